@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace q40::db {
+
+// What went wrong at the database edge. Callers that "trap their errors" catch DbError
+// and turn it into their neutral result; the codes let a caller tell a value that does
+// not fit its field (skipped when an item is stored) from a broken file.
+enum class DbErrorCode {
+    Generic,          // anything else sqlite reports
+    CannotOpen,       // file missing, not a database, locked
+    NotADatabase,     // file exists but is no configuration database (or is truncated)
+    NoSuchTable,
+    NoSuchField,
+    SyntaxError,      // a statement or criterion we cannot parse
+    Overflow,         // number outside the declared type (Byte 0..255, Integer, Long)
+    TypeMismatch,     // text that is not a number written to a numeric field
+    FieldTooSmall,    // text longer than Text(n)
+    NoCurrentRecord,  // field access or Edit at EOF/BOF or on a deleted row
+    NotUpdatable,     // AddNew/Edit on a record set that is not a single table
+    Constraint,       // any other constraint sqlite refuses
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(DbErrorCode code, const QString& message)
+        : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
+    DbErrorCode code() const { return code_; }
+    const QString& message() const { return message_; }
+
+private:
+    DbErrorCode code_;
+    QString message_;
+};
+
+} // namespace q40::db

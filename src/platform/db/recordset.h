@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/db/criteria.h"
+#include "platform/db/field_def.h"
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace q40::db {
+
+class Database;
+
+// A dynaset record set: the rows of one SELECT, read at open, with a current-row cursor.
+// Navigation: MoveFirst/MoveLast/MoveNext/MovePrevious, EOF/BOF, RecordCount (all rows
+// are known at open, so RecordCount is exact without MoveLast).
+// Fields by position (table order) or by name in any letter case; Null is an invalid QVariant.
+// Writes (AddNew ... Update, Edit ... Update, Delete) go straight to the table; a value that
+// does not fit its declared type throws DbError and leaves the row unchanged. A row added
+// through the record set is appended to it, so a later FindFirst finds it.
+class Recordset {
+public:
+    virtual ~Recordset() = default;
+
+    virtual bool eof() const = 0;
+    virtual bool bof() const = 0;
+    virtual int recordCount() const = 0;
+    virtual void moveFirst() = 0;
+    virtual void moveLast() = 0;
+    virtual void moveNext() = 0;
+    virtual void movePrevious() = 0;
+
+    virtual int fieldCount() const = 0;
+    virtual QString fieldName(int index) const = 0;
+    virtual int fieldIndex(const QString& name) const = 0;  // -1 when unknown
+    // Throws DbError(NoCurrentRecord) at EOF/BOF, DbError(NoSuchField) for a bad name/index.
+    virtual QVariant field(int index) const = 0;
+    virtual QVariant field(const QString& name) const = 0;
+
+    // Searches from the first row (FindFirst) or after the current one (FindNext);
+    // on no match the cursor stays where it was and noMatch() is true.
+    virtual void findFirst(const Criteria& criteria) = 0;
+    virtual void findNext(const Criteria& criteria) = 0;
+    void findFirst(const QString& criteria, const QVariantList& bound = {}) { findFirst(Criteria::parse(criteria, bound)); }
+    void findNext(const QString& criteria, const QVariantList& bound = {}) { findNext(Criteria::parse(criteria, bound)); }
+    virtual bool noMatch() const = 0;
+
+    virtual void addNew() = 0;
+    virtual void edit() = 0;
+    virtual void setField(int index, const QVariant& value) = 0;
+    virtual void setField(const QString& name, const QVariant& value) = 0;
+    virtual void update() = 0;        // writes the pending AddNew/Edit; the new row becomes current
+    virtual void cancelUpdate() = 0;
+    virtual void deleteCurrent() = 0; // the cursor stays on the deleted position until moved
+    virtual void close() = 0;
+};
+
+} // namespace q40::db
