@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace q40::codec {
+
+// The "ANSI code page" of the program: the single-byte or double-byte encoding that texts
+// have on the wire, in byte counts of cells and in the settings' length limit. It follows
+// the current language: Windows-1252 for the western languages, CP949 for Korean (index 1),
+// Windows-1251 for Russian (index 13).
+void setLanguage(int langIndex);
+QByteArray toAnsi(const QString& text);     // characters with no code become '?'
+QString fromAnsi(const QByteArray& bytes);
+int ansiLength(const QString& text);        // bytes of toAnsi(text)
+
+} // namespace q40::codec
