@@ -1,0 +1,176 @@
+#include "platform/ui/qt_dialog_service.h"
+
+#include "platform/dialogs/file_filter.h"
+#include "platform/ui/vb_color.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace q40 {
+
+using namespace dialogs;
+
+namespace {
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+ButtonSet qtButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    case MsgButtons::OKCancel: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case MsgButtons::YesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    case MsgButtons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel};
+    case MsgButtons::YesNoDefaultNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No};
+    case MsgButtons::RetryCancel:
+        return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+MsgResult fromQt(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::OK;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    default: return MsgResult::Cancel;
+    }
+}
+
+// Sets up the parts that open and save dialogs share.
+void prepare(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    dialog.setWindowTitle(request.title);
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    }
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+}
+
+QString chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QStringList qtNameFilters(const QString& vbFilter)
+{
+    QStringList filters;
+    for (const FileFilterEntry& entry : parseFileFilter(vbFilter)) {
+        QStringList globs;
+        for (const QString& pattern : entry.patterns)
+            globs.append(pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        if (globs.isEmpty())
+            globs.append(QStringLiteral("*"));
+        // The description often names its patterns already, as in "Text (*.txt)": Qt reads the
+        // last parentheses, so ours go last whatever the description holds.
+        QString description = entry.description;
+        description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        const QString shown = entry.patterns.join(u' ');
+        filters.append((description.isEmpty() ? shown : description) + QStringLiteral(" (") + globs.join(u' ') +
+                       u')');
+    }
+    return filters;
+}
+
+MsgResult QtDialogService::messageBox(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons)
+{
+    const ButtonSet set = qtButtons(buttons);
+    QMessageBox box(qtIcon(icon), title, prompt, set.buttons, parentWindow());
+    box.setDefaultButton(set.defaultButton);
+    box.setEscapeButton(set.escapeButton);
+    return fromQt(box.exec());
+}
+
+QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &accepted);
+    return accepted ? text : QString();
+}
+
+QString QtDialogService::openFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parentWindow());
+    prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return chosenFile(dialog);
+}
+
+QString QtDialogService::saveFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parentWindow());
+    prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The callers ask their own overwrite question where they want one.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return chosenFile(dialog);
+}
+
+std::optional<qint32> QtDialogService::chooseColor(const QString& title, qint32 startColor)
+{
+    QColorDialog dialog(vbColorToQColor(startColor), parentWindow());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return qColorToVbColor(dialog.selectedColor());
+}
+
+int QtDialogService::showModal(const QString& formName, QObject* form)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(form))
+        return dialog->exec();
+    auto* widget = qobject_cast<QWidget*>(form);
+    if (!widget)
+        return 0;
+    // A plain window: block the others and run until it is hidden or destroyed.
+    QPointer<QWidget> guard(widget);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return 0;
+}
+
+} // namespace q40
