@@ -1,5 +1,5 @@
 #include "core/capacity.h"
-#include "core/db_version.h"
+#include "core/globals.h"
 
 namespace q40 {
 

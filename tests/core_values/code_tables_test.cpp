@@ -1,6 +1,6 @@
 #include "core/capacity.h"
 #include "core/code_tables.h"
-#include "core/db_version.h"
+#include "core/globals.h"
 #include "core/request_list.h"
 #include "core/value_errors.h"
 #include "qt_printers.h"

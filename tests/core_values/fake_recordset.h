@@ -13,6 +13,7 @@ public:
     bool eof() const override { return false; }
     bool bof() const override { return false; }
     int recordCount() const override { return 1; }
+    bool isUpdatable() const override { return true; }
     void moveFirst() override {}
     void moveLast() override {}
     void moveNext() override {}
