@@ -11,6 +11,9 @@ struct sqlite3;
 
 namespace q40::db {
 
+namespace detail { class Connection; }
+struct TranslatedSql;
+
 // One open database file: the SQLite stand-in for a Jet database reached through DAO.
 // Statements are accepted as the program writes them (bare numeric table names,
 // "DELETE * FROM", reserved words such as index/Default/End/table used as field names,
@@ -25,44 +28,53 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing file (shared, writable unless readOnly). A missing file, or one that
-    // is not an SQLite database, throws DbError(CannotOpen / NotADatabase).
+    // Opens an existing file (shared, writable unless readOnly). A missing file throws
+    // DbError(CannotOpen) and is not created; a file that is not an SQLite database, or a
+    // truncated one, throws DbError(NotADatabase).
     static std::unique_ptr<Database> open(const QString& path, bool readOnly = false);
     // Creates a new, empty database file; fails when the file exists.
     static std::unique_ptr<Database> create(const QString& path);
 
     const QString& path() const { return path_; }
+    // Rolls back an open transaction. Record sets opened on this database then throw DbError(Closed).
     void close();
-    bool isOpen() const { return handle_ != nullptr; }
+    bool isOpen() const;
 
-    // Runs one statement that returns no rows.
-    void execute(const QString& sql, const QVariantList& params = {});
-    // Opens a dynaset over a SELECT: all rows are read at once; a record set over
-    // "SELECT * FROM <one table> ..." is updatable (AddNew/Edit/Delete write through).
+    // Runs one statement that returns no rows and gives the count of rows it touched.
+    // "SELECT ... INTO t [IN 'file'] FROM s" creates t (in the other file when named) with the
+    // fields and declared types of s and copies the rows; t must not exist yet, and a copy into
+    // another file cannot run inside a transaction. "CREATE TABLE" goes through createTable.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Opens a dynaset over a SELECT (or over a table named alone): all rows are read at once;
+    // a record set over "SELECT * FROM <one table> ..." is updatable (AddNew/Edit/Delete write
+    // through). Without ORDER BY the rows come in table (insertion) order.
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& params = {});
 
     // Schema.
     void createTable(const TableDef& table);
-    bool tableExists(const QString& name) const;
+    void renameTable(const QString& from, const QString& to);
+    bool tableExists(const QString& name) const;   // names in any letter case
     QStringList tableNames() const;         // in creation order
     TableDef tableDef(const QString& name) const;  // fields in table order
 
     // Transactions nest (savepoints); commit of the outermost one makes the work durable.
+    // commitTrans and rollback without a transaction throw DbError(Generic).
     void beginTrans();
     void commitTrans();
     void rollback();
-    int transactionDepth() const { return depth_; }
+    int transactionDepth() const;
 
     // The translated SQL sent to SQLite (for tests and error messages).
     static QString translateSql(const QString& jetSql);
 
-    sqlite3* handle() const { return handle_; }  // for the layer's own classes only
+    sqlite3* handle() const;  // for the layer's own classes only
 
 private:
-    Database(sqlite3* handle, const QString& path);
-    sqlite3* handle_ = nullptr;
+    Database(std::shared_ptr<detail::Connection> connection, const QString& path);
+    int makeTable(const TranslatedSql& statement, const QVariantList& params);
+
+    std::shared_ptr<detail::Connection> connection_;
     QString path_;
-    int depth_ = 0;
 };
 
 // Rolls back unless committed: a save converts every cell first, then writes inside one of these.

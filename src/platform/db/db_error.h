@@ -20,6 +20,8 @@ enum class DbErrorCode {
     NoCurrentRecord,  // field access or Edit at EOF/BOF or on a deleted row
     NotUpdatable,     // AddNew/Edit on a record set that is not a single table
     Constraint,       // any other constraint sqlite refuses
+    NoEditInProgress, // SetField/Update without AddNew or Edit first
+    Closed,           // the database or record set was closed
 };
 
 class DbError : public std::runtime_error {

@@ -24,12 +24,12 @@ struct FieldDef {
     QString name;
     FieldType type = FieldType::Long;
     int size = 0;              // characters, for Text
-    QVariant defaultValue;     // null QVariant: no default (Null)
+    QVariant defaultValue{};   // null QVariant: no default (Null)
 };
 
 struct TableDef {
     QString name;
-    std::vector<FieldDef> fields;  // in table order: the Parts read fields by position
+    std::vector<FieldDef> fields{};  // in table order: the program reads fields by position
 };
 
 // "BYTE", "SHORT", "TEXT(20)" ... and back; parse gives false for an unknown declaration.

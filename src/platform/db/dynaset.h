@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/db/recordset.h"
+#include "platform/db/table_schema.h"
+#include <QHash>
+#include <memory>
+#include <optional>
+
+namespace q40::db {
+struct TranslatedSql;
+}
+
+// The record set behind Database::openRecordset. Internal to the database layer.
+namespace q40::db::detail {
+
+class Connection;
+class Statement;
+
+class Dynaset final : public Recordset {
+public:
+    Dynaset(std::shared_ptr<Connection> connection, const TranslatedSql& statement, const QVariantList& params);
+
+    bool eof() const override;
+    bool bof() const override;
+    int recordCount() const override;
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+
+    int fieldCount() const override;
+    QString fieldName(int index) const override;
+    int fieldIndex(const QString& name) const override;
+    QVariant field(int index) const override;
+    QVariant field(const QString& name) const override;
+
+    using Recordset::findFirst;
+    using Recordset::findNext;
+    void findFirst(const Criteria& criteria) override;
+    void findNext(const Criteria& criteria) override;
+    bool noMatch() const override;
+
+    bool isUpdatable() const override { return !table_.isEmpty(); }
+    void addNew() override;
+    void edit() override;
+    void setField(int index, const QVariant& value) override;
+    void setField(const QString& name, const QVariant& value) override;
+    void update() override;
+    void cancelUpdate() override;
+    void deleteCurrent() override;
+    void close() override;
+
+private:
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<QVariant> values;
+        bool deleted = false;
+    };
+    enum class Pending { None, AddNew, Edit };
+
+    void load(const TranslatedSql& statement, const QVariantList& params);
+    std::vector<QVariant> readRow(const Statement& statement, int firstColumn) const;
+    std::optional<std::vector<QVariant>> readStoredRow(qint64 rowid) const;
+    void requireOpen() const;
+    void requireUpdatable() const;
+    int checkedIndex(int index) const;
+    int checkedIndex(const QString& name) const;
+    const Row& currentRow() const;  // throws NoCurrentRecord
+    bool isLive(int index) const;
+    void markDeleted(int index) const;
+    // Re-reads the remembered rows when the table changed since they were read.
+    void refreshIfStale() const;
+    void noteOwnWrite();
+    void writeAdded();
+    void writeEdited();
+    void search(int from, const Criteria& criteria);
+
+    std::shared_ptr<Connection> connection_;
+    QString table_;                  // empty: read-only
+    std::vector<ColumnInfo> columns_;
+    QHash<QString, int> indexByName_;
+    mutable std::vector<Row> rows_;
+    mutable int liveRows_ = 0;
+    mutable quint64 seenGeneration_ = 0;
+    int current_ = -1;               // -1: BOF; rows_.size(): EOF
+    bool noMatch_ = false;
+    bool closed_ = false;
+    Pending pending_ = Pending::None;
+    std::vector<QVariant> buffer_;
+    std::vector<bool> dirty_;
+};
+
+} // namespace q40::db::detail
