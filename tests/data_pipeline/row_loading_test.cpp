@@ -73,6 +73,15 @@ TEST(RowLoading, NullEscapesAndEmptyCells)
     EXPECT_TRUE(texts[1].isNull("german"));  // \N is kept as Null
 }
 
+TEST(RowLoading, AByteOrderMarkIsNotPartOfTheFirstColumnName)
+{
+    DataFixture f = DataFixture::valid();
+    f.write("reference/lang_table/texts.tsv", QString(QChar(0xFEFF)) + "lang_id\tenglish\n0\t&File\n");
+    const Loaded l = load(f);
+    EXPECT_TRUE(l.problems.empty()) << listed(l.problems);
+    EXPECT_EQ(l.data.reference.rowsOf("lang_table").size(), 1u);
+}
+
 TEST(RowLoading, TranslationFilesFillTheirColumnsByKey)
 {
     DataFixture f = DataFixture::valid();

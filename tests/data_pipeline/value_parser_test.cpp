@@ -47,6 +47,7 @@ TEST(ValueParser, AcceptsWhatFitsAndRefusesWhatDoesNot)
         {field(FieldType::YesNo), "0", true, false},
         {field(FieldType::YesNo), "maybe", false, {}},
         {field(FieldType::DateTime), "2007-08-10", true, "2007-08-10T00:00:00"},
+        {field(FieldType::DateTime), "2007-08-10 12:30:00", true, "2007-08-10T12:30:00"},
         {field(FieldType::DateTime), "10.08.2007", false, {}},
     };
     for (const Case& c : cases) {

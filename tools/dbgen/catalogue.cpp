@@ -197,7 +197,7 @@ public:
 
     void parse(const QString& text)
     {
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QStringList lines = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
             origin_ = {file_, i + 1};
             QString error;

@@ -38,7 +38,8 @@ TsvFile parseTsv(const QString& text, const QString& fileName, Problems& problem
 {
     TsvFile file;
     file.name = fileName;
-    QStringList lines = text.split(QLatin1Char('\n'));
+    // A byte-order mark that some editors write would otherwise become part of the first name.
+    QStringList lines = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))

@@ -65,6 +65,8 @@ ParsedValue parseDateTime(const QString& text)
 {
     const QString t = text.trimmed();
     QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid()) {
         const QDate d = QDate::fromString(t, Qt::ISODate);
         if (d.isValid())
