@@ -146,7 +146,8 @@ TEST_P(RawStatements, AreHeldToTheDeclaredTypes)
 INSTANTIATE_TEST_SUITE_P(
     DeclaredTypes, RawStatements,
     ::testing::Values(RawWriteCase{"b", 300, DbErrorCode::Overflow}, RawWriteCase{"b", QStringLiteral("abc"), DbErrorCode::TypeMismatch},
-                      RawWriteCase{"b", QStringLiteral("12"), {}}, RawWriteCase{"i", 40000, DbErrorCode::Overflow},
+                      RawWriteCase{"b", QStringLiteral("12"), {}}, RawWriteCase{"b", 2.5, DbErrorCode::TypeMismatch},
+                      RawWriteCase{"i", 40000, DbErrorCode::Overflow},
                       RawWriteCase{"l", qlonglong(1) << 40, DbErrorCode::Overflow},
                       RawWriteCase{"t", QStringLiteral("abcde"), DbErrorCode::FieldTooSmall},
                       RawWriteCase{"t", 1234, {}}, RawWriteCase{"y", 1, DbErrorCode::Overflow},

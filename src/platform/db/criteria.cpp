@@ -281,6 +281,12 @@ std::optional<int> CriteriaMatcher::compareValues(const QVariant& fieldValue, co
 {
     if (!fieldValue.isValid() || !literal.isValid())
         return std::nullopt;
+    // The common case of a search over a key field, without QVariant conversions.
+    if (fieldValue.typeId() == QMetaType::Int && literal.typeId() == QMetaType::LongLong) {
+        const qlonglong a = *static_cast<const int*>(fieldValue.constData());
+        const qlonglong b = *static_cast<const qlonglong*>(literal.constData());
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
     const bool fieldIsNumber = isNumeric(fieldValue);
     const bool literalIsNumber = isNumeric(literal);
     if (!fieldIsNumber && !literalIsNumber)

@@ -105,11 +105,10 @@ void bindValue(sqlite3_stmt* stmt, int position, const QVariant& value)
             break;
         }
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, position, value.toDate().toString(Qt::ISODate).toUtf8().append(" 00:00:00").constData(),
-                                   -1, SQLITE_TRANSIENT);
-            break;
         case QMetaType::QDateTime: {
-            const QByteArray text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            // Dates are stored as ISO text, a date alone at midnight.
+            const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+            const QByteArray text = when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             rc = sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -244,6 +243,7 @@ void Connection::close()
     transactionDepth = 0;
 }
 
+// Only the layer's own statements are cached (a handful per table), so the cache needs no limit.
 StatementLease Connection::cached(const QString& sql)
 {
     sqlite3* db = requireOpen();
