@@ -1,0 +1,69 @@
+#include "dbgen/data_check.h"
+#include "dbgen/db_writer.h"
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+// q40dbgen: builds the reference database and the template from the text sources in data/,
+// or checks those sources.
+//   q40dbgen --source DATA_DIR --out DB_DIR   build SheetInfo_Q40.mdb and init_Q40.mdb
+//   q40dbgen --check --source DATA_DIR        check the sources; exit status 1 on any problem
+namespace {
+
+int usage()
+{
+    std::fputs("usage: q40dbgen --source DATA_DIR --out DB_DIR\n"
+               "       q40dbgen --check --source DATA_DIR\n", stderr);
+    return 2;
+}
+
+int report(const q40::dbgen::Problems& problems, const char* what)
+{
+    QTextStream err(stderr);
+    for (const QString& line : problems.lines())
+        err << line << '\n';
+    err << problems.count() << " problem(s): " << what << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString source;
+    QString out;
+    bool check = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--check"))
+            check = true;
+        else if (args[i] == QLatin1String("--source") && i + 1 < args.size())
+            source = args[++i];
+        else if (args[i] == QLatin1String("--out") && i + 1 < args.size())
+            out = args[++i];
+        else
+            return usage();
+    }
+    if (source.isEmpty() || (!check && out.isEmpty()))
+        return usage();
+
+    using namespace q40::dbgen;
+    if (check) {
+        const Problems problems = checkDataFolder(source);
+        if (!problems.empty())
+            return report(problems, "the data check failed");
+        QTextStream(stdout) << "data check passed: " << source << '\n';
+        return 0;
+    }
+
+    // Building needs data that the database can hold; the consistency checks are the test
+    // suite's (q40dbgen --check), so that one inconsistency does not stop every build.
+    Problems problems;
+    const DataSet data = loadDataSet(source, problems);
+    if (!problems.empty())
+        return report(problems, "the data cannot be built");
+    if (!writeDatabases(data, out, problems))
+        return report(problems, "the databases were not written");
+    return 0;
+}
