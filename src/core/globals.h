@@ -32,6 +32,14 @@ inline bool gOptOn34 = false;
 inline bool gOptOn39 = false;
 inline int gOptLimit25 = 500;
 
+// Program state (SetProgramState) and what rides beside it.
+inline bool gOnLine = false;
+inline uint8_t gTransferMode = 0;       // 0 none, 1 upload to the system, 2 download from it
+inline bool gDownloadDone = false;      // items were loaded from the system in this run
+inline bool gFileUploadPending = false; // a program-file upload waits for the system to come on-line
+inline QString gSelectedMmc;            // index into gMmcList as decimal text, "" when none
+inline uint8_t gOpenSheetCount = 0;     // sheet windows and partial-setting windows, at most 10
+
 inline QString gFilePath;              // the configuration file in hand
 inline int gUserMode = 0;              // command line "mode:"
 inline bool gPortBase = true;          // partial setting on/off (USE_PORTBASE)

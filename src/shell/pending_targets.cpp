@@ -1,0 +1,54 @@
+// Entry points whose subsystem is not in this build yet. Each answers with a clear message
+// and the neutral result. A subsystem that implements one deletes its stub here.
+#include "shell/targets.h"
+#include "platform/dialogs/dialog_service.h"
+
+namespace q40 {
+
+using namespace dialogs;
+
+namespace {
+void notAvailable(const char* what)
+{
+    dialogs::dialogs().messageBox(QStringLiteral("%1 is not available in this build.").arg(QLatin1String(what)),
+                         QStringLiteral("Dalvora Q40"), MsgIcon::Information, MsgButtons::OK);
+}
+} // namespace
+
+void FileNewOrOpen(int) { notAvailable("Opening a configuration file"); }
+
+bool CreateWorkDatabase(const QString&) { notAvailable("The working copy"); return false; }
+
+int SystemValidCheck() { return -1; }
+
+void GetSystemOptions() {}
+
+void ShowPasscodeDialog() { notAvailable("The passcode dialog"); }
+
+void ShowNewFileDialog() { notAvailable("The new-file dialog"); }
+
+void OpenMmcSheet() { notAvailable("The sheet window"); }
+
+void CloseAllSheets() {}
+
+bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
+
+void DisconnectFromSystem() {}
+
+void ShowSiteListDialog() { notAvailable("The site list"); }
+
+void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
+
+void ReportForEachMMC(int, int, int) { notAvailable("Reports"); }
+
+void ShowImportDialog() { notAvailable("Import"); }
+
+bool RequestFileUploadConnect() { notAvailable("Program-file upload"); return false; }
+
+void ShowFileUploadDialog() { notAvailable("Program-file upload"); }
+
+void UnloadFileUploadDialog() {}
+
+bool ConvertDatabase(int, int) { notAvailable("Database conversion"); return false; }
+
+} // namespace q40
