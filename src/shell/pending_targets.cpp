@@ -2,6 +2,7 @@
 // and the neutral result. A subsystem that implements one deletes its stub here.
 #include "shell/targets.h"
 #include "platform/dialogs/dialog_service.h"
+#include "core/globals.h"
 
 namespace q40 {
 
@@ -15,17 +16,21 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-void FileNewOrOpen(int) { notAvailable("Opening a configuration file"); }
+// Until the main window is in: only the state globals.
+void SetProgramState(int state)
+{
+    CloseAllSheets();
+    gProgramState = state;
+    gOnLine = state == 4;
+    if (state != 4)
+        gSelectedMmc.clear();
+    if (state == 3)
+        gDbConfig.reset();
+}
 
-bool CreateWorkDatabase(const QString&) { notAvailable("The working copy"); return false; }
+void EnableMainWindow(bool) {}
 
-int SystemValidCheck() { return -1; }
-
-void GetSystemOptions() {}
-
-void ShowPasscodeDialog() { notAvailable("The passcode dialog"); }
-
-void ShowNewFileDialog() { notAvailable("The new-file dialog"); }
+void OptionMenuClick(int) { notAvailable("The option menu"); }
 
 void OpenMmcSheet() { notAvailable("The sheet window"); }
 
@@ -35,7 +40,13 @@ bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); re
 
 void DisconnectFromSystem() {}
 
+bool FetchBaseItemsFromSystem() { notAvailable("Fetching the configuration from the system"); return false; }
+
 void ShowSiteListDialog() { notAvailable("The site list"); }
+
+void StartUploadComparison() { notAvailable("Uploading a configuration"); }
+
+void ShowSelectItemDialog() { notAvailable("The item selection of a transfer"); }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 

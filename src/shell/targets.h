@@ -7,8 +7,15 @@
 // that the command is not available yet.
 namespace q40 {
 
+// Main window (shell/).
+void SetProgramState(int state);           // 1 started, 2 file off-line, 3 closed, 4 on-line
+void EnableMainWindow(bool enabled);       // FileNewOrOpen enables it again once its dialog closes
+void OptionMenuClick(int index);           // mdiKonfo.mnuOption_Click (1: program-file upload)
+
 // Configuration files (shell/).
 void FileNewOrOpen(int mode);              // 0 New, 1 Open, 3 Save As
+// A fresh copy of the template at `path`, opened as gDbConfig; false when it could not be
+// made (the caller tells the user and goes no further).
 bool CreateWorkDatabase(const QString& path);
 int SystemValidCheck();
 void GetSystemOptions();
@@ -22,7 +29,12 @@ void CloseAllSheets();
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();
+bool FetchBaseItemsFromSystem();           // the base items after the passcode; enters state 4
 void ShowSiteListDialog();                 // frmLink, modal
+
+// Transfer jobs (transfer/).
+void StartUploadComparison();              // frmCompare.Form_Load_Call: cards and ports before an upload
+void ShowSelectItemDialog();               // frmSelectItem, modal: the items of a transfer
 
 // Printing and reports (print/).
 void ShowPrintFileDialog();                // frmPrintFile, modal

@@ -1,0 +1,115 @@
+#include "core/mmc_list.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "platform/db/db_error.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kTitlePosition = 7;  // english; language i at 7 + i
+constexpr int kGroupFlagBit = 16;
+
+MmcListView& view()
+{
+    static MmcListView v;
+    return v;
+}
+
+QString entryText(const db::Recordset& rs)
+{
+    const QVariant own = rs.field(kTitlePosition + gLangIndex);
+    if (!own.isNull() && !own.toString().trimmed().isEmpty())
+        return own.toString();
+    const QVariant english = rs.field(kTitlePosition);
+    return english.isNull() ? QString() : english.toString();
+}
+
+db::Database& requireConfig()
+{
+    if (!gDbConfig)
+        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("no configuration database is open"));
+    return *gDbConfig;
+}
+
+} // namespace
+
+QString MmcTitleKey(const QString& title)
+{
+    return title.left(3);
+}
+
+void LoadMmcList(std::uint8_t kind, MmcList& list)
+{
+    list.clear();
+    if (!gDbSheetInfo)
+        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("the reference database is not open"));
+    auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY english"));
+    for (; !rs->eof(); rs->moveNext()) {
+        if (!IsRowApplicable(*rs))
+            continue;
+        if (gUserMode == 1 && !IsMmcPermitted(kind, rs->field(QStringLiteral("english")).toString()))
+            continue;
+        const int flag = rs->field(QStringLiteral("flag")).toInt();
+        if ((flag & kind) != kind)
+            continue;
+        if (static_cast<int>(list.size()) >= kMmcListCapacity)
+            break;  // an index is one byte
+        MmcListEntry e;
+        e.index = static_cast<std::uint8_t>(list.size());
+        e.msg_id = rs->field(QStringLiteral("msg_id")).toInt();
+        e.mmc_no = rs->field(QStringLiteral("mmc_no")).toInt();
+        e.mmc_group = static_cast<std::uint8_t>(rs->field(QStringLiteral("mmc_group")).toInt());
+        e.text = entryText(*rs);
+        e.groupFlag = (flag & kGroupFlagBit) ? 255 : 0;
+        e.chosen = 255;
+        list.push_back(std::move(e));
+    }
+}
+
+bool IsMmcPermitted(std::uint8_t kind, const QString& title)
+{
+    const QString key = MmcTitleKey(title);
+    if (kind == kMmcListTree) {
+        static const QStringList kAlwaysPermitted = {QStringLiteral("830"), QStringLiteral("831"),
+                                                     QStringLiteral("845"), QStringLiteral("848")};
+        if (kAlwaysPermitted.contains(key))
+            return true;
+        auto rs = requireConfig().openRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1"));
+        rs->findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
+        return !rs->noMatch();
+    }
+    for (const MmcListEntry& e : gMmcList) {
+        if (MmcTitleKey(e.text) == key)
+            return true;
+    }
+    return false;
+}
+
+void SetMmcListView(MmcListView v)
+{
+    view() = std::move(v);
+}
+
+const MmcListView& CurrentMmcListView()
+{
+    return view();
+}
+
+void SetFileCountry(int countryId, const QString& country)
+{
+    auto rs = requireConfig().openRecordset(QStringLiteral("SELECT * FROM file_info"));
+    rs->edit();
+    rs->setField(QStringLiteral("country_id"), countryId);
+    rs->setField(QStringLiteral("country"), country);
+    rs->update();
+    rs->close();
+    gCountryId = static_cast<std::uint8_t>(countryId);
+    if (view().showCountry)
+        view().showCountry(country);
+    LoadMmcList(kMmcListTree, gMmcList);
+    if (view().refreshTree)
+        view().refreshTree();
+}
+
+} // namespace q40

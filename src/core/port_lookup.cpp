@@ -1,0 +1,321 @@
+#include "core/port_lookup.h"
+#include "core/applicability.h"
+#include "core/capacity.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/value_errors.h"
+#include "platform/db/db_error.h"
+
+#include <QHash>
+#include <array>
+
+namespace q40 {
+
+PortTenantMap gPortTenant;
+
+namespace {
+
+constexpr int kLineTypeStations = 1021;
+constexpr int kAllStationsText = 10001;
+constexpr int kMaxCabinet = 1;     // the tenant map covers cabinets 0 and 1
+constexpr int kMaxTenantSlot = 4;  // and their slots 0 to 4
+constexpr int kMmc845MaskHigh = 46;
+constexpr int kMmc845MaskLow = 47;
+constexpr int kMmc845ChannelSlots = 6;
+constexpr int kMmc845Channels = 15;
+
+db::Database& config()
+{
+    if (!gDbConfig)
+        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("no configuration database is open"));
+    return *gDbConfig;
+}
+
+db::Database& reference()
+{
+    if (!gDbSheetInfo)
+        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("the reference database is not open"));
+    return *gDbSheetInfo;
+}
+
+bool isBlank(const QVariant& v) { return v.isNull() || vb::Trim(v.toString()).isEmpty(); }
+
+QString stationColumn(int tenant)
+{
+    return tenant == 0 ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no");
+}
+
+// "SELECT * FROM port_info WHERE syskind = <system>" and a tail; the system index is ours.
+std::unique_ptr<db::Recordset> portRanges(const QString& tail = QString(), const QVariantList& params = {})
+{
+    QVariantList all{gSystemIndex};
+    all.append(params);
+    return reference().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?") + tail, all);
+}
+
+} // namespace
+
+// ---- the tenant map
+
+void PortTenantMap::reset(int lastPort)
+{
+    tenants_.assign(static_cast<size_t>(lastPort < 0 ? 0 : lastPort + 1), 0);
+}
+
+void PortTenantMap::check(int port) const
+{
+    if (port < 0 || port >= size())
+        throw IndexError(QStringLiteral("port %1 outside the tenant map (0..%2)").arg(port).arg(size() - 1));
+}
+
+std::uint8_t PortTenantMap::at(int port) const
+{
+    check(port);
+    return tenants_[static_cast<size_t>(port)];
+}
+
+void PortTenantMap::set(int port, std::uint8_t tenant)
+{
+    check(port);
+    tenants_[static_cast<size_t>(port)] = tenant;
+}
+
+// ---- station numbers
+
+QString GetNumberOfPort(int portNo, int tenant)
+{
+    try {
+        db::Database& db = config();
+        if (portNo == kAllStationsPort)
+            return LoadTitleString(kAllStationsText);
+        if (tenant < 0 || tenant > kEitherTenant)
+            return {};
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {portNo});
+        if (rs->eof())
+            return {};
+        if (tenant == kEitherTenant) {
+            for (int t = 0; t <= 1; ++t) {
+                const QVariant number = rs->field(stationColumn(t));
+                if (!isBlank(number))
+                    return vb::Trim(number.toString());
+            }
+            return {};
+        }
+        const QVariant number = rs->field(stationColumn(tenant));
+        return isBlank(number) ? QString() : vb::Trim(number.toString());
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+int GetPortOfNumber(const QString& number, int tenant)
+{
+    try {
+        std::unique_ptr<db::Recordset> rs;
+        if (tenant == kEitherTenant)
+            rs = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = ? OR tenant2_no = ?"),
+                                        {number, number});
+        else if (tenant == 0 || tenant == 1)
+            rs = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE ") + stationColumn(tenant) +
+                                            QStringLiteral(" = ?"),
+                                        {number});
+        else
+            return -1;
+        if (rs->eof())
+            return -1;
+        return static_cast<std::int16_t>(rs->field(0).toInt());
+    } catch (const db::DbError&) {
+        return -1;
+    }
+}
+
+bool CheckNumberOfLineType(int tenant, const QString& number)
+{
+    if (tenant != 0 && tenant != 1)
+        return false;
+    auto lineTypes = reference().openRecordset(QStringLiteral("SELECT * FROM LineType"));
+    const auto byClass = db::Criteria::eq(QStringLiteral("mmc_no"), kLineTypeStations);
+    for (lineTypes->findFirst(byClass); !lineTypes->noMatch(); lineTypes->findNext(byClass)) {
+        if (!IsRowApplicable(*lineTypes))
+            continue;
+        // Field 1 counts the device codes in fields 2 .. n + 1; a count beyond the row is cut.
+        const int count = std::min(lineTypes->field(1).toInt(), lineTypes->fieldCount() - 2);
+        if (count <= 0)
+            return false;  // an empty class holds no station
+        QStringList alternatives;
+        QVariantList params;
+        for (int k = 1; k <= count; ++k) {
+            alternatives << QStringLiteral("device = ?");
+            params << lineTypes->field(k + 1);
+        }
+        params << number;
+        auto ports = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") +
+                                                alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") and ") +
+                                                stationColumn(tenant) + QStringLiteral(" = ?"),
+                                            params);
+        return !ports->eof();
+    }
+    return false;
+}
+
+// ---- tenants of the ports
+
+void GetPortTenant()
+{
+    gPortTenant.reset(gPortMax);
+    try {
+        auto ranges = portRanges(QStringLiteral(" and End <= ? ORDER BY start"), {gPortMax});
+        // Table 803 by cabinet, slot and position; the first record of each counts.
+        QHash<QString, QVariant> tenants;
+        auto assigned = config().openRecordset(QStringLiteral("SELECT * FROM 803"));
+        for (; !assigned->eof(); assigned->moveNext()) {
+            const QString key = QStringLiteral("%1/%2/%3")
+                                    .arg(assigned->field(QStringLiteral("cabinet_no")).toInt())
+                                    .arg(assigned->field(QStringLiteral("slot_no")).toInt())
+                                    .arg(assigned->field(QStringLiteral("port_no")).toInt());
+            if (!tenants.contains(key))
+                tenants.insert(key, assigned->field(QStringLiteral("tenant_no")));
+        }
+        for (int c = 0; c <= kMaxCabinet; ++c) {
+            for (int s = 0; s <= kMaxTenantSlot; ++s) {
+                const auto slot = db::Criteria::eq(QStringLiteral("cabinet"), c) && db::Criteria::eq(QStringLiteral("slot"), s);
+                for (ranges->findFirst(slot); !ranges->noMatch(); ranges->findNext(slot)) {
+                    if (!IsRowApplicable(*ranges))
+                        continue;
+                    const int start = ranges->field(QStringLiteral("Start")).toInt();
+                    const int count = ranges->field(QStringLiteral("Count")).toInt();
+                    for (int k = 0; k < count; ++k) {
+                        const QVariant tenant = tenants.value(QStringLiteral("%1/%2/%3").arg(c).arg(s).arg(k));
+                        const int t = tenant.isNull() ? 0 : tenant.toInt();
+                        const int port = start + k;
+                        if (port < 0 || port >= gPortTenant.size())
+                            break;  // a range longer than the map: the rest is not a station port
+                        gPortTenant.set(port, static_cast<std::uint8_t>(t == kNotSetByte ? 0 : t));
+                    }
+                    break;  // the first applicable range of the slot
+                }
+            }
+        }
+    } catch (const db::DbError&) {
+        // the map stays as far as it was filled
+    }
+}
+
+bool IsPortOfTenant(int port, int tenant)
+{
+    if (port > gPortMax)
+        return true;
+    return gPortTenant.at(port) == tenant;
+}
+
+int GetFirstPortOfSlot(int cabinet, int slot)
+{
+    auto ranges = portRanges(QStringLiteral(" ORDER BY start"));
+    const auto bySlot = db::Criteria::eq(QStringLiteral("cabinet"), cabinet) && db::Criteria::eq(QStringLiteral("slot"), slot);
+    for (ranges->findFirst(bySlot); !ranges->noMatch(); ranges->findNext(bySlot)) {
+        if (IsRowApplicable(*ranges))
+            return static_cast<std::int16_t>(ranges->field(QStringLiteral("Start")).toInt());
+    }
+    return -1;
+}
+
+// ---- paired stations
+
+QString GetPairPort(const QString& number, int tenant)
+{
+    const int port = GetPortOfNumber(number, tenant);
+    if (port < 0)
+        return {};  // no such station: -1 is also the "no partner" value of table 217
+    auto pairs = config().openRecordset(QStringLiteral("SELECT * FROM 217"));
+    QVariant partner;
+    pairs->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+    if (!pairs->noMatch()) {
+        partner = pairs->field(QStringLiteral("pair_port"));
+    } else {
+        pairs->findFirst(db::Criteria::eq(QStringLiteral("pair_port"), port));
+        if (pairs->noMatch())
+            return {};
+        partner = pairs->field(QStringLiteral("port_no"));
+    }
+    if (partner.isNull() || partner.toInt() < 0)
+        return {};
+    return GetNumberOfPort(partner.toInt(), tenant);
+}
+
+void CheckPortInUse(const QString& number1, const QString& number2, int tenant)
+{
+    struct PerPortTable {
+        const char* name;
+        bool fieldTwoOnly;  // table 100 hands over its field 2 only
+        bool perTenant;     // one record per tenant and port
+    };
+    static constexpr std::array<PerPortTable, 7> kTables = {{
+        {"100", true, false},
+        {"102", false, false},
+        {"301", false, false},
+        {"310", false, false},
+        {"614", false, false},
+        {"741", false, true},
+        {"743", false, false},
+    }};
+    for (const PerPortTable& table : kTables) {
+        const int from = GetPortOfNumber(number1, tenant);
+        const int to = GetPortOfNumber(number2, tenant);
+        if (from < 0 || to < 0)
+            continue;
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(QLatin1String(table.name));
+        QVariantList fromKey{from};
+        QVariantList toKey{to};
+        if (table.perTenant) {
+            sql += QStringLiteral(" and tenant_no = ?");
+            fromKey << tenant;
+            toKey << tenant;
+        }
+        auto source = config().openRecordset(sql, fromKey);
+        auto target = config().openRecordset(sql, toKey);
+        if (source->eof() || target->eof())
+            continue;
+        target->edit();
+        if (table.fieldTwoOnly) {
+            target->setField(2, source->field(2));
+        } else {
+            for (int f = 1; f < source->fieldCount() && f < target->fieldCount(); ++f)
+                target->setField(f, source->field(f));
+        }
+        target->update();
+    }
+}
+
+// ---- MMC 845
+
+int CheckMmc845(long channel)
+{
+    if (channel < 1 || channel > kMmc845Channels)
+        return 0;
+    auto rs = config().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
+    if (rs->eof())
+        return 0;
+    std::array<int, kMmc845ChannelSlots> inUse{};
+    const QVariant high = rs->field(kMmc845MaskHigh);
+    const QVariant low = rs->field(kMmc845MaskLow);
+    if (!high.isNull() && !low.isNull()) {
+        const int mask = low.toInt() + 256 * high.toInt();
+        size_t kept = 0;
+        for (int i = 0; i < kMmc845Channels; ++i) {
+            if (!(mask & (1 << (14 - i))))
+                continue;
+            if (kept >= inUse.size())
+                throw IndexError(QStringLiteral("MMC 845 uses more than %1 channels").arg(kMmc845ChannelSlots));
+            inUse[kept++] = i + 1;
+        }
+    }
+    for (size_t i = 0; i < inUse.size(); ++i) {
+        if (inUse[i] == channel)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void TraceMessage(const QString&) {}
+
+} // namespace q40

@@ -1,0 +1,365 @@
+#include "shell/config_file.h"
+#include "core/applicability.h"
+#include "core/capacity.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "platform/db/db_error.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/paths.h"
+#include "platform/vb/runtime.h"
+#include "shell/file_header.h"
+#include "shell/targets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+namespace q40 {
+
+using dialogs::MsgButtons;
+using dialogs::MsgIcon;
+using dialogs::MsgResult;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr qint64 kCopyBlock = 1048576;
+constexpr int kTitleProgram = 112;
+
+int gLastFileVersion = 0;
+
+QString text(int id) { return LoadTitleString(id); }
+
+bool samePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// The template's bytes into `target`, whole or not at all: written beside it and renamed over it.
+bool copyTemplateTo(const QString& target)
+{
+    QFile source(paths::templateDbPath());
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        return false;
+    for (;;) {
+        const QByteArray block = source.read(kCopyBlock);
+        if (block.isEmpty())
+            break;
+        if (part.write(block) != block.size())
+            return false;
+    }
+    if (source.error() != QFileDevice::NoError || !part.flush())
+        return false;
+    part.close();
+    // rename() replaces an existing file in one step, so the target is never half written.
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);
+    return true;
+}
+
+// The header record of a file as the check reads it.
+struct FileRecord {
+    QVariant systemId;
+    QVariant countryByName;  // country_id, read by name in a transfer
+    QVariant countryId;      // field 1
+    QVariant version;        // field 0
+    QVariant passcode;       // field 5
+    QVariant mode;           // field 6
+};
+
+FileRecord readFileRecord(db::Database& db)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM file_info"));
+    FileRecord r;
+    r.systemId = rs->field(QStringLiteral("System_id"));
+    r.countryByName = rs->field(QStringLiteral("country_id"));
+    r.countryId = rs->field(header::kFileCountryId);
+    r.version = rs->field(header::kFileDbVersion);
+    r.passcode = rs->field(header::kFilePasscode);
+    r.mode = rs->field(header::kFileMode);
+    return r;
+}
+
+// The passcode of tenant 0 (user mode) or the record's own. False when it is missing.
+bool loadPasscode(db::Database& db, const QVariant& ownField)
+{
+    if (gUserMode != 0) {
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM 201 WHERE tenant_no = 0"));
+        if (rs->eof())
+            return false;
+        const QVariant passcode = rs->field(1);
+        if (passcode.isNull())
+            return false;
+        gPasscode = vb::Trim(passcode.toString());
+        return true;
+    }
+    if (header::IsPasscodeMissing(ownField))
+        return false;
+    gPasscode = vb::Trim(ownField.toString());
+    return true;
+}
+
+// Offers nothing itself: runs the conversion and reads back the version the file now carries.
+// True only when the file has reached `to`; a conversion that could not run, or did only part
+// of the way, leaves the file at its own version and says so by false.
+bool convertFile(int from, int to)
+{
+    const bool converted = ConvertDatabase(from, to);
+    try {
+        if (!gDbConfig || !samePath(gDbConfig->path(), gFilePath))
+            gDbConfig = db::Database::open(gFilePath);
+        const QVariant reached = readFileRecord(*gDbConfig).version;
+        return converted && !header::IsMissing(reached) && reached.toInt() == to;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+QString versionNote(const QString& fileLabel, int fileVersion, const QString& otherLabel, int otherVersion)
+{
+    return QStringLiteral("[%1%2, %3%4]")
+        .arg(fileLabel, header::VersionText(fileVersion), otherLabel, header::VersionText(otherVersion));
+}
+
+int finalStep()
+{
+    if (gDbVersion == 100 || gDbVersion == 101)
+        return kCheckVersionRefused;
+    if (gDbVersion > kProgramVersion) {
+        const MsgResult answer = dialogs::dialogs().messageBox(text(2229) + kCrLf + text(2230) + kCrLf + text(2231),
+                                                               text(kTitleProgram), MsgIcon::Question, MsgButtons::YesNo);
+        if (answer != MsgResult::Yes)
+            return kCheckVersionRefused;
+    }
+    InitSystemCapacity();
+    return kCheckPassed;
+}
+
+int checkFileForm(bool transfer)
+{
+    gDbConfig = db::Database::open(gFilePath);
+    FileRecord file = readFileRecord(*gDbConfig);
+
+    if (header::IsMissing(file.systemId))
+        return kCheckUnreadable;
+    if (!header::IsOwnModel(file.systemId.toInt()))
+        return kCheckWrongModel;
+    gSystemIndex = 1;
+
+    if (transfer) {
+        if (header::IsMissing(file.countryByName))
+            return kCheckUnreadable;
+        if (file.countryByName.toInt() != gCountryId)
+            return kCheckWrongCountry;
+    } else {
+        if (header::IsMissing(file.countryId))
+            return kCheckUnreadable;
+        gCountryId = static_cast<std::uint8_t>(file.countryId.toInt());
+    }
+
+    if (header::IsMissing(file.version))
+        return kCheckUnreadable;
+    const int v = file.version.toInt();
+    gLastFileVersion = v;
+    if (transfer) {
+        if (v < gDbVersion) {
+            const QString prompt = text(2120) + kCrLf + text(2121) + kCrLf + text(2122) + kCrLf + kCrLf +
+                                   versionNote(QStringLiteral("File:"), v, QStringLiteral("HXU:"), gDbVersion);
+            if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) !=
+                MsgResult::Yes)
+                return kCheckVersionRefused;
+            // A file that is not brought to the system's version is never sent as if it were.
+            if (!convertFile(v, gDbVersion))
+                return kCheckVersionRefused;
+            gLastFileVersion = gDbVersion;
+            file = readFileRecord(*gDbConfig);
+        } else if (v > gDbVersion) {
+            return kCheckVersionRefused;
+        }
+    } else if (v >= kProgramVersion) {
+        gDbVersion = v;
+    } else {
+        const QString prompt = text(2123) + kCrLf + text(2122) + kCrLf + kCrLf +
+                               versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
+        const bool convert = dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
+                                                           MsgButtons::YesNo) == MsgResult::Yes;
+        if (convert && convertFile(v, kProgramVersion)) {
+            gDbVersion = kProgramVersion;
+            gLastFileVersion = kProgramVersion;
+            file = readFileRecord(*gDbConfig);
+        } else {
+            gDbVersion = v;  // used at its own version
+        }
+    }
+
+    if (!loadPasscode(*gDbConfig, file.passcode))
+        return kCheckUnreadable;
+
+    const int mode = header::ModeOf(file.mode);
+    if (transfer) {
+        gWirelessModeDiffers = mode != gWirelessMode;
+        if (gWirelessModeDiffers)
+            dialogs::dialogs().messageBox(text(2397), text(2398), MsgIcon::Exclamation, MsgButtons::OK);
+    } else {
+        gWirelessMode = static_cast<std::uint8_t>(mode);
+    }
+    gRingPlan[0] = 0;
+    gRingPlan[1] = 0;
+
+    if (!transfer) {
+        auto cards = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 727 WHERE index = 0"));
+        gSystemVersion = cards->eof() ? 0 : header::VersionOf(cards->field(5), cards->field(6));
+    }
+    return finalStep();
+}
+
+int checkSystemForm()
+{
+    if (!gDbConfig)
+        return kCheckUnreadable;
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 20000"));
+    if (rs->eof())
+        return kCheckUnreadable;
+    const QVariant systemId = rs->field(QStringLiteral("System_id"));
+    if (header::IsMissing(systemId))
+        return kCheckUnreadable;
+    if (!header::IsOwnModel(systemId.toInt()))
+        return kCheckWrongModel;
+    gSystemIndex = 1;
+
+    const QVariant country = rs->field(header::kIdCountry);
+    if (header::IsMissing(country))
+        return kCheckUnreadable;
+    gCountryId = static_cast<std::uint8_t>(country.toInt());
+
+    gSystemVersion = header::VersionOf(rs->field(header::kIdSoftwareMajor), rs->field(header::kIdSoftwareMinor));
+    SetCurrentDbVersion(header::VersionOf(rs->field(header::kIdDbMajor), rs->field(header::kIdDbMinor)));
+    gLastFileVersion = gDbVersion;
+
+    if (!loadPasscode(*gDbConfig, rs->field(header::kIdPasscode)))
+        return kCheckUnreadable;
+    gWirelessMode = static_cast<std::uint8_t>(header::ModeOf(rs->field(header::kIdMode)));
+
+    const QVariant plan1 = rs->field(QStringLiteral("CurRngPlan1"));
+    const QVariant plan2 = rs->field(QStringLiteral("CurRngPlan2"));
+    if (plan1.isNull() || plan2.isNull())
+        return kCheckUnreadable;
+    gRingPlan[0] = static_cast<std::uint8_t>(plan1.toInt());
+    gRingPlan[1] = static_cast<std::uint8_t>(plan2.toInt());
+    rs->close();
+    return finalStep();
+}
+
+// A field of table 860 is set when it is not Null, not 255 and not 0.
+bool isSet(const QVariant& v) { return !v.isNull() && v.toInt() != 255 && v.toInt() != 0; }
+
+} // namespace
+
+QString ApplyExtensionRule(const QString& chosen)
+{
+    return QFileInfo(chosen).fileName().contains(QLatin1Char('.')) ? chosen : chosen + QStringLiteral(".QVM");
+}
+
+bool CreateWorkDatabase(const QString& path)
+{
+    if (gDbConfig && samePath(gDbConfig->path(), path))
+        gDbConfig.reset();  // the file is about to be replaced
+    if (!copyTemplateTo(path))
+        return false;
+    try {
+        gDbConfig = db::Database::open(path);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+bool OpenWorkingCopy()
+{
+    gDbConfig.reset();
+    const QString work = paths::workDbPath();
+    if (QFileInfo::exists(work)) {
+        try {
+            gDbConfig = db::Database::open(work);
+            return true;
+        } catch (const db::DbError&) {
+            // a damaged working copy is made anew below
+        }
+    }
+    return CreateWorkDatabase(work);
+}
+
+int LastCheckedFileVersion()
+{
+    return gLastFileVersion;
+}
+
+int SystemValidCheck()
+{
+    gPasscode.clear();
+    const bool fileForm = !gOnLine || gTransferMode != 0;
+    try {
+        return fileForm ? checkFileForm(gOnLine) : checkSystemForm();
+    } catch (const db::DbError&) {
+        return kCheckUnreadable;
+    }
+}
+
+void GetSystemOptions()
+{
+    try {
+        if (!gDbConfig)
+            return;
+        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 860"));
+        if (rs->eof()) {
+            gOptOn5 = false;
+            gOptOn33 = gDbVersion >= 240;
+            gOptOn34 = gDbVersion < 260;
+            gOptOn39 = false;
+            gOptLimit25 = 500;
+            return;
+        }
+        gOptOn5 = isSet(rs->field(5));
+        gOptOn33 = gDbVersion < 240 ? isSet(rs->field(33)) : true;
+        gOptOn34 = gDbVersion > 259 ? isSet(rs->field(34)) : true;
+        const QVariant f39 = rs->field(39);
+        gOptOn39 = !f39.isNull() && f39.toInt() != 255 && f39.toInt() != 0 && f39.toInt() != 1;
+        gOptLimit25 = isSet(rs->field(25)) ? 50 : 500;
+    } catch (const db::DbError&) {
+        // flags set before the error keep their new values
+    }
+}
+
+void ShowCheckFailure(int result)
+{
+    auto& d = dialogs::dialogs();
+    switch (result) {
+    case kCheckWrongModel:
+        d.messageBox(text(2223), text(2225), MsgIcon::Critical, MsgButtons::OK);
+        break;
+    case kCheckWrongCountry:
+        d.messageBox(text(2221), text(2222), MsgIcon::Critical, MsgButtons::OK);
+        break;
+    case kCheckVersionRefused: {
+        // In a transfer the other side is the system; off-line it is this program.
+        const QString note = gOnLine ? versionNote(QStringLiteral("File:"), gLastFileVersion, QStringLiteral("System:"), gDbVersion)
+                                     : versionNote(QStringLiteral("File:"), gLastFileVersion, QStringLiteral("QVM:"), kProgramVersion);
+        d.messageBox(text(9330) + kCrLf + kCrLf + note, text(kTitleProgram), MsgIcon::Critical, MsgButtons::OK);
+        break;
+    }
+    default:
+        d.messageBox(text(9334), text(2158), MsgIcon::Critical, MsgButtons::OK);
+        break;
+    }
+}
+
+} // namespace q40

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// Bringing a configuration database into use: the template copy, the check of a file (or of the
+// system's identity record) against the model, country and database version, and the option
+// flags of table 860. The file dialog that leads here is FileNewOrOpen (shell/ui).
+namespace q40 {
+
+// Results of SystemValidCheck.
+constexpr int kCheckPassed = 0;
+constexpr int kCheckWrongModel = 1;
+constexpr int kCheckWrongCountry = 2;
+constexpr int kCheckVersionRefused = 4;
+constexpr int kCheckUnreadable = -1;
+
+// Set when a file to be transferred has another mode byte than the system.
+inline bool gWirelessModeDiffers = false;
+
+// The name the file dialog gave, with ".QVM" added when its file-name part has no "." (a "."
+// in a folder name does not count).
+QString ApplyExtensionRule(const QString& chosen);
+
+// CreateWorkDatabase (shell/targets.h) copies the template here.
+
+// Closes the configuration database and opens the working copy in its place, making the copy
+// from the template first when there is none. False when neither works (no configuration
+// database is open then).
+bool OpenWorkingCopy();
+
+// The version of the file that the last check read (version x 100); 0 before any.
+int LastCheckedFileVersion();
+
+// Shows the message of a failed check (results 1, 2, 4 and -1).
+void ShowCheckFailure(int result);
+
+// SystemValidCheck and GetSystemOptions are declared in shell/targets.h.
+
+} // namespace q40

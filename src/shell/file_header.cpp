@@ -1,0 +1,63 @@
+#include "shell/file_header.h"
+#include "platform/vb/runtime.h"
+
+namespace q40::header {
+
+namespace {
+constexpr int kNotSet = 255;
+}
+
+bool IsMissing(const QVariant& value)
+{
+    return value.isNull() || value.toInt() == kNotSet;
+}
+
+bool IsPasscodeMissing(const QVariant& value)
+{
+    return value.isNull() || vb::Trim(value.toString()).isEmpty();
+}
+
+bool IsOwnModel(int systemId)
+{
+    return (systemId & 240) / 16 == kModelNibble;
+}
+
+int ModeOf(const QVariant& value)
+{
+    return IsMissing(value) ? kDefaultMode : value.toInt();
+}
+
+int VersionOf(const QVariant& major, const QVariant& minor)
+{
+    int version = IsMissing(major) ? 0 : major.toInt() * 100;
+    if (!IsMissing(minor))
+        version += minor.toInt();
+    return version;
+}
+
+QString VersionText(int version)
+{
+    QString digits = QString::number(version);
+    if (version >= 0 && digits.size() < 3)
+        digits = digits.rightJustified(3, QLatin1Char('0'));
+    return digits.left(digits.size() - 2) + QLatin1Char('.') + digits.right(2);
+}
+
+void WriteFileHeader(db::Database& db, const FileHeader& header)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM file_info"));
+    if (!rs->eof())
+        db.execute(QStringLiteral("DELETE * FROM file_info"));
+    rs->addNew();
+    rs->setField(kFileDbVersion, header.dbVersion);
+    rs->setField(kFileCountryId, header.countryId);
+    rs->setField(kFileCountry, header.country);
+    rs->setField(kFileSystemId, header.systemId);
+    rs->setField(kFileSystemName, header.systemName);
+    rs->setField(kFilePasscode, header.passcode);
+    rs->setField(kFileMode, header.mode);
+    rs->update();
+    rs->close();
+}
+
+} // namespace q40::header
