@@ -113,6 +113,8 @@ struct PasscodeCase {
     const char* keptConfirmation;
 };
 
+void PrintTo(const PasscodeCase& c, std::ostream* os) { *os << '"' << c.passcode << "\"/\"" << c.confirmation << '"'; }
+
 class RefusedPasscode : public NewFile, public ::testing::WithParamInterface<PasscodeCase> {};
 
 TEST_P(RefusedPasscode, IsRefusedAndNoFileIsMade)

@@ -229,6 +229,8 @@ struct BrokenFile {
     std::function<void(const QString& goodFile, const QString& target)> make;
 };
 
+void PrintTo(const BrokenFile& file, std::ostream* os) { *os << file.name; }
+
 class NotAConfiguration : public OpenFile, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(NotAConfiguration, GetsAClearMessageAndTheProgramStaysUsable)
