@@ -1,4 +1,5 @@
 #include "platform/ui/combo_view.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/key_codes.h"
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,20 +14,22 @@ ComboView::ComboView(ComboModel* model, QWidget* parent) : QComboBox(parent), mo
     connect(model_, &ItemListModel::stateChanged, this, &ComboView::syncState);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!syncing_ && index >= 0)
-            model_->userSelect(index);
+            runGuarded("selector choice", [&] { model_->userSelect(index); });
     });
     syncItems();
 }
 
 void ComboView::attachLineEdit()
 {
-    if (QLineEdit* edit = lineEdit()) {
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (!syncing_)
-                model_->userEditText(text);
-        }, Qt::UniqueConnection);
-    }
+    QLineEdit* edit = lineEdit();
+    if (!edit || edit == attachedEdit_)
+        return;
+    attachedEdit_ = edit;
+    // Keys reach the line editor through the combo box (its focus proxy), where the filter sees them.
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!syncing_)
+            model_->userEditText(text);
+    });
 }
 
 void ComboView::syncItems()
@@ -60,11 +63,13 @@ void ComboView::syncState()
 
 bool ComboView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && event != lastKey_) {
-        lastKey_ = event;
+    if (watched == this && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = vbKeyCode(key);
-        if (code != 0 && model_->fireKeyDown(code, vbShiftState(key->modifiers())) == 0)
+        int left = code;
+        if (code != 0)
+            runGuarded("selector key", [&] { left = model_->fireKeyDown(code, vbShiftState(key->modifiers())); });
+        if (code != 0 && left == 0)
             return true;
     }
     return QComboBox::eventFilter(watched, event);

@@ -23,7 +23,7 @@ private:
 
     ComboModel* model_;
     bool syncing_ = false;
-    const QEvent* lastKey_ = nullptr;
+    QObject* attachedEdit_ = nullptr;
 };
 
 } // namespace q40

@@ -1,6 +1,7 @@
 // GridView: layout, painting and scrolling. Keys, mouse and the editor are in grid_view_input.cpp.
 #include "platform/ui/grid_view.h"
 #include "platform/grid/sort_keys.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/vb_color_qt.h"
 #include <QPainter>
 #include <QPaintEvent>
@@ -24,11 +25,11 @@ GridView::GridView(GridModel* model, QWidget* parent)
     connect(model_, &GridModel::changed, this, &GridView::onModelChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!syncingScrollBars_ && value >= 0 && value < model_->rows())
-            model_->setTopRow(value);
+            runGuarded("grid scroll", [&] { model_->setTopRow(value); });
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!syncingScrollBars_ && value >= 0 && value < model_->cols())
-            model_->setLeftCol(value);
+            runGuarded("grid scroll", [&] { model_->setLeftCol(value); });
     });
     if (!model_->visible())
         hide();
@@ -162,7 +163,7 @@ void GridView::applyGeometry()
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    model_->setViewportPixels(viewport()->width(), viewport()->height());
+    runGuarded("grid resize", [this] { model_->setViewportPixels(viewport()->width(), viewport()->height()); });
     syncScrollBars();
 }
 

@@ -69,6 +69,8 @@ private:
     void openEditor();
     void closeEditor();
     void placeEditor();
+    void handleGridKey(QKeyEvent* event);
+    void handleMousePress(QMouseEvent* event);
     bool handleEditorKey(QKeyEvent* event, bool fromFilter);
     void deliverKey(QKeyEvent* event, int typed, int key);
     void forwardKey(QKeyEvent* event);

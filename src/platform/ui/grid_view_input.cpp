@@ -1,4 +1,5 @@
 // GridView: keys, mouse and the cell editor.
+#include "platform/ui/event_guard.h"
 #include "platform/ui/grid_cell_combo.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/key_codes.h"
@@ -28,6 +29,12 @@ GridModel::Nav navFor(int key, bool ctrl)
     }
 }
 
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
+
 bool isNavigationKey(int key)
 {
     switch (key) {
@@ -45,13 +52,19 @@ bool isNavigationKey(int key)
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    runGuarded("grid key", [&] { handleGridKey(event); });
+}
+
+void GridView::handleGridKey(QKeyEvent* event)
+{
     // Keys sent to the grid while its editor is open (a test, or the first key after a
     // key-down handler opened the editor) take the editor's way.
     if (model_->isEditing() && editor_) {
         handleEditorKey(event, false);
         return;
     }
-    const int code = vbKeyCode(event);
+    // A modifier pressed alone is no key of its own for the grid.
+    const int code = isModifierKey(event->key()) ? 0 : vbKeyCode(event);
     if (code != 0 && model_->fireKeyDown(code, vbShiftState(event->modifiers())) == 0) {
         event->accept();
         return;
@@ -162,8 +175,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
     if (forwarding_ || !editorOwns(watched))
         return QAbstractScrollArea::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return handleEditorKey(static_cast<QKeyEvent*>(event), true);
+    case QEvent::KeyPress: {
+        bool used = true;
+        runGuarded("grid editor key", [&] { used = handleEditorKey(static_cast<QKeyEvent*>(event), true); });
+        return used;
+    }
     case QEvent::ShortcutOverride: {
         // The keys that end an edit belong to the grid, not to the window's shortcuts.
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -194,12 +210,17 @@ void GridView::commitIfFocusLeft()
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == this || focus == viewport() || focus == editor_ || editor_->isAncestorOf(focus)))
         return;
-    model_->commitEdit();
+    runGuarded("grid focus left", [this] { model_->commitEdit(); });
 }
 
 // ---------------------------------------------------------------- mouse
 
 void GridView::mousePressEvent(QMouseEvent* event)
+{
+    runGuarded("grid click", [&] { handleMousePress(event); });
+}
+
+void GridView::handleMousePress(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
@@ -261,7 +282,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
     int r = -1, c = -1;
     if (cellAt(event->position().toPoint(), &r, &c) && !model_->isFixedCell(r, c)
         && (r != model_->rowSel() || c != model_->colSel()))
-        model_->userMoveCursor(r, c, true);
+        runGuarded("grid drag", [&] { model_->userMoveCursor(r, c, true); });
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)
@@ -276,7 +297,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), &r, &c) || model_->isFixedCell(r, c))
         return;
     editStartedByMouse_ = true;
-    model_->userDblClick();
+    runGuarded("grid double click", [&] { model_->userDblClick(); });
     editStartedByMouse_ = false;
 }
 
@@ -329,7 +350,7 @@ void GridView::openEditor()
             if (!settingEditorText_)
                 model_->setEditTextFromView(t);
         });
-        connect(box, &GridCellCombo::picked, this, [this] { model_->commitEdit(); });
+        connect(box, &GridCellCombo::picked, this, [this] { runGuarded("grid list pick", [this] { model_->commitEdit(); }); });
         editor_ = box;
         editorIsCombo_ = true;
     } else {

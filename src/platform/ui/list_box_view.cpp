@@ -1,4 +1,5 @@
 #include "platform/ui/list_box_view.h"
+#include "platform/ui/event_guard.h"
 #include "platform/ui/key_codes.h"
 #include <QKeyEvent>
 
@@ -10,7 +11,9 @@ ListBoxView::ListBoxView(ListBoxModel* model, QWidget* parent) : QListWidget(par
     connect(model_, &ItemListModel::stateChanged, this, &ListBoxView::syncState);
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBoxView::pushSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { pushSelection(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { model_->fireDblClick(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        runGuarded("list double click", [this] { model_->fireDblClick(); });
+    });
     syncItems();
 }
 
@@ -74,18 +77,25 @@ void ListBoxView::pushSelection()
     std::vector<bool> selection(size_t(count()), false);
     for (int i = 0; i < count(); ++i)
         selection[size_t(i)] = item(i)->isSelected();
-    model_->userSetCurrentAndSelection(currentRow() < model_->listCount() ? currentRow() : -1, selection);
+    runGuarded("list choice", [&] {
+        model_->userSetCurrentAndSelection(currentRow() < model_->listCount() ? currentRow() : -1, selection);
+    });
 }
 
 void ListBoxView::keyPressEvent(QKeyEvent* event)
 {
-    const int code = vbKeyCode(event);
-    if (code != 0 && model_->fireKeyDown(code, vbShiftState(event->modifiers())) == 0)
-        return;
-    const int ascii = vbKeyAscii(event);
-    if (ascii != 0 && model_->fireKeyPress(ascii) == 0)
-        return;
-    QListWidget::keyPressEvent(event);
+    bool swallowed = false;
+    runGuarded("list key", [&] {
+        const int code = vbKeyCode(event);
+        if (code != 0 && model_->fireKeyDown(code, vbShiftState(event->modifiers())) == 0) {
+            swallowed = true;
+            return;
+        }
+        const int ascii = vbKeyAscii(event);
+        swallowed = ascii != 0 && model_->fireKeyPress(ascii) == 0;
+    });
+    if (!swallowed)
+        QListWidget::keyPressEvent(event);
 }
 
 } // namespace q40
