@@ -129,7 +129,8 @@ void GridView::onModelChanged(int what)
 {
     if (what & GridModel::Edit)
         syncEditor();
-    if (what & GridModel::Visibility)
+    // A grid without a window of its own is shown by its window, never on its own.
+    if ((what & GridModel::Visibility) && (!model_->visible() || parentWidget()))
         setVisible(model_->visible());
     if (what & GridModel::Geometry)
         applyGeometry();
