@@ -19,8 +19,9 @@ TEST_F(StartupTest, TheStartUpTextsExistInEverySelectableLanguage)
         for (int language : kSelectable) {
             EXPECT_FALSE(texts.text(id, language).trimmed().isEmpty()) << id << " in " << language;
             // Sentences are translated; names and single words may read the same in a language.
-            if (id == 115 || id == 131)
+            if (id == 115 || id == 131) {
                 EXPECT_TRUE(language == 0 || texts.text(id, language) != english) << id << " in " << language;
+            }
         }
     }
 }

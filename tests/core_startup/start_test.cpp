@@ -87,8 +87,9 @@ TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverTo
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(commInfo.fields[i].name, QLatin1String(fields[i].name)) << i;
         EXPECT_EQ(commInfo.fields[i].type, fields[i].type) << i;
-        if (fields[i].type == FieldType::Text)
+        if (fields[i].type == FieldType::Text) {
             EXPECT_EQ(commInfo.fields[i].size, fields[i].size) << i;
+        }
     }
     EXPECT_EQ(gDbLink->openRecordset(QStringLiteral("SELECT * FROM comm_info"))->recordCount(), 0);
     EXPECT_EQ(dataDbFiles(), QStringList{QStringLiteral("LinkInfo_Q40.mdb")});
