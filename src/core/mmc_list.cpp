@@ -1,6 +1,7 @@
 #include "core/mmc_list.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "core/lang.h"
 #include "platform/db/db_error.h"
 
 namespace q40 {
@@ -18,9 +19,11 @@ MmcListView& view()
 
 QString entryText(const db::Recordset& rs)
 {
-    const QVariant own = rs.field(kTitlePosition + gLangIndex);
-    if (!own.isNull() && !own.toString().trimmed().isEmpty())
-        return own.toString();
+    if (gLangIndex > 0 && gLangIndex < kLanguageCount) {
+        const QVariant own = rs.field(kTitlePosition + gLangIndex);
+        if (!own.isNull() && !own.toString().trimmed().isEmpty())
+            return own.toString();
+    }
     const QVariant english = rs.field(kTitlePosition);
     return english.isNull() ? QString() : english.toString();
 }

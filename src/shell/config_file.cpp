@@ -3,6 +3,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/version_text.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
@@ -127,7 +128,7 @@ bool convertFile(int from, int to)
 QString versionNote(const QString& fileLabel, int fileVersion, const QString& otherLabel, int otherVersion)
 {
     return QStringLiteral("[%1%2, %3%4]")
-        .arg(fileLabel, header::VersionText(fileVersion), otherLabel, header::VersionText(otherVersion));
+        .arg(fileLabel, VersionText(fileVersion), otherLabel, VersionText(otherVersion));
 }
 
 int finalStep()

@@ -35,14 +35,6 @@ int VersionOf(const QVariant& major, const QVariant& minor)
     return version;
 }
 
-QString VersionText(int version)
-{
-    QString digits = QString::number(version);
-    if (version >= 0 && digits.size() < 3)
-        digits = digits.rightJustified(3, QLatin1Char('0'));
-    return digits.left(digits.size() - 2) + QLatin1Char('.') + digits.right(2);
-}
-
 void WriteFileHeader(db::Database& db, const FileHeader& header)
 {
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM file_info"));

@@ -44,9 +44,6 @@ int ModeOf(const QVariant& value);
 // major x 100 + minor; a missing major counts 0, a missing minor adds nothing.
 int VersionOf(const QVariant& major, const QVariant& minor);
 
-// A version x 100 as the user reads it: 411 is "4.11", 1000 "10.00", 5 "0.05".
-QString VersionText(int version);
-
 // The record a new file gets (fields 0 to 6 of file_info).
 struct FileHeader {
     int dbVersion = 411;

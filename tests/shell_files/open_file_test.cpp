@@ -419,13 +419,5 @@ TEST_F(OnLineCheck, LogInReadsTheIdentityRecord)
     EXPECT_EQ(SystemValidCheck(), -1);
 }
 
-TEST(VersionText, TwoDigitsAfterThePoint)
-{
-    EXPECT_EQ(header::VersionText(411), QStringLiteral("4.11"));
-    EXPECT_EQ(header::VersionText(1000), QStringLiteral("10.00"));
-    EXPECT_EQ(header::VersionText(405), QStringLiteral("4.05"));
-    EXPECT_EQ(header::VersionText(5), QStringLiteral("0.05"));
-}
-
 } // namespace
 } // namespace q40::test
