@@ -37,6 +37,15 @@ db::Database& requireConfig()
 
 } // namespace
 
+int FirstMmcListIndex(int mmcNo)
+{
+    for (const MmcListEntry& e : gMmcList) {
+        if (e.mmc_no == mmcNo)
+            return e.index;
+    }
+    return -1;
+}
+
 QString MmcTitleKey(const QString& title)
 {
     return title.left(3);

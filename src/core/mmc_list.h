@@ -43,6 +43,9 @@ void LoadMmcList(std::uint8_t kind, MmcList& list);
 // the tree's list holds.
 bool IsMmcPermitted(std::uint8_t kind, const QString& title);
 
+// The index of the first entry of gMmcList with this MMC number; -1 when none.
+int FirstMmcListIndex(int mmcNo);
+
 // The first three characters of a title: the MMC number as the tree and the access table
 // read it (four-digit MMCs read as their first three digits).
 QString MmcTitleKey(const QString& title);

@@ -17,7 +17,7 @@ void notAvailable(const char* what)
 } // namespace
 
 // Until the main window is in: only the state globals.
-void SetProgramState(int state)
+void SetProgramState(std::uint8_t state)
 {
     CloseAllSheets();
     gProgramState = state;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 // The entry points that the main window's commands, the passcode dialog and the sheet
 // windows hand over to. Each is implemented by its own subsystem; until a subsystem is in,
@@ -8,7 +9,7 @@
 namespace q40 {
 
 // Main window (shell/).
-void SetProgramState(int state);           // 1 started, 2 file off-line, 3 closed, 4 on-line
+void SetProgramState(std::uint8_t state);  // 1 started, 2 file off-line, 3 closed, 4 on-line
 void EnableMainWindow(bool enabled);       // FileNewOrOpen enables it again once its dialog closes
 void OptionMenuClick(int index);           // mdiKonfo.mnuOption_Click (1: program-file upload)
 

@@ -85,6 +85,9 @@ TEST_F(MmcTree, EntriesInTitleOrderWithTheirOwnIndex)
         EXPECT_EQ(list[i].chosen, 255);
     }
     EXPECT_EQ(list[3].msg_id, 6);
+    gMmcList = list;
+    EXPECT_EQ(FirstMmcListIndex(4251), 3);
+    EXPECT_EQ(FirstMmcListIndex(999), -1);
     EXPECT_EQ(list[3].mmc_group, 2);
     EXPECT_EQ(list[3].groupFlag, 255);  // bit 16 of the flag
     EXPECT_EQ(list[0].groupFlag, 0);

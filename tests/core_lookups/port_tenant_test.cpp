@@ -161,8 +161,8 @@ protected:
 
 TEST_F(PortInUse, SecondStationTakesTheFirstStationsSettings)
 {
-    config().execute(QStringLiteral("INSERT INTO 100 (port_no, stn_type, stn_class) VALUES (1, 4, 12)"));
-    config().execute(QStringLiteral("INSERT INTO 100 (port_no, stn_type, stn_class) VALUES (2, 0, 10)"));
+    config().execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (1, 4, 12)"));
+    config().execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (2, 0, 10)"));
     config().execute(QStringLiteral("INSERT INTO 301 (port_no, value1, value6) VALUES (1, 3, 5)"));
     config().execute(QStringLiteral("INSERT INTO 301 (port_no, value1, value6) VALUES (2, 0, 0)"));
     config().execute(QStringLiteral("INSERT INTO 310 (port_no, value) VALUES (1, 7)"));  // station 2 has none
@@ -188,8 +188,8 @@ TEST_F(PortInUse, SecondStationTakesTheFirstStationsSettings)
 
 TEST_F(PortInUse, UnknownStationsChangeNothing)
 {
-    config().execute(QStringLiteral("INSERT INTO 100 (port_no, stn_type, stn_class) VALUES (1, 4, 12)"));
-    config().execute(QStringLiteral("INSERT INTO 100 (port_no, stn_type, stn_class) VALUES (2, 0, 10)"));
+    config().execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (1, 4, 12)"));
+    config().execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (2, 0, 10)"));
     CheckPortInUse(QStringLiteral("2001"), QStringLiteral("9999"), 0);
     CheckPortInUse(QStringLiteral("9999"), QStringLiteral("2002"), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT * FROM 100 WHERE port_no = ?"), {2}, 2).toInt(), 10);

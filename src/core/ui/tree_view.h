@@ -14,7 +14,7 @@ class QWidget;
 // character on.
 namespace q40 {
 
-constexpr int kTreeKeyRole = 0x0100 + 1;  // Qt::UserRole + 1
+constexpr int kTreeKeyRole = 0x0100;  // Qt::UserRole, as the main window reads it
 
 // The main window's tree pane: the tree view (tvTreeView), the label that names the layout
 // (lblMode) and the pane that holds both (picForm).
