@@ -1,5 +1,6 @@
 #include "lookup_fixture.h"
 #include "core/value_errors.h"
+#include "platform/grid/grid_model.h"
 
 namespace q40::test {
 namespace {
@@ -132,6 +133,26 @@ TEST_F(PairedStations, SheetCopyGoesToThePartnerRowOnly)
     CheckPairPortInSheet(&grid, 1, 1, 0, 2, 3);
     EXPECT_EQ(grid.cells[2][2], QStringLiteral("X"));
     EXPECT_EQ(grid.cells[3][2], QStringLiteral("-"));
+}
+
+TEST_F(PairedStations, SheetCopyOnTheSheetGrid)
+{
+    // An MMC 102 sheet: the editable columns 2 to 3 go to the partner's row.
+    GridModel grid;
+    grid.setRows(4);
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(2);
+    const char* rows[][4] = {{"1", "2001", "A", "B"}, {"2", "2002", "", ""}, {"3", "2003", "", ""}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            grid.setTextMatrix(r + 1, c, QString::fromLatin1(rows[r][c]));
+    }
+    CheckPairPortInSheet(&grid, 1, 1, 0, grid.fixedCols(), grid.cols() - 1);
+    EXPECT_EQ(grid.textMatrix(2, 2), QStringLiteral("A"));
+    EXPECT_EQ(grid.textMatrix(2, 3), QStringLiteral("B"));
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("2002"));
+    EXPECT_EQ(grid.textMatrix(3, 2), QString());
 }
 
 TEST_F(PairedStations, SheetCopyNeedsASheetAndStaysInsideTheGrid)
