@@ -1,6 +1,7 @@
 #include "core/card_lookup.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "core/open_database.h"
 #include "platform/db/db_error.h"
 
 namespace q40 {
@@ -9,13 +10,6 @@ namespace {
 
 constexpr int kPhysicalCabinets = 2;  // cabinets 0 and 1 hold cards
 constexpr int kCardSlots = 6;         // in slots 0 to 5
-
-db::Database& require(const std::unique_ptr<db::Database>& db, const char* what)
-{
-    if (!db)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("%1 is not open").arg(QLatin1String(what)));
-    return *db;
-}
 
 QVariant notNull(const QVariant& value, const char* field)
 {
@@ -35,7 +29,7 @@ bool appliesAsStored(const db::Recordset& rs)
 
 QString GetCardName(int cardId)
 {
-    auto rs = require(gDbSheetInfo, "the reference database").openRecordset(QStringLiteral("SELECT * FROM card_define"));
+    auto rs = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM card_define"));
     const auto byCode = db::Criteria::eq(QStringLiteral("card_id"), cardId);
     for (rs->findFirst(byCode); !rs->noMatch(); rs->findNext(byCode)) {
         if (IsRowApplicable(*rs))
@@ -46,7 +40,7 @@ QString GetCardName(int cardId)
 
 int GetCardOfPort(int port)
 {
-    auto ranges = require(gDbSheetInfo, "the reference database")
+    auto ranges = ReferenceDatabase()
                       .openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?"), {gSystemIndex});
     for (; !ranges->eof(); ranges->moveNext()) {
         if (!appliesAsStored(*ranges))
@@ -59,7 +53,7 @@ int GetCardOfPort(int port)
         const int slot = ranges->field(QStringLiteral("slot")).toInt();
         if (cabinet >= kPhysicalCabinets || slot >= kCardSlots)
             return -1;
-        auto cards = require(gDbConfig, "the configuration database").openRecordset(QStringLiteral("SELECT * FROM 806"));
+        auto cards = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 806"));
         cards->findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), cabinet) &&
                          db::Criteria::eq(QStringLiteral("slot_no"), slot));
         if (cards->noMatch())

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/open_database.h"
 #include "platform/db/db_error.h"
 
 namespace q40 {
@@ -28,13 +29,6 @@ QString entryText(const db::Recordset& rs)
     return english.isNull() ? QString() : english.toString();
 }
 
-db::Database& requireConfig()
-{
-    if (!gDbConfig)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("no configuration database is open"));
-    return *gDbConfig;
-}
-
 } // namespace
 
 int FirstMmcListIndex(int mmcNo)
@@ -54,9 +48,7 @@ QString MmcTitleKey(const QString& title)
 void LoadMmcList(std::uint8_t kind, MmcList& list)
 {
     list.clear();
-    if (!gDbSheetInfo)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("the reference database is not open"));
-    auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY english"));
+    auto rs = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY english"));
     for (; !rs->eof(); rs->moveNext()) {
         if (!IsRowApplicable(*rs))
             continue;
@@ -87,7 +79,7 @@ bool IsMmcPermitted(std::uint8_t kind, const QString& title)
                                                      QStringLiteral("845"), QStringLiteral("848")};
         if (kAlwaysPermitted.contains(key))
             return true;
-        auto rs = requireConfig().openRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1"));
+        auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1"));
         rs->findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
         return !rs->noMatch();
     }
@@ -110,7 +102,7 @@ const MmcListView& CurrentMmcListView()
 
 void SetFileCountry(int countryId, const QString& country)
 {
-    auto rs = requireConfig().openRecordset(QStringLiteral("SELECT * FROM file_info"));
+    auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM file_info"));
     rs->edit();
     rs->setField(QStringLiteral("country_id"), countryId);
     rs->setField(QStringLiteral("country"), country);

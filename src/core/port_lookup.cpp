@@ -3,6 +3,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/open_database.h"
 #include "core/value_errors.h"
 #include "platform/db/db_error.h"
 
@@ -24,20 +25,6 @@ constexpr int kMmc845MaskLow = 47;
 constexpr int kMmc845ChannelSlots = 6;
 constexpr int kMmc845Channels = 15;
 
-db::Database& config()
-{
-    if (!gDbConfig)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("no configuration database is open"));
-    return *gDbConfig;
-}
-
-db::Database& reference()
-{
-    if (!gDbSheetInfo)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("the reference database is not open"));
-    return *gDbSheetInfo;
-}
-
 bool isBlank(const QVariant& v) { return v.isNull() || vb::Trim(v.toString()).isEmpty(); }
 
 QString stationColumn(int tenant)
@@ -50,7 +37,7 @@ std::unique_ptr<db::Recordset> portRanges(const QString& tail = QString(), const
 {
     QVariantList all{gSystemIndex};
     all.append(params);
-    return reference().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?") + tail, all);
+    return ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?") + tail, all);
 }
 
 } // namespace
@@ -85,7 +72,7 @@ void PortTenantMap::set(int port, std::uint8_t tenant)
 QString GetNumberOfPort(int portNo, int tenant)
 {
     try {
-        db::Database& db = config();
+        db::Database& db = ConfigDatabase();
         if (portNo == kAllStationsPort)
             return LoadTitleString(kAllStationsText);
         if (tenant < 0 || tenant > kEitherTenant)
@@ -113,10 +100,10 @@ int GetPortOfNumber(const QString& number, int tenant)
     try {
         std::unique_ptr<db::Recordset> rs;
         if (tenant == kEitherTenant)
-            rs = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = ? OR tenant2_no = ?"),
+            rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = ? OR tenant2_no = ?"),
                                         {number, number});
         else if (tenant == 0 || tenant == 1)
-            rs = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE ") + stationColumn(tenant) +
+            rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE ") + stationColumn(tenant) +
                                             QStringLiteral(" = ?"),
                                         {number});
         else
@@ -133,7 +120,7 @@ bool CheckNumberOfLineType(int tenant, const QString& number)
 {
     if (tenant != 0 && tenant != 1)
         return false;
-    auto lineTypes = reference().openRecordset(QStringLiteral("SELECT * FROM LineType"));
+    auto lineTypes = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM LineType"));
     const auto byClass = db::Criteria::eq(QStringLiteral("mmc_no"), kLineTypeStations);
     for (lineTypes->findFirst(byClass); !lineTypes->noMatch(); lineTypes->findNext(byClass)) {
         if (!IsRowApplicable(*lineTypes))
@@ -149,7 +136,7 @@ bool CheckNumberOfLineType(int tenant, const QString& number)
             params << lineTypes->field(k + 1);
         }
         params << number;
-        auto ports = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") +
+        auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") +
                                                 alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") and ") +
                                                 stationColumn(tenant) + QStringLiteral(" = ?"),
                                             params);
@@ -167,7 +154,7 @@ void GetPortTenant()
         auto ranges = portRanges(QStringLiteral(" and End <= ? ORDER BY start"), {gPortMax});
         // Table 803 by cabinet, slot and position; the first record of each counts.
         QHash<QString, QVariant> tenants;
-        auto assigned = config().openRecordset(QStringLiteral("SELECT * FROM 803"));
+        auto assigned = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 803"));
         for (; !assigned->eof(); assigned->moveNext()) {
             const QString key = QStringLiteral("%1/%2/%3")
                                     .arg(assigned->field(QStringLiteral("cabinet_no")).toInt())
@@ -226,7 +213,7 @@ QString GetPairPort(const QString& number, int tenant)
     const int port = GetPortOfNumber(number, tenant);
     if (port < 0)
         return {};  // no such station: -1 is also the "no partner" value of table 217
-    auto pairs = config().openRecordset(QStringLiteral("SELECT * FROM 217"));
+    auto pairs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 217"));
     QVariant partner;
     pairs->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
     if (!pairs->noMatch()) {
@@ -271,8 +258,8 @@ void CheckPortInUse(const QString& number1, const QString& number2, int tenant)
             fromKey << tenant;
             toKey << tenant;
         }
-        auto source = config().openRecordset(sql, fromKey);
-        auto target = config().openRecordset(sql, toKey);
+        auto source = ConfigDatabase().openRecordset(sql, fromKey);
+        auto target = ConfigDatabase().openRecordset(sql, toKey);
         if (source->eof() || target->eof())
             continue;
         target->edit();
@@ -292,7 +279,7 @@ int CheckMmc845(long channel)
 {
     if (channel < 1 || channel > kMmc845Channels)
         return 0;
-    auto rs = config().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
+    auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
     if (rs->eof())
         return 0;
     std::array<int, kMmc845ChannelSlots> inUse{};

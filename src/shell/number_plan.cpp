@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
+#include "core/open_database.h"
 #include "platform/db/db_error.h"
 
 namespace q40 {
@@ -12,20 +13,6 @@ constexpr int kFeatureDevice = 208;
 constexpr int kLastFeatureId = 200;
 constexpr int kLogicalCabinets = 4;
 constexpr int kVirtualSlots = 6;
-
-db::Database& config()
-{
-    if (!gDbConfig)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("no configuration database is open"));
-    return *gDbConfig;
-}
-
-db::Database& reference()
-{
-    if (!gDbSheetInfo)
-        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("the reference database is not open"));
-    return *gDbSheetInfo;
-}
 
 void addPlanRow(db::Recordset& plan, int port, const QVariant& device)
 {
@@ -41,9 +28,9 @@ void addPlanRow(db::Recordset& plan, int port, const QVariant& device)
 
 void Init_NumberPlan()
 {
-    auto plan = config().openRecordset(QStringLiteral("SELECT * FROM 724"));
-    auto features = reference().openRecordset(QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 724 and id <= 200)"));
-    auto ranges = reference().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ? ORDER BY start"),
+    auto plan = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724"));
+    auto features = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 724 and id <= 200)"));
+    auto ranges = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ? ORDER BY start"),
                                             {gSystemIndex});
     for (; !ranges->eof(); ranges->moveNext()) {
         if (!IsRowApplicable(*ranges))
@@ -69,7 +56,7 @@ void Init_NumberPlan()
 
 void Init_VirtualCabinet()
 {
-    auto places = config().openRecordset(QStringLiteral("SELECT * FROM 857"));
+    auto places = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 857"));
     for (int lpno = 0; lpno < kLogicalCabinets; ++lpno) {
         for (int slot = 0; slot < kVirtualSlots; ++slot) {
             places->findFirst(db::Criteria::eq(QStringLiteral("lpno"), lpno) && db::Criteria::eq(QStringLiteral("slot"), slot));
@@ -85,8 +72,8 @@ void Init_VirtualCabinet()
     }
     places->close();
 
-    auto ports = config().openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
-    auto ranges = reference().openRecordset(
+    auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    auto ranges = ReferenceDatabase().openRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and cabinet <> 255 and cabinet >= 2 ORDER BY start"),
         {gSystemIndex});
     for (; !ranges->eof(); ranges->moveNext()) {

@@ -13,6 +13,7 @@
 #include "shell/config_file.h"
 #include "shell/new_file.h"
 #include "shell/targets.h"
+#include "shell/ui/passcode_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,32 +62,11 @@ QLabel* makeLabel(int index, int textId, QWidget* parent)
     return label;
 }
 
-QLineEdit* makePasscodeBox(const char* name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(4);
-    return box;
-}
-
-QPushButton* makeButton(const char* name, int textId, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("tag", QString::number(textId));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmNewPW::frmNewPW(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmNewPW"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setWindowTitle(text(kCaption));
+    MakeFixedDialog(this, "frmNewPW", text(kCaption));
 
     m_cboCountry = new QComboBox(this);
     m_cboCountry->setObjectName(QStringLiteral("cboCountry"));
@@ -95,10 +75,10 @@ frmNewPW::frmNewPW(QWidget* parent) : QDialog(parent)
     m_cboSystem->setObjectName(QStringLiteral("cboSystem"));
     m_cboSystem->addItem(header::kSystemName);
     m_cboSystem->setEnabled(false);
-    m_txtPassword = makePasscodeBox("txtPassword", this);
-    m_txtConfirm = makePasscodeBox("txtConfirm", this);
-    m_cmdOk = makeButton("cmdOk", 355, this);
-    m_cmdCancel = makeButton("cmdCancel", 356, this);
+    m_txtPassword = MakePasscodeBox("txtPassword", this);
+    m_txtConfirm = MakePasscodeBox("txtConfirm", this);
+    m_cmdOk = MakeCaptionButton("cmdOk", 355, this);
+    m_cmdCancel = MakeCaptionButton("cmdCancel", 356, this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(makeLabel(0, 351, this), 0, 0);

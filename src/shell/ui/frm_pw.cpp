@@ -10,6 +10,7 @@
 #include "shell/config_file.h"
 #include "shell/program_end.h"
 #include "shell/targets.h"
+#include "shell/ui/passcode_controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,33 +38,18 @@ void message(int prompt, int title, MsgIcon icon)
     dialogs::dialogs().messageBox(text(prompt), text(title), icon, MsgButtons::OK);
 }
 
-QPushButton* makeButton(const char* name, int textId, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("tag", QString::number(textId));
-    button->setAutoDefault(false);  // Enter in the passcode box is handled by the box itself
-    return button;
-}
-
 } // namespace
 
 frmPW::frmPW(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPW"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setWindowTitle(text(gOnLine ? kCaptionOnLine : kCaptionOffLine));
+    MakeFixedDialog(this, "frmPW", text(gOnLine ? kCaptionOnLine : kCaptionOffLine));
 
     m_lblPrompt = new QLabel(this);
     m_lblPrompt->setObjectName(QStringLiteral("lblLabels1"));
     m_lblPrompt->setProperty("tag", QStringLiteral("382"));
-    m_txtPassword = new QLineEdit(this);
-    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_txtPassword->setEchoMode(QLineEdit::Password);
-    m_txtPassword->setMaxLength(4);
-    m_cmdOk = makeButton("cmdOk", 383, this);
-    m_cmdCancel = makeButton("cmdCancel", 384, this);
+    m_txtPassword = MakePasscodeBox("txtPassword", this);
+    m_cmdOk = MakeCaptionButton("cmdOk", 383, this);
+    m_cmdCancel = MakeCaptionButton("cmdCancel", 384, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,0 +1,38 @@
+#include "shell/ui/passcode_controls.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace q40 {
+
+namespace {
+constexpr int kPasscodeCharacters = 4;
+}
+
+QLineEdit* MakePasscodeBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(kPasscodeCharacters);
+    return box;
+}
+
+QPushButton* MakeCaptionButton(const char* name, int textId, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setProperty("tag", QString::number(textId));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void MakeFixedDialog(QDialog* dialog, const char* name, const QString& caption)
+{
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    dialog->setWindowTitle(caption);
+}
+
+} // namespace q40

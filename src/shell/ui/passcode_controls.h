@@ -1,0 +1,17 @@
+#pragma once
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// The controls the two passcode dialogs share: a box that shows "*" for every character and
+// takes a passcode's four characters, and buttons whose caption is a text number.
+namespace q40 {
+
+QLineEdit* MakePasscodeBox(const char* name, QWidget* parent);
+// autoDefault is off: Enter in a passcode box is the box's own key.
+QPushButton* MakeCaptionButton(const char* name, int textId, QWidget* parent);
+// A fixed-size dialog without a close box: it ends only through its own buttons.
+void MakeFixedDialog(QDialog* dialog, const char* name, const QString& caption);
+
+} // namespace q40
