@@ -299,6 +299,12 @@ bool OpenWorkingCopy()
     return CreateWorkDatabase(work);
 }
 
+void ReopenWorkingCopy()
+{
+    if (!OpenWorkingCopy())
+        dialogs::dialogs().messageBox(text(2207), text(2158), MsgIcon::Critical, MsgButtons::OK);
+}
+
 int LastCheckedFileVersion()
 {
     return gLastFileVersion;

@@ -26,6 +26,8 @@ QString ApplyExtensionRule(const QString& chosen);
 // from the template first when there is none. False when neither works (no configuration
 // database is open then).
 bool OpenWorkingCopy();
+// The same, telling the user when the working copy cannot be had.
+void ReopenWorkingCopy();
 
 // The version of the file that the last check read (version x 100); 0 before any.
 int LastCheckedFileVersion();

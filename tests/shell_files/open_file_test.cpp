@@ -281,6 +281,26 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
 
+TEST_F(OpenFile, WithoutAWorkingCopyTheUserIsTold)
+{
+    const QString broken = path(QStringLiteral("notes.QVM"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notes");
+    }
+    QFile::remove(paths::workDbPath());
+    QTemporaryDir noProgram;  // no template to make a working copy from
+    const QString refused = text(9334), noCopy = text(2207);
+    qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
+    open(broken);
+    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    EXPECT_EQ(countMessages(refused, text(2158)), 1);
+    EXPECT_EQ(lastMessage().prompt, noCopy);
+    EXPECT_FALSE(gDbConfig);
+    EXPECT_EQ(gProgramState, 1);
+}
+
 class SystemOptions : public OpenFile {
 protected:
     void SetUp() override

@@ -42,9 +42,9 @@ void openExisting()
         return;
     }
     // A refused file is closed; the working copy is the configuration database again.
-    OpenWorkingCopy();
     gTransferMode = 0;
     ShowCheckFailure(result);
+    ReopenWorkingCopy();
 }
 
 } // namespace
