@@ -270,7 +270,7 @@ QString ApplyExtensionRule(const QString& chosen)
     return QFileInfo(chosen).fileName().contains(QLatin1Char('.')) ? chosen : chosen + QStringLiteral(".QVM");
 }
 
-bool CreateWorkDatabase(const QString& path)
+bool MakeTemplateCopy(const QString& path)
 {
     if (gDbConfig && samePath(gDbConfig->path(), path))
         gDbConfig.reset();  // the file is about to be replaced
@@ -282,6 +282,14 @@ bool CreateWorkDatabase(const QString& path)
     } catch (const db::DbError&) {
         return false;
     }
+}
+
+bool CreateWorkDatabase(const QString& path)
+{
+    if (MakeTemplateCopy(path))
+        return true;
+    dialogs::dialogs().messageBox(text(2207), text(2158), MsgIcon::Critical, MsgButtons::OK);
+    return false;
 }
 
 bool OpenWorkingCopy()
@@ -297,12 +305,6 @@ bool OpenWorkingCopy()
         }
     }
     return CreateWorkDatabase(work);
-}
-
-void ReopenWorkingCopy()
-{
-    if (!OpenWorkingCopy())
-        dialogs::dialogs().messageBox(text(2207), text(2158), MsgIcon::Critical, MsgButtons::OK);
 }
 
 int LastCheckedFileVersion()

@@ -20,14 +20,15 @@ inline bool gWirelessModeDiffers = false;
 // in a folder name does not count).
 QString ApplyExtensionRule(const QString& chosen);
 
-// CreateWorkDatabase (shell/targets.h) copies the template here.
+// A copy of the template at `path` (an existing file is replaced whole, never left half
+// written), opened as gDbConfig. False, silently, when it could not be made or opened.
+// CreateWorkDatabase (shell/targets.h) is this with a message on failure.
+bool MakeTemplateCopy(const QString& path);
 
 // Closes the configuration database and opens the working copy in its place, making the copy
-// from the template first when there is none. False when neither works (no configuration
-// database is open then).
+// from the template first when there is none (and telling the user when that fails). False
+// when no configuration database is open then.
 bool OpenWorkingCopy();
-// The same, telling the user when the working copy cannot be had.
-void ReopenWorkingCopy();
 
 // The version of the file that the last check read (version x 100); 0 before any.
 int LastCheckedFileVersion();

@@ -1,6 +1,7 @@
 #include "shell/new_file.h"
 #include "core/globals.h"
 #include "platform/db/db_error.h"
+#include "shell/config_file.h"
 #include "shell/number_plan.h"
 #include "shell/targets.h"
 
@@ -52,7 +53,7 @@ bool CreateConfigurationFile(const QString& path, const header::FileHeader& file
     if (scratch.isEmpty())
         return false;
     bool done = false;
-    if (CreateWorkDatabase(scratch)) {
+    if (MakeTemplateCopy(scratch)) {
         try {
             fillNewFile(fileHeader);
             gDbConfig.reset();

@@ -15,8 +15,8 @@ void OptionMenuClick(int index);           // mdiKonfo.mnuOption_Click (1: progr
 
 // Configuration files (shell/).
 void FileNewOrOpen(int mode);              // 0 New, 1 Open, 3 Save As
-// A fresh copy of the template at `path`, opened as gDbConfig; false when it could not be
-// made (the caller tells the user and goes no further).
+// A fresh copy of the template at `path`, opened as gDbConfig. False when it could not be
+// made: the user has been told, and the caller goes no further.
 bool CreateWorkDatabase(const QString& path);
 int SystemValidCheck();
 void GetSystemOptions();

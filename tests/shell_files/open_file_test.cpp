@@ -301,6 +301,25 @@ TEST_F(OpenFile, WithoutAWorkingCopyTheUserIsTold)
     EXPECT_EQ(gProgramState, 1);
 }
 
+TEST_F(OpenFile, TheWorkingCopyIsAFreshCopyOfTheTemplate)
+{
+    const QString work = paths::workDbPath();
+    ASSERT_TRUE(CreateWorkDatabase(work));
+    gDbConfig->execute(QStringLiteral("INSERT INTO 724 (port_no, Device) VALUES (1, 0)"));
+    // Made again while it is the open configuration: replaced whole, open again.
+    ASSERT_TRUE(CreateWorkDatabase(work));
+    EXPECT_EQ(gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724"))->recordCount(), 0);
+    EXPECT_EQ(QFileInfo(work).size(), QFileInfo(paths::templateDbPath()).size());
+
+    QTemporaryDir noProgram;
+    const QString noCopy = text(2207);
+    qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
+    EXPECT_FALSE(CreateWorkDatabase(path(QStringLiteral("copy.mdb"))));
+    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    EXPECT_EQ(lastMessage().prompt, noCopy);
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
 class SystemOptions : public OpenFile {
 protected:
     void SetUp() override

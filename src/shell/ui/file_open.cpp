@@ -44,7 +44,7 @@ void openExisting()
     // A refused file is closed; the working copy is the configuration database again.
     gTransferMode = 0;
     ShowCheckFailure(result);
-    ReopenWorkingCopy();
+    OpenWorkingCopy();
 }
 
 } // namespace

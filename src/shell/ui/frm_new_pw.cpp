@@ -238,7 +238,7 @@ void frmNewPW::cmdOk_Click()
         done(QDialog::Rejected);
         if (gOnLine) {
             // The download has no file to go into: back to the working copy.
-            ReopenWorkingCopy();
+            OpenWorkingCopy();
             gTransferMode = 0;
         }
         dialogs::dialogs().messageBox(text(2206), text(2158), MsgIcon::Critical, MsgButtons::OK);

@@ -180,7 +180,7 @@ void frmPW::cmdCancel_Click()
     if (!gOnLine) {
         gDbConfig.reset();
     } else if (gTransferMode != 0) {
-        ReopenWorkingCopy();
+        OpenWorkingCopy();
         gTransferMode = 0;
     } else {
         DisconnectFromSystem();
