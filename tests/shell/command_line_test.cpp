@@ -51,6 +51,8 @@ const Case kCases[] = {
     {"/mode:1/DisableWheel/off", StartAction::OpenFile, 1, true, true, {{"FORMDEF", "USER_MODE", "1"}}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.commandLine << '"'; }
+
 class CommandLineTest : public ShellTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(CommandLineTest, StoresAndStartsWhatItSays)

@@ -23,17 +23,6 @@ constexpr qint32 kYellow = 0x00FFFF;
 
 class DisplayTest : public ShellTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        gColorFixedBack = SystemColor::ButtonFace;
-        gColorFixedFore = SystemColor::ButtonText;
-        gColorFieldBack = SystemColor::Window;
-        gColorFieldFore = SystemColor::WindowText;
-        gColorAlternate = SystemColor::Window;
-        gAlternateRows = false;
-    }
-
     // Runs Window > Display Setup with `drive` acting for the user while the dialog is up.
     void displaySetup(mdiKonfo& w, const std::function<void(frmDisplay&)>& drive)
     {

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/wait_message.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "platform/grid/vb_color.h"
 #include "platform/paths.h"
 #include "platform/settings/settings_file.h"
 #include "shell/command_line.h"
@@ -63,6 +64,13 @@ protected:
         gIpAddr.clear();
         gSiteName.clear();
         gLinkKind = 2;
+        // The sheet colours as the first start leaves them.
+        gColorFixedBack = SystemColor::ButtonFace;
+        gColorFixedFore = SystemColor::ButtonText;
+        gColorFieldBack = SystemColor::Window;
+        gColorFieldFore = SystemColor::WindowText;
+        gColorAlternate = SystemColor::Window;
+        gAlternateRows = false;
         gWheelDisabled = false;
         gLinkCancel = false;
         gReplyOk = false;

@@ -9,6 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/targets.h"
 #include "shell/ui/help_window.h"
+#include "shell/ui/toolbar_icons.h"
 #include "shell/ui/tree_pane.h"
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,10 @@ mdiKonfo* MainWindow() { return gMainWindow; }
 mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mdiKonfo"));
+    // The sheet windows and dialogs take the application's icon.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
     resize(twipsToPixels(11805), twipsToPixels(8190));
 
     auto* central = new QWidget(this);

@@ -334,6 +334,24 @@ void drawHelp(QPainter& p)
     p.drawText(QRectF(6, 3, 20, 22), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// The program's own picture: the telephone system's cabinet with a handset in front.
+void drawProgramIcon(QPainter& p)
+{
+    cabinet(p, QRectF(4, 2, 19, 27));
+    QPainterPath handset;
+    handset.moveTo(14, 26);
+    handset.cubicTo(14, 16, 30, 16, 30, 26);
+    p.setPen(pen(QColor(0x10, 0x50, 0x20), 4.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(handset);
+    p.setPen(pen(QColor(0x30, 0xB0, 0x50), 3));
+    p.drawPath(handset);
+    p.setPen(pen(QColor(0x10, 0x50, 0x20)));
+    p.setBrush(QColor(0x30, 0xB0, 0x50));
+    p.drawRoundedRect(QRectF(11, 24, 7, 5), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(26, 24, 7, 5), 1.5, 1.5);
+}
+
 Drawing drawingFor(int index)
 {
     switch (index) {
@@ -367,17 +385,22 @@ QPixmap render(const Drawing& draw, int size)
     return pixmap;
 }
 
+QIcon iconOf(const Drawing& draw)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48})
+        icon.addPixmap(render(draw, size));
+    return icon;
+}
+
 } // namespace
 
 QIcon MainToolbarIcon(int buttonIndex)
 {
     const Drawing draw = drawingFor(buttonIndex);
-    if (!draw)
-        return {};
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(render(draw, size));
-    return icon;
+    return draw ? iconOf(draw) : QIcon();
 }
+
+QIcon ProgramIcon() { return iconOf(drawProgramIcon); }
 
 } // namespace q40

@@ -7,4 +7,7 @@ namespace q40 {
 // icon), drawn at 16, 24 and 32 pixels. Qt derives the greyed picture of a disabled button.
 QIcon MainToolbarIcon(int buttonIndex);
 
+// The window icon of the program and its windows.
+QIcon ProgramIcon();
+
 } // namespace q40

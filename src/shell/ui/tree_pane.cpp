@@ -125,10 +125,11 @@ void TreePane::layOut(int windowHeightTwips, bool minimised)
     caption_->setGeometry(toPixels(g.caption));
     cancel_->setGeometry(toPixels(QRect(60, 60, 240, 240)));
     cancel_->raise();
-    // The tree never reaches past the pane, whatever room the window's bars take here.
+    // The window's bars take other room here than the fixed allowance counts on: a tree that
+    // has a height reaches down to the pane's bottom edge.
     const int roomBelow = qMax(0, height() - twipsToPixels(g.tree.y()) - 2);
     QRect tree = toPixels(g.tree);
-    tree.setHeight(qMin(tree.height(), roomBelow));
+    tree.setHeight(g.tree.height() > 0 ? roomBelow : 0);
     tree_->setGeometry(tree);
     QRect bar = toPixels(g.splitter);
     bar.setHeight(tree.height());

@@ -18,7 +18,8 @@ int ClampTreePaneWidth(int twips);
 
 // Where the pane's controls go, in twips, for a pane of this inner width in a window of this
 // height: the caption across the top, the tree below it and the splitter bar at the right
-// edge beside the tree. The tree has no height in a minimised or very low window.
+// edge beside the tree. The tree has no height in a minimised or very low window (the pane
+// then fits a tree with a height to its own bottom edge).
 struct TreePaneGeometry {
     QRect caption;
     QRect tree;
