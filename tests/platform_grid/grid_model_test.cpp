@@ -73,6 +73,8 @@ struct BadCall {
     ControlErrorCode code;
 };
 
+void PrintTo(const BadCall& c, std::ostream* os) { *os << c.name; }
+
 class GridModelBadCalls : public ::testing::TestWithParam<BadCall> {};
 
 TEST_P(GridModelBadCalls, RaiseAnErrorTheCallerCanCatch)

@@ -36,6 +36,8 @@ struct SortCase {
     QStringList expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class GridSortOrders : public ::testing::TestWithParam<SortCase> {};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/grid_view.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -105,6 +106,21 @@ TEST_F(GridViewTest, TypingIntoTheEditorWidgetGoesThroughKeyPressToo)
     EXPECT_EQ(log.last(), QStringLiteral("key(%1)").arg(QChar(8)));
     QTest::keyClick(line, Qt::Key_Enter);
     EXPECT_EQ(model.textMatrix(3, 2), QStringLiteral("a"));
+}
+
+TEST_F(GridViewTest, ComposedInputPassesKeyPressCharacterByCharacter)
+{
+    model.select(2, 3);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("1x2"));
+    QCoreApplication::sendEvent(view, &composed);
+    ASSERT_NE(view->editor(), nullptr);
+    QInputMethodEvent more;
+    more.setCommitString(QStringLiteral("x3"));
+    QCoreApplication::sendEvent(view->editor(), &more);
+    EXPECT_EQ(static_cast<QLineEdit*>(view->editor())->text(), QStringLiteral("123"));
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    EXPECT_EQ(model.textMatrix(2, 3), QStringLiteral("123"));
 }
 
 TEST_F(GridViewTest, WithoutAKeyDownHandlerACharacterStillOpensTheEditor)

@@ -2,7 +2,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/grid/sort_keys.h"
 #include "platform/ui/event_guard.h"
-#include "platform/ui/vb_color_qt.h"
+#include "platform/ui/vb_color.h"
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -129,7 +129,8 @@ void GridView::onModelChanged(int what)
 {
     if (what & GridModel::Edit)
         syncEditor();
-    if (what & GridModel::Visibility)
+    // A grid without a window of its own is shown by its window, never on its own.
+    if ((what & GridModel::Visibility) && (!model_->visible() || parentWidget()))
         setVisible(model_->visible());
     if (what & GridModel::Geometry)
         applyGeometry();

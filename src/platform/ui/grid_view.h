@@ -44,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -73,6 +74,7 @@ private:
     void handleMousePress(QMouseEvent* event);
     bool handleEditorKey(QKeyEvent* event, bool fromFilter);
     void deliverKey(QKeyEvent* event, int typed, int key);
+    void typeComposed(const QString& text);
     void forwardKey(QKeyEvent* event);
     bool editorOwns(QObject* object) const;
     void commitIfFocusLeft();

@@ -4,6 +4,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/ui/key_codes.h"
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -130,6 +131,28 @@ bool GridView::handleEditorKey(QKeyEvent* event, bool fromFilter)
     return pass();
 }
 
+void GridView::inputMethodEvent(QInputMethodEvent* event)
+{
+    // The first composed characters on a cell without an editor open it, as a typed key does.
+    if (!event->commitString().isEmpty())
+        runGuarded("grid input", [&] { typeComposed(event->commitString()); });
+    event->accept();
+}
+
+void GridView::typeComposed(const QString& text)
+{
+    for (const char32_t ch : text.toUcs4()) {
+        const int key = int(ch);
+        const char32_t one = ch;
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&one, 1));
+        auto deliver = [this, &typed, key](int k) { deliverKey(&typed, key, k); };
+        if (model_->isEditing())
+            model_->editKeyPress(key, deliver);
+        else if (!model_->typeKey(key, deliver))
+            return;
+    }
+}
+
 void GridView::deliverKey(QKeyEvent* event, int typed, int key)
 {
     if (!editor_)
@@ -179,6 +202,18 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         bool used = true;
         runGuarded("grid editor key", [&] { used = handleEditorKey(static_cast<QKeyEvent*>(event), true); });
         return used;
+    }
+    case QEvent::InputMethod: {
+        // Characters composed by an input method pass the key-press event one by one too.
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty())
+            break;
+        runGuarded("grid editor input", [&] { typeComposed(im->commitString()); });
+        QInputMethodEvent rest(im->preeditString(), im->attributes());
+        forwarding_ = true;
+        QCoreApplication::sendEvent(watched, &rest);
+        forwarding_ = false;
+        return true;
     }
     case QEvent::ShortcutOverride: {
         // The keys that end an edit belong to the grid, not to the window's shortcuts.
