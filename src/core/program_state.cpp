@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "core/main_window_port.h"
 #include "core/settings.h"
+#include "core/version_text.h"
 #include "shell/targets.h"
 #include <QFileInfo>
 #include <exception>
@@ -139,13 +140,6 @@ bool LayoutMarks(const ProgramStateLayout& layout, StateTarget target, int index
             return it->mark == mark;
     }
     return false;
-}
-
-QString VersionText(int version)
-{
-    const int remainder = version % 100;
-    return QString::number(version / 100) + (remainder > 9 ? QStringLiteral(".") : QStringLiteral(".0"))
-        + QString::number(remainder);
 }
 
 std::array<QString, 4> StatusPanelTexts(uint8_t state)

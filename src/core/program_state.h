@@ -50,8 +50,6 @@ ProgramStateLayout ProgramStateLayoutFor(uint8_t state);
 // The last mark the layout gives a member, or false when it gives none.
 bool LayoutMarks(const ProgramStateLayout& layout, StateTarget target, int index, StateMark mark);
 
-// A version x 100 as a.bb: 411 gives "4.11", 405 "4.05", 1000 "10.00".
-QString VersionText(int version);
 // Texts of status panels 1 to 4 for a state, from the globals of the configuration in hand.
 std::array<QString, 4> StatusPanelTexts(uint8_t state);
 

@@ -34,6 +34,12 @@ const WaitMessage& CurrentWaitMessage() { return state(); }
 
 void SetWaitMessageView(WaitMessageView* v) { view() = v; }
 
+void ClearWaitMessageView(WaitMessageView* v)
+{
+    if (view() == v)
+        view() = nullptr;
+}
+
 void ShowWaitMessage(const QString& firstLine, const QString& secondLine)
 {
     SetMainWindowEnabled(false);

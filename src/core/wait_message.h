@@ -45,5 +45,7 @@ public:
     virtual void waitMessageChanged(const WaitMessage& message) = 0;
 };
 void SetWaitMessageView(WaitMessageView* view);
+// Removes `view` if it is the one in use (a window going away).
+void ClearWaitMessageView(WaitMessageView* view);
 
 } // namespace q40

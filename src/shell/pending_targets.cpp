@@ -36,8 +36,6 @@ void RefreshTree() {}
 
 int FirstMmcListIndex(int) { return -1; }
 
-void ShowAboutBox() { notAvailable("The About box"); }
-
 bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
 
 void DisconnectFromSystem() {}

@@ -23,9 +23,6 @@ void CloseAllSheets();
 void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown
 int FirstMmcListIndex(int mmcNo);          // index of the first gMmcList entry of the MMC, -1 when none
 
-// About box (core/ui/).
-void ShowAboutBox();                       // frmAbout, modal
-
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();

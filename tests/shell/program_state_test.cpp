@@ -1,6 +1,7 @@
 // The four program states as the main window shows them: menus, toolbar, tree pane, status
 // bar, the flags beside them, and the user-mode override.
 #include "core/program_state.h"
+#include "core/version_text.h"
 #include "shell/ui/tree_pane.h"
 #include "shell_fixture.h"
 #include <QLabel>

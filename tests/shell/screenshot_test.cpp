@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,12 @@ TEST_F(ScreenshotTest, MainWindowInStatesOneAndTwo)
     sub->move(20, 20);
     sub->show();
     save(&w, "main_state2.png");
+    for (int menu : {0, 1, 2}) {
+        QMenu* open = w.mnuMain(menu)->menu();
+        open->popup(w.mapToGlobal(QPoint(10 + 60 * menu, 20)));
+        save(open, QStringLiteral("menu_%1.png").arg(menu).toLatin1().constData());
+        open->hide();
+    }
     EXPECT_EQ(w.sbStatusBar(2)->text(), QStringLiteral("site.QVM   (M:4.05-P:4.11)"));
     delete sub;
 }

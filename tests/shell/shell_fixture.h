@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/wait_message.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "platform/grid/vb_color.h"
+#include "platform/vb/color.h"
 #include "platform/paths.h"
 #include "platform/settings/settings_file.h"
 #include "shell/command_line.h"

@@ -1,5 +1,6 @@
 #include "core/ui/busy_box.h"
 #include "core/lang.h"
+#include "core/ui/window_placement.h"
 #include "platform/grid/grid_types.h"
 #include <QApplication>
 #include <QGroupBox>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -146,16 +146,7 @@ frmDispMsg::frmDispMsg(QWidget* owner)
     waitMessageChanged(CurrentWaitMessage());
 }
 
-frmDispMsg::~frmDispMsg() { SetWaitMessageView(nullptr); }
-
-void frmDispMsg::centreOnScreen()
-{
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
+frmDispMsg::~frmDispMsg() { ClearWaitMessageView(this); }
 
 void frmDispMsg::waitMessageChanged(const WaitMessage& message)
 {
@@ -173,7 +164,7 @@ void frmDispMsg::waitMessageChanged(const WaitMessage& message)
             create();
             windowHandle()->setTransientParent(owner_->window()->windowHandle());
         }
-        centreOnScreen();
+        CentreOnScreen(*this);
         show();
         raise();
         ani_->start();

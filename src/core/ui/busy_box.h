@@ -48,7 +48,6 @@ public:
 
 private:
     void cmdCancel_Click();
-    void centreOnScreen();
 
     QWidget* owner_;
     FileMoveAnimation* ani_;

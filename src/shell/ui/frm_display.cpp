@@ -2,10 +2,11 @@
 #include "core/lang.h"
 #include "core/settings.h"
 #include "core/ui/form_captions.h"
+#include "core/ui/window_placement.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/grid_view.h"
-#include "platform/ui/vb_color_qt.h"
+#include "platform/ui/vb_color.h"
 #include "shell/ui/window_arrange.h"
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace q40 {
@@ -164,11 +164,8 @@ frmDisplay::frmDisplay(QMdiArea* sheets, QWidget* parent)
     alternate_->setChecked(gAlternateRows);
     colorButtons_[4]->setEnabled(gAlternateRows);
 
-    if (const QScreen* s = screen()) {
-        adjustSize();
-        const QRect area = s->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    adjustSize();
+    CentreOnScreen(*this);
 }
 
 frmDisplay::~frmDisplay() = default;

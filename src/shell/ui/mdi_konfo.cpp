@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/busy_box.h"
+#include "core/ui/window_placement.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/grid/grid_types.h"
 #include "shell/command_line.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -98,19 +98,21 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { tvTreeView_DblClick(); });
     tree->installEventFilter(this);
 
-    busyBox_ = std::make_unique<frmDispMsg>(this);
+    busyBox_ = new frmDispMsg(this);
     gMainWindow = this;
     SetMainWindowPort(this);
 }
 
 mdiKonfo::~mdiKonfo()
 {
-    busyBox_.reset();
+    delete busyBox_.data();
     if (CurrentMainWindow() == this)
         SetMainWindowPort(nullptr);
     if (gMainWindow == this)
         gMainWindow = nullptr;
 }
+
+frmDispMsg* mdiKonfo::busyBox() const { return busyBox_.data(); }
 
 QTreeWidget* mdiKonfo::tvTreeView() const { return pane_->tvTreeView(); }
 
@@ -176,10 +178,7 @@ void mdiKonfo::Form_Load(const QString& commandLine)
 {
     QString caption = LoadTitleString(kTextProgramName) + QStringLiteral(" (Q40)");
     setWindowTitle(caption);
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
     applyTexts();
     lblMode()->setText(LoadTitleString(gTreeMode ? kTextTreeByFunction : kTextTreeByNumber));
     showMaximized();

@@ -2,6 +2,7 @@
 #include "core/main_window_port.h"
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -60,7 +61,7 @@ public:
     QAction* tbrButton(int index) const;       // 1 to 21
     int tbrButtonCount() const { return int(buttons_.size()); }
     QLabel* sbStatusBar(int panel) const;      // panels 1 to 6
-    frmDispMsg* busyBox() const { return busyBox_.get(); }
+    frmDispMsg* busyBox() const;
 
     // ---- MainWindowPort
     void applyProgramState(const ProgramStateLayout& layout) override;
@@ -112,7 +113,9 @@ private:
     QList<QAction*> buttons_;             // index 0 is button 1
     QList<QLabel*> panels_;               // index 0 is panel 1
     QTimer* clock_ = nullptr;
-    std::unique_ptr<frmDispMsg> busyBox_;   // a window of its own, not a child
+    // A window of its own, not a child; deleted with this window unless something closed all
+    // windows first.
+    QPointer<frmDispMsg> busyBox_;
 
     QList<QAction*> mnuMain_, mnuFile_, mnuLink_, mnuOption_, mnuOption1_, mnuWindow_, mnuHelp_, rptMenu_;
     QList<QList<QAction*>> rptItems_;     // Rpt_Menu1..4

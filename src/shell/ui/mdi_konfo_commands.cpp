@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
+#include "core/ui/frm_about.h"
 #include "platform/dialogs/dialog_service.h"
 #include "shell/menu_commands.h"
 #include "shell/targets.h"
