@@ -3,6 +3,7 @@
 #include "platform/grid/grid_types.h"
 #include "shell/ui/tree_pane.h"
 #include "shell_fixture.h"
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -203,6 +204,29 @@ TEST_F(MainWindowTest, AnsweringYesClosesTheWindowAndTheReferenceDatabase)
     w.tbrMmc_ButtonClick(18);   // the toolbar's Exit runs File > Exit
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(gDbSheetInfo);
+}
+
+// A sheet window that keeps itself open, as one does whose save question was cancelled.
+class StubbornSheet : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(MainWindowTest, ASheetThatStaysOpenKeepsTheProgramRunning)
+{
+    mdiKonfo& w = load();
+    auto* keeps = new StubbornSheet;
+    keeps->setObjectName(QStringLiteral("frmChild"));
+    w.mdiArea()->addSubWindow(keeps)->show();
+    auto* closes = new QWidget;
+    closes->setObjectName(QStringLiteral("frmChild"));
+    w.mdiArea()->addSubWindow(closes)->show();
+
+    dialogs.queueMessage(dialogs::MsgResult::Yes);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(gDbSheetInfo);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindowTest, StatusBarHasSixPanelsWithDateAndTime)

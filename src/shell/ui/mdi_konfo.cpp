@@ -296,6 +296,13 @@ void mdiKonfo::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+        // Each sheet window is asked to close, so that one with unsaved edits can ask its save
+        // question; a sheet that stays open keeps the program running.
+        mdiArea_->closeAllSubWindows();
+        if (!mdiArea_->subWindowList().isEmpty()) {
+            event->ignore();
+            return;
+        }
         if (gOnLine)
             DisconnectFromSystem();
     }
