@@ -67,10 +67,11 @@ TEST_P(CommandLineTest, StoresAndStartsWhatItSays)
     EXPECT_EQ(gWheelDisabled, c.wheelDisabled);
     for (const Stored& s : c.stored) {
         const QString value = setting(s.section, s.name);
-        if (s.value)
+        if (s.value) {
             EXPECT_EQ(value, QString::fromUtf8(s.value)) << s.name;
-        else
+        } else {
             EXPECT_TRUE(value.isEmpty()) << s.name << " was written: " << value.toStdString();
+        }
     }
 }
 

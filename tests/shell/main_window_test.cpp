@@ -41,8 +41,9 @@ TEST_F(MainWindowTest, LoadGivesMenusAndButtonsTheirTexts)
         for (int i = 0; i < m.count; ++i) {
             QAction* item = (w.*m.menu)(i);
             ASSERT_NE(item, nullptr) << m.base << " " << i;
-            if (!item->isSeparator())
+            if (!item->isSeparator()) {
                 EXPECT_EQ(item->text(), text(m.base + i)) << m.base + i;
+            }
         }
     }
     // Separators keep their place in the arrays.
