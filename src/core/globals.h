@@ -33,7 +33,6 @@ inline bool gOptOn39 = false;
 inline int gOptLimit25 = 500;
 
 // Program state (SetProgramState) and what rides beside it.
-inline int gProgramState = 1;           // 1 started, 2 file open off-line, 3 closed, 4 on-line
 inline bool gOnLine = false;
 inline uint8_t gTransferMode = 0;       // 0 none, 1 upload to the system, 2 download from it
 inline bool gDownloadDone = false;      // items were loaded from the system in this run

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/main_window_port.h"
 #include "core/open_database.h"
 #include "platform/db/db_error.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kTitlePosition = 7;  // english; language i at 7 + i
 constexpr int kGroupFlagBit = 16;
+constexpr int kCountryPanel = 3;  // of the main window's status bar
 
 MmcListView& view()
 {
@@ -109,8 +111,7 @@ void SetFileCountry(int countryId, const QString& country)
     rs->update();
     rs->close();
     gCountryId = static_cast<std::uint8_t>(countryId);
-    if (view().showCountry)
-        view().showCountry(country);
+    SetStatusPanelText(kCountryPanel, country);
     LoadMmcList(kMmcListTree, gMmcList);
     if (view().refreshTree)
         view().refreshTree();

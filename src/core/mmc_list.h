@@ -50,11 +50,10 @@ int FirstMmcListIndex(int mmcNo);
 // read it (four-digit MMCs read as their first three digits).
 QString MmcTitleKey(const QString& title);
 
-// Who shows the tree list: the main window installs these when it is built, so that core code
-// that changes the list (SetFileCountry) can have the tree redrawn. Either may be empty.
+// Who shows the tree list: installed with the main window's tree pane, so that core code that
+// changes the list (SetFileCountry) can have the tree redrawn. Empty without a tree.
 struct MmcListView {
-    std::function<void()> refreshTree;                 // RefreshTree
-    std::function<void(const QString&)> showCountry;   // panel 3 of the status bar
+    std::function<void()> refreshTree;  // RefreshTree
 };
 void SetMmcListView(MmcListView view);
 const MmcListView& CurrentMmcListView();

@@ -366,7 +366,8 @@ void ShowCheckFailure(int result)
         break;
     }
     default:
-        d.messageBox(text(9334), text(2158), MsgIcon::Critical, MsgButtons::OK);
+        // Text 9334 speaks of the system; a file gets words of its own.
+        d.messageBox(text(gOnLine && gTransferMode == 0 ? 9334 : 2208), text(2158), MsgIcon::Critical, MsgButtons::OK);
         break;
     }
 }

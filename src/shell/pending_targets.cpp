@@ -2,7 +2,6 @@
 // and the neutral result. A subsystem that implements one deletes its stub here.
 #include "shell/targets.h"
 #include "platform/dialogs/dialog_service.h"
-#include "core/globals.h"
 
 namespace q40 {
 
@@ -16,30 +15,9 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-// Until the main window is in: only the state globals.
-void SetProgramState(std::uint8_t state)
-{
-    CloseAllSheets();
-    gProgramState = state;
-    gOnLine = state == 4;
-    if (state != 4)
-        gSelectedMmc.clear();
-    if (state == 3)
-        gDbConfig.reset();
-}
-
-void EnableMainWindow(bool) {}
-
-void OptionMenuClick(int) { notAvailable("The option menu"); }
-
 void OpenMmcSheet() { notAvailable("The sheet window"); }
 
 void CloseAllSheets() {}
-
-// Until the MMC list is in, the tree stays as it is and holds no MMC.
-void RefreshTree() {}
-
-int FirstMmcListIndex(int) { return -1; }
 
 bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
 

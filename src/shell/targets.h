@@ -1,17 +1,11 @@
 #pragma once
 #include <QString>
-#include <cstdint>
 
 // The entry points that the main window's commands, the passcode dialog and the sheet
 // windows hand over to. Each is implemented by its own subsystem; until a subsystem is in,
 // its entry points are answered by src/shell/pending_targets.cpp, which tells the user
 // that the command is not available yet.
 namespace q40 {
-
-// Main window (shell/).
-void SetProgramState(std::uint8_t state);  // 1 started, 2 file off-line, 3 closed, 4 on-line
-void EnableMainWindow(bool enabled);       // FileNewOrOpen enables it again once its dialog closes
-void OptionMenuClick(int index);           // mdiKonfo.mnuOption_Click (1: program-file upload)
 
 // Configuration files (shell/).
 void FileNewOrOpen(int mode);              // 0 New, 1 Open, 3 Save As

@@ -1,4 +1,5 @@
 #include "lookup_fixture.h"
+#include "core/main_window_port.h"
 #include "core/settings.h"
 #include "core/ui/tree_view.h"
 
@@ -7,6 +8,16 @@
 
 namespace q40::test {
 namespace {
+
+// The status bar of a main window, the rest of it left out.
+struct StatusBarOnly : MainWindowPort {
+    std::map<int, QString> panels;
+    void applyProgramState(const ProgramStateLayout&) override {}
+    void setStatusPanel(int panel, const QString& text) override { panels[panel] = text; }
+    QString statusPanel(int panel) const override { return panels.count(panel) ? panels.at(panel) : QString(); }
+    void setMainWindowEnabled(bool) override {}
+    bool mainWindowEnabled() const override { return true; }
+};
 
 // A tree list of our own making: TREE_TEXT is emptied and refilled by each test.
 class MmcTree : public LookupFixture {
@@ -232,11 +243,13 @@ TEST_F(MmcTree, CountryChangeRewritesTheHeaderAndRebuildsTheTree)
     row(2, 101, 1, 15, QStringLiteral("101 Country five"), QVariant(), onlyCountry(5));
     LoadMmcList(kMmcListTree, gMmcList);
     QTreeWidget tree;
-    QString shown;
-    AttachTreePane({&tree, nullptr, nullptr}, [&](const QString& country) { shown = country; });
+    AttachTreePane({&tree, nullptr, nullptr});
+    StatusBarOnly window;
+    SetMainWindowPort(&window);
     SetFileCountry(5, QStringLiteral("Belgium"));
+    SetMainWindowPort(nullptr);
     EXPECT_EQ(gCountryId, 5);
-    EXPECT_EQ(shown, QStringLiteral("Belgium"));
+    EXPECT_EQ(window.panels[3], QStringLiteral("Belgium"));
     auto header = config().openRecordset(QStringLiteral("SELECT * FROM file_info"));
     EXPECT_EQ(header->field(QStringLiteral("country_id")).toInt(), 5);
     EXPECT_EQ(header->field(QStringLiteral("country")).toString(), QStringLiteral("Belgium"));

@@ -4,7 +4,9 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/mmc_list.h"
+#include "core/main_window_port.h"
 #include "core/port_lookup.h"
+#include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/tree_view.h"
 #include "platform/db/database.h"
@@ -32,6 +34,19 @@ using dialogs::MsgIcon;
 using dialogs::MsgResult;
 using dialogs::PromptKind;
 
+// The main window as the program states and the file code see it: the state applied last, the
+// status bar and whether the window takes input.
+struct RecordingWindow : MainWindowPort {
+    int state = 0;
+    std::map<int, QString> panels;
+    bool enabled = true;
+    void applyProgramState(const ProgramStateLayout& layout) override { state = layout.state; }
+    void setStatusPanel(int panel, const QString& text) override { panels[panel] = text; }
+    QString statusPanel(int panel) const override { return panels.count(panel) ? panels.at(panel) : QString(); }
+    void setMainWindowEnabled(bool on) override { enabled = on; }
+    bool mainWindowEnabled() const override { return enabled; }
+};
+
 // The program as a user meets it after start: the reference database open, no configuration,
 // state 1, the dialogs scripted, a tree pane attached, and a folder for configuration files.
 class FilesFixture : public ::testing::Test {
@@ -54,7 +69,6 @@ protected:
         gTransferMode = 0;
         gFileUploadPending = false;
         gWirelessMode = 0;
-        gProgramState = 1;
         gTreeMode = true;
         gFilePath.clear();
         gMmcList.clear();
@@ -63,12 +77,15 @@ protected:
         m_tree = new QTreeWidget(&m_pane);
         m_label = new QLabel(&m_pane);
         AttachTreePane({m_tree, m_label, &m_pane});
+        SetMainWindowPort(&m_window);
+        SetProgramState(kStateStarted);
         SetEndProgramHandler([this] { ++m_programEnds; });
     }
 
     void TearDown() override
     {
         AttachTreePane({});
+        SetMainWindowPort(nullptr);
         SetEndProgramHandler({});
         gDbConfig.reset();
         gDbSheetInfo.reset();
@@ -130,7 +147,8 @@ protected:
     }
 
     // File > Close.
-    void closeFile() { SetProgramState(3); }
+    void closeFile() { SetProgramState(kStateClosed); }
+    int programState() const { return m_window.state; }
 
     int countMessages(const QString& prompt, const QString& title) const
     {
@@ -166,6 +184,7 @@ protected:
     dialogs::ScriptedDialogs m_dialogs;
     dialogs::ScopedDialogs m_scope{m_dialogs};
     QTemporaryDir m_dir;
+    RecordingWindow m_window;
     QWidget m_pane;
     QTreeWidget* m_tree = nullptr;
     QLabel* m_label = nullptr;

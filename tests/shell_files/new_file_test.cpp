@@ -29,7 +29,7 @@ TEST_F(NewFile, CreatesAQvmFileEntersStateTwoAndShowsTheWholeTree)
     const QString file = createFile(QStringLiteral("site"));
     EXPECT_EQ(file, path(QStringLiteral("site.QVM")));
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
     ASSERT_TRUE(gDbConfig);
     EXPECT_EQ(QFileInfo(gDbConfig->path()).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(gCountryId, 14);  // Germany
@@ -71,7 +71,7 @@ TEST_F(NewFile, ClosingAndReopeningAsksThePasscode)
     queuePasscodes({QStringLiteral("1234")});
     FileNewOrOpen(1);
     EXPECT_TRUE(modalShown(QStringLiteral("frmPW")));
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
     EXPECT_EQ(gCountryId, 14);
     EXPECT_EQ(gWirelessMode, 1);
     EXPECT_GT(leafCount(), 200);
@@ -134,7 +134,7 @@ TEST_P(RefusedPasscode, IsRefusedAndNoFileIsMade)
     EXPECT_EQ(passcodeLeft, QString::fromUtf8(c.keptPasscode));
     EXPECT_EQ(confirmationLeft, QString::fromUtf8(c.keptConfirmation));
     EXPECT_TRUE(filesInFolder().isEmpty());
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,7 @@ TEST_F(NewFile, CancelAsksAndLeavesNoFile)
     EXPECT_EQ(countMessages(text(2200), text(2201)), 2);
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_FALSE(gDbConfig);
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 }
 
 TEST_F(NewFile, ReplacingAFileAsksFirstAndCancelKeepsTheOldOne)
@@ -225,7 +225,7 @@ TEST_F(NewFile, AFailedCreationLeavesNothingBehind)
 
     EXPECT_EQ(lastMessage().prompt, text(2206));
     EXPECT_FALSE(gDbConfig);
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("kept.QVM")});
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -63,7 +63,7 @@ TEST_F(OpenFile, AWrongModelIsRefusedAndTheWorkingCopyTakesOver)
     EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
     EXPECT_FALSE(modalShown(QStringLiteral("frmPW")));
     EXPECT_TRUE(onWorkingCopy());
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 }
 
 TEST_F(OpenFile, MissingHeaderFieldsMakeTheFileUnreadable)
@@ -124,7 +124,7 @@ TEST_F(OpenFile, AnOlderVersionAsksToConvertAndDeclinedOpensAtItsOwn)
     EXPECT_EQ(question.buttons, dialogs::MsgButtons::YesNo);
     EXPECT_EQ(question.icon, MsgIcon::Question);
     EXPECT_EQ(gDbVersion, 410);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(OpenFile, AConversionThatDoesNotHappenIsNeverTakenForOne)
@@ -161,7 +161,7 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     queuePasscodes({QStringLiteral("1234")});
     open(file);
     EXPECT_EQ(gDbVersion, 412);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(OpenFile, ExtensionRule)
@@ -189,7 +189,7 @@ TEST_F(OpenFile, ANameWithoutDotGetsTheExtension)
     queuePasscodes({QStringLiteral("1234")});
     FileNewOrOpen(1);
     EXPECT_EQ(gFilePath, file);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(OpenFile, AMissingFileOffersToCreateIt)
@@ -207,7 +207,7 @@ TEST_F(OpenFile, AMissingFileOffersToCreateIt)
     queueNewFile(QString(), QStringLiteral("4321"), QStringLiteral("4321"));
     FileNewOrOpen(1);
     EXPECT_TRUE(QFileInfo::exists(wanted));
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(OpenFile, CancellingTheDialogDropsATransferDirection)
@@ -239,16 +239,16 @@ TEST_P(NotAConfiguration, GetsAClearMessageAndTheProgramStaysUsable)
     const QString broken = path(QStringLiteral("broken.QVM"));
     GetParam().make(good, broken);
     open(broken);
-    EXPECT_EQ(lastMessage().prompt, text(9334));
+    EXPECT_EQ(lastMessage().prompt, text(2208));
     EXPECT_EQ(lastMessage().title, text(2158));
     EXPECT_FALSE(modalShown(QStringLiteral("frmPW")));
     EXPECT_TRUE(onWorkingCopy());
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 
     // And the next file opens as ever.
     queuePasscodes({QStringLiteral("1234")});
     open(good);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
     EXPECT_EQ(gFilePath, good);
 }
 
@@ -291,14 +291,14 @@ TEST_F(OpenFile, WithoutAWorkingCopyTheUserIsTold)
     }
     QFile::remove(paths::workDbPath());
     QTemporaryDir noProgram;  // no template to make a working copy from
-    const QString refused = text(9334), noCopy = text(2207);
+    const QString refused = text(2208), noCopy = text(2207);
     qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
     open(broken);
     qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
     EXPECT_EQ(countMessages(refused, text(2158)), 1);
     EXPECT_EQ(lastMessage().prompt, noCopy);
     EXPECT_FALSE(gDbConfig);
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 }
 
 TEST_F(OpenFile, TheWorkingCopyIsAFreshCopyOfTheTemplate)

@@ -39,7 +39,7 @@ TEST_F(Passcode, TwoWrongEntriesThenTheRightOneOpenTheFile)
     openWith({QStringLiteral("0000"), QStringLiteral("4321"), QStringLiteral("1234")});
     EXPECT_EQ(countMessages(text(2226), text(2024)), 2);
     EXPECT_EQ(m_programEnds, 0);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
     EXPECT_TRUE(fileOpen());
     EXPECT_GT(leafCount(), 200);
     EXPECT_EQ(gPortTenant.size(), gPortMax + 1);
@@ -60,7 +60,7 @@ TEST_F(Passcode, TheThirdWrongEntryEndsTheProgram)
     EXPECT_EQ(m_programEnds, 1);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_FALSE(gDbConfig);
-    EXPECT_NE(gProgramState, 2);
+    EXPECT_NE(programState(), 2);
 }
 
 TEST_F(Passcode, AnEmptyEntryIsNotATry)
@@ -69,7 +69,7 @@ TEST_F(Passcode, AnEmptyEntryIsNotATry)
     EXPECT_EQ(countMessages(text(2220), text(2024)), 3);
     EXPECT_EQ(countMessages(text(2226), text(2024)), 2);
     EXPECT_EQ(m_programEnds, 0);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(Passcode, AnEmptyEntryDoesNotClearTheCount)
@@ -84,7 +84,7 @@ TEST_F(Passcode, LeadingBlanksMakeAPasscodeWrong)
     db::Database::open(m_file)->execute(QStringLiteral("UPDATE file_info SET passcode = '123'"));
     openWith({QStringLiteral(" 123"), QStringLiteral("123")});
     EXPECT_EQ(countMessages(text(2226), text(2024)), 1);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(Passcode, LetterCaseCounts)
@@ -92,7 +92,7 @@ TEST_F(Passcode, LetterCaseCounts)
     db::Database::open(m_file)->execute(QStringLiteral("UPDATE file_info SET passcode = 'AbCd'"));
     openWith({QStringLiteral("abcd"), QStringLiteral("AbCd")});
     EXPECT_EQ(countMessages(text(2226), text(2024)), 1);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(Passcode, EnterInTheBoxActsAsOk)
@@ -106,7 +106,7 @@ TEST_F(Passcode, EnterInTheBoxActsAsOk)
         return dialog->result();
     });
     FileNewOrOpen(1);
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(Passcode, TheEntryIsNeverShown)
@@ -135,7 +135,7 @@ TEST_F(Passcode, CancelOffLineReleasesTheFile)
     });
     EXPECT_EQ(countMessages(text(2200), text(2201)), 2);
     EXPECT_FALSE(gDbConfig);
-    EXPECT_EQ(gProgramState, 1);
+    EXPECT_EQ(programState(), 1);
 }
 
 TEST_F(Passcode, UserModeOneWithoutAnyMmcClosesTheFile)
@@ -144,7 +144,7 @@ TEST_F(Passcode, UserModeOneWithoutAnyMmcClosesTheFile)
     gUserMode = 1;
     openWith({QStringLiteral("5555")});
     EXPECT_EQ(lastMessage().prompt, text(9331) + "\r\n" + text(9332));
-    EXPECT_EQ(gProgramState, 3);
+    EXPECT_EQ(programState(), 3);
     EXPECT_FALSE(gDbConfig);
 }
 
@@ -156,7 +156,7 @@ TEST_F(Passcode, UserModeOneSeesItsMmcsOnly)
     db.reset();
     gUserMode = 1;
     openWith({QStringLiteral("5555")});
-    EXPECT_EQ(gProgramState, 2);
+    EXPECT_EQ(programState(), 2);
     QStringList mmcs;
     for (const MmcListEntry& e : gMmcList)
         mmcs << QString::number(e.mmc_no);

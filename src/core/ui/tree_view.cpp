@@ -42,7 +42,6 @@ struct AttachedPane {
     QPointer<QTreeWidget> tree;
     QPointer<QLabel> modeLabel;
     QPointer<QWidget> pane;
-    TreePane plain;
 };
 
 AttachedPane& attached()
@@ -150,25 +149,22 @@ void addOnLineGroup(TreeBuilder& builder)
 
 } // namespace
 
-void AttachTreePane(const TreePane& pane, std::function<void(const QString&)> showCountry)
+void AttachTreePane(const MmcTreePane& pane)
 {
     AttachedPane& a = attached();
     a.tree = pane.tree;
     a.modeLabel = pane.modeLabel;
     a.pane = pane.pane;
-    a.plain = pane;
     MmcListView v;
     if (pane.tree)
         v.refreshTree = [] { RefreshTree(); };
-    v.showCountry = std::move(showCountry);
     SetMmcListView(std::move(v));
 }
 
-const TreePane& AttachedTreePane()
+MmcTreePane AttachedTreePane()
 {
-    AttachedPane& a = attached();
-    a.plain = TreePane{a.tree.data(), a.modeLabel.data(), a.pane.data()};
-    return a.plain;
+    const AttachedPane& a = attached();
+    return MmcTreePane{a.tree.data(), a.modeLabel.data(), a.pane.data()};
 }
 
 void BuildTreeView(QTreeWidget& tree)

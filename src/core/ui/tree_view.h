@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QTreeWidget;
@@ -16,19 +15,18 @@ namespace q40 {
 
 constexpr int kTreeKeyRole = 0x0100;  // Qt::UserRole, as the main window reads it
 
-// The main window's tree pane: the tree view (tvTreeView), the label that names the layout
-// (lblMode) and the pane that holds both (picForm).
-struct TreePane {
+// What the tree needs of the main window's tree pane: the tree view (tvTreeView), the label
+// that names the layout (lblMode) and the pane that holds both (picForm).
+struct MmcTreePane {
     QTreeWidget* tree = nullptr;
     QLabel* modeLabel = nullptr;
     QWidget* pane = nullptr;
 };
 
-// Called by the main window once its tree pane exists (and with an empty pane when it goes).
-// It also lets the core redraw the tree and show a new country (SetFileCountry) through
-// `showCountry`, which writes panel 3 of the status bar.
-void AttachTreePane(const TreePane& pane, std::function<void(const QString&)> showCountry = {});
-const TreePane& AttachedTreePane();
+// Called by the main window once its tree pane exists; the parts are watched, so a pane that
+// goes away leaves nothing behind. It also lets the core redraw the tree (SetFileCountry).
+void AttachTreePane(const MmcTreePane& pane);
+MmcTreePane AttachedTreePane();
 
 // Fills `tree` from gMmcList in the current layout. A node that cannot be added (a key that
 // exists already, a missing parent) is left out and the build goes on.

@@ -1,6 +1,7 @@
 // File > New, File > Open and File > Save As: the file dialog and what follows it.
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/main_window_port.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/config_file.h"
@@ -54,7 +55,7 @@ void FileNewOrOpen(int mode)
     auto& d = dialogs::dialogs();
     const dialogs::FileDialogRequest request = fileRequest(mode);
     const QString chosen = mode == kModeOpen ? d.openFile(request) : d.saveFile(request);
-    EnableMainWindow(true);
+    SetMainWindowEnabled(true);
     if (chosen.isEmpty()) {
         gTransferMode = 0;
         return;

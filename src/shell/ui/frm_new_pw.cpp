@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "core/mmc_list.h"
 #include "core/port_lookup.h"
+#include "core/program_state.h"
 #include "core/ui/form_captions.h"
 #include "core/ui/tree_view.h"
 #include "platform/db/db_error.h"

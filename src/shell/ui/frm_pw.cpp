@@ -3,13 +3,16 @@
 #include "core/lang.h"
 #include "core/mmc_list.h"
 #include "core/port_lookup.h"
+#include "core/program_state.h"
 #include "core/ui/form_captions.h"
 #include "core/ui/tree_view.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
 #include "shell/config_file.h"
 #include "shell/program_end.h"
+#include "shell/menu_commands.h"
 #include "shell/targets.h"
+#include "shell/ui/mdi_konfo.h"
 #include "shell/ui/passcode_controls.h"
 
 #include <QHBoxLayout>
@@ -32,6 +35,16 @@ constexpr int kTriesBeforeEnd = 2;  // the entry after two wrong ones is the las
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString text(int id) { return LoadTitleString(id); }
+
+// Option > File Upload once more, as its menu item runs it: now that the system is on-line it
+// logs off and opens the program-file upload.
+void runFileUploadAgain()
+{
+    if (mdiKonfo* window = MainWindow())
+        window->mnuOption_Click(1);
+    else
+        FileUploadCommand();
+}
 
 void message(int prompt, int title, MsgIcon icon)
 {
@@ -127,7 +140,7 @@ void frmPW::continueAfterPasscode()
         GetPortTenant();
     } else if (gFileUploadPending) {
         unload(QDialog::Accepted);
-        OptionMenuClick(1);
+        runFileUploadAgain();
         return;
     } else if (gTransferMode == 1) {
         unload(QDialog::Accepted);

@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/busy_box.h"
+#include "core/ui/tree_view.h"
 #include "core/ui/window_placement.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/grid/grid_types.h"
@@ -97,6 +98,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { tvTreeView_DblClick(); });
     tree->installEventFilter(this);
+    AttachTreePane({tree, pane_->lblMode(), pane_});
 
     busyBox_ = new frmDispMsg(this);
     gMainWindow = this;
