@@ -7,8 +7,6 @@
 // that the command is not available yet.
 namespace q40 {
 
-class SheetSurface;
-
 // Configuration files (shell/).
 void FileNewOrOpen(int mode);              // 0 New, 1 Open, 3 Save As
 bool CreateWorkDatabase(const QString& path);
@@ -27,7 +25,6 @@ void DisconnectFromSystem();
 void ShowSiteListDialog();                 // frmLink, modal
 
 // Printing and reports (print/).
-void ShowPrintWindow(SheetSurface& sheet, const QString& caption);  // frmPrint for a sheet window, modeless
 void ShowPrintFileDialog();                // frmPrintFile, modal
 void ReportForEachMMC(int mmcNo, int group, int report);
 

@@ -8,7 +8,7 @@
 #include "print_fixture.h"
 #include "print_test_text.h"
 #include "sheet/sheet_surface.h"
-#include "shell/targets.h"
+#include "print/ui/show_print_window.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>

@@ -38,6 +38,14 @@ constexpr int kPdfFailedText = 22105;
 constexpr int kPrintFailedText = 22106;
 constexpr int kPageOfText = 22107;
 constexpr int kProgramTitleText = 112;
+constexpr int kFirstPageText = 22108;
+constexpr int kPreviousPageText = 22109;
+constexpr int kNextPageText = 22110;
+constexpr int kLastPageText = 22111;
+constexpr int kZoomInText = 22112;
+constexpr int kZoomOutText = 22113;
+constexpr int kFitWidthText = 22114;
+constexpr int kWholePageText = 22115;
 
 constexpr double kPreviewZoom = 0.98;
 // Wide enough that an A4 page at the preview's zoom shows across its whole width.
@@ -120,19 +128,19 @@ void FrmPrint::buildToolBar()
     add("document-print", "printer", kPrintText, [this] { mnuPrint1_Click(ItemPrint); });
     add("document-page-setup", "page-setup", kPageSetupText, [this] { mnuPrint1_Click(ItemPageSetup); });
     bar->addSeparator();
-    add("go-first", "go-first", 22108, [this] { preview_->setCurrentPage(1); });
-    add("go-previous", "go-previous", 22109, [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+    add("go-first", "go-first", kFirstPageText, [this] { preview_->setCurrentPage(1); });
+    add("go-previous", "go-previous", kPreviousPageText, [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
     pageLabel_ = new QLabel(bar);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     pageLabel_->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(pageLabel_);
-    add("go-next", "go-next", 22110, [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
-    add("go-last", "go-last", 22111, [this] { preview_->setCurrentPage(preview_->pageCount()); });
+    add("go-next", "go-next", kNextPageText, [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
+    add("go-last", "go-last", kLastPageText, [this] { preview_->setCurrentPage(preview_->pageCount()); });
     bar->addSeparator();
-    add("zoom-in", "zoom-in", 22112, [this] { preview_->zoomIn(); });
-    add("zoom-out", "zoom-out", 22113, [this] { preview_->zoomOut(); });
-    add("zoom-fit-width", "zoom-fit-width", 22114, [this] { preview_->fitToWidth(); });
-    add("zoom-fit-best", "zoom-fit-page", 22115, [this] { preview_->fitInView(); });
+    add("zoom-in", "zoom-in", kZoomInText, [this] { preview_->zoomIn(); });
+    add("zoom-out", "zoom-out", kZoomOutText, [this] { preview_->zoomOut(); });
+    add("zoom-fit-width", "zoom-fit-width", kFitWidthText, [this] { preview_->fitToWidth(); });
+    add("zoom-fit-best", "zoom-fit-page", kWholePageText, [this] { preview_->fitInView(); });
 }
 
 void FrmPrint::showEvent(QShowEvent* event)

@@ -1,5 +1,5 @@
 #include "print/ui/frm_print.h"
-#include "shell/targets.h"
+#include "print/ui/show_print_window.h"
 
 namespace q40 {
 
