@@ -14,7 +14,6 @@ namespace q40 {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kWidthTwips = 2310;
 constexpr int kHeightTwips = 2475;
 constexpr int kGapTwips = 100;        // right of the MMC tree pane
@@ -84,8 +83,20 @@ QString frmPickList::selectedText() const
 
 void frmPickList::choose(const QString& text)
 {
+    if (decided_)
+        return;
+    decided_ = true;
     gPickedText = text;
     hide();
+}
+
+void frmPickList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Nothing is selected when the list comes up, so that Enter at once is no choice and the
+    // first Down takes the first entry.
+    view_->setCurrentIndex(QModelIndex());
+    view_->setFocus();
 }
 
 void frmPickList::changeEvent(QEvent* event)
@@ -95,7 +106,7 @@ void frmPickList::changeEvent(QEvent* event)
         return;
     if (isActiveWindow())
         wasActive_ = true;
-    else if (wasActive_ && isVisible())
+    else if (wasActive_)
         choose(QString());
 }
 

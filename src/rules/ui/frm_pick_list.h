@@ -21,6 +21,7 @@ public:
     ListBoxView* listView() const { return view_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -30,6 +31,7 @@ private:
     ListBoxModel items_{ItemListModel::Order::Sorted};
     ListBoxView* view_ = nullptr;
     bool wasActive_ = false;
+    bool decided_ = false;   // hidden by a key, a click or the loss of focus
 };
 
 // Makes the rules show frmPickList (through the dialog service, as form "frmPickList") for
