@@ -171,7 +171,7 @@ TEST_F(TypingTest, PasteCheckOfAWholeText)
 
 namespace {
 // Types the keys into (row, col) of an MMC whose keys its own filter decides.
-QString filtered(RulesTest& test, TestSheet& sheet, int mmc, int row, int col, const QString& keys)
+QString filtered(TestSheet& sheet, int mmc, int row, int col, const QString& keys)
 {
     GridModel& grid = sheet.grdForm();
     grid.select(row, col);
@@ -185,7 +185,6 @@ QString filtered(RulesTest& test, TestSheet& sheet, int mmc, int row, int col, c
             grid.setEditText(grid.editText() + QChar(key));
     }
     grid.cancelEdit();
-    (void)test;
     return grid.editText();
 }
 } // namespace
@@ -193,25 +192,25 @@ QString filtered(RulesTest& test, TestSheet& sheet, int mmc, int row, int col, c
 TEST_F(TypingTest, KeyFilterByRow)
 {
     layout(805, 170, 3, 1, 1);
-    EXPECT_EQ(filtered(*this, sheet, 805, 79, 1, QStringLiteral("1234")), QStringLiteral("123"));
-    EXPECT_EQ(filtered(*this, sheet, 805, 79, 1, QStringLiteral("a1")), QStringLiteral("1"));
-    EXPECT_EQ(filtered(*this, sheet, 8051, 159, 1, QStringLiteral("1234")), QStringLiteral("123"));
-    EXPECT_EQ(filtered(*this, sheet, 805, 10, 1, QStringLiteral("ab-1")), QStringLiteral("ab-1"));
-    EXPECT_EQ(filtered(*this, sheet, 601, 78, 1, QStringLiteral("ab#1")), QStringLiteral("ab#1"));
-    EXPECT_EQ(filtered(*this, sheet, 601, 79, 1, QStringLiteral("123456")), QStringLiteral("12345"));
-    EXPECT_EQ(filtered(*this, sheet, 601, 40, 1, QStringLiteral("1a#*")), QStringLiteral("1#*"));
-    EXPECT_EQ(filtered(*this, sheet, 862, 3, 1, QStringLiteral("1a")), QString());
-    EXPECT_EQ(filtered(*this, sheet, 862, 4, 1, QStringLiteral("1a")), QStringLiteral("1a"));
-    EXPECT_EQ(filtered(*this, sheet, 840, 4, 1, QStringLiteral("0120110101011")), QStringLiteral("010110101"));
-    EXPECT_EQ(filtered(*this, sheet, 841, 114, 1, QStringLiteral("AB-9a")), QStringLiteral("AB-9"));
+    EXPECT_EQ(filtered(sheet, 805, 79, 1, QStringLiteral("1234")), QStringLiteral("123"));
+    EXPECT_EQ(filtered(sheet, 805, 79, 1, QStringLiteral("a1")), QStringLiteral("1"));
+    EXPECT_EQ(filtered(sheet, 8051, 159, 1, QStringLiteral("1234")), QStringLiteral("123"));
+    EXPECT_EQ(filtered(sheet, 805, 10, 1, QStringLiteral("ab-1")), QStringLiteral("ab-1"));
+    EXPECT_EQ(filtered(sheet, 601, 78, 1, QStringLiteral("ab#1")), QStringLiteral("ab#1"));
+    EXPECT_EQ(filtered(sheet, 601, 79, 1, QStringLiteral("123456")), QStringLiteral("12345"));
+    EXPECT_EQ(filtered(sheet, 601, 40, 1, QStringLiteral("1a#*")), QStringLiteral("1#*"));
+    EXPECT_EQ(filtered(sheet, 862, 3, 1, QStringLiteral("1a")), QString());
+    EXPECT_EQ(filtered(sheet, 862, 4, 1, QStringLiteral("1a")), QStringLiteral("1a"));
+    EXPECT_EQ(filtered(sheet, 840, 4, 1, QStringLiteral("0120110101011")), QStringLiteral("010110101"));
+    EXPECT_EQ(filtered(sheet, 841, 114, 1, QStringLiteral("AB-9a")), QStringLiteral("AB-9"));
 }
 
 TEST_F(TypingTest, KeyFilterByGroupOfMmc716)
 {
     layout(716, 3, 3, 1, 1);
-    EXPECT_EQ(filtered(*this, sheet, 716, 1, 1, QStringLiteral("1")), QString()) << "group 0 takes no key";
+    EXPECT_EQ(filtered(sheet, 716, 1, 1, QStringLiteral("1")), QString()) << "group 0 takes no key";
     sheet.lblIndex2().setCaption(QStringLiteral("3"));
-    EXPECT_EQ(filtered(*this, sheet, 716, 1, 1, QStringLiteral("1594")), QStringLiteral("14"));
+    EXPECT_EQ(filtered(sheet, 716, 1, 1, QStringLiteral("1594")), QStringLiteral("14"));
 }
 
 TEST_F(TypingTest, KeyFilterOfTheKeyExtender)
@@ -220,10 +219,10 @@ TEST_F(TypingTest, KeyFilterOfTheKeyExtender)
     gDbSheetInfo->execute(QStringLiteral("INSERT INTO item_default (mmc_no, text_id, english) VALUES (722, 27, 'PARK')"));
     layout(722, 3, 3, 1, 1);
     sheet.grdForm().setTextMatrix(1, 1, QStringLiteral("SPEED"));
-    EXPECT_EQ(filtered(*this, sheet, 722, 1, 2, QStringLiteral("12*4")), QStringLiteral("12*"));
-    EXPECT_EQ(filtered(*this, sheet, 722, 1, 2, QStringLiteral("1*")), QStringLiteral("1"));
+    EXPECT_EQ(filtered(sheet, 722, 1, 2, QStringLiteral("12*4")), QStringLiteral("12*"));
+    EXPECT_EQ(filtered(sheet, 722, 1, 2, QStringLiteral("1*")), QStringLiteral("1"));
     sheet.grdForm().setTextMatrix(1, 1, QStringLiteral("PARK"));
-    EXPECT_EQ(filtered(*this, sheet, 722, 1, 2, QStringLiteral("*1")), QStringLiteral("*"));
+    EXPECT_EQ(filtered(sheet, 722, 1, 2, QStringLiteral("*1")), QStringLiteral("*"));
     sheet.grdForm().setTextMatrix(1, 1, QStringLiteral("OTHER"));
-    EXPECT_EQ(filtered(*this, sheet, 722, 1, 2, QStringLiteral("ab")), QStringLiteral("ab"));
+    EXPECT_EQ(filtered(sheet, 722, 1, 2, QStringLiteral("ab")), QStringLiteral("ab"));
 }
