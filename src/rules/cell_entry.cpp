@@ -122,9 +122,10 @@ void grdForm_BeforeEdit(SheetSurface& sheet, int row, int col, bool& /*cancel*/)
 {
     GridModel& grid = sheet.grdForm();
     try {
+        // Emptied first, so that a cell whose rule cannot be read never offers another's list.
+        grid.setComboList(QString());
         const int mmc = MmcOf(sheet);
         const int rowKey = RowKeyOf(grid, mmc, row);
-        grid.setComboList(QString());
         if (!isEditable(grid) || col < grid.fixedCols() || row < grid.fixedRows())
             return;
         const CellRule rule = LookupCellRule(RuleTable::BeforeEdit, mmc, rowKey, col);

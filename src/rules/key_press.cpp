@@ -61,7 +61,7 @@ void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii)
     GridModel& grid = sheet.grdForm();
     try {
         const int mmc = MmcOf(sheet);
-        const int rowKey = RowKeyOf(grid, mmc, row);
+        const int rowKey = RowKeyOf(grid, mmc, row, KeyReading::Lenient);
         // The length is that of the text before this key, so a selection that the key would
         // replace does not make room.
         const int bytes = codec::ansiLength(grid.editText());

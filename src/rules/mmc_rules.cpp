@@ -74,7 +74,7 @@ void SetEditableOfCell(SheetSurface* sheet, int mmc, int row, int col)
     if (!IsSheetWindow(sheet))
         return;
     GridModel& grid = sheet->grdForm();
-    const int rowKey = RowKeyOf(grid, mmc, row);
+    const int rowKey = RowKeyOf(grid, mmc, row, KeyReading::Lenient);
     const CellRule rule = LookupCellRule(RuleTable::KeyPressEdit, mmc, rowKey, col);
     if (rule.digit > 0)
         grid.setEditable(int(EditMode::KeyboardMouse));

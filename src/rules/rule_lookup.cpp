@@ -1,6 +1,7 @@
 #include "rules/rule_lookup.h"
 #include "core/applicability.h"
 #include "rules/config_access.h"
+#include "rules/rule_text.h"
 #include "platform/grid/grid_model.h"
 #include "platform/vb/runtime.h"
 
@@ -57,11 +58,12 @@ CellRule LookupCellRule(RuleTable table, int mmc, int rowKey, int col)
     return rule;
 }
 
-int RowKeyOf(const GridModel& grid, int mmc, int row)
+int RowKeyOf(const GridModel& grid, int mmc, int row, KeyReading reading)
 {
     if (mmc != 860)
         return row;
-    return vb::CInt(grid.textMatrix(row, 2));
+    const QString key = grid.textMatrix(row, 2);
+    return reading == KeyReading::Strict ? vb::CInt(key) : int(LeadingNumber(key));
 }
 
 } // namespace q40::rules

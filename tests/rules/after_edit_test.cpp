@@ -255,3 +255,24 @@ TEST_F(AfterEditTest, PairCopyOfMmc100CopiesColumnThreeToThePartner)
     edit(1, 2, QStringLiteral("OPERATOR"));
     EXPECT_EQ(cell(2, 2), QStringLiteral("NORMAL")) << "MMC 100 copies column 3 only";
 }
+
+TEST_F(AfterEditTest, SystemOptionSheetIsKeyedByTheNumberInColumnTwo)
+{
+    layout(860, 5, 4, 1, 2);
+    setRule(QStringLiteral("KeyPressEdit"), 860, QStringLiteral("11111111"),
+            {{1, "9"}, {2, "9"}, {3, "9"}, {4, "9"}, {5, "9"}, {6, "9"}, {7, "9"}, {8, "9"}}, 1);
+    setRule(QStringLiteral("AfterEdit"), 860, QStringLiteral("00000002"), {{8, "00000001"}}, 1);
+    GridModel& grid = sheet.grdForm();
+    grid.setTextMatrix(1, 2, QStringLiteral("7"));   // item 7: 0 or 1
+    grid.setTextMatrix(2, 2, QStringLiteral("3"));   // item 3: no rule
+    grid.setTextMatrix(3, 2, QStringLiteral("x"));   // no item number
+    edit(1, 3, QStringLiteral("5"));
+    EXPECT_FALSE(gEditAccepted);
+    edit(2, 3, QStringLiteral("5"));
+    EXPECT_TRUE(gEditAccepted);
+    dialogs.clear();
+    edit(3, 3, QStringLiteral("5"));
+    EXPECT_FALSE(gEditAccepted) << "a row whose item number cannot be read is not checked, so it is refused";
+    EXPECT_EQ(cell(3, 3), QString());
+    EXPECT_EQ(messages().size(), 1);
+}
