@@ -31,6 +31,11 @@ void OpenMmcSheet() { notAvailable("The sheet window"); }
 
 void CloseAllSheets() {}
 
+// Until the MMC list is in, the tree stays as it is and holds no MMC.
+void RefreshTree() {}
+
+int FirstMmcListIndex(int) { return -1; }
+
 bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
 
 void DisconnectFromSystem() {}

@@ -19,6 +19,10 @@ void ShowNewFileDialog();                  // frmNewPW, modal
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
 void CloseAllSheets();
 
+// MMC list and tree (core/).
+void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown
+int FirstMmcListIndex(int mmcNo);          // index of the first gMmcList entry of the MMC, -1 when none
+
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();
