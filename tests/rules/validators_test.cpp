@@ -56,8 +56,9 @@ TEST_F(ValidatorTest, NumberRangeTakesDigitsOnlyWithinTheBounds)
         const bool accepted = accepts(text, [&] { CheckNumberRange(&sheet, 1, 2, c.min, c.max, text); });
         EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(cell(1, 2), c.accepted ? text : QStringLiteral("OLD"));
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(messages(), QStringList{QStringLiteral("Enter a number from %1 to %2.|Out of Range").arg(c.min).arg(c.max)});
+        }
     }
 }
 
