@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/grid/control_models.h"
+#include <QLabel>
+#include <QLineEdit>
+
+namespace q40 {
+
+// A label showing a LabelModel's caption and visibility.
+class LabelView : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelView(LabelModel* model, QWidget* parent = nullptr);
+    LabelModel* model() const { return model_; }
+
+private:
+    void sync();
+    LabelModel* model_;
+};
+
+// A one-line text box showing and editing a TextBoxModel's text.
+class TextBoxView : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBoxView(TextBoxModel* model, QWidget* parent = nullptr);
+    TextBoxModel* model() const { return model_; }
+
+private:
+    void sync();
+    TextBoxModel* model_;
+};
+
+} // namespace q40
