@@ -1,6 +1,7 @@
 // Entry points whose subsystem is not in this build yet. Each answers with a clear message
 // and the neutral result. A subsystem that implements one deletes its stub here.
 #include "shell/targets.h"
+#include "core/globals.h"
 #include "platform/dialogs/dialog_service.h"
 
 namespace q40 {
@@ -31,11 +32,41 @@ void OpenMmcSheet() { notAvailable("The sheet window"); }
 
 void CloseAllSheets() {}
 
-bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
+// Until the main window is in, the program state is the on-line flag alone.
+void SetProgramState(int state) { gOnLine = state == 4; }
 
-void DisconnectFromSystem() {}
+namespace {
+double gWaitProgress = 0;
+double gTransferItemProgress = 0;
+} // namespace
 
-void ShowSiteListDialog() { notAvailable("The site list"); }
+void ShowWaitMessage(const QString&, const QString&) { gWaitProgress = 0; }
+
+void HideWaitMessage() { gWaitProgress = 0; }
+
+void SetWaitCancelVisible(bool) {}
+
+double WaitProgressValue() { return gWaitProgress; }
+
+double WaitProgressMax() { return 100; }
+
+void SetWaitProgressValue(double value) { gWaitProgress = value; }
+
+void GetPortTenant() {}
+
+std::optional<MmcListEntryInfo> GetMmcListEntry(int) { return std::nullopt; }
+
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int) { return std::nullopt; }
+
+bool ShowNewMmcSheet() { notAvailable("The sheet window"); return false; }
+
+int ActiveSheetGroupIndex() { return -1; }
+
+double TransferItemProgressValue() { return gTransferItemProgress; }
+
+double TransferItemProgressMax() { return 100; }
+
+void SetTransferItemProgressValue(double value) { gTransferItemProgress = value; }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <cstdint>
+#include <vector>
+
+// The link state shared by the link procedures and the transfer jobs. The program is one
+// thread; waits nest (an arrival may run a whole new session start inside an outer wait), and
+// an inner exchange overwrites this state, as the callers expect.
+namespace q40 {
+
+// Ends the current wait when set; cleared before each wait.
+extern bool gReplyReceived;
+// Outcome of the last connection attempt, request or uploaded item: true success.
+extern bool gReplyOk;
+// The user pressed Cancel (busy box or transfer window); cleared by ResetLinkState.
+extern bool gLinkCancel;
+// Item id of the request or upload in progress; 255 when none.
+extern int gCurrentItemId;
+
+// Receiving (6.103): the bytes of the reply being received, and whether a reply has begun.
+// gRecvBuffer.size() is the received length.
+extern bool gReceiving;
+extern QByteArray gRecvBuffer;
+
+// Sending (6.104): cleared at the start of an item, set once its first frame is built.
+extern bool gFirstFrameSent;
+// False when the last UploadItemToSystem sent no frame (empty table); its gReplyOk is then
+// true, as there was nothing to refuse.
+extern bool gUploadSentFrames;
+
+// The wire item ids of the fetch or transfer in progress, in order.
+extern std::vector<int> gTransferItems;
+// -1 after a plain upload ran to its end; read by the comparison before an upload.
+extern bool gUploadDone;
+
+} // namespace q40
