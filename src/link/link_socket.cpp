@@ -90,6 +90,8 @@ void LinkSocket::connectTo(const QString& host, int port)
     connect(socket, &QTcpSocket::connected, this, [this, generation] {
         if (generation != generation_)
             return;
+        // Frames are small and each waits for its answer: send them at once.
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         state_ = StateConnected;
         emit connected();
     });

@@ -11,6 +11,7 @@
 #include "platform/timing.h"
 #include "q40sim/simulator.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // No test waits the full 30 s: every time-out runs at a hundredth.
+        if (qEnvironmentVariableIsEmpty("Q40_TIME_SCALE"))
+            qputenv("Q40_TIME_SCALE", "0.01");
         gDbSheetInfo = db::Database::open(programDbPath("SheetInfo_Q40.mdb"), true);
         ResetLanguageCache();
         gDbVersion = 411;
@@ -82,10 +86,18 @@ protected:
     // Rows the simulated system holds before it starts (the system's own configuration).
     virtual void prepareSystem() {}
 
-    // Runs the event loop until `done` or a few seconds have passed.
+    // Runs the event loop until `done` or a few seconds have passed. `done` may read what the
+    // simulator's thread writes, so it is polled rather than woken by an event of this thread.
     static bool eventually(const std::function<bool()>& done, int ms = 5000)
     {
-        return timing::waitUntil(done, ms);
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms)
+                return false;
+            timing::pause(2);
+        }
+        return true;
     }
 
     // Connected and the session started, on-line as the Link menu leaves it.

@@ -167,6 +167,7 @@ public:
     void accept(QTcpServer* server, int role)
     {
         while (QTcpSocket* socket = server->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             auto c = std::make_unique<Connection>();
             c->socket = socket;
             c->id = nextConnectionId++;
