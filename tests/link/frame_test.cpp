@@ -22,6 +22,12 @@ struct HeaderCase {
     const char* bytes;  // bytes 0..7
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+
 class MakeFrameHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(MakeFrameHeaderTest, WritesTheEightHeaderBytesAndNothingElse)

@@ -42,9 +42,11 @@ class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // No test waits the full 30 s: every time-out runs at a hundredth.
-        if (qEnvironmentVariableIsEmpty("Q40_TIME_SCALE"))
-            qputenv("Q40_TIME_SCALE", "0.01");
+        // No test waits the full 30 s. Replies get a tenth of it (3 s), so that a busy machine
+        // does not fail a test by a time-out it does not look for; the tests of the time-outs
+        // call fastTimeOuts().
+        savedTimeScale = qgetenv("Q40_TIME_SCALE");
+        qputenv("Q40_TIME_SCALE", "0.1");
         gDbSheetInfo = db::Database::open(programDbPath("SheetInfo_Q40.mdb"), true);
         ResetLanguageCache();
         gDbVersion = 411;
@@ -73,6 +75,10 @@ protected:
 
     void TearDown() override
     {
+        if (savedTimeScale.isEmpty())
+            qunsetenv("Q40_TIME_SCALE");
+        else
+            qputenv("Q40_TIME_SCALE", savedTimeScale);
         link::ShutdownLink();
         link::ClearPortRedirects();
         gOnLine = false;
@@ -82,6 +88,9 @@ protected:
         gDbSheetInfo.reset();
         ResetLanguageCache();
     }
+
+    // Time-outs at a hundredth: 300 ms for a reply.
+    static void fastTimeOuts() { qputenv("Q40_TIME_SCALE", "0.01"); }
 
     // Rows the simulated system holds before it starts (the system's own configuration).
     virtual void prepareSystem() {}
@@ -137,6 +146,7 @@ protected:
         return rows;
     }
 
+    QByteArray savedTimeScale;
     QTemporaryDir dir;
     QString workPath;
     QString systemPath;

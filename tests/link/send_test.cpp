@@ -85,6 +85,7 @@ TEST_F(Send, AFrameRefusedAnywhereFailsTheItemAndTheRestIsNotSent)
 
 TEST_F(Send, AnUnansweredFrameFailsTheItemByTheTimeOut)
 {
+    fastTimeOuts();
     stations(30);
     sim.scriptUploadFrame(5, 3, UploadAnswer::Silence);
     UploadItemToSystem(5, link::OpUploadSingle);

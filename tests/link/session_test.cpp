@@ -71,10 +71,17 @@ struct SessionAnswer {
     int title;
 };
 
+void PrintTo(const SessionAnswer& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+
 class SessionRefused : public Session, public ::testing::WithParamInterface<SessionAnswer> {};
 
 TEST_P(SessionRefused, TheConnectionFailsWithTheMessagesOfTheAnswer)
 {
+    fastTimeOuts();
     const SessionAnswer& a = GetParam();
     sim.script(254, a.reaction);
     EXPECT_FALSE(ConnectToSystem(link::kLinkPort)) << a.what;
@@ -95,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SessionRefused,
 
 TEST_F(Session, NoListenerEndsByTheTimeOutWithTheConnectionMessage)
 {
+    fastTimeOuts();
     link::SetPortRedirect(link::kLinkPort, sim.filePort());
     sim.stop();
     EXPECT_FALSE(ConnectToSystem(link::kLinkPort));
@@ -104,6 +112,7 @@ TEST_F(Session, NoListenerEndsByTheTimeOutWithTheConnectionMessage)
 
 TEST_F(Session, AnAddressThatIsNoIPv4AddressFailsTheConnection)
 {
+    fastTimeOuts();
     gIpAddr = QStringLiteral("system.example");
     EXPECT_FALSE(ConnectToSystem(link::kLinkPort));
     EXPECT_TRUE(shown(failure(2157, 9191), 2228));
@@ -182,6 +191,7 @@ TEST_F(Session, TheSessionEndIsSentWithoutAWait)
 
 TEST_F(Session, ARequestWithoutAnswerFailsByTheTimeOut)
 {
+    fastTimeOuts();
     goOnLine();
     sim.script(5, Reaction::Silence);
     SendRequestAndWait(5, 255, QString());
@@ -192,6 +202,7 @@ TEST_F(Session, ARequestWithoutAnswerFailsByTheTimeOut)
 
 TEST_F(Session, EveryArrivalRestartsTheReplyTimer)
 {
+    fastTimeOuts();
     goOnLine();
     const int timeout = timing::scaledMs(link::kReplyTimeoutMs);
     sim.setReplyChunk(12);

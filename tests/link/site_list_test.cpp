@@ -163,6 +163,12 @@ struct AddCase {
     int title;
 };
 
+void PrintTo(const AddCase& c, std::ostream* os)
+{
+    *os << c.typed;
+}
+
+
 class SiteListAdd : public SiteList, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(SiteListAdd, TheAddressIsCheckedAndStoredInItsCanonicalForm)

@@ -14,6 +14,12 @@ struct PlanCase {
     std::vector<int> lengths;
 };
 
+void PrintTo(const PlanCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+
 class PlanUploadFramesTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanUploadFramesTest, CutsAsTheRecordLengthSays)

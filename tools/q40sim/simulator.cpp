@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kUploadFirstOp = 0xF1;
 constexpr int kUploadLastOp = 0xF4;
-constexpr int kFloodFramesPerWrite = 1000;
+constexpr int kFloodFramesPerWrite = 4000;
 
 QByteArray logoutFrame(int sub)
 {
@@ -524,14 +524,16 @@ public:
         case UploadAnswer::Accept:
             break;
         }
-        if (f.kind() == kKindLast) {
-            const QByteArray bytes = c.uploads[item];
-            config.storeItem(item, bytes);
+        const bool complete = f.kind() == kKindLast;
+        if (complete) {
             QMutexLocker lock(&mutex);
-            uploaded[item] = bytes;
-            payloads[item] = bytes;  // reading the item back returns what was sent
+            uploaded[item] = c.uploads[item];
+            payloads[item] = c.uploads[item];  // reading the item back returns what was sent
         }
         sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck)});
+        // The tables are written after the answer; a later request is read only once they are.
+        if (complete)
+            config.storeItem(item, c.uploads[item]);
     }
 };
 
