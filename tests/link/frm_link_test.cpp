@@ -3,6 +3,7 @@
 #include "link_fixture.h"
 #include "shell/targets.h"
 
+#include <QImage>
 #include <QPushButton>
 
 namespace q40::test {
@@ -73,6 +74,20 @@ TEST_F(FrmLinkWindow, TheLinkMenuShowsItModallyAndOkStoresTheSite)
     EXPECT_EQ(scripted.prompts(dialogs::PromptKind::Modal)[0].formName, QStringLiteral("frmLink"));
     EXPECT_EQ(gIpAddr, QStringLiteral("10.0.0.1"));
     EXPECT_EQ(gSiteName, QStringLiteral("Lab"));
+}
+
+// Run with Q40_SCREENSHOT_DIR=/some/folder to keep a picture of the window.
+TEST_F(FrmLinkWindow, DrawsItsThreeAreas)
+{
+    gDbLink->execute(QStringLiteral("INSERT INTO comm_info (address, port, kind) VALUES ('Head office', '192.168.1.10', 1)"));
+    gIpAddr = QStringLiteral("10.0.0.1");
+    frmLink window;
+    window.show();
+    const QImage picture = window.grab().toImage();
+    EXPECT_GT(picture.width(), 400);
+    const QString folder = qEnvironmentVariable("Q40_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        picture.save(folder + QStringLiteral("/frmLink.png"));
 }
 
 } // namespace
