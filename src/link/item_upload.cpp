@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/value_errors.h"
+#include "core/wait_message.h"
 #include "core/wire_pack.h"
 #include "link/builtin_layouts.h"
 #include "link/frame.h"

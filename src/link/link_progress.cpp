@@ -1,4 +1,5 @@
 #include "link/link_progress.h"
+#include "core/wait_message.h"
 #include "shell/targets.h"
 #include <algorithm>
 
@@ -6,19 +7,19 @@ namespace q40::link {
 
 double ProgressValue(ProgressBar bar)
 {
-    return bar == ProgressBar::Busy ? WaitProgressValue() : TransferItemProgressValue();
+    return bar == ProgressBar::Busy ? CurrentWaitMessage().progressValue : TransferItemProgressValue();
 }
 
 double ProgressMax(ProgressBar bar)
 {
-    return bar == ProgressBar::Busy ? WaitProgressMax() : TransferItemProgressMax();
+    return bar == ProgressBar::Busy ? CurrentWaitMessage().progressMax : TransferItemProgressMax();
 }
 
 void SetProgress(ProgressBar bar, double value)
 {
     value = std::clamp(value, 0.0, ProgressMax(bar));
     if (bar == ProgressBar::Busy)
-        SetWaitProgressValue(value);
+        SetWaitProgress(value);
     else
         SetTransferItemProgressValue(value);
 }

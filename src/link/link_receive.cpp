@@ -1,6 +1,7 @@
 #include "link/link_receive.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/wait_message.h"
 #include "core/wire_pack.h"
 #include "link/frame.h"
 #include "link/item_store.h"

@@ -1,7 +1,10 @@
 #include "link/link_session.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/link_flags.h"
+#include "core/program_state.h"
 #include "core/settings.h"
+#include "core/wait_message.h"
 #include "link/frame.h"
 #include "link/link_progress.h"
 #include "link/link_receive.h"
@@ -29,15 +32,14 @@ LinkObjects& objects()
 {
     static LinkObjects o;
     if (!o.socket) {
-        // Both live as long as the application; the program has one link.
+        // The socket lives as long as the application; the program has one link.
         o.socket = new LinkSocket(QCoreApplication::instance());
         QObject::connect(o.socket, &LinkSocket::connected, o.socket, &OnSocketConnect);
         QObject::connect(o.socket, &LinkSocket::closed, o.socket, &OnSocketClose);
         QObject::connect(o.socket, &LinkSocket::errorOccurred, o.socket, &OnSocketError);
         QObject::connect(o.socket, &LinkSocket::dataArrival, o.socket, &OnDataArrival);
-        o.replyTimer = new QTimer(QCoreApplication::instance());
-        o.replyTimer->setSingleShot(true);
-        QObject::connect(o.replyTimer, &QTimer::timeout, o.replyTimer, &OnReplyTimer);
+        o.replyTimer = &tmrMsgWait();
+        QObject::connect(o.replyTimer, &QTimer::timeout, o.socket, &OnReplyTimer);
     }
     return o;
 }
@@ -68,6 +70,7 @@ LinkSocket& Socket()
 
 void EnableReplyTimer()
 {
+    // The interval is read at every start, so a changed timing setting holds at once.
     objects().replyTimer->start(timing::scaledMs(kReplyTimeoutMs));
 }
 
@@ -103,7 +106,7 @@ void LinkLost(int promptText)
     if (!gOnLine)
         return;
     gOnLine = false;
-    SetProgramState(3);
+    SetProgramState(kStateClosed);
     gSelectedMmc.clear();
     dialogs::dialogs().messageBox(LoadTitleString(promptText) + QStringLiteral("\r\n") + LoadTitleString(texts::LinkLostHint),
                                   LoadTitleString(texts::LinkLostTitle), dialogs::MsgIcon::Critical);
@@ -211,18 +214,10 @@ void SendRequestAndWait(int itemId, int sub, const QString& text)
 void DisconnectFromSystem()
 {
     SendRequestAndWait(SystemItemId, SubSessionEnd, QString());
-    SetProgramState(3);
+    SetProgramState(kStateClosed);
     gSelectedMmc.clear();
     if (Socket().state() != LinkSocket::StateClosed)
         Socket().close();
-}
-
-void CancelLinkWait()
-{
-    gLinkCancel = true;
-    DisableReplyTimer();
-    gReplyOk = false;
-    gReplyReceived = true;
 }
 
 } // namespace q40

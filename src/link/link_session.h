@@ -18,8 +18,7 @@ void SendRequestAndWait(int itemId, int sub, const QString& text);
 void ResetLinkState();
 // Ends the session, enters program state 3 and closes the connection.
 void DisconnectFromSystem();
-// The busy box's Cancel: the current wait ends as failed, with gLinkCancel set.
-void CancelLinkWait();
+// The busy box's Cancel (CancelWait, core/wait_message.h) ends the current wait as failed.
 
 } // namespace q40
 
@@ -30,7 +29,7 @@ constexpr int kReloginPort = 5200;
 constexpr int kReplyTimeoutMs = 30000;   // scaled by the timing setting
 constexpr int kConnectPauseMs = 500;
 
-// The socket (cltSocket) and the reply timer (tmrMsgWait) of the main link.
+// The socket (cltSocket) of the main link, and its reply timer (tmrMsgWait, core/link_flags.h).
 LinkSocket& Socket();
 void EnableReplyTimer();     // (re)starts the 30 s
 void DisableReplyTimer();

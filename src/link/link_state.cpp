@@ -3,9 +3,6 @@
 
 namespace q40 {
 
-bool gReplyReceived = false;
-bool gReplyOk = true;
-bool gLinkCancel = false;
 int gCurrentItemId = link::NoItemId;
 bool gReceiving = false;
 QByteArray gRecvBuffer;

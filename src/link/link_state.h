@@ -1,4 +1,5 @@
 #pragma once
+#include "core/link_flags.h"
 #include <QByteArray>
 #include <cstdint>
 #include <vector>
@@ -8,12 +9,10 @@
 // an inner exchange overwrites this state, as the callers expect.
 namespace q40 {
 
-// Ends the current wait when set; cleared before each wait.
-extern bool gReplyReceived;
-// Outcome of the last connection attempt, request or uploaded item: true success.
-extern bool gReplyOk;
-// The user pressed Cancel (busy box or transfer window); cleared by ResetLinkState.
-extern bool gLinkCancel;
+// gReplyReceived (ends the current wait), gReplyOk (outcome of the last connection attempt,
+// request or uploaded item) and gLinkCancel (the user pressed Cancel; cleared by ResetLinkState)
+// are in core/link_flags.h, where the busy box's Cancel writes them too.
+
 // Item id of the request or upload in progress; 255 when none.
 extern int gCurrentItemId;
 

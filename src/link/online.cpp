@@ -1,6 +1,8 @@
 #include "link/online.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/program_state.h"
+#include "core/wait_message.h"
 #include "link/frame.h"
 #include "link/link_session.h"
 #include "link/link_state.h"
@@ -132,7 +134,7 @@ bool FetchBaseItemsFromSystem()
     }
     SetWaitCancelVisible(false);
     HideWaitMessage();
-    SetProgramState(4);
+    SetProgramState(kStateOnLine);
     GetSystemOptions();
     GetPortTenant();
     return true;

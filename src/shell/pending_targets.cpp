@@ -1,7 +1,6 @@
 // Entry points whose subsystem is not in this build yet. Each answers with a clear message
 // and the neutral result. A subsystem that implements one deletes its stub here.
 #include "shell/targets.h"
-#include "core/globals.h"
 #include "platform/dialogs/dialog_service.h"
 
 namespace q40 {
@@ -32,25 +31,14 @@ void OpenMmcSheet() { notAvailable("The sheet window"); }
 
 void CloseAllSheets() {}
 
-// Until the main window is in, the program state is the on-line flag alone.
-void SetProgramState(int state) { gOnLine = state == 4; }
+// Until the MMC list is in, the tree stays as it is and holds no MMC.
+void RefreshTree() {}
+
+int FirstMmcListIndex(int) { return -1; }
 
 namespace {
-double gWaitProgress = 0;
 double gTransferItemProgress = 0;
 } // namespace
-
-void ShowWaitMessage(const QString&, const QString&) { gWaitProgress = 0; }
-
-void HideWaitMessage() { gWaitProgress = 0; }
-
-void SetWaitCancelVisible(bool) {}
-
-double WaitProgressValue() { return gWaitProgress; }
-
-double WaitProgressMax() { return 100; }
-
-void SetWaitProgressValue(double value) { gWaitProgress = value; }
 
 void GetPortTenant() {}
 

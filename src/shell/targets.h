@@ -16,28 +16,6 @@ void GetSystemOptions();
 void ShowPasscodeDialog();                 // frmPW, modal
 void ShowNewFileDialog();                  // frmNewPW, modal
 
-// Program state (shell/): 1 started, 2 file open off-line, 3 closed, 4 on-line.
-void SetProgramState(int state);
-
-// The busy box frmDispMsg (owned by the main window). Its Cancel button calls CancelLinkWait.
-void ShowWaitMessage(const QString& line1, const QString& line2);
-void HideWaitMessage();
-void SetWaitCancelVisible(bool visible);   // cmdCancel
-double WaitProgressValue();                // prgLoad
-double WaitProgressMax();
-void SetWaitProgressValue(double value);
-
-// Lookups of the core (core/).
-void GetPortTenant();                      // rebuilds the port-to-tenant table from the configuration
-// What the link reads of an entry of the MMC list gMmcList.
-struct MmcListEntryInfo {
-    int msgId = 0;                         // wire item id
-    int mmcNo = 0;
-    QString text;                          // the MMC's title in the current language
-};
-std::optional<MmcListEntryInfo> GetMmcListEntry(int index);
-std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId);  // the first entry carrying it
-
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
 void CloseAllSheets();
@@ -49,6 +27,19 @@ double TransferItemProgressValue();
 double TransferItemProgressMax();
 void SetTransferItemProgressValue(double value);
 
+// MMC list, tree and lookups (core/).
+void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown
+int FirstMmcListIndex(int mmcNo);          // index of the first gMmcList entry of the MMC, -1 when none
+void GetPortTenant();                      // rebuilds the port-to-tenant table from the configuration
+// What the link reads of an entry of the MMC list gMmcList.
+struct MmcListEntryInfo {
+    int msgId = 0;                         // wire item id
+    int mmcNo = 0;
+    QString text;                          // the MMC's title in the current language
+};
+std::optional<MmcListEntryInfo> GetMmcListEntry(int index);
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId);  // the first entry carrying it
+
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();
@@ -59,7 +50,6 @@ void FetchMmcFromSystem();                 // OpenMmcSheet and the partial-setti
 void SendRequestAndWait(int itemId, int sub, const QString& text);
 // One item of gDbConfig to the system (op 0xF1 for a sheet saved on-line); outcome gReplyOk.
 void UploadItemToSystem(int itemId, int op);
-void CancelLinkWait();                     // the busy box's Cancel: the current wait fails
 
 // Printing and reports (print/).
 void ShowPrintFileDialog();                // frmPrintFile, modal

@@ -133,10 +133,17 @@ protected:
         return n;
     }
 
+    // Rows of the working copy; read from its file when going off-line has closed it.
     std::vector<QVariantList> configRows(const QString& table) const
     {
         std::vector<QVariantList> rows;
-        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM ") + table);
+        std::unique_ptr<db::Database> file;
+        db::Database* config = gDbConfig.get();
+        if (!config) {
+            file = db::Database::open(workPath, true);
+            config = file.get();
+        }
+        auto rs = config->openRecordset(QStringLiteral("SELECT * FROM ") + table);
         for (; !rs->eof(); rs->moveNext()) {
             QVariantList row;
             for (int i = 0; i < rs->fieldCount(); ++i)

@@ -1,5 +1,6 @@
 // Going on-line (the base items) and fetching the items of an MMC.
 #include "link_fixture.h"
+#include "core/wait_message.h"
 #include "link/online.h"
 
 #include <QTimer>
@@ -83,7 +84,7 @@ TEST_F(OnLine, CancelWhileTheThirdBaseItemIsAwaitedStopsBeforeTheFourth)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (requested().size() == 3) {
             poll.stop();
-            CancelLinkWait();
+            CancelWait();
         }
     });
     poll.start(1);

@@ -197,8 +197,10 @@ protected:
 TEST_F(ForcedLogout, WhileIdleTheProgramGoesOffLineAndSaysSo)
 {
     for (Logout logout : {Logout{0}, Logout{2}}) {
-        if (!gOnLine)
+        if (!gOnLine) {
+            gDbConfig = db::Database::open(workPath);   // going off-line closed the working copy
             goOnLine();
+        }
         sim.sendForcedLogout(logout.sub);
         ASSERT_TRUE(eventually([] { return !gOnLine; })) << logout.sub;
         EXPECT_TRUE(scripted.shownMessage(logout.prompt(), text(2280))) << logout.sub;

@@ -1,6 +1,7 @@
 // Connecting, the session start and its answers, the wait and its time-outs, Cancel.
 #include "link_fixture.h"
 #include "link/link_socket.h"
+#include "core/wait_message.h"
 #include "link/online.h"
 
 #include <QTimer>
@@ -221,7 +222,7 @@ TEST_F(Session, CancelEndsTheWaitAtOnceAndCountsOnlyForThatWait)
 {
     goOnLine();
     sim.script(5, Reaction::Silence);
-    QTimer::singleShot(timing::scaledMs(link::kReplyTimeoutMs) / 10, [] { CancelLinkWait(); });
+    QTimer::singleShot(timing::scaledMs(link::kReplyTimeoutMs) / 10, [] { CancelWait(); });
     SendRequestAndWait(5, 255, QString());
     EXPECT_FALSE(gReplyOk);
     EXPECT_TRUE(gLinkCancel);
