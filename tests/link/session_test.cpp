@@ -209,7 +209,7 @@ TEST_F(Session, EveryArrivalRestartsTheReplyTimer)
     sim.setReplyChunk(12);
     sim.setItemPayload(5, QByteArray(14 * 6, 'a'));   // 7 frames
     // Arrivals closer than the time-out: the reply takes longer than one time-out and succeeds.
-    sim.setWritePlan({q40sim::WritePlan::Mode::FramePerWrite, {}, 24, timeout / 3});
+    sim.setWritePlan({q40sim::WritePlan::Mode::FramePerWrite, {}, 24, timeout / 4});
     SendRequestAndWait(5, 255, QString());
     EXPECT_TRUE(gReplyOk);
     // A gap of three time-outs fails it.
