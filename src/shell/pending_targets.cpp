@@ -36,11 +36,25 @@ void RefreshTree() {}
 
 int FirstMmcListIndex(int) { return -1; }
 
-bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
+namespace {
+double gTransferItemProgress = 0;
+} // namespace
 
-void DisconnectFromSystem() {}
+void GetPortTenant() {}
 
-void ShowSiteListDialog() { notAvailable("The site list"); }
+std::optional<MmcListEntryInfo> GetMmcListEntry(int) { return std::nullopt; }
+
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int) { return std::nullopt; }
+
+bool ShowNewMmcSheet() { notAvailable("The sheet window"); return false; }
+
+int ActiveSheetGroupIndex() { return -1; }
+
+double TransferItemProgressValue() { return gTransferItemProgress; }
+
+double TransferItemProgressMax() { return 100; }
+
+void SetTransferItemProgressValue(double value) { gTransferItemProgress = value; }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 
