@@ -5,6 +5,7 @@
 #include "core/main_window_port.h"
 #include "core/open_database.h"
 #include "platform/db/db_error.h"
+#include "shell/targets.h"
 
 namespace q40 {
 
@@ -40,6 +41,29 @@ int FirstMmcListIndex(int mmcNo)
             return e.index;
     }
     return -1;
+}
+
+namespace {
+MmcListEntryInfo infoOf(const MmcListEntry& e)
+{
+    return MmcListEntryInfo{e.msg_id, e.mmc_no, e.text};
+}
+} // namespace
+
+std::optional<MmcListEntryInfo> GetMmcListEntry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(gMmcList.size()))
+        return std::nullopt;
+    return infoOf(gMmcList[static_cast<size_t>(index)]);
+}
+
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId)
+{
+    for (const MmcListEntry& e : gMmcList) {
+        if (e.msg_id == msgId)
+            return infoOf(e);
+    }
+    return std::nullopt;
 }
 
 QString MmcTitleKey(const QString& title)

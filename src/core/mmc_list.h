@@ -45,6 +45,7 @@ bool IsMmcPermitted(std::uint8_t kind, const QString& title);
 
 // The index of the first entry of gMmcList with this MMC number; -1 when none.
 int FirstMmcListIndex(int mmcNo);
+// GetMmcListEntry and FindMmcListEntryByItem (shell/targets.h) read gMmcList for the link.
 
 // The first three characters of a title: the MMC number as the tree and the access table
 // read it (four-digit MMCs read as their first three digits).

@@ -19,13 +19,19 @@ void OpenMmcSheet() { notAvailable("The sheet window"); }
 
 void CloseAllSheets() {}
 
-bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
+namespace {
+double gTransferItemProgress = 0;
+} // namespace
 
-void DisconnectFromSystem() {}
+bool ShowNewMmcSheet() { notAvailable("The sheet window"); return false; }
 
-bool FetchBaseItemsFromSystem() { notAvailable("Fetching the configuration from the system"); return false; }
+int ActiveSheetGroupIndex() { return -1; }
 
-void ShowSiteListDialog() { notAvailable("The site list"); }
+double TransferItemProgressValue() { return gTransferItemProgress; }
+
+double TransferItemProgressMax() { return 100; }
+
+void SetTransferItemProgressValue(double value) { gTransferItemProgress = value; }
 
 void StartUploadComparison() { notAvailable("Uploading a configuration"); }
 

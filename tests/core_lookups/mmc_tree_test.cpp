@@ -1,6 +1,7 @@
 #include "lookup_fixture.h"
 #include "core/main_window_port.h"
 #include "core/settings.h"
+#include "shell/targets.h"
 #include "core/ui/tree_view.h"
 
 #include <QLabel>
@@ -99,6 +100,14 @@ TEST_F(MmcTree, EntriesInTitleOrderWithTheirOwnIndex)
     gMmcList = list;
     EXPECT_EQ(FirstMmcListIndex(4251), 3);
     EXPECT_EQ(FirstMmcListIndex(999), -1);
+    ASSERT_TRUE(GetMmcListEntry(3).has_value());
+    EXPECT_EQ(GetMmcListEntry(3)->mmcNo, 4251);
+    EXPECT_EQ(GetMmcListEntry(3)->text, QStringLiteral("4251 C"));
+    EXPECT_FALSE(GetMmcListEntry(4).has_value());
+    EXPECT_FALSE(GetMmcListEntry(-1).has_value());
+    ASSERT_TRUE(FindMmcListEntryByItem(7).has_value());
+    EXPECT_EQ(FindMmcListEntryByItem(7)->mmcNo, 201);
+    EXPECT_FALSE(FindMmcListEntryByItem(99).has_value());
     EXPECT_EQ(list[3].mmc_group, 2);
     EXPECT_EQ(list[3].groupFlag, 255);  // bit 16 of the flag
     EXPECT_EQ(list[0].groupFlag, 0);

@@ -133,7 +133,10 @@ const Breakage kBreakages[] = {
      },
      "MMC 101 has no sheet_draw row (countries 1, V1.00-V4.11)"},
     {"AWireItemOfTheTreeHasNoLayout",
-     [](DataFixture& f) { f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n"); },
+     [](DataFixture& f) {
+         f.write("schema/config/100.schema", "table 101\n    port_no SHORT\n");
+         f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n");
+     },
      "wire item 2 (MMC 101) has no db_info row"},
     {"AWireLayoutNamesAnUnknownTable",
      [](DataFixture& f) {
@@ -152,6 +155,15 @@ TEST(DataCheck, LayoutAndWireChecksPassWhenEveryMmcHasItsRows)
     DataFixture f = DataFixture::valid();
     f.write("reference/sheet_draw/100.tsv", "mmc_no\tfixed_rows\n100\t1\n101\t1\n");
     f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n2\t20000\t3\t6\n");
+    const Problems problems = checkDataFolder(f.path());
+    EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+TEST(DataCheck, AnMmcWhoseTableIsNotDeclaredYetNeedsNoWireLayout)
+{
+    // MMC 101 of the tree has no table in the configuration catalogue: nothing to lay out yet.
+    DataFixture f = DataFixture::valid();
+    f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n");
     const Problems problems = checkDataFolder(f.path());
     EXPECT_TRUE(problems.empty()) << listed(problems);
 }

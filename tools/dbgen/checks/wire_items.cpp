@@ -6,8 +6,10 @@
 namespace q40::dbgen {
 
 // The link fetches and sends an MMC by its wire item id (TREE_TEXT.msg_id) and finds the
-// record layout in db_info; an item without one is neither stored nor sent. Skipped while
-// db_info has no rows at all.
+// record layout in db_info; an item without one is neither stored nor sent. The tree names
+// every MMC of the system while the groups declare their tables one by one: an MMC whose table
+// the configuration catalogue does not hold yet has nothing to lay out, and is passed over.
+// Skipped while db_info has no rows at all.
 void checkWireLayouts(const DataSet& data, Problems& problems)
 {
     const std::vector<RowRef> layouts = data.reference.rowsOf(QStringLiteral("db_info"));
@@ -32,6 +34,8 @@ void checkWireLayouts(const DataSet& data, Problems& problems)
                                          .arg(l.number(wireItemColumn())).arg(n).arg(table).arg(schema->fields.size()));
     }
     for (const RowRef& row : data.reference.rowsOf(QStringLiteral("TREE_TEXT"))) {
+        if (!data.templ.catalogue.find(QString::number(row.number(QStringLiteral("mmc_no"), -1))))
+            continue;
         const int item = row.number(QStringLiteral("msg_id"), -1);
         std::vector<Applicability> versionsOf = all;
         versionsOf.push_back(row.applicability());
