@@ -27,15 +27,31 @@ void ShowPasscodeDialog() { notAvailable("The passcode dialog"); }
 
 void ShowNewFileDialog() { notAvailable("The new-file dialog"); }
 
-void OpenMmcSheet() { notAvailable("The sheet window"); }
+// The busy box only informs; until it is in, long operations run without it.
+void ShowWaitMessage(const QString&, const QString&) {}
 
-void CloseAllSheets() {}
+void HideWaitMessage() {}
+
+// Until the partial-setting window is in, such an MMC opens with all its ports.
+void OpenSelectPortWindow() { FetchMmcFromSystem(); }
+
+void ShowHelpTopic(int) { notAvailable("Help"); }
 
 bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
 
 void DisconnectFromSystem() {}
 
+bool FetchMmcItemsFromSystem(int) { notAvailable("Fetching an MMC from the telephone system"); return false; }
+
+bool UploadItemToSystem(int, int) { notAvailable("Sending to the telephone system"); return false; }
+
+bool SendRequestAndWait(int, int, const QString&) { notAvailable("Requesting from the telephone system"); return false; }
+
 void ShowSiteListDialog() { notAvailable("The site list"); }
+
+void ShowPrintWindow() { notAvailable("Printing"); }
+
+void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 

@@ -15,16 +15,36 @@ void GetSystemOptions();
 void ShowPasscodeDialog();                 // frmPW, modal
 void ShowNewFileDialog();                  // frmNewPW, modal
 
+// Busy box (core).
+void ShowWaitMessage(const QString& line1, const QString& line2);
+void HideWaitMessage();
+
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
-void CloseAllSheets();
+void FetchMmcFromSystem();                 // fetches it when on-line, then opens its sheet window
+void CloseAllSheets();                     // closes every sheet window, asking nothing
+// Asks the save question for every sheet window with unsaved edits (or, on-line, a send
+// still owed); Yes saves it. False when a save failed: the caller should not close the sheets.
+bool SaveChangedSheetsFirst();
+void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
+void ShowHelpTopic(int mmc);               // the help page of an MMC
 
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();
 void ShowSiteListDialog();                 // frmLink, modal
+// Requests the items of the gMmcList entry (and the companion items it needs) from the
+// system into the working copy; false, after telling the user, when a request failed.
+bool FetchMmcItemsFromSystem(int listIndex);
+// Packs an MMC's table and sends it (op 0xF1 for a sheet saved on-line); true when the system
+// acknowledged it.
+bool UploadItemToSystem(int itemId, int op);
+// Requests one item (sub 255: the whole item) and stores the reply; true on success.
+bool SendRequestAndWait(int itemId, int sub, const QString& text);
 
 // Printing and reports (print/).
+void ShowPrintWindow();                    // frmPrint for the active sheet window, modeless
+void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990
 void ShowPrintFileDialog();                // frmPrintFile, modal
 void ReportForEachMMC(int mmcNo, int group, int report);
 
