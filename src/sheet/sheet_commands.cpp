@@ -201,12 +201,10 @@ void ReloadSheet(SheetWindow& window)
 
 void MoveToPrevNextMmc(int button, int mmc)
 {
-    SheetWindow* active = ActiveSheetWindow();
-    if (!active)
+    if (!ActiveSheetWindow())
         return;
-    // A No leaves the edits marked: the window stays open with them, and its Close asks again.
-    if (active->sheetChanged() && AskToSaveSheet())
-        RunSheetCommand(*active, SheetButton::Save);
+    // The save question for the sheet in front is OpenMmcSheet's: asked here as well, a No
+    // (which keeps the edits marked) would be followed by the same question again.
     gSelectedMmc.clear();
 
     const int current = FindMmcListIndex(ListMmcOf(mmc));

@@ -1,10 +1,10 @@
 #pragma once
 #include "sheet/sheet_window_host.h"
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <vector>
 
-class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
