@@ -137,6 +137,7 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
         ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
         const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
         if (!procs || !procs->fill) {
+            placeGrids(*sheet, mmc, group);
             reportGroupMissing(*sheet, mmc);
         } else {
             procs->fill(*sheet, mmc, tenant, group);

@@ -9,6 +9,7 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/windowless_sheet.h"
 #include "sheet_fixture.h"
+#include <string>
 
 using namespace q40;
 using namespace q40::test;
@@ -44,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{8511, SheetGroup::G840}, DispatchCase{860, SheetGroup::G860},
                       DispatchCase{899, SheetGroup::G860}, DispatchCase{902, SheetGroup::G900},
                       DispatchCase{990, SheetGroup::G900}, DispatchCase{997, SheetGroup::G900},
-                      DispatchCase{8061, SheetGroup::G900}, DispatchCase{99, SheetGroup::G900}));
+                      DispatchCase{8061, SheetGroup::G900}, DispatchCase{99, SheetGroup::G900}),
+    [](const ::testing::TestParamInfo<DispatchCase>& info) {
+        return "Mmc" + std::to_string(info.param.mmc) + "_Group" + std::to_string(int(info.param.group));
+    });
 
 class DispatchTest : public SheetFixture {
 protected:

@@ -8,6 +8,8 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/windowless_sheet.h"
 #include "sheet_fixture.h"
+#include <cctype>
+#include <string>
 
 using namespace q40;
 using namespace q40::test;
@@ -214,7 +216,14 @@ TEST_P(SelectorFlagsTest, EachCharacterShowsOrHidesOneSelector)
 INSTANTIATE_TEST_SUITE_P(Flags, SelectorFlagsTest,
                          ::testing::Values(SelectorCase{"10", true, false}, SelectorCase{"01", false, true},
                                            SelectorCase{"11", true, true}, SelectorCase{"", false, false},
-                                           SelectorCase{"x2", false, true}, SelectorCase{"9", true, false}));
+                                           SelectorCase{"x2", false, true}, SelectorCase{"9", true, false}),
+                         [](const ::testing::TestParamInfo<SelectorCase>& info) {
+                             const std::string flags = info.param.flags;
+                             std::string name = flags.empty() ? "Empty" : "Flags_";
+                             for (char c : flags)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST_F(LayoutTest, MergeTextSetsTheModeThenColumnsThenRows)
 {

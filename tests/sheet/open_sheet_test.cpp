@@ -31,7 +31,9 @@ protected:
             list.emplace_back(mmc, 1);
         }
         setList(list);
+        RegisterRecordingGroups(calls_);
     }
+    GroupCalls calls_;
 };
 
 TEST_F(SheetFixture, EveryMmcOfTheTreeOpensWithItsLayout)
