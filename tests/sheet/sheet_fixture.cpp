@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/settings.h"
 #include "shell/targets.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/mmc_entries.h"
@@ -70,6 +71,9 @@ void SheetFixture::SetUp()
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::open(config);
     ResetLanguageCache();
+    // The display colours of a first run, as the start-up loads them.
+    SetDefaultSettings();
+    LoadOptionSettings();
 
     scopedDialogs_ = std::make_unique<dialogs::ScopedDialogs>(dialogs_);
     area_ = std::make_unique<QMdiArea>();
