@@ -2,29 +2,44 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/db/db_error.h"
+#include "platform/vb/runtime.h"
 
 namespace q40 {
 
 namespace {
 
 constexpr int kItemTextPosition = 5;  // english; language i at 5 + i
-constexpr int kRussian = 13;
+constexpr int kTextIdPosition = 1;
 
 bool isBlank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
-int leadingNumber(const QString& digits)
+// The number that five characters of a Version text stand for; a missing or non-numeric part
+// counts as 0.
+int versionPart(const QString& digits)
 {
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok ? n : 0;
+    try {
+        const double n = vb::Val(digits);
+        return n >= 0 && n <= 99999 ? static_cast<int>(n) : 0;
+    } catch (const vb::VbError&) {
+        return 0;
+    }
 }
 
-// The language rule of the value lists: the current column unless it is empty or the
-// language is Russian, then English.
+// The language whose column the value lists read: the current one, but English for Russian
+// (value lists are not translated into it) and for an index outside the fourteen.
+int valueListLanguage()
+{
+    return gLangIndex == kLanguageRussian || gLangIndex >= kLanguageCount ? kLanguageEnglish : gLangIndex;
+}
+
+// The text of the current row by the value lists' rule: the current language's column unless
+// it is Null or blank, then English. A Null English text is an error (the lookups' callers
+// then get the empty text).
 QString valueListText(const db::Recordset& rs)
 {
-    if (gLangIndex != kRussian) {
-        const QVariant own = rs.field(kItemTextPosition + gLangIndex);
+    const int language = valueListLanguage();
+    if (language != kLanguageEnglish) {
+        const QVariant own = rs.field(kItemTextPosition + language);
         if (!isBlank(own))
             return own.toString();
     }
@@ -34,18 +49,32 @@ QString valueListText(const db::Recordset& rs)
     return english.toString();
 }
 
+db::Criteria textIdIs(int textId) { return db::Criteria::eq(QStringLiteral("text_id"), textId); }
+
+// Moves to the first applicable row among those matching `criteria` (already positioned on the
+// first match by the caller); false when none applies.
+bool moveToApplicable(db::Recordset& rs, const db::Criteria& criteria)
+{
+    for (; !rs.noMatch(); rs.findNext(criteria)) {
+        if (IsRowApplicable(rs))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsApplicable(const QString& country, const QString& system, const QString& version)
 {
-    const int countryPos = gCountryId;  // character gCountryId + 1, zero-based gCountryId
+    // Character gCountryId + 1 (1-based) of country, character gSystemIndex of System.
+    const int countryPos = gCountryId;
     if (countryPos >= country.size() || country.at(countryPos) != QLatin1Char('1'))
         return false;
     const int systemPos = gSystemIndex - 1;
     if (systemPos < 0 || systemPos >= system.size() || system.at(systemPos) != QLatin1Char('1'))
         return false;
-    const int first = leadingNumber(version.left(5));
-    const int last = leadingNumber(version.mid(5, 5));
+    const int first = versionPart(version.left(5));
+    const int last = versionPart(version.mid(5, 5));
     return first <= gDbVersion && gDbVersion <= last;
 }
 
@@ -69,11 +98,10 @@ void SetCurrentDbVersion(int version)
 QString GetItemText(db::Recordset& rs, int textId)
 {
     try {
-        const auto criteria = db::Criteria::eq(QStringLiteral("text_id"), textId);
-        for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria)) {
-            if (IsRowApplicable(rs))
-                return valueListText(rs);
-        }
+        const auto criteria = textIdIs(textId);
+        rs.findFirst(criteria);
+        if (moveToApplicable(rs, criteria))
+            return valueListText(rs);
     } catch (const db::DbError&) {
     }
     return {};
@@ -82,12 +110,11 @@ QString GetItemText(db::Recordset& rs, int textId)
 QString GetItemBaseText(db::Recordset& rs, int textId)
 {
     try {
-        const auto criteria = db::Criteria::eq(QStringLiteral("text_id"), textId);
-        for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria)) {
-            if (IsRowApplicable(rs)) {
-                const QVariant english = rs.field(kItemTextPosition);
-                return english.isNull() ? QString() : english.toString().trimmed();
-            }
+        const auto criteria = textIdIs(textId);
+        rs.findFirst(criteria);
+        if (moveToApplicable(rs, criteria)) {
+            const QVariant english = rs.field(kItemTextPosition);
+            return english.isNull() ? QString() : english.toString().trimmed();
         }
     } catch (const db::DbError&) {
     }
@@ -96,31 +123,23 @@ QString GetItemBaseText(db::Recordset& rs, int textId)
 
 QString ValueListColumn()
 {
-    return gLangIndex == kRussian ? QStringLiteral("english") : LanguageColumn(gLangIndex);
+    return LanguageColumn(valueListLanguage());
 }
 
 int GetItemValue(db::Recordset& rs, const QString& text, bool sixteenBit)
 {
-    // The text is bound as a value, so an apostrophe is an ordinary character.
-    const auto findIn = [&](const QString& column) -> bool {
-        const auto criteria = db::Criteria::eq(column, text);
-        rs.findFirst(criteria);
-        if (rs.noMatch())
-            return false;
-        for (; !rs.noMatch(); rs.findNext(criteria)) {
-            if (IsRowApplicable(rs))
-                return true;
-        }
-        return false;  // matched in this column, none applies: English is not tried
-    };
     try {
-        const QString column = ValueListColumn();
-        const auto criteria = db::Criteria::eq(column, text);
+        // The text is bound as a value, never written into a criterion, so an apostrophe (or
+        // anything else a cell may hold) is an ordinary character.
+        auto criteria = db::Criteria::eq(ValueListColumn(), text);
         rs.findFirst(criteria);
-        const bool anyInColumn = !rs.noMatch();
-        bool found = anyInColumn ? findIn(column) : findIn(QStringLiteral("english"));
-        if (found)
-            return static_cast<int16_t>(rs.field(1).toInt());
+        if (rs.noMatch()) {
+            // Only when no row at all matches in the current language is English tried.
+            criteria = db::Criteria::eq(LanguageColumn(kLanguageEnglish), text);
+            rs.findFirst(criteria);
+        }
+        if (moveToApplicable(rs, criteria))
+            return static_cast<int16_t>(rs.field(kTextIdPosition).toInt());
     } catch (const db::DbError&) {
     }
     return sixteenBit ? kNotSetWord : kNotSetByte;

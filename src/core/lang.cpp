@@ -2,8 +2,6 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "platform/db/db_error.h"
-#include <QHash>
-#include <QStringList>
 #include <array>
 
 namespace q40 {
@@ -16,9 +14,14 @@ const std::array<const char*, kLanguageCount> kColumns = {
 
 constexpr int kTreeTitlePosition = 7;
 
+bool isBlank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
+// The texts of gDbSheetInfo, read at the first lookup. Keyed by the database object and its
+// file, so that a reference database opened anew (tests) is read anew.
 struct LanguageCache {
     const db::Database* source = nullptr;
-    QHash<int, QStringList> texts;  // lang_id -> texts of languages 0..13 (null = missing)
+    QString path;
+    LanguageTexts texts;
 };
 
 LanguageCache& cache()
@@ -27,30 +30,19 @@ LanguageCache& cache()
     return c;
 }
 
-const QHash<int, QStringList>& languageTable()
+const LanguageTexts& referenceTexts()
 {
     LanguageCache& c = cache();
-    if (c.source == gDbSheetInfo.get())
+    const db::Database* current = gDbSheetInfo.get();
+    if (c.source == current && (!current || c.path == current->path()))
         return c.texts;
-    c.texts.clear();
-    c.source = gDbSheetInfo.get();
-    if (!c.source)
-        return c.texts;
-    try {
-        auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        for (; !rs->eof(); rs->moveNext()) {
-            const int id = rs->field(0).toInt();
-            if (c.texts.contains(id))
-                continue;  // the first row of a number wins
-            QStringList texts;
-            for (int lang = 0; lang < kLanguageCount && 1 + lang < rs->fieldCount(); ++lang) {
-                const QVariant v = rs->field(1 + lang);
-                texts.append(v.isNull() ? QString() : v.toString());
-            }
-            c.texts.insert(id, texts);
+    c = LanguageCache{current, current ? current->path() : QString(), LanguageTexts{}};
+    if (current) {
+        try {
+            c.texts = LanguageTexts::readFrom(*gDbSheetInfo);
+        } catch (const db::DbError&) {
+            // An unreadable table gives the empty text for every number.
         }
-    } catch (const db::DbError&) {
-        c.texts.clear();
     }
     return c.texts;
 }
@@ -60,22 +52,44 @@ const QHash<int, QStringList>& languageTable()
 QString LanguageColumn(int langIndex)
 {
     if (langIndex < 0 || langIndex >= kLanguageCount)
-        langIndex = 0;
+        langIndex = kLanguageEnglish;
     return QString::fromLatin1(kColumns[static_cast<size_t>(langIndex)]);
+}
+
+LanguageTexts LanguageTexts::readFrom(db::Database& source)
+{
+    LanguageTexts table;
+    auto rs = source.openRecordset(QStringLiteral("SELECT * FROM lang_table"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const int id = rs->field(0).toInt();
+        if (table.texts_.contains(id))
+            continue;  // the first row of a number is the one read
+        QStringList texts;
+        for (int lang = 0; lang < kLanguageCount && 1 + lang < rs->fieldCount(); ++lang) {
+            const QVariant v = rs->field(1 + lang);
+            texts.append(v.isNull() ? QString() : v.toString());
+        }
+        table.texts_.insert(id, texts);
+    }
+    return table;
+}
+
+QString LanguageTexts::text(int textId, int langIndex) const
+{
+    const auto it = texts_.constFind(textId);
+    if (it == texts_.constEnd() || it->isEmpty())
+        return {};
+    if (langIndex >= 0 && langIndex < it->size()) {
+        const QString& own = it->at(langIndex);
+        if (!own.trimmed().isEmpty())
+            return own;
+    }
+    return it->at(kLanguageEnglish);
 }
 
 QString LoadTitleString(int textId)
 {
-    const auto& table = languageTable();
-    const auto it = table.constFind(textId);
-    if (it == table.constEnd() || it->isEmpty())
-        return {};
-    if (gLangIndex < it->size()) {
-        const QString& own = it->at(gLangIndex);
-        if (!own.trimmed().isEmpty())
-            return own;
-    }
-    return it->at(0);
+    return referenceTexts().text(textId, gLangIndex);
 }
 
 QString GetTreeText(int msgId)
@@ -83,18 +97,22 @@ QString GetTreeText(int msgId)
     QString title;
     if (!gDbSheetInfo)
         return title;
+    const int language = gLangIndex < kLanguageCount ? gLangIndex : kLanguageEnglish;
     try {
         auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
         const auto criteria = db::Criteria::eq(QStringLiteral("msg_id"), msgId);
         for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria)) {
             if (!IsRowApplicable(*rs))
                 continue;
-            const QVariant own = rs->field(kTreeTitlePosition + gLangIndex);
-            title = (own.isNull() || own.toString().trimmed().isEmpty())
-                        ? rs->field(kTreeTitlePosition).toString()
-                        : own.toString();
+            // Every applicable row overwrites the title: the last one in table order wins.
+            const QVariant own = rs->field(kTreeTitlePosition + language);
+            const QVariant chosen = isBlank(own) ? rs->field(kTreeTitlePosition) : own;
+            if (chosen.isNull())
+                break;  // a row without an English title ends the search, as an error would
+            title = chosen.toString();
         }
     } catch (const db::DbError&) {
+        // The title found so far stands.
     }
     return title;
 }

@@ -37,6 +37,11 @@ void OpenSelectPortWindow() { FetchMmcFromSystem(); }
 
 void ShowHelpTopic(int) { notAvailable("Help"); }
 
+// Until the MMC list is in, the tree stays as it is and holds no MMC.
+void RefreshTree() {}
+
+int FirstMmcListIndex(int) { return -1; }
+
 bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
 
 void DisconnectFromSystem() {}

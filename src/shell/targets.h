@@ -29,6 +29,10 @@ bool SaveChangedSheetsFirst();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
 void ShowHelpTopic(int mmc);               // the help page of an MMC
 
+// MMC list and tree (core/).
+void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown
+int FirstMmcListIndex(int mmcNo);          // index of the first gMmcList entry of the MMC, -1 when none
+
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();

@@ -91,15 +91,15 @@ TEST(VbColor, OwnColoursAreBgrAndSystemColoursComeFromThePalette)
     palette.setColor(QPalette::Active, QPalette::Button, QColor(7, 8, 9));
     palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(10, 11, 12));
 
-    EXPECT_EQ(vbColorToQColor(0x0000FF, palette), QColor(255, 0, 0));
-    EXPECT_EQ(vbColorToQColor(0xFF0000, palette), QColor(0, 0, 255));
-    EXPECT_EQ(vbColorToQColor(0, palette), QColor(0, 0, 0)) << "a deleted colour setting shows black";
-    EXPECT_EQ(vbColorToQColor(-2147483643, palette), QColor(1, 2, 3));
-    EXPECT_EQ(vbColorToQColor(-2147483640, palette), QColor(4, 5, 6));
-    EXPECT_EQ(vbColorToQColor(-2147483633, palette), QColor(7, 8, 9));
-    EXPECT_EQ(vbColorToQColor(-2147483630, palette), QColor(10, 11, 12));
-    EXPECT_EQ(vb::kColorButtonFace, -2147483633);
-    EXPECT_EQ(qColorToVbColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+    EXPECT_EQ(toQColor(0x0000FF, palette), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0xFF0000, palette), QColor(0, 0, 255));
+    EXPECT_EQ(toQColor(0, palette), QColor(0, 0, 0)) << "a deleted colour setting shows black";
+    EXPECT_EQ(toQColor(-2147483643, palette), QColor(1, 2, 3));
+    EXPECT_EQ(toQColor(-2147483640, palette), QColor(4, 5, 6));
+    EXPECT_EQ(toQColor(-2147483633, palette), QColor(7, 8, 9));
+    EXPECT_EQ(toQColor(-2147483630, palette), QColor(10, 11, 12));
+    EXPECT_EQ(SystemColor::ButtonFace, -2147483633);
+    EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412);
 }
 
 } // namespace

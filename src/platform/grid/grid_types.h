@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/grid/vb_color.h"
+#include "platform/vb/color.h"
 
 namespace q40 {
 

@@ -2,7 +2,7 @@
 #include "platform/ui/grid_view.h"
 #include "platform/grid/sort_keys.h"
 #include "platform/ui/event_guard.h"
-#include "platform/ui/vb_color_qt.h"
+#include "platform/ui/vb_color.h"
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>

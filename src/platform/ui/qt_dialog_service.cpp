@@ -149,11 +149,11 @@ QString QtDialogService::saveFile(const FileDialogRequest& request)
 
 std::optional<qint32> QtDialogService::chooseColor(const QString& title, qint32 startColor)
 {
-    QColorDialog dialog(vbColorToQColor(startColor), parentWindow());
+    QColorDialog dialog(toQColor(startColor), parentWindow());
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return qColorToVbColor(dialog.selectedColor());
+    return fromQColor(dialog.selectedColor());
 }
 
 int QtDialogService::showModal(const QString& formName, QObject* form)

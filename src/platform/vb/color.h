@@ -1,26 +1,34 @@
 #pragma once
 #include <QtGlobal>
 
-// Colour values as the program stores them: 0x00BBGGRR for a colour of its own, or, with the top
-// bit set (negative as a signed number), a reference to a system colour whose index is in the
-// low byte (-2147483633 is system colour 15, button face).
-namespace q40::vb {
+namespace q40 {
 
-constexpr qint32 RGB(int red, int green, int blue)
+// A colour as the sheet code stores it (settings, cell colours): 0x00BBGGRR for an RGB colour;
+// a value with the top bit set names a system colour by the index in its low byte.
+using VbColor = qint32;
+
+constexpr VbColor vbSystemColor(int index) { return VbColor(0x80000000u | quint32(index & 0xFF)); }
+constexpr bool isVbSystemColor(VbColor color) { return color < 0; }
+constexpr int vbSystemColorIndex(VbColor color) { return int(quint32(color) & 0xFFu); }
+constexpr VbColor vbRgb(int red, int green, int blue)
 {
-    return qint32((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+    return VbColor((quint32(blue & 0xFF) << 16) | (quint32(green & 0xFF) << 8) | quint32(red & 0xFF));
 }
-constexpr int redOf(qint32 color) { return color & 0xFF; }
-constexpr int greenOf(qint32 color) { return (color >> 8) & 0xFF; }
-constexpr int blueOf(qint32 color) { return (color >> 16) & 0xFF; }
+constexpr int vbRed(VbColor color) { return int(quint32(color) & 0xFFu); }
+constexpr int vbGreen(VbColor color) { return int((quint32(color) >> 8) & 0xFFu); }
+constexpr int vbBlue(VbColor color) { return int((quint32(color) >> 16) & 0xFFu); }
 
-constexpr bool isSystemColor(qint32 color) { return color < 0; }
-constexpr int systemColorIndex(qint32 color) { return color & 0xFF; }
-constexpr qint32 systemColor(int index) { return qint32(0x80000000u | quint32(index & 0xFF)); }
+// The system colours the program uses (indexes of the window system's colour table).
+namespace SystemColor {
+constexpr VbColor Window = vbSystemColor(5);          // ordinary cell background
+constexpr VbColor WindowText = vbSystemColor(8);      // ordinary cell text
+constexpr VbColor AppWorkspace = vbSystemColor(12);
+constexpr VbColor Highlight = vbSystemColor(13);
+constexpr VbColor HighlightText = vbSystemColor(14);
+constexpr VbColor ButtonFace = vbSystemColor(15);     // fixed cells
+constexpr VbColor ButtonShadow = vbSystemColor(16);
+constexpr VbColor GrayText = vbSystemColor(17);
+constexpr VbColor ButtonText = vbSystemColor(18);     // fixed cell text
+} // namespace SystemColor
 
-inline constexpr qint32 kColorWindow = systemColor(5);        // window background
-inline constexpr qint32 kColorWindowText = systemColor(8);
-inline constexpr qint32 kColorButtonFace = systemColor(15);
-inline constexpr qint32 kColorButtonText = systemColor(18);
-
-} // namespace q40::vb
+} // namespace q40

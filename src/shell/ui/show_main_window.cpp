@@ -1,16 +1,16 @@
 #include "shell/ui/show_main_window.h"
-#include <QMainWindow>
+#include "shell/ui/mdi_konfo.h"
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace q40 {
 
 void ShowMainWindow()
 {
-    // A bare frame until the main window with its menus, tree and status bar is in.
-    auto* window = new QMainWindow;
+    auto* window = new mdiKonfo;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Dalvora Q40"));
-    window->resize(1024, 700);
-    window->show();
+    // The switches are read as one text, as the program was given them after its own path.
+    window->Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
 }
 
 } // namespace q40

@@ -1,5 +1,7 @@
 #include "dbgen/checks/check_support.h"
 #include "dbgen/checks/checks.h"
+#include "core/capacity.h"
+#include "core/globals.h"
 #include <algorithm>
 #include <array>
 
@@ -7,12 +9,10 @@ namespace q40::dbgen {
 
 namespace {
 
-// The fixed port numbers that the program's code tables hold (the capacity tables set for the
-// database version in hand). They live in code, not in the reference database, so port_info
-// must agree with them; keep this table in step with the capacity tables of the core.
+// The fixed port numbers of the program's capacity tables for one database version. They are
+// read from the core itself (InitSystemCapacity), so that port_info is checked against the
+// values the program uses and the two cannot drift apart.
 struct PortLandmarks {
-    int firstVersion;
-    int lastVersion;
     int portMax;            // last port of the physical station range (cabinets 0 and 1)
     int stationBlockBase;   // first port of the IP station block (MMC 848 offsets, MMC 844 rule)
     int groupBase1;         // group n of table 601 sits at this port + n
@@ -22,26 +22,44 @@ struct PortLandmarks {
     int numberListLast;
     int extraPickPort;      // feature 2, offered by several pick lists
     std::array<int, 4> pickPorts;  // features 154 to 157, offered by MMC 763
+
+    bool operator==(const PortLandmarks&) const = default;
 };
 
-constexpr PortLandmarks kLandmarks[] = {
-    {410, 99999, 237, 272, 432, 472, 502, 694, 792, 504, {656, 657, 658, 659}},
-    {0, 409, 239, 304, 752, 792, 822, 984, 1079, 824, {976, 977, 978, 979}},
-};
+// The capacity tables as the program sets them for `version`. The globals the core keeps are
+// put back afterwards.
+PortLandmarks landmarksFor(int version)
+{
+    const int savedVersion = gDbVersion;
+    gDbVersion = version;
+    InitSystemCapacity();
+    const PortLandmarks l{gPortMax, gMmc844PortBase, gGroupPortBase1, gGroupPortBase2, gFeaturePortBase,
+                          gMmc824PortBase, gMmc824PortLast, gExtraPickPort,
+                          {gMmc763PickPorts[0], gMmc763PickPorts[1], gMmc763PickPorts[2], gMmc763PickPorts[3]}};
+    gDbVersion = savedVersion;
+    InitSystemCapacity();
+    return l;
+}
+
+// The versions at which the capacity tables change, within the versions the check covers.
+std::vector<int> layoutBreakpoints()
+{
+    std::vector<int> out{kLowestVersion};
+    PortLandmarks previous = landmarksFor(kLowestVersion);
+    for (int version = kLowestVersion + 1; version <= kProgramVersion; ++version) {
+        const PortLandmarks here = landmarksFor(version);
+        if (!(here == previous))
+            out.push_back(version);
+        previous = here;
+    }
+    return out;
+}
 
 constexpr int kCabinetPortStep = 136;  // the card sheet lists cabinet c's ports from c x 136
 constexpr int kFeatureDevice = 208;
 constexpr int kFirstClassCabinet = 200;  // 200 and up: read as a class by the number-plan print
 constexpr int kNoCabinet = 255;
 const QString kVirtualExtensions = QStringLiteral("VIRTUAL-EXT");
-
-const PortLandmarks& landmarksFor(int version)
-{
-    for (const PortLandmarks& l : kLandmarks)
-        if (version >= l.firstVersion && version <= l.lastVersion)
-            return l;
-    return kLandmarks[0];
-}
 
 struct Range {
     int cabinet;
@@ -83,7 +101,9 @@ void checkRows(const std::vector<Range>& ranges, Problems& problems)
 void checkConfiguration(const std::vector<const Range*>& ranges, const Configuration& at, FindingsByConfiguration& findings)
 {
     const QString where = QStringLiteral("table port_info");
-    const PortLandmarks& l = landmarksFor(at.version);
+    // Every version of [at.version, at.lastVersion] has the same tables (the stretches start at
+    // the tables' breakpoints too).
+    const PortLandmarks l = landmarksFor(at.version);
     auto find = [&](auto&& test) -> const Range* {
         for (const Range* r : ranges)
             if (!r->isClass() && test(*r))
@@ -162,9 +182,7 @@ void checkPortRanges(const DataSet& data, Problems& problems)
     std::vector<Applicability> applies;
     for (const Range& r : ranges)
         applies.push_back(r.applies);
-    std::vector<int> extra;
-    for (const PortLandmarks& l : kLandmarks)
-        extra.push_back(l.firstVersion);
+    const std::vector<int> extra = layoutBreakpoints();
 
     FindingsByConfiguration findings;
     forEachConfiguration(versionBreakpoints(applies, extra), [&](const Configuration& at) {

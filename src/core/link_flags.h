@@ -1,0 +1,17 @@
+#pragma once
+
+class QTimer;
+
+// The flags of the link's wait for a reply from the telephone system. The link's waiting loops
+// watch them; the busy box's Cancel writes them too, so they live apart from both.
+namespace q40 {
+
+inline bool gLinkCancel = false;     // the user asked to stop the operation in hand
+inline bool gReplyOk = false;        // the awaited reply came and was good
+inline bool gReplyReceived = false;  // the wait is over: a reply, a time-out or a cancel
+
+// tmrMsgWait, the reply time-out of the link's wait loop: 30,000 ms (scaled by the timing
+// setting), stopped until the link starts it. The link handles its timeout() signal.
+QTimer& tmrMsgWait();
+
+} // namespace q40

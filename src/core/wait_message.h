@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+
+// The busy box of long operations, as the code that runs them sees it: two lines of text, a
+// progress bar, an animation and an optional Cancel. The state lives here, without widgets, so
+// that the link, the transfers and the conversion can drive it; the window frmDispMsg
+// (core/ui/busy_box.h) draws it over the disabled main window.
+namespace q40 {
+
+struct WaitMessage {
+    bool shown = false;
+    QString firstLine;    // lblDispMsg(0)
+    QString secondLine;   // lblDispMsg(1)
+    double progressMax = 100;  // prgLoad.Max
+    double progressValue = 0;  // prgLoad.Value
+    bool cancelVisible = false;  // cmdCancel, hidden until a waiting loop shows it
+    bool cancelEnabled = true;   // off once pressed, until the box is unloaded
+};
+
+const WaitMessage& CurrentWaitMessage();
+
+// Disables the main window, resets the progress, shows the two lines (each followed by two
+// blanks) and the running animation, and lets pending events run once so that the box is
+// painted before the long operation starts. Called again while the box is up it refreshes the
+// lines and the progress; the maximum stays.
+void ShowWaitMessage(const QString& firstLine, const QString& secondLine);
+// Enables the main window, stops the animation, resets the progress and unloads the box.
+// Harmless when no box is up.
+void HideWaitMessage();
+
+// What an operation changes while the box is up.
+void SetWaitProgressMax(double max);
+void SetWaitProgress(double value);
+void SetWaitFirstLine(const QString& text);   // as given, no blanks added
+void SetWaitCancelVisible(bool visible);
+
+// The Cancel button: asks the operation to stop (gLinkCancel), ends the reply being waited for
+// as failed (gReplyOk off, gReplyReceived on), stops the reply timer and disables itself.
+void CancelWait();
+
+// The window that draws the box; it is told after every change. Not owned.
+class WaitMessageView {
+public:
+    virtual ~WaitMessageView() = default;
+    virtual void waitMessageChanged(const WaitMessage& message) = 0;
+};
+void SetWaitMessageView(WaitMessageView* view);
+// Removes `view` if it is the one in use (a window going away).
+void ClearWaitMessageView(WaitMessageView* view);
+
+} // namespace q40

@@ -1,0 +1,191 @@
+#include "shell/menu_commands.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/main_window_port.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/wait_message.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/paths.h"
+#include "shell/targets.h"
+
+namespace q40 {
+
+using dialogs::MsgButtons;
+using dialogs::MsgIcon;
+using dialogs::MsgResult;
+
+namespace {
+
+constexpr int kTextProgramName = 112;
+constexpr int kTextNoIpAddress = 2150;
+constexpr int kTitleSystemRefused = 2158;
+constexpr int kTitleLink = 2228;
+constexpr int kTextFileUploadQuestion1 = 2232;
+constexpr int kTextFileUploadQuestion2 = 2231;
+constexpr int kTitleDownload = 2274;
+constexpr int kTextDownloadQuestion[] = {9192, 9193, 9194};
+constexpr int kTextFileUploadWait = 9197;
+constexpr int kTextPleaseWait = 343;
+constexpr int kTextVersionRefused = 9330;
+constexpr int kTextSystemRefused = 9334;
+constexpr int kLinkPort = 5000;
+
+MsgResult message(int prompt, int title, MsgIcon icon, MsgButtons buttons = MsgButtons::OK)
+{
+    return dialogs::dialogs().messageBox(LoadTitleString(prompt), LoadTitleString(title), icon, buttons);
+}
+
+QString splitVersion(int version)
+{
+    const QString digits = QString::number(version);
+    const int cut = qMax(0, int(digits.size()) - 2);
+    return digits.left(cut) + QLatin1Char('.') + digits.mid(cut);
+}
+
+void linkOnLine()
+{
+    if (gIpAddr.isEmpty()) {
+        message(kTextNoIpAddress, kTitleLink, MsgIcon::Information);
+        return;
+    }
+    // A failed copy is reported by CreateWorkDatabase; the link must not start on a stale copy.
+    if (!CreateWorkDatabase(paths::workDbPath()))
+        return;
+    if (!ConnectToSystem(kLinkPort))
+        return;
+    gOnLine = true;
+    const int check = SystemValidCheck();
+    if (check == 0) {
+        ShowPasscodeDialog();
+        return;
+    }
+    DisconnectFromSystem();
+    if (check == 1 || check == -1) {
+        message(kTextSystemRefused, kTitleSystemRefused, MsgIcon::Critical);
+    } else if (check == 4) {
+        const QString prompt = LoadTitleString(kTextVersionRefused) + QStringLiteral("\n\n")
+            + VersionPairText(gDbVersion, kProgramVersion);
+        dialogs::dialogs().messageBox(prompt, LoadTitleString(kTextProgramName), MsgIcon::Critical, MsgButtons::OK);
+    }
+}
+
+void linkDownload()
+{
+    gTransferMode = 2;
+    gDownloadDone = false;
+    QStringList lines;
+    for (int text : kTextDownloadQuestion)
+        lines << LoadTitleString(text);
+    const MsgResult answer = dialogs::dialogs().messageBox(lines.join(QLatin1Char('\n')), LoadTitleString(kTitleDownload),
+                                                           MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgResult::Yes)
+        FileNewOrOpenCommand(0);
+    else if (answer == MsgResult::No)
+        FileNewOrOpenCommand(1);
+    else
+        gTransferMode = 0;
+}
+
+} // namespace
+
+void FileNewOrOpenCommand(int index)
+{
+    SetMainWindowEnabled(false);
+    FileNewOrOpen(index);
+    // The file code enables the window once its dialog closes; a road that ends early (a
+    // refusal, a command not in this build) must not leave it locked.
+    if (!CurrentWaitMessage().shown)
+        SetMainWindowEnabled(true);
+}
+
+void FileCloseCommand() { SetProgramState(kStateClosed); }
+
+void LinkMenuCommand(int index)
+{
+    gTransferMode = 0;
+    if (gOpenSheetCount > 0)
+        CloseAllSheets();
+    switch (index) {
+    case 0: linkOnLine(); break;
+    case 1: DisconnectFromSystem(); break;
+    case 2: linkDownload(); break;
+    case 3:
+        gTransferMode = 1;
+        gDownloadDone = false;
+        FileNewOrOpenCommand(1);
+        break;
+    case 5: ShowSiteListDialog(); break;
+    default: break;
+    }
+}
+
+void FileUploadCommand()
+{
+    if (gFileUploadPending || gOnLine) {
+        if (!gFileUploadPending) {
+            const QString prompt = LoadTitleString(kTextFileUploadQuestion1) + QLatin1Char('\n')
+                + LoadTitleString(kTextFileUploadQuestion2);
+            if (dialogs::dialogs().messageBox(prompt, LoadTitleString(kTextProgramName), MsgIcon::Question,
+                                              MsgButtons::YesNo) != MsgResult::Yes)
+                return;
+        }
+        DisconnectFromSystem();
+        ShowWaitMessage(LoadTitleString(kTextFileUploadWait), LoadTitleString(kTextPleaseWait));
+        if (RequestFileUploadConnect())
+            ShowFileUploadDialog();
+        else
+            UnloadFileUploadDialog();
+    } else {
+        gFileUploadPending = true;
+        FileCloseCommand();
+        LinkMenuCommand(0);
+    }
+    gFileUploadPending = false;
+}
+
+bool StorePartialSetting(bool on)
+{
+    gPortBase = on;
+    return SaveRegistryValue(kSettingsApp, kSectionFormDef, QStringLiteral("USE_PORTBASE"),
+                             on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool StoreLanguage(int index)
+{
+    if (!SaveRegistryValue(kSettingsApp, kSectionFormDef, QStringLiteral("USE_LANG"), QString::number(index)))
+        return false;
+    gLangIndex = static_cast<uint8_t>(index);
+    return true;
+}
+
+std::optional<ReportMenuEntry> ReportMenuEntryFor(int menu, int index)
+{
+    // Rpt_Menu1 to Rpt_Menu4; the report number runs on through the four menus.
+    static const QList<QList<ReportMenuEntry>> kReports = {
+        {{104, 0, 0}, {100, 0, 1}, {722, 0, 2}},
+        {{404, 1, 3}, {714, 1, 4}},
+        {{302, 2, 5}, {601, 2, 6}, {604, 2, 7}, {605, 2, 8}},
+        {{512, 3, 9}, {606, 3, 10}, {707, 3, 11}, {708, 3, 12}, {728, 3, 13}},
+    };
+    if (menu < 1 || menu > kReports.size())
+        return std::nullopt;
+    const auto& items = kReports[menu - 1];
+    if (index < 0 || index >= items.size())
+        return std::nullopt;
+    return items[index];
+}
+
+void ReportMenuCommand(int menu, int index)
+{
+    if (const auto entry = ReportMenuEntryFor(menu, index))
+        ReportForEachMMC(entry->mmcNo, entry->group, entry->report);
+}
+
+QString VersionPairText(int systemVersion, int programVersion)
+{
+    return QStringLiteral("[HXU:") + splitVersion(systemVersion) + QStringLiteral(", QVM:") + splitVersion(programVersion)
+        + QStringLiteral("]");
+}
+
+} // namespace q40

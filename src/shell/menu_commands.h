@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// The commands of the main window's menus that need no widget of their own: the file commands
+// that hand over to the file dialog, the Link menu, the program-file upload road, storing the
+// language and the partial-setting switch, and the Report menus. The main window's click
+// handlers call these; the Window and Help menus and Exit are the window's own.
+namespace q40 {
+
+// File New (0), Open (1) and Save As (3): the main window is disabled while the file dialog
+// is up; FileNewOrOpen goes on to the new-file dialog or the file check and passcode.
+void FileNewOrOpenCommand(int index);
+// File Close: program state 3.
+void FileCloseCommand();
+
+// The Link menu: 0 On-Line, 1 Off-Line, 2 Download from System, 3 Upload to System,
+// 5 CommSetup. Every item resets the transfer direction and closes the open sheets first.
+void LinkMenuCommand(int index);
+
+// Option > File Upload: the program-file upload, which needs a logged-in system. Off-line it
+// closes the file and goes on-line first; the passcode dialog then runs it again.
+void FileUploadCommand();
+
+// Option > Partial Setting: gPortBase and USE_PORTBASE. False when the setting could not be
+// written.
+bool StorePartialSetting(bool on);
+// The language chosen in Option > Select Language: gLangIndex and USE_LANG. False when the
+// setting could not be written; gLangIndex then keeps its value.
+bool StoreLanguage(int index);
+
+// The MMC, group and report number of a Report menu item (menu 1 to 4, the item's index);
+// nothing for an index outside the menu.
+struct ReportMenuEntry {
+    int mmcNo;
+    int group;
+    int report;
+};
+std::optional<ReportMenuEntry> ReportMenuEntryFor(int menu, int index);
+void ReportMenuCommand(int menu, int index);
+
+// "[HXU:4.12, QVM:4.11]": a version x 100 split before its last two digits.
+QString VersionPairText(int systemVersion, int programVersion);
+
+} // namespace q40
