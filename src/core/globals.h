@@ -43,7 +43,6 @@ inline uint8_t gOpenSheetCount = 0;     // sheet windows and partial-setting win
 inline QString gFilePath;              // the configuration file in hand
 inline int gUserMode = 0;              // command line "mode:"
 inline bool gPortBase = true;          // partial setting on/off (USE_PORTBASE)
-inline bool gWheelDisabled = false;    // command line "DisableWheel": the grids scroll by themselves
 
 // The program's own database version and release.
 constexpr int kProgramVersion = 411;

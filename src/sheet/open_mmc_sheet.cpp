@@ -137,7 +137,7 @@ void FetchMmcFromSystem()
         gSelectedMmc.clear();   // the link has told the user; no window
         return;
     }
-    WaitMessage busy(entry.text, LoadTitleString(SheetText::BusyOpeningOffLine));
+    BusyBoxScope busy(entry.text, LoadTitleString(SheetText::BusyOpeningOffLine));
     SheetWindow* window = host->createSheetWindow();
     if (!window)
         return;

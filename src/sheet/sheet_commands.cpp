@@ -73,7 +73,7 @@ void sendSavedSheet(int mmc)
     }
     if (mmc == 315) {
         // The station list is re-read from the system after its save.
-        WaitMessage busy(SheetText::BusyRequesting, SheetText::BusyLine2);
+        BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
         SendRequestAndWait(kItemAfter315, 255, QString());
     }
 }
@@ -120,7 +120,7 @@ void RunSheetCommand(SheetWindow& window, int index)
             printSheet();
             break;
         case SheetButton::Help:
-            ShowHelpTopic(slice.mmc);
+            window.showHelp(slice.mmc);
             break;
         case SheetButton::Close:
             CloseSheet(window);

@@ -165,7 +165,7 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
     SheetWindow* window = &sheetWindow;
     bool saved = false;
     {
-        WaitMessage busy(SheetText::BusySaving, SheetText::BusyLine2);
+        BusyBoxScope busy(SheetText::BusySaving, SheetText::BusyLine2);
         try {
             ValueLists lists(gRsSaveItemSelect, gRsSaveItemDefault, mmc);
             const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));

@@ -1,6 +1,6 @@
 #include "sheet/sheet_messages.h"
 #include "core/lang.h"
-#include "shell/targets.h"
+#include "core/wait_message.h"
 
 namespace q40 {
 
@@ -22,14 +22,14 @@ bool AskToSaveSheet()
                            MsgButtons::YesNo) == MsgResult::Yes;
 }
 
-WaitMessage::WaitMessage(const QString& line1, const QString& line2)
+BusyBoxScope::BusyBoxScope(const QString& line1, const QString& line2)
 {
     ShowWaitMessage(line1, line2);
 }
 
-WaitMessage::WaitMessage(int line1, int line2) : WaitMessage(LoadTitleString(line1), LoadTitleString(line2)) {}
+BusyBoxScope::BusyBoxScope(int line1, int line2) : BusyBoxScope(LoadTitleString(line1), LoadTitleString(line2)) {}
 
-void WaitMessage::hide()
+void BusyBoxScope::hide()
 {
     if (!shown_)
         return;

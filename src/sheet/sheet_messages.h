@@ -33,14 +33,14 @@ dialogs::MsgResult ShowMessage(const QString& prompt, int titleId, dialogs::MsgI
 bool AskToSaveSheet();
 
 // The busy box for the length of a scope.
-class WaitMessage {
+class BusyBoxScope {
 public:
-    WaitMessage(const QString& line1, const QString& line2);
-    WaitMessage(int line1, int line2);
-    ~WaitMessage() { hide(); }
+    BusyBoxScope(const QString& line1, const QString& line2);
+    BusyBoxScope(int line1, int line2);
+    ~BusyBoxScope() { hide(); }
     void hide();
-    WaitMessage(const WaitMessage&) = delete;
-    WaitMessage& operator=(const WaitMessage&) = delete;
+    BusyBoxScope(const BusyBoxScope&) = delete;
+    BusyBoxScope& operator=(const BusyBoxScope&) = delete;
 
 private:
     bool shown_ = true;

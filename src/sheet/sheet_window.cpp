@@ -172,7 +172,7 @@ void SheetWindow::initialise()
     applyDisplayColours(grdForm());
     applyDisplayColours(grdToll());
 
-    WaitMessage busy(SheetText::BusyLayingOut, SheetText::BusyLine2);
+    BusyBoxScope busy(SheetText::BusyLayingOut, SheetText::BusyLine2);
     setSheetChanged(false);
     setSendOwed(false);
     setCurrentSlot(0);

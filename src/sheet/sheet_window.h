@@ -70,6 +70,8 @@ public:
     virtual GridModel* focusedGrid() { return nullptr; }
     // Empties the system clipboard (a new sheet must not paste what another one copied).
     virtual void clearClipboard() {}
+    // Shows the help page of an MMC (the Help command).
+    virtual void showHelp(int mmc) {}
 
     // The public operations other code calls by name.
     void ExcutetbrChildFunction(int index);

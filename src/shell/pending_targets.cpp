@@ -27,15 +27,8 @@ void ShowPasscodeDialog() { notAvailable("The passcode dialog"); }
 
 void ShowNewFileDialog() { notAvailable("The new-file dialog"); }
 
-// The busy box only informs; until it is in, long operations run without it.
-void ShowWaitMessage(const QString&, const QString&) {}
-
-void HideWaitMessage() {}
-
 // Until the partial-setting window is in, such an MMC opens with all its ports.
 void OpenSelectPortWindow() { FetchMmcFromSystem(); }
-
-void ShowHelpTopic(int) { notAvailable("Help"); }
 
 // Until the MMC list is in, the tree stays as it is and holds no MMC.
 void RefreshTree() {}

@@ -15,10 +15,6 @@ void GetSystemOptions();
 void ShowPasscodeDialog();                 // frmPW, modal
 void ShowNewFileDialog();                  // frmNewPW, modal
 
-// Busy box (core).
-void ShowWaitMessage(const QString& line1, const QString& line2);
-void HideWaitMessage();
-
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
 void FetchMmcFromSystem();                 // fetches it when on-line, then opens its sheet window
@@ -27,7 +23,6 @@ void CloseAllSheets();                     // closes every sheet window, asking 
 // still owed); Yes saves it. False when a save failed: the caller should not close the sheets.
 bool SaveChangedSheetsFirst();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
-void ShowHelpTopic(int mmc);               // the help page of an MMC
 
 // MMC list and tree (core/).
 void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown

@@ -2,6 +2,7 @@
 // Reload, Previous and Next, the mouse wheel, and the per-window changed flags.
 #include "core/globals.h"
 #include "core/lang.h"
+#include "shell/command_line.h"
 #include "platform/ui/combo_view.h"
 #include "platform/ui/grid_view.h"
 #include "sheet/mmc_entries.h"

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
+#include "shell/command_line.h"
 #include "shell/targets.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/mmc_entries.h"

@@ -1,5 +1,7 @@
 #include "sheet/ui/frm_child.h"
 #include "core/globals.h"
+#include "shell/command_line.h"
+#include "shell/ui/help_window.h"
 #include "platform/ui/combo_view.h"
 #include "platform/ui/control_views.h"
 #include "platform/ui/event_guard.h"
@@ -190,6 +192,11 @@ GridModel* FrmChild::focusedGrid()
 void FrmChild::clearClipboard()
 {
     QGuiApplication::clipboard()->clear();
+}
+
+void FrmChild::showHelp(int mmc)
+{
+    ShowHelpForMmc(mmc);
 }
 
 void FrmChild::bringToFront()

@@ -27,6 +27,7 @@ public:
     void setCaption(const QString& caption) override;
     GridModel* focusedGrid() override;
     void clearClipboard() override;
+    void showHelp(int mmc) override;
     // OpenSheetWindow
     void bringToFront() override;
     void unload() override;

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include "sheet/ui/sheet_area.h"
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -99,6 +100,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     tree->installEventFilter(this);
 
     busyBox_ = new frmDispMsg(this);
+    InstallSheetArea(mdiArea_);   // the sheet windows open in this area
     gMainWindow = this;
     SetMainWindowPort(this);
 }
