@@ -68,6 +68,18 @@ void applyDisplayColours(GridModel& grid)
 
 } // namespace
 
+SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight)
+{
+    constexpr int kDesignToolbarHeight = 450;
+    SheetGridSizes sizes;
+    if (width > 1500)
+        sizes.formWidth = width - 1000;
+    const int room = height - (toolbarHeight - kDesignToolbarHeight);
+    if (room > 3000)
+        sizes.gridHeight = room - 2000;
+    return sizes;
+}
+
 SheetWindow::SheetWindow() : ModelSheet(SheetKind::Window)
 {
     lblInfo_.setVisible(false);

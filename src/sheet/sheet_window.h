@@ -1,6 +1,7 @@
 #pragma once
 #include "sheet/sheet_surface.h"
 #include <QString>
+#include <optional>
 
 namespace q40 {
 
@@ -22,6 +23,17 @@ constexpr int Reload = 18;
 constexpr int Repeat = 20;
 constexpr int Count = 20;
 } // namespace SheetButton
+
+// The sizes the grids take when the sheet window is resized (all in twips), from the window's
+// outer width and height and its toolbar's height: the main grid is 1,000 narrower than a
+// window wider than 1,500; both grids are 2,000 shorter than the height left beside a toolbar
+// taller than its design height of 450, when that is above 3,000. A smaller window leaves the
+// grids as they are (no value).
+struct SheetGridSizes {
+    std::optional<int> formWidth;
+    std::optional<int> gridHeight;
+};
+SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight);
 
 // A window of the sheet family as the opening procedure counts and finds them: the sheet
 // window (form name "frmChild") and the partial-setting window ("frmSelectPort").

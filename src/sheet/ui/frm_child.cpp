@@ -151,15 +151,14 @@ void FrmChild::applyResizeRules()
 {
     // The window's outer size, as the layout rules measure it.
     const QSize outer = frameWidget()->size();
-    const int width = pixelsToTwips(outer.width());
-    const int height = pixelsToTwips(outer.height());
     const int toolbarHeight = toolbar_ ? pixelsToTwips(toolbar_->sizeHint().height()) : kDesignToolbarHeight;
-    if (width > 1500)
-        grdForm().setWidth(width - 1000);
-    const int room = height - (toolbarHeight - kDesignToolbarHeight);
-    if (room > 3000) {
-        grdForm().setHeight(room - 2000);
-        grdToll().setHeight(room - 2000);
+    const SheetGridSizes sizes =
+        GridSizesForWindow(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()), toolbarHeight);
+    if (sizes.formWidth)
+        grdForm().setWidth(*sizes.formWidth);
+    if (sizes.gridHeight) {
+        grdForm().setHeight(*sizes.gridHeight);
+        grdToll().setHeight(*sizes.gridHeight);
     }
 }
 
