@@ -78,11 +78,6 @@ void sendSavedSheet(int mmc)
     }
 }
 
-void printSheet()
-{
-    ShowPrintWindow();
-}
-
 void endMessage(int mmc, int text, int title)
 {
     ShowMessage(LoadTitleString(kTextMmcPrefix) + QString::number(mmc) + LoadTitleString(text), title,
@@ -117,7 +112,7 @@ void RunSheetCommand(SheetWindow& window, int index)
             SaveSheet(window);
             break;
         case SheetButton::Print:
-            printSheet();
+            window.showPrintWindow();
             break;
         case SheetButton::Help:
             window.showHelp(slice.mmc);

@@ -84,6 +84,8 @@ public:
     virtual void clearClipboard() {}
     // Shows the help page of an MMC (the Help command).
     virtual void showHelp(int mmc) {}
+    // Shows the print window of this sheet (the Print command).
+    virtual void showPrintWindow() {}
 
     // The public operations other code calls by name.
     void ExcutetbrChildFunction(int index);

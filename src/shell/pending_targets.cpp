@@ -47,8 +47,6 @@ bool SendRequestAndWait(int, int, const QString&) { notAvailable("Requesting fro
 
 void ShowSiteListDialog() { notAvailable("The site list"); }
 
-void ShowPrintWindow() { notAvailable("Printing"); }
-
 void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }

@@ -42,7 +42,6 @@ bool UploadItemToSystem(int itemId, int op);
 bool SendRequestAndWait(int itemId, int sub, const QString& text);
 
 // Printing and reports (print/).
-void ShowPrintWindow();                    // frmPrint for the active sheet window, modeless
 void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990
 void ShowPrintFileDialog();                // frmPrintFile, modal
 void ReportForEachMMC(int mmcNo, int group, int report);

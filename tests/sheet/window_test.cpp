@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/ui/grid_view.h"
+#include "print/ui/frm_print.h"
 #include "shell/ui/help_window.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_messages.h"
@@ -10,6 +11,7 @@
 #include "sheet/ui/sheet_toolbar.h"
 #include "sheet_fixture.h"
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTextBrowser>
 
 using namespace q40;
@@ -113,6 +115,26 @@ TEST_F(WindowTest, HelpOpensThePageOfTheMmc)
     EXPECT_EQ(help->browser()->source().fragment(), QStringLiteral("mmc4251"));
     EXPECT_TRUE(help->browser()->toHtml().contains(QStringLiteral("4251")));
     help->close();
+}
+
+TEST_F(WindowTest, PrintOpensThePrintWindowOfTheSheetUnlessItsButtonIsOff)
+{
+    LayoutRow row;
+    row.rows = 4;
+    FrmChild* sheet = open(150, 1, row);
+    ASSERT_NE(sheet, nullptr);
+    sheet->tbrChild().setButtonEnabled(SheetButton::Print, false);
+    QTest::keyClick(sheet->formView(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(CurrentPrintWindow(), nullptr);
+
+    sheet->tbrChild().setButtonEnabled(SheetButton::Print, true);
+    QTest::keyClick(sheet->formView(), Qt::Key_P, Qt::ControlModifier);
+    FrmPrint* print = CurrentPrintWindow();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->mmc(), 150);
+    EXPECT_EQ(print->grdPrint().rows(), 4);
+    print->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(WindowTest, SaveOfMmc990OnlyWritesTheExport)

@@ -6,6 +6,7 @@
 #include "platform/ui/control_views.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/grid_view.h"
+#include "print/ui/show_print_window.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/sheet_toolbar.h"
@@ -196,6 +197,11 @@ void FrmChild::clearClipboard()
 void FrmChild::showHelp(int mmc)
 {
     ShowHelpForMmc(mmc);
+}
+
+void FrmChild::showPrintWindow()
+{
+    ShowPrintWindow(*this, caption());
 }
 
 void FrmChild::bringToFront()

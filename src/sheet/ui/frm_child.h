@@ -28,6 +28,7 @@ public:
     GridModel* focusedGrid() override;
     void clearClipboard() override;
     void showHelp(int mmc) override;
+    void showPrintWindow() override;
     // OpenSheetWindow
     void bringToFront() override;
     void unload() override;
