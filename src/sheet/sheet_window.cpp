@@ -94,77 +94,44 @@ SheetWindow::~SheetWindow()
 
 void SheetWindow::connectGridEvents()
 {
-    const auto bind = [this](GridModel& grid, SheetGrid which) {
-        GridEvents& events = grid.events();
-        events.enterCell = [this, which] {
-            if (auto& hook = sheetEditHooks().enterCell)
-                hook(*this, which);
-        };
-        events.beforeEdit = [this, which](int row, int col, bool& cancel) {
-            if (which == SheetGrid::Form)
-                grdForm_BeforeEdit(row, col, cancel);
-            else
-                grdToll_BeforeEdit(row, col, cancel);
-        };
-        events.keyPressEdit = [this, which](int row, int col, int& key) {
-            if (which == SheetGrid::Form)
-                grdForm_KeyPressEdit(row, col, key);
-            else
-                grdToll_KeyPressEdit(row, col, key);
-        };
-        events.afterEdit = [this, which](int row, int col) {
-            if (which == SheetGrid::Form)
-                grdForm_AfterEdit(row, col);
-            else
-                grdToll_AfterEdit(row, col);
-        };
-        events.dblClick = [this, which] {
-            if (auto& hook = sheetEditHooks().dblClick)
-                hook(*this, which);
-        };
-        events.keyDown = [this, which](int& keyCode, int shift) {
-            if (auto& hook = sheetEditHooks().keyDown)
-                hook(*this, which, keyCode, shift);
-        };
-    };
-    bind(grdForm(), SheetGrid::Form);
-    bind(grdToll(), SheetGrid::Toll);
+    BindSheetEditHooks(*this, grdForm());
+    BindSheetEditHooks(*this, grdToll());
 }
 
 void SheetWindow::grdForm_AfterEdit(int row, int col)
 {
-    if (auto& hook = sheetEditHooks().afterEdit)
-        hook(*this, SheetGrid::Form, row, col);
+    if (const auto& hook = sheetEditHooks().afterEdit)
+        hook(*this, grdForm(), row, col);
 }
 
 void SheetWindow::grdForm_BeforeEdit(int row, int col, bool& cancel)
 {
-    if (auto& hook = sheetEditHooks().beforeEdit)
-        hook(*this, SheetGrid::Form, row, col, cancel);
+    if (const auto& hook = sheetEditHooks().beforeEdit)
+        hook(*this, grdForm(), row, col, cancel);
 }
 
 void SheetWindow::grdForm_KeyPressEdit(int row, int col, int& keyAscii)
 {
-    if (auto& hook = sheetEditHooks().keyPressEdit)
-        hook(*this, SheetGrid::Form, row, col, keyAscii);
+    if (const auto& hook = sheetEditHooks().keyPressEdit)
+        hook(*this, grdForm(), row, col, keyAscii);
 }
 
 void SheetWindow::grdToll_AfterEdit(int row, int col)
 {
-    if (auto& hook = sheetEditHooks().afterEdit)
-        hook(*this, SheetGrid::Toll, row, col);
+    if (const auto& hook = sheetEditHooks().afterEdit)
+        hook(*this, grdToll(), row, col);
 }
 
 void SheetWindow::grdToll_BeforeEdit(int row, int col, bool& cancel)
 {
-    if (auto& hook = sheetEditHooks().beforeEdit)
-        hook(*this, SheetGrid::Toll, row, col, cancel);
+    if (const auto& hook = sheetEditHooks().beforeEdit)
+        hook(*this, grdToll(), row, col, cancel);
 }
 
 void SheetWindow::grdToll_KeyPressEdit(int row, int col, int& keyAscii)
 {
-    if (auto& hook = sheetEditHooks().keyPressEdit)
-        hook(*this, SheetGrid::Toll, row, col, keyAscii);
+    if (const auto& hook = sheetEditHooks().keyPressEdit)
+        hook(*this, grdToll(), row, col, keyAscii);
 }
 
 void SheetWindow::ExcutetbrChildFunction(int index)

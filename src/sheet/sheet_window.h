@@ -1,4 +1,5 @@
 #pragma once
+#include "sheet/sheet_edit_hooks.h"
 #include "sheet/sheet_surface.h"
 #include <QString>
 #include <optional>
@@ -53,7 +54,7 @@ public:
 // The sheet window's own state beside the models of its sheet: the hidden fields that only a
 // window has, its caption and hint line, and its two per-window flags. The widget-free
 // procedures (opening, commands, layout, dispatch) work on this; frmChild draws it.
-class SheetWindow : public ModelSheet, public OpenSheetWindow {
+class SheetWindow : public ModelSheet, public OpenSheetWindow, public SheetWindowCommands {
 public:
     SheetWindow();
     ~SheetWindow() override;
@@ -75,8 +76,8 @@ public:
     void setSendOwed(bool on) { sendOwed_ = on; }
 
     // The slot row last entered on the card grid of MMC 806 (set and read by the editing rules).
-    int currentSlot() const { return currentSlot_; }
-    void setCurrentSlot(int slot) { currentSlot_ = slot; }
+    int currentSlot() const override { return currentSlot_; }
+    void setCurrentSlot(int slot) override { currentSlot_ = slot; }
 
     // The grid that has the keyboard focus, if either of the two.
     virtual GridModel* focusedGrid() { return nullptr; }
@@ -88,7 +89,7 @@ public:
     virtual void showPrintWindow() {}
 
     // The public operations other code calls by name.
-    void ExcutetbrChildFunction(int index);
+    void ExcutetbrChildFunction(int index) override;
     void grdForm_AfterEdit(int row, int col);
     void grdForm_BeforeEdit(int row, int col, bool& cancel);
     void grdForm_KeyPressEdit(int row, int col, int& keyAscii);
@@ -97,7 +98,8 @@ public:
     void grdToll_KeyPressEdit(int row, int col, int& keyAscii);
     void MouseWheel(int keys, int delta, int x, int y);
 
-    // Routes the grids' edit events to the editing rules (SheetEditHooks).
+    // Routes the grids' edit events to the editing rules (SheetEditHooks); the public edit
+    // operations above raise the same hooks for Cut, Paste and Repeat.
     void connectGridEvents();
     // Sets the window up for the MMC named by gSelectedMmc: flags, fields, caption, layout and
     // fill, disabled buttons, hint line. A window made while nothing is selected shows no MMC.

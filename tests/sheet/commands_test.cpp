@@ -414,3 +414,49 @@ TEST_F(CommandsTest, ClipboardCommandsNeedAGridWithTheFocus)
 }
 
 } // namespace
+
+namespace {
+
+// The editing rules see the grid events of the real window in their order, with the sheet and
+// the grid they came from.
+TEST_F(CommandsTest, TypingIntoACellRunsTheEditHooksInOrder)
+{
+    setList({{150, 1}});
+    openMmc(150);
+    FrmChild* sheet = activeSheet();
+    QStringList events;
+    SheetEditHooks& hooks = sheetEditHooks();
+    hooks.enterCell = [&](SheetSurface& s, GridModel& g) {
+        EXPECT_EQ(&s, static_cast<SheetSurface*>(sheet));
+        events << QStringLiteral("enter %1,%2").arg(g.row()).arg(g.col());
+        g.setEditable(g.row() >= g.fixedRows() && g.col() >= g.fixedCols() ? 2 : 0);
+    };
+    hooks.beforeEdit = [&](SheetSurface&, GridModel& g, int row, int col, bool&) {
+        EXPECT_EQ(&g, &sheet->grdForm());
+        events << QStringLiteral("before %1,%2").arg(row).arg(col);
+    };
+    hooks.keyPressEdit = [&](SheetSurface&, GridModel&, int, int, int& key) {
+        events << QStringLiteral("key %1").arg(key);
+        if (key == 'x')
+            key = 0;   // a refused key
+    };
+    hooks.afterEdit = [&](SheetSurface& s, GridModel& g, int row, int col) {
+        events << QStringLiteral("after %1,%2 %3").arg(row).arg(col).arg(g.textMatrix(row, col));
+        s.setSheetChanged(true);
+    };
+    sheet->formView()->setFocus();
+    sheet->grdForm().select(3, 2);
+    QTest::keyClicks(sheet->formView(), QStringLiteral("4x2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_EQ(events, QStringList({"enter 3,2", "before 3,2", "key 52", "key 120", "key 50", "key 13",
+                                   "after 3,2 42"}));
+    EXPECT_TRUE(gSheetChanged);
+
+    // Paste and Repeat run the same rules through the window's public operations.
+    events.clear();
+    sheet->grdForm_AfterEdit(4, 2);
+    EXPECT_EQ(events, QStringList({"after 4,2 "}));
+}
+
+} // namespace

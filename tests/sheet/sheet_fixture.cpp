@@ -45,7 +45,7 @@ void resetProgramState()
     gDisconnectAfter845 = false;
     gMmcList.clear();
     ClearSheetGroups();
-    SetSheetEditHooks({});
+    sheetEditHooks() = SheetEditHooks{};
     SetLayoutExceptionProc({});
     SetGridCommandProc({});
 }
