@@ -1,5 +1,6 @@
 #include "sheet/mmc_entries.h"
 #include "core/globals.h"
+#include "shell/targets.h"
 
 namespace q40 {
 
@@ -29,6 +30,23 @@ int FindMmcListIndex(int mmcNo)
             return i;
     }
     return -1;
+}
+
+std::optional<MmcListEntryInfo> GetMmcListEntry(int index)
+{
+    const MmcListEntry* entry = MmcEntryAt(index);
+    if (!entry)
+        return std::nullopt;
+    return MmcListEntryInfo{entry->msg_id, entry->mmc_no, entry->text};
+}
+
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId)
+{
+    for (const MmcListEntry& entry : gMmcList) {
+        if (entry.msg_id == msgId)
+            return MmcListEntryInfo{entry.msg_id, entry.mmc_no, entry.text};
+    }
+    return std::nullopt;
 }
 
 int ListMmcOf(int sheetMmc)

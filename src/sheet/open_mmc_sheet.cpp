@@ -1,5 +1,5 @@
-// The one road from a chosen MMC to its sheet window (OpenMmcSheet), the last step of it
-// (FetchMmcFromSystem), and closing every sheet window.
+// The one road from a chosen MMC to its sheet window (OpenMmcSheet), the window that the link's
+// FetchMmcFromSystem asks for at the end of it (ShowNewMmcSheet), and closing every sheet window.
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/request_list.h"
@@ -126,24 +126,23 @@ void OpenMmcSheet()
     FetchMmcFromSystem();
 }
 
-void FetchMmcFromSystem()
+bool ShowNewMmcSheet()
 {
-    const MmcListEntry* chosen = SelectedMmcEntry();
+    // The last step of FetchMmcFromSystem: the window reads gSelectedMmc while it is made.
     SheetWindowHost* host = sheetWindowHost();
-    if (!chosen || !host)
-        return;
-    const MmcListEntry entry = *chosen;
-    if (gOnLine && !FetchMmcItemsFromSystem(entry.index)) {
-        gSelectedMmc.clear();   // the link has told the user; no window
-        return;
-    }
-    BusyBoxScope busy(entry.text, LoadTitleString(SheetText::BusyOpeningOffLine));
+    if (!host)
+        return false;
     SheetWindow* window = host->createSheetWindow();
     if (!window)
-        return;
+        return false;
     host->showSheetWindow(*window);
-    ++gOpenSheetCount;
-    gSelectedMmc.clear();
+    return true;
+}
+
+int ActiveSheetGroupIndex()
+{
+    SheetWindow* window = ActiveSheetWindow();
+    return window ? window->cboGroup().listIndex() : -1;
 }
 
 void CloseAllSheets()

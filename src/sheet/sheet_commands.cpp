@@ -1,5 +1,6 @@
 #include "sheet/sheet_commands.h"
 #include "core/globals.h"
+#include "core/link_flags.h"
 #include "core/lang.h"
 #include "shell/targets.h"
 #include "sheet/mmc_entries.h"
@@ -54,7 +55,8 @@ void sendSavedSheet(int mmc)
     const std::vector<int> numbers = mmc == 806 ? std::vector<int>{806, 8061} : std::vector<int>{mmc};
     for (const int number : numbers) {
         if (number == 7091 || number == 7092) {
-            if (!UploadItemToSystem(number == 7091 ? kItem7091 : kItem7092, kOpUploadSingle))
+            UploadItemToSystem(number == 7091 ? kItem7091 : kItem7092, kOpUploadSingle);
+            if (!gReplyOk)
                 return;
             continue;
         }
@@ -63,7 +65,8 @@ void sendSavedSheet(int mmc)
             ShowMessage(LoadTitleString(SheetText::NotSent).arg(number), SheetText::NotSentTitle, MsgIcon::Exclamation);
             continue;
         }
-        if (!UploadItemToSystem(entry->msg_id, kOpUploadSingle))
+        UploadItemToSystem(entry->msg_id, kOpUploadSingle);
+        if (!gReplyOk)
             return;
         // These saves change the system so that the session must end; the sheet windows close.
         if (mmc == 811 || mmc == 812 || (mmc == 830 && gDisconnectAfter830) || (mmc == 845 && gDisconnectAfter845)) {

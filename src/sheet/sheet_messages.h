@@ -20,7 +20,6 @@ constexpr int NotSent = 2354;             // saved, but the MMC list has no item
 constexpr int NotSentTitle = 2355;
 constexpr int BusyLine2 = 6020;
 constexpr int BusySaving = 6022;
-constexpr int BusyOpeningOffLine = 6023;
 constexpr int BusyLayingOut = 6024;
 constexpr int BusyRequesting = 6029;
 } // namespace SheetText

@@ -35,17 +35,17 @@ void RefreshTree() {}
 
 int FirstMmcListIndex(int) { return -1; }
 
-bool ConnectToSystem(int) { notAvailable("The link to the telephone system"); return false; }
+namespace {
+double gTransferItemProgress = 0;
+} // namespace
 
-void DisconnectFromSystem() {}
+void GetPortTenant() {}
 
-bool FetchMmcItemsFromSystem(int) { notAvailable("Fetching an MMC from the telephone system"); return false; }
+double TransferItemProgressValue() { return gTransferItemProgress; }
 
-bool UploadItemToSystem(int, int) { notAvailable("Sending to the telephone system"); return false; }
+double TransferItemProgressMax() { return 100; }
 
-bool SendRequestAndWait(int, int, const QString&) { notAvailable("Requesting from the telephone system"); return false; }
-
-void ShowSiteListDialog() { notAvailable("The site list"); }
+void SetTransferItemProgressValue(double value) { gTransferItemProgress = value; }
 
 void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The entry points that the main window's commands, the passcode dialog and the sheet
 // windows hand over to. Each is implemented by its own subsystem; until a subsystem is in,
@@ -17,29 +18,42 @@ void ShowNewFileDialog();                  // frmNewPW, modal
 
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
-void FetchMmcFromSystem();                 // fetches it when on-line, then opens its sheet window
 void CloseAllSheets();                     // closes every sheet window, asking nothing
 // Asks the save question for every sheet window with unsaved edits (or, on-line, a send
 // still owed); Yes saves it. False when a save failed: the caller should not close the sheets.
 bool SaveChangedSheetsFirst();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
+bool ShowNewMmcSheet();                    // frmChild for gSelectedMmc, shown modeless; true when it opened
+int ActiveSheetGroupIndex();               // cboGroup.ListIndex of the active frmChild; -1 when none
 
-// MMC list and tree (core/).
+// Transfer window frmLoad (transfer/): its item bar prgMmc.
+double TransferItemProgressValue();
+double TransferItemProgressMax();
+void SetTransferItemProgressValue(double value);
+
+// MMC list, tree and lookups (core/).
 void RefreshTree();                        // pane caption, BuildTreeView, MENUDISPLAY, pane shown
 int FirstMmcListIndex(int mmcNo);          // index of the first gMmcList entry of the MMC, -1 when none
+void GetPortTenant();                      // rebuilds the port-to-tenant table from the configuration
+// What the link reads of an entry of the MMC list gMmcList.
+struct MmcListEntryInfo {
+    int msgId = 0;                         // wire item id
+    int mmcNo = 0;
+    QString text;                          // the MMC's title in the current language
+};
+std::optional<MmcListEntryInfo> GetMmcListEntry(int index);
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId);  // the first entry carrying it
 
 // Link to the telephone system (link/).
 bool ConnectToSystem(int port);
 void DisconnectFromSystem();
 void ShowSiteListDialog();                 // frmLink, modal
-// Requests the items of the gMmcList entry (and the companion items it needs) from the
-// system into the working copy; false, after telling the user, when a request failed.
-bool FetchMmcItemsFromSystem(int listIndex);
-// Packs an MMC's table and sends it (op 0xF1 for a sheet saved on-line); true when the system
-// acknowledged it.
-bool UploadItemToSystem(int itemId, int op);
-// Requests one item (sub 255: the whole item) and stores the reply; true on success.
-bool SendRequestAndWait(int itemId, int sub, const QString& text);
+bool FetchBaseItemsFromSystem();           // the passcode dialog, going on-line
+void FetchMmcFromSystem();                 // OpenMmcSheet and the partial-setting window
+// One request; the outcome is gReplyOk (link/link_state.h).
+void SendRequestAndWait(int itemId, int sub, const QString& text);
+// One item of gDbConfig to the system (op 0xF1 for a sheet saved on-line); outcome gReplyOk.
+void UploadItemToSystem(int itemId, int op);
 
 // Printing and reports (print/).
 void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990

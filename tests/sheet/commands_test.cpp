@@ -285,12 +285,13 @@ TEST_F(PrevNextTest, OffLineNextAndPreviousPassOverTheOnLineAndDataGroups)
 
 TEST_F(PrevNextTest, OnLineEveryEntryCountsAndTheLastEndsNext)
 {
-    // On-line a sheet opens after the link fetched its MMC; without the link the fetch is
-    // refused, which shows that Next chose an entry rather than the end of the list.
+    // On-line a sheet opens after the link fetched its MMC; with no system to answer, the fetch
+    // fails with the link's message, which shows that Next chose an entry, not the end of the list.
+    const QString fetchFailed = LoadTitleString(2309);
     openMmc(150);
     gOnLine = true;
     press(SheetButton::Next);
-    EXPECT_EQ(messagesContaining(QStringLiteral("telephone system")), 1);
+    EXPECT_TRUE(dialogs_.shownMessage(fetchFailed, LoadTitleString(2308)));
     EXPECT_FALSE(dialogs_.shownMessage(endMessage(150, 2019), LoadTitleString(2020)));
     gOnLine = false;
     CloseAllSheets();
@@ -299,7 +300,7 @@ TEST_F(PrevNextTest, OnLineEveryEntryCountsAndTheLastEndsNext)
     dialogs_.clear();
     press(SheetButton::Next);
     EXPECT_TRUE(dialogs_.shownMessage(endMessage(154, 2019), LoadTitleString(2020)));
-    EXPECT_EQ(messagesContaining(QStringLiteral("telephone system")), 0);
+    EXPECT_EQ(messagesContaining(fetchFailed), 0);
     gOnLine = false;
 }
 

@@ -241,22 +241,19 @@ TEST_F(FailingSaveTest, ASaveThatFailsOnItsLastRowLeavesTheTableAsItWas)
     g.setTextMatrix(g.fixedRows(), 1, "9");
     g.setTextMatrix(g.rows() - 1, 1, "300");
     sheet_->setSheetChanged(true);
-    gOnLine = true;
 
     sheet_->ExcutetbrChildFunction(SheetButton::Save);
 
     EXPECT_EQ(table(), before);
     EXPECT_TRUE(sheet_->sheetChanged()) << "the edits are still unsaved";
     EXPECT_TRUE(shownText(SheetText::SaveFailed, SheetText::SaveFailedTitle));
-    EXPECT_EQ(messagesContaining(QStringLiteral("Sending to the telephone system")), 0) << "nothing is sent";
 }
 
-TEST_F(FailingSaveTest, ASaveThatGoesThroughWritesEveryRowAndSendsOnLine)
+TEST_F(FailingSaveTest, ASaveThatGoesThroughWritesEveryRow)
 {
     GridModel& g = sheet_->grdForm();
     g.setTextMatrix(g.rows() - 1, 1, "200");
     sheet_->setSheetChanged(true);
-    gOnLine = true;
 
     sheet_->ExcutetbrChildFunction(SheetButton::Save);
 
@@ -264,7 +261,7 @@ TEST_F(FailingSaveTest, ASaveThatGoesThroughWritesEveryRowAndSendsOnLine)
     ASSERT_EQ(after.size(), 3);
     EXPECT_EQ(after[2][1].toInt(), 200);
     EXPECT_FALSE(sheet_->sheetChanged());
-    EXPECT_EQ(messagesContaining(QStringLiteral("Sending to the telephone system")), 1) << "the send was tried";
+    EXPECT_FALSE(shownText(SheetText::SaveFailed, SheetText::SaveFailedTitle));
 }
 
 TEST(SortGridByColumn, KeyedRowsComeFirstInOrderAndEveryRowIsNumbered)

@@ -53,6 +53,12 @@ bool isNavigationKey(int key)
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    // A key forwarded to the editor that the editor did not take comes back here as its
+    // parent: it goes on up to the window instead of round again.
+    if (forwarding_) {
+        event->ignore();
+        return;
+    }
     runGuarded("grid key", [&] { handleGridKey(event); });
 }
 

@@ -1,0 +1,201 @@
+#include "link/item_store.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/value_errors.h"
+#include "core/wire_pack.h"
+#include "link/builtin_layouts.h"
+#include "link/frame.h"
+#include "link/record_layout.h"
+#include "platform/db/database.h"
+#include "platform/text/codec.h"
+
+namespace q40 {
+
+using namespace link;
+
+namespace {
+
+constexpr int kNumberPlanTable = 724;
+constexpr int kDeviceField = 1;
+
+// Runs one field write; a value the field does not take, or bytes beyond the payload, skip it.
+template <typename F>
+void writeField(F&& write)
+{
+    try {
+        write();
+    } catch (const db::DbError&) {
+    } catch (const ConversionError&) {
+    } catch (const IndexError&) {
+    }
+}
+
+void storeGenericRecord(db::Recordset& rs, const WireRecordLayout& layout, int fieldCount, int& pos)
+{
+    for (int j = 0; j < fieldCount; ++j) {
+        const int width = j < int(layout.widths.size()) ? layout.widths[size_t(j)] : 1;
+        const int at = pos;
+        switch (GenericFieldKind(layout.table, j, width, WireDirection::Receive)) {
+        case GenericField::None:
+            break;
+        case GenericField::Byte:
+            writeField([&] { UnpackFieldBytes(rs, j, 1, at); });
+            break;
+        case GenericField::Word:
+            writeField([&] { UnpackFieldWords(rs, j, 1, at); });
+            break;
+        case GenericField::ShortText:
+            writeField([&] { rs.setField(j, UnpackString(width, at)); });
+            break;
+        case GenericField::Text:
+            writeField([&] {
+                const QString text = UnpackString(width, at);
+                if (!text.isEmpty())
+                    rs.setField(j, text);
+            });
+            break;
+        }
+        pos += width;
+    }
+}
+
+void storeBuiltInRecord(db::Recordset& rs, const std::vector<LayoutRun>& runs, int recordStart)
+{
+    for (const LayoutRun& run : runs) {
+        const int at = recordStart + run.offset;
+        switch (run.kind) {
+        case RunKind::Byte:
+            for (int i = 0; i < run.count; ++i)
+                writeField([&] { UnpackFieldBytes(rs, run.firstField + i, 1, at + i); });
+            break;
+        case RunKind::Word:
+            for (int i = 0; i < run.count; ++i)
+                writeField([&] { UnpackFieldWords(rs, run.firstField + i, 1, at + 2 * i); });
+            break;
+        case RunKind::CharBytes:
+            for (int i = 0; i < run.count; ++i)
+                writeField([&] {
+                    if (at + i >= gReassembly.size())
+                        throw IndexError(QStringLiteral("beyond the payload"));
+                    rs.setField(run.firstField + i, codec::fromAnsi(gReassembly.mid(at + i, 1)));
+                });
+            break;
+        case RunKind::Text:
+        case RunKind::TextNullZero:
+        case RunKind::TextAsStored:
+            // A text of a built-in layout is written even when blank.
+            writeField([&] { rs.setField(run.firstField, UnpackString(run.width, at)); });
+            break;
+        }
+    }
+}
+
+// After the number plan: the device code of every port from the card map, then from the port
+// blocks that belong to no slot (read later, so they win). Each step that fails is skipped.
+void rebuildDevices(db::Database& config)
+{
+    std::unique_ptr<db::Recordset> plan;
+    try {
+        plan = config.openRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
+    } catch (const db::DbError&) {
+        return;
+    }
+    const auto setDevice = [&plan](const QVariant& port, const QVariant& device) {
+        writeField([&] {
+            plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+            if (plan->noMatch())
+                return;
+            plan->edit();
+            plan->setField(kDeviceField, device);
+            plan->update();
+        });
+    };
+
+    try {
+        auto cards = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+        for (; !cards->eof(); cards->moveNext())
+            setDevice(cards->field(0), cards->field(1));
+    } catch (const db::DbError&) {
+    }
+
+    if (!gDbSheetInfo)
+        return;
+    try {
+        auto blocks = gDbSheetInfo->openRecordset(
+            QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and slot = 255 ORDER BY device"),
+            {int(gSystemIndex)});
+        for (; !blocks->eof(); blocks->moveNext()) {
+            if (!IsRowApplicable(*blocks))
+                continue;
+            const QVariant device = blocks->field(QStringLiteral("Device"));
+            const int first = blocks->field(QStringLiteral("Start")).toInt();
+            const int last = blocks->field(QStringLiteral("End")).toInt();
+            for (int port = first; port <= last; ++port)
+                setDevice(port, device);
+        }
+    } catch (const db::DbError&) {
+    }
+}
+
+} // namespace
+
+bool StoreItemToDb(int itemId, int total)
+{
+    const std::optional<WireRecordLayout> layout = FindWireRecordLayout(itemId);
+    if (!layout)
+        return true;
+    if (!gDbConfig || !gDbConfig->isOpen())
+        return false;
+    db::Database& config = *gDbConfig;
+    const QString tableName = QString::number(layout->table);
+    if (!config.tableExists(tableName))
+        return true;
+
+    int fieldCount = layout->fieldCount;
+    int recordLength = layout->recordLength;
+    if (itemId == SystemItemId) {
+        fieldCount = total - 3;
+        recordLength = total;
+    }
+    total = std::min<int>(total, int(gReassembly.size()));
+    const int records = recordLength > 0 ? total / recordLength : 0;
+
+    try {
+        db::Transaction transaction(config);
+        auto rs = config.openRecordset(QStringLiteral("SELECT * FROM ") + tableName);
+        if (rs->recordCount() > 0)
+            config.execute(QStringLiteral("DELETE * FROM ") + tableName);
+
+        const auto builtIn = BuiltInLayout(layout->table, fieldCount, recordLength, gDbVersion, WireDirection::Receive);
+        int pos = 0;
+        for (int k = 0; k < records; ++k) {
+            const int recordStart = k * recordLength;
+            try {
+                rs->addNew();
+                if (builtIn) {
+                    storeBuiltInRecord(*rs, *builtIn, recordStart);
+                } else {
+                    storeGenericRecord(*rs, *layout, fieldCount, pos);
+                }
+                rs->update();
+            } catch (const db::DbError&) {
+                // The row cannot be saved: it is dropped and the next record is added.
+                try {
+                    rs->cancelUpdate();
+                } catch (const db::DbError&) {
+                }
+            }
+            if (builtIn)
+                pos = recordStart + recordLength;
+        }
+        rs->close();
+        if (layout->table == kNumberPlanTable)
+            rebuildDevices(config);
+        transaction.commit();
+    } catch (const db::DbError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace q40

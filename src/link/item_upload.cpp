@@ -1,0 +1,187 @@
+#include "link/item_upload.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/value_errors.h"
+#include "core/wait_message.h"
+#include "core/wire_pack.h"
+#include "link/builtin_layouts.h"
+#include "link/frame.h"
+#include "link/item_send.h"
+#include "link/link_state.h"
+#include "link/link_texts.h"
+#include "link/record_layout.h"
+#include "platform/db/database.h"
+#include "shell/targets.h"
+#include <array>
+
+namespace q40::link {
+
+namespace {
+
+constexpr int kRemoteControlTable = 997;
+
+struct QuerySuffix {
+    int table;
+    const char* suffix;
+};
+
+// The key order in which the system expects the records of these tables.
+constexpr std::array<QuerySuffix, 14> kQuerySuffixes = {{
+    {606, " ORDER BY port_no"},
+    {714, " ORDER BY tenant_no,entry_no"},
+    {707, " ORDER BY entry_no"},
+    {709, " ORDER BY entry_no"},
+    {710, " ORDER BY entry_no"},
+    {728, " ORDER BY entry_no"},
+    {730, " ORDER BY entry_no"},
+    {759, " ORDER BY entry_no"},
+    {763, " ORDER BY entry_no"},
+    {764, " ORDER BY entry_no"},
+    {7091, " ORDER BY entry_no"},
+    {7092, " ORDER BY entry_no"},
+    {863, " ORDER BY entry"},
+    {845, " ORDER BY item DESC,wbs_no DESC"},
+}};
+
+QString fieldText(const db::Recordset& rs, int field)
+{
+    const QVariant v = rs.field(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void packGenericRecord(const db::Recordset& rs, const WireRecordLayout& layout, int& pos)
+{
+    for (int j = 0; j < layout.fieldCount; ++j) {
+        const int width = layout.widths[size_t(j)];
+        switch (GenericFieldKind(layout.table, j, width, WireDirection::Send)) {
+        case GenericField::None:
+            break;
+        case GenericField::Byte:
+            PackFieldBytes(rs, j, 1, pos);
+            break;
+        case GenericField::Word:
+            PackFieldWords(rs, j, 1, pos);
+            break;
+        case GenericField::Text:
+        case GenericField::ShortText:
+            PackString(fieldText(rs, j).trimmed(), width, pos);
+            break;
+        }
+        pos += width;
+    }
+}
+
+void packBuiltInRecord(const db::Recordset& rs, const std::vector<LayoutRun>& runs, int recordStart)
+{
+    for (const LayoutRun& run : runs) {
+        const int at = recordStart + run.offset;
+        switch (run.kind) {
+        case RunKind::Byte:
+        case RunKind::CharBytes:
+            PackFieldBytes(rs, run.firstField, run.count, at);
+            break;
+        case RunKind::Word:
+            PackFieldWords(rs, run.firstField, run.count, at);
+            break;
+        case RunKind::Text:
+            PackString(fieldText(rs, run.firstField).trimmed(), run.width, at);
+            break;
+        case RunKind::TextNullZero:
+            if (rs.field(run.firstField).isNull())
+                break;  // the cleared buffer holds the zeros
+            PackString(fieldText(rs, run.firstField).trimmed(), run.width, at);
+            break;
+        case RunKind::TextAsStored:
+            PackString(fieldText(rs, run.firstField), run.width, at);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QString> UploadQuerySuffix(int table, int groupIndex)
+{
+    if (table == kRemoteControlTable) {
+        if (groupIndex < 0)
+            return std::nullopt;
+        return groupIndex == 1 ? QStringLiteral(" WHERE (item = 1 and clear = 1) ORDER BY index")
+                               : QStringLiteral(" WHERE (item = 0 and clear = 1) ORDER BY index");
+    }
+    for (const QuerySuffix& s : kQuerySuffixes)
+        if (s.table == table)
+            return QString::fromLatin1(s.suffix);
+    return QString();
+}
+
+bool PackItemRecords(int itemId, int* recordLength, int* rowCount)
+{
+    gUploadBuffer.clear();
+    *rowCount = 0;
+    const std::optional<WireRecordLayout> layout = FindWireRecordLayout(itemId);
+    if (!layout || !gDbConfig || !gDbConfig->isOpen())
+        return false;
+    const int length = layout->recordLength;
+    *recordLength = length;
+    if (length < 1 || length > kMaxUploadRecordLength || int(layout->widths.size()) < layout->fieldCount)
+        return false;
+    const std::optional<QString> suffix =
+        UploadQuerySuffix(layout->table, layout->table == kRemoteControlTable ? ActiveSheetGroupIndex() : 0);
+    if (!suffix)
+        return false;
+
+    try {
+        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM ") + QString::number(layout->table) + *suffix);
+        const int rows = rs->recordCount();
+        if (rows > kMaxUploadRows)
+            return false;
+        *rowCount = rows;
+        gUploadBuffer = QByteArray(qsizetype(rows) * length, '\0');
+        const auto builtIn = BuiltInLayout(layout->table, layout->fieldCount, length, gDbVersion, WireDirection::Send);
+        int pos = 0;
+        for (int k = 0; !rs->eof(); rs->moveNext(), ++k) {
+            if (builtIn) {
+                packBuiltInRecord(*rs, *builtIn, k * length);
+            } else {
+                packGenericRecord(*rs, *layout, pos);
+            }
+        }
+        return true;
+    } catch (const db::DbError&) {
+    } catch (const ConversionError&) {
+    } catch (const IndexError&) {
+    }
+    gUploadBuffer.clear();
+    *rowCount = 0;
+    return false;
+}
+
+} // namespace q40::link
+
+namespace q40 {
+
+using namespace link;
+
+void UploadItemToSystem(int itemId, int op)
+{
+    op &= 0xFF;
+    const bool single = op != OpUploadFirst && op != OpUploadMiddle && op != OpUploadLast;
+    if (single) {
+        if (const auto entry = FindMmcListEntryByItem(itemId))
+            ShowWaitMessage(entry->text, LoadTitleString(texts::SendingItem));
+    }
+    gUploadSentFrames = false;
+    int recordLength = 0;
+    int rows = 0;
+    if (!PackItemRecords(itemId, &recordLength, &rows)) {
+        gReplyOk = false;
+    } else if (rows == 0) {
+        gReplyOk = true;  // an empty table: nothing to send, nothing refused
+    } else {
+        gUploadSentFrames = true;
+        SendItemFrames(itemId, op, recordLength);
+    }
+    HideWaitMessage();
+}
+
+} // namespace q40

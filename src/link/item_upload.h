@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// Packing an item of the configuration database for the telephone system and sending it.
+namespace q40 {
+
+// Sends item `itemId` of gDbConfig with op `op` (its low 8 bits: 0xF1 a sheet saved on-line,
+// 0xF2..0xF4 the first, middle and last item of a whole upload). The outcome is gReplyOk:
+// true when the system accepted every frame, or when the table is empty (nothing to send,
+// gUploadSentFrames false); false when the item cannot be packed (no layout or table, a value
+// that does not fit its field, too many rows, MMC 997 without a sheet window) or a frame was
+// refused, unanswered or could not be sent.
+void UploadItemToSystem(int itemId, int op);
+
+} // namespace q40
+
+namespace q40::link {
+
+constexpr int kMaxUploadRows = 32767;
+constexpr int kMaxUploadRecordLength = 255;
+
+// The query suffix that reads `table` in the order the system expects; for 997 the rows of
+// the group `groupIndex` (the active sheet's group selector), none when groupIndex < 0.
+std::optional<QString> UploadQuerySuffix(int table, int groupIndex);
+
+// Packs the rows of `table` of gDbConfig into gUploadBuffer, L bytes per record. False (and
+// gUploadBuffer emptied) when a row cannot be packed. Throws nothing.
+bool PackItemRecords(int itemId, int* recordLength, int* rowCount);
+
+} // namespace q40::link

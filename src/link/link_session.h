@@ -1,0 +1,55 @@
+#pragma once
+#include "link/link_socket.h"
+#include <QString>
+
+// The connection of the main link and the one way the program waits for the telephone
+// system. Every exchange ends in WaitForReply: it yields to the event loop until
+// gReplyReceived is set by a complete reply, the reply timer, the loss of the link while
+// on-line, the busy box's Cancel or (connecting) the socket's Connect. The outcome is
+// gReplyOk, which the caller tests.
+namespace q40 {
+
+// Connects to gIpAddr on `port` (5000, or 5200 after the address notice) and starts the
+// session. False after a failure it has reported itself.
+bool ConnectToSystem(int port);
+// Sends one request frame and, except for the session end, waits. Outcome: gReplyOk.
+void SendRequestAndWait(int itemId, int sub, const QString& text);
+// Clears the link state before an exchange.
+void ResetLinkState();
+// Ends the session, enters program state 3 and closes the connection.
+void DisconnectFromSystem();
+// The busy box's Cancel (CancelWait, core/wait_message.h) ends the current wait as failed.
+
+} // namespace q40
+
+namespace q40::link {
+
+constexpr int kLinkPort = 5000;
+constexpr int kReloginPort = 5200;
+constexpr int kReplyTimeoutMs = 30000;   // scaled by the timing setting
+constexpr int kConnectPauseMs = 500;
+
+// The socket (cltSocket) of the main link, and its reply timer (tmrMsgWait, core/link_flags.h).
+LinkSocket& Socket();
+void EnableReplyTimer();     // (re)starts the 30 s
+void DisableReplyTimer();
+bool ReplyTimerActive();
+
+// Enables the reply timer, clears gReplyReceived and yields until it is set.
+void WaitForReply();
+
+// Event handlers of the socket and the timer (the arrival handler is in link_receive.h).
+void OnSocketConnect();
+void OnSocketClose();
+void OnSocketError(int code, const QString& description);
+void OnReplyTimer();
+
+// The link is lost or a peer was cut off: the current wait fails; while on-line the
+// program goes off-line and tells the user with `promptText`.
+void LinkLost(int promptText);
+
+// Closes the socket and stops the timer without a session end, and clears the link state
+// (program exit and tests).
+void ShutdownLink();
+
+} // namespace q40::link

@@ -1,0 +1,14 @@
+#include "link/link_state.h"
+#include "link/frame.h"
+
+namespace q40 {
+
+int gCurrentItemId = link::NoItemId;
+bool gReceiving = false;
+QByteArray gRecvBuffer;
+bool gFirstFrameSent = false;
+bool gUploadSentFrames = false;
+std::vector<int> gTransferItems;
+bool gUploadDone = false;
+
+} // namespace q40

@@ -1,0 +1,35 @@
+#pragma once
+#include "core/link_flags.h"
+#include <QByteArray>
+#include <cstdint>
+#include <vector>
+
+// The link state shared by the link procedures and the transfer jobs. The program is one
+// thread; waits nest (an arrival may run a whole new session start inside an outer wait), and
+// an inner exchange overwrites this state, as the callers expect.
+namespace q40 {
+
+// gReplyReceived (ends the current wait), gReplyOk (outcome of the last connection attempt,
+// request or uploaded item) and gLinkCancel (the user pressed Cancel; cleared by ResetLinkState)
+// are in core/link_flags.h, where the busy box's Cancel writes them too.
+
+// Item id of the request or upload in progress; 255 when none.
+extern int gCurrentItemId;
+
+// Receiving (6.103): the bytes of the reply being received, and whether a reply has begun.
+// gRecvBuffer.size() is the received length.
+extern bool gReceiving;
+extern QByteArray gRecvBuffer;
+
+// Sending (6.104): cleared at the start of an item, set once its first frame is built.
+extern bool gFirstFrameSent;
+// False when the last UploadItemToSystem sent no frame (empty table); its gReplyOk is then
+// true, as there was nothing to refuse.
+extern bool gUploadSentFrames;
+
+// The wire item ids of the fetch or transfer in progress, in order.
+extern std::vector<int> gTransferItems;
+// -1 after a plain upload ran to its end; read by the comparison before an upload.
+extern bool gUploadDone;
+
+} // namespace q40

@@ -1,0 +1,47 @@
+#include "rules/edit_hooks.h"
+#include "rules/after_edit.h"
+#include "rules/cell_entry.h"
+#include "rules/key_press.h"
+#include "sheet/sheet_edit_hooks.h"
+
+namespace q40 {
+
+namespace {
+// The rules of the second grid (grdToll) are their own; its events pass through untouched
+// until they are in.
+bool isSheetGrid(SheetSurface& sheet, GridModel& grid)
+{
+    return &grid == &sheet.grdForm();
+}
+} // namespace
+
+void InstallSheetEditRules()
+{
+    SheetEditHooks& hooks = sheetEditHooks();
+    hooks.enterCell = [](SheetSurface& sheet, GridModel& grid) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_EnterCell(sheet);
+    };
+    hooks.beforeEdit = [](SheetSurface& sheet, GridModel& grid, int row, int col, bool& cancel) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_BeforeEdit(sheet, row, col, cancel);
+    };
+    hooks.keyPressEdit = [](SheetSurface& sheet, GridModel& grid, int row, int col, int& keyAscii) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_KeyPressEdit(sheet, row, col, keyAscii);
+    };
+    hooks.afterEdit = [](SheetSurface& sheet, GridModel& grid, int row, int col) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_AfterEdit(sheet, row, col);
+    };
+    hooks.dblClick = [](SheetSurface& sheet, GridModel& grid) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_DblClick(sheet);
+    };
+    hooks.keyDown = [](SheetSurface& sheet, GridModel& grid, int& keyCode, int shift) {
+        if (isSheetGrid(sheet, grid))
+            grdForm_KeyDown(sheet, keyCode, shift);
+    };
+}
+
+} // namespace q40

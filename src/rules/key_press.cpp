@@ -1,0 +1,148 @@
+#include "rules/key_press.h"
+#include "platform/text/codec.h"
+#include "rules/edit_state.h"
+#include "rules/key_filter.h"
+#include "rules/mmc_rules.h"
+#include "rules/rule_lookup.h"
+#include "rules/rule_text.h"
+#include "rules/validator_protocol.h"
+
+namespace q40 {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kMaxEditorBytes = 255;
+
+bool isDigit(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+bool inSet(int key, const char* set)
+{
+    for (const char* c = set; *c; ++c)
+        if (key == *c)
+            return true;
+    return false;
+}
+
+// Moves the cursor to the first row below `row` that is shown, in the same column.
+void moveToNextShownRow(GridModel& grid, int row)
+{
+    for (int r = row + 1; r < grid.rows(); ++r) {
+        if (grid.rowShown(r)) {
+            grid.setRow(r);
+            return;
+        }
+    }
+}
+
+bool passesDigitClass(int digit, int key, int mmc, SheetSurface& sheet, int row, int col)
+{
+    switch (digit) {
+    case 1: case 7: case 8: return true;
+    case 2: return isDigit(key);
+    case 3: return isDigit(key) || key == '#' || key == '*';
+    case 4: CheckKeyExtraChars(mmc, key); return key != 0;
+    case 6: CheckKeyOfMmc(&sheet, mmc, row, col, key); return key != 0;
+    case 9: return isDigit(key) || key == '.';
+    default: return false;   // 5: no typing
+    }
+}
+
+} // namespace
+
+void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii)
+{
+    GridModel& grid = sheet.grdForm();
+    try {
+        const int mmc = MmcOf(sheet);
+        const int rowKey = RowKeyOf(grid, mmc, row, KeyReading::Lenient);
+        // The length is that of the text before this key, so a selection that the key would
+        // replace does not make room.
+        const int bytes = codec::ansiLength(grid.editText());
+        if (bytes > kMaxEditorBytes || grid.editable() != int(EditMode::KeyboardMouse)) {
+            keyAscii = 0;
+            return;
+        }
+        if (keyAscii == kEnter) {
+            moveToNextShownRow(grid, row);
+            return;
+        }
+        if (keyAscii == kBackspace)
+            return;
+        const CellRule rule = LookupCellRule(RuleTable::KeyPressEdit, mmc, rowKey, col);
+        if (rule.digit > 0) {
+            if (bytes >= LeadingNumber(rule.parameter) || !passesDigitClass(rule.digit, keyAscii, mmc, sheet, row, col))
+                keyAscii = 0;
+            return;
+        }
+        if (TakesMmcRulesWithoutDigit(mmc))
+            CheckKeyOfMmc(&sheet, mmc, row, col, keyAscii);
+    } catch (const std::exception&) {
+        keyAscii = 0;
+    }
+}
+
+void CheckKeyExtraChars(int mmc, int& keyAscii)
+{
+    const int key = keyAscii;
+    if (mmc == 835) {
+        if (isDigit(key) && key != '0' && key != '1')
+            keyAscii = 0;
+        return;
+    }
+    if (isDigit(key))
+        return;
+    const char* extra = nullptr;
+    switch (mmc) {
+    case 102: case 105: case 118: case 306: case 705: extra = "#*PFCpfc[]"; break;
+    case 420: extra = "#*AaCc"; break;
+    case 607: case 733: case 713: extra = "#*Pp"; break;
+    case 702: case 703: case 730: extra = "XYZExyze*"; break;
+    case 714: extra = "#*AaBbDd"; break;
+    case 726: extra = "#*ABCabc"; break;
+    case 732: extra = "#*BbCcDdPp"; break;
+    case 831: case 840: extra = "ABCDEFabcdef"; break;
+    case 863: extra = "*"; break;
+    default: return;   // every character
+    }
+    if (!inSet(key, extra))
+        keyAscii = 0;
+}
+
+bool CheckTextByKeyPressEdit(int mmc, int row, int col, const QString& text)
+{
+    if (text == gOldCellText)
+        return true;
+    try {
+        const CellRule rule = LookupCellRule(RuleTable::KeyPressEdit, mmc, row, col);
+        if (rule.digit == 0)
+            return false;
+        const QByteArray bytes = codec::toAnsi(text);
+        if (bytes.size() >= LeadingNumber(rule.parameter))
+            return false;
+        const auto all = [&](auto passes) {
+            for (const char b : bytes)
+                if (!passes(b))
+                    return false;
+            return true;
+        };
+        switch (rule.digit) {
+        case 1: case 5: case 6: return true;
+        case 2: return all([](char b) { return isDigit(b); });
+        case 3: return all([](char b) { return isDigit(b) || b == '#' || b == '*'; });
+        case 4: return all([mmc](char b) { return isDigit(b) || (mmc == 714 && inSet(b, "#*AaBbDd")); });
+        case 9: return all([](char b) { return isDigit(b) || b == '.'; });
+        default: return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace q40

@@ -1,0 +1,145 @@
+#include "rules_fixture.h"
+#include "core/capacity.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "platform/text/codec.h"
+#include "rules/edit_hooks.h"
+#include "rules/edit_state.h"
+#include <QFile>
+
+namespace q40::test {
+
+void RulesTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), reference));
+    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
+    gDbSheetInfo = db::Database::open(reference);
+    gDbConfig = db::Database::create(dir.filePath(QStringLiteral("config.mdb")));
+    for (const char* ddl : {
+             "CREATE TABLE 724 (port_no SHORT, Device BYTE, tenant1_no TEXT(10), tenant2_no TEXT(10))",
+             "CREATE TABLE 601 (tenant_no BYTE, grp_no BYTE, type BYTE)",
+             "CREATE TABLE 824 (entry_no BYTE, f1 BYTE, f2 BYTE, wait_len BYTE, stn_disp BYTE)",
+             "CREATE TABLE 806 (cabinet_no BYTE, slot_no BYTE, card_id BYTE)",
+             "CREATE TABLE 217 (port_no SHORT, pair_port SHORT)"})
+        gDbConfig->execute(QString::fromLatin1(ddl));
+    ResetLanguageCache();
+    gCountryId = 1;
+    gDbVersion = 411;
+    gLangIndex = 0;
+    codec::setLanguage(0);
+    InitSystemCapacity();
+    InstallSheetEditRules();
+    scoped = std::make_unique<dialogs::ScopedDialogs>(dialogs);
+    gOldCellText.clear();
+    gEditAccepted = true;
+    gPickedText.clear();
+    BindSheetEditHooks(sheet, sheet.grdForm());
+}
+
+void RulesTest::TearDown()
+{
+    scoped.reset();
+    gDbConfig.reset();
+    gDbSheetInfo.reset();
+    ResetLanguageCache();
+}
+
+void RulesTest::clearRules(const QString& table, int mmc)
+{
+    gDbSheetInfo->execute(QStringLiteral("DELETE FROM %1 WHERE mmc_no = ?").arg(table), {mmc});
+}
+
+void RulesTest::addRule(const QString& table, int mmc, const QString& rules, const std::map<int, QString>& params,
+                        int keying, const QString& country, const QString& version)
+{
+    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("keying"), QStringLiteral("rules"),
+                       QStringLiteral("country"), QStringLiteral("Version")};
+    QVariantList values{mmc, keying, rules, country, version};
+    for (const auto& [position, value] : params) {
+        fields << QStringLiteral("param%1").arg(position);
+        values << value;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    gDbSheetInfo->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(table, fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                          values);
+}
+
+void RulesTest::setRule(const QString& table, int mmc, const QString& rules, const std::map<int, QString>& params,
+                        int keying)
+{
+    clearRules(table, mmc);
+    addRule(table, mmc, rules, params, keying, QString(64, QLatin1Char('1')), QStringLiteral("0000099999"));
+}
+
+void RulesTest::setLineType(int key, const QList<int>& devices)
+{
+    gDbSheetInfo->execute(QStringLiteral("DELETE FROM LineType WHERE mmc_no = ?"), {key});
+    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("device_count")};
+    QVariantList values{key, int(devices.size())};
+    for (int i = 0; i < devices.size(); ++i) {
+        fields << QStringLiteral("device%1").arg(i + 1);
+        values << devices.at(i);
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    gDbSheetInfo->execute(QStringLiteral("INSERT INTO LineType (%1) VALUES (%2)")
+                              .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                          values);
+}
+
+void RulesTest::addStation(int port, int device, const QString& tenant1, const QString& tenant2)
+{
+    gDbConfig->execute(QStringLiteral("INSERT INTO 724 VALUES (?, ?, ?, ?)"),
+                       {port, device, tenant1.isNull() ? QVariant() : QVariant(tenant1),
+                        tenant2.isNull() ? QVariant() : QVariant(tenant2)});
+}
+
+void RulesTest::addGroup(int tenant, int group, int type)
+{
+    gDbConfig->execute(QStringLiteral("INSERT INTO 601 VALUES (?, ?, ?)"), {tenant, group, type});
+}
+
+void RulesTest::addItemText(int mmc, int textId, const QString& text)
+{
+    gDbSheetInfo->execute(QStringLiteral("INSERT INTO item_select (mmc_no, text_id, english) VALUES (?, ?, ?)"),
+                          {mmc, textId, text});
+}
+
+void RulesTest::layout(int mmc, int rows, int cols, int fixedRows, int fixedCols)
+{
+    GridModel& grid = sheet.grdForm();
+    grid.setRows(rows);
+    grid.setCols(cols);
+    grid.setFixedRows(fixedRows);
+    grid.setFixedCols(fixedCols);
+    sheet.txtMmc().setText(QString::number(mmc));
+    sheet.lblIndex1().setCaption(QStringLiteral("0"));
+    sheet.lblIndex2().setCaption(QStringLiteral("0"));
+    sheet.setSheetChanged(false);
+}
+
+void RulesTest::edit(int row, int col, const QString& text)
+{
+    GridModel& grid = sheet.grdForm();
+    grid.select(row, col);
+    grid.editCell();
+    ASSERT_TRUE(grid.isEditing()) << "cell " << row << "," << col << " did not open its editor";
+    grid.setEditText(text);
+    grid.commitEdit();
+}
+
+QStringList RulesTest::messages() const
+{
+    QStringList shown;
+    for (const auto& p : dialogs.prompts(dialogs::PromptKind::MessageBox))
+        shown << p.prompt + QLatin1Char('|') + p.title;
+    return shown;
+}
+
+} // namespace q40::test

@@ -1,0 +1,104 @@
+// q40sim: the telephone-system simulator as a command, for trying the program by hand.
+//   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
+//          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
+// Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program.
+// Every frame both ways is printed in hexadecimal.
+#include "q40sim/simulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const char* kindText(q40sim::LogEntry::Kind kind)
+{
+    switch (kind) {
+    case q40sim::LogEntry::Kind::FromProgram: return "<-";
+    case q40sim::LogEntry::Kind::ToProgram: return "->";
+    case q40sim::LogEntry::Kind::Accepted: return "accepted";
+    case q40sim::LogEntry::Kind::ClosedByProgram: return "closed by the program";
+    case q40sim::LogEntry::Kind::ClosedBySimulator: return "closed by the simulator";
+    }
+    return "?";
+}
+
+void quitOnSignal(int)
+{
+    QCoreApplication::quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("q40sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stands in for the telephone system on the network."));
+    parser.addHelpOption();
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Configuration file to serve (.QVM); uploads are written into it."), QStringLiteral("file"));
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("Address to listen on."), QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption passcode(QStringLiteral("passcode"), QStringLiteral("The system's passcode (default: the file's)."), QStringLiteral("code"));
+    const QCommandLineOption reference(QStringLiteral("reference"), QStringLiteral("Reference database with the record layouts."), QStringLiteral("file"));
+    const QCommandLineOption linkPort(QStringLiteral("link-port"), QStringLiteral("Link port."), QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption reloginPort(QStringLiteral("relogin-port"), QStringLiteral("Re-login port."), QStringLiteral("port"), QStringLiteral("5200"));
+    const QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("Program-file port."), QStringLiteral("port"), QStringLiteral("5003"));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no frames."));
+    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet});
+    parser.process(app);
+
+    const QString dbDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_Q40/");
+    QTemporaryDir scratch;
+    QString configPath = parser.value(config);
+    if (configPath.isEmpty()) {
+        configPath = scratch.filePath(QStringLiteral("system.QVM"));
+        if (!QFile::copy(dbDir + QStringLiteral("init_Q40.mdb"), configPath)) {
+            std::fprintf(stderr, "q40sim: cannot copy the template %s\n", qPrintable(dbDir + QStringLiteral("init_Q40.mdb")));
+            return 1;
+        }
+        QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    q40sim::Simulator simulator;
+    q40sim::Simulator::Options options;
+    options.address = parser.value(address);
+    options.linkPort = parser.value(linkPort).toInt();
+    options.reloginPort = parser.value(reloginPort).toInt();
+    options.filePort = parser.value(filePort).toInt();
+    options.configPath = configPath;
+    options.referencePath = parser.isSet(reference) ? parser.value(reference) : dbDir + QStringLiteral("SheetInfo_Q40.mdb");
+
+    QString error;
+    if (!simulator.start(options, &error)) {
+        std::fprintf(stderr, "q40sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (parser.isSet(passcode)) {
+        q40sim::Identity id = simulator.identity();
+        id.passcode = parser.value(passcode);
+        simulator.setIdentity(id);
+    }
+    if (!parser.isSet(quiet)) {
+        simulator.setLogSink([](const q40sim::LogEntry& e) {
+            if (e.frame.isEmpty())
+                std::printf("[%d] %s\n", e.connection, kindText(e.kind));
+            else
+                std::printf("[%d] %s %s\n", e.connection, kindText(e.kind), e.frame.toHex(' ').constData());
+            std::fflush(stdout);
+        });
+    }
+    std::printf("q40sim: %s link %d, re-login %d, program files %d, configuration %s\n", qPrintable(options.address),
+                simulator.linkPort(), simulator.reloginPort(), simulator.filePort(), qPrintable(configPath));
+    std::fflush(stdout);
+    std::signal(SIGINT, quitOnSignal);
+    std::signal(SIGTERM, quitOnSignal);
+    const int rc = app.exec();
+    simulator.stop();
+    return rc;
+}

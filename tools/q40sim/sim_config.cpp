@@ -1,0 +1,249 @@
+#include "q40sim/sim_config.h"
+#include "platform/db/database.h"
+
+namespace q40sim {
+
+using q40::db::Database;
+using q40::db::DbError;
+using q40::db::FieldType;
+
+namespace {
+
+bool isTextType(FieldType type)
+{
+    return type == FieldType::Text || type == FieldType::Memo;
+}
+
+// Does a reference row apply to this country and version? The system index is 1.
+bool applies(const QString& country, const QString& system, const QString& version, int countryId, int dbVersion)
+{
+    const QString c = country.trimmed();
+    const QString s = system.trimmed();
+    const QString v = version.trimmed();
+    if (countryId >= c.size() || c.at(countryId) != QLatin1Char('1'))
+        return false;
+    if (s.isEmpty() || s.at(0) != QLatin1Char('1'))
+        return false;
+    return v.left(5).toInt() <= dbVersion && dbVersion <= v.mid(5, 5).toInt();
+}
+
+QByteArray paddedText(const QString& text, int width)
+{
+    QByteArray bytes = text.trimmed().toLatin1().left(width);
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+}
+
+QString readText(const QByteArray& bytes)
+{
+    QByteArray b = bytes;
+    b.replace('\0', ' ');
+    return QString::fromLatin1(b).trimmed();
+}
+
+} // namespace
+
+QByteArray Identity::encode() const
+{
+    QByteArray b;
+    b.append(char(systemId));
+    b.append(char(swMajor));
+    b.append(char(swMinor));
+    b.append(char(country));
+    b.append(paddedText(passcode, 4));
+    b.append(char(reserved));
+    b.append(char(dbMajor));
+    b.append(char(dbMinor));
+    b.append(char(mode));
+    b.append(char(ringPlan1));
+    b.append(char(ringPlan2));
+    return b;
+}
+
+SimConfig::SimConfig() = default;
+SimConfig::~SimConfig() = default;
+
+bool SimConfig::open(const QString& configPath, const QString& referencePath, QString* error)
+{
+    try {
+        config_ = Database::open(configPath);
+        reference_ = Database::open(referencePath, true);
+        return true;
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        config_.reset();
+        reference_.reset();
+        return false;
+    }
+}
+
+void SimConfig::close()
+{
+    config_.reset();
+    reference_.reset();
+}
+
+Identity SimConfig::identityFromFile() const
+{
+    Identity id;
+    if (!config_)
+        return id;
+    try {
+        auto rs = config_->openRecordset(QStringLiteral("SELECT * FROM file_info"));
+        if (rs->eof())
+            return id;
+        const QVariant version = rs->field(QStringLiteral("db_version"));
+        if (!version.isNull()) {
+            id.dbMajor = version.toInt() / 100;
+            id.dbMinor = version.toInt() % 100;
+        }
+        const QVariant country = rs->field(QStringLiteral("country_id"));
+        if (!country.isNull())
+            id.country = country.toInt();
+        id.passcode = rs->field(5).toString().trimmed();
+        const QVariant mode = rs->field(6);
+        if (!mode.isNull() && mode.toInt() <= 2)
+            id.mode = mode.toInt();
+    } catch (const DbError&) {
+    }
+    return id;
+}
+
+void SimConfig::setSystem(int dbVersion, int country)
+{
+    dbVersion_ = dbVersion;
+    country_ = country;
+}
+
+std::optional<SimConfig::Layout> SimConfig::layoutOf(int itemId) const
+{
+    if (!reference_)
+        return std::nullopt;
+    try {
+        auto rs = reference_->openRecordset(QStringLiteral("SELECT * FROM db_info WHERE msg_id = ?"), {itemId});
+        for (; !rs->eof(); rs->moveNext()) {
+            if (!applies(rs->field(QStringLiteral("country")).toString(), rs->field(QStringLiteral("System")).toString(),
+                         rs->field(QStringLiteral("Version")).toString(), country_, dbVersion_))
+                continue;
+            Layout layout;
+            layout.table = rs->field(QStringLiteral("table")).toInt();
+            layout.recordLength = rs->field(QStringLiteral("record_length")).toInt();
+            const int count = rs->field(QStringLiteral("field_count")).toInt();
+            for (int j = 0; j < count; ++j) {
+                const QVariant w = rs->field(QStringLiteral("width%1").arg(j));
+                layout.widths.push_back(w.isNull() ? 1 : w.toInt());
+            }
+            return layout;
+        }
+    } catch (const DbError&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> SimConfig::encodeItem(int itemId) const
+{
+    const auto layout = layoutOf(itemId);
+    if (!layout || !config_)
+        return std::nullopt;
+    const QString table = QString::number(layout->table);
+    try {
+        if (!config_->tableExists(table))
+            return std::nullopt;
+        const auto def = config_->tableDef(table);
+        auto rs = config_->openRecordset(QStringLiteral("SELECT * FROM ") + table);
+        QByteArray payload;
+        for (; !rs->eof(); rs->moveNext()) {
+            QByteArray record;
+            for (size_t j = 0; j < layout->widths.size(); ++j) {
+                const int width = layout->widths[j];
+                if (width == 0)
+                    continue;
+                const QVariant v = int(j) < rs->fieldCount() ? rs->field(int(j)) : QVariant();
+                const bool text = j < def.fields.size() && isTextType(def.fields[j].type);
+                if (text || width > 2) {
+                    record.append(paddedText(v.isNull() ? QString() : v.toString(), width));
+                } else if (width == 1) {
+                    record.append(char(v.isNull() ? 0xFF : (v.toInt() & 0xFF)));
+                } else {
+                    const int word = v.isNull() ? 0xFFFF : (v.toInt() & 0xFFFF);
+                    record.append(char(word >> 8));
+                    record.append(char(word & 0xFF));
+                }
+            }
+            record.append(layout->recordLength - record.size(), '\0');
+            payload += record.left(layout->recordLength);
+        }
+        return payload;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+bool SimConfig::storeItem(int itemId, const QByteArray& payload)
+{
+    const auto layout = layoutOf(itemId);
+    if (!layout || !config_ || layout->recordLength <= 0)
+        return false;
+    const QString table = QString::number(layout->table);
+    try {
+        if (!config_->tableExists(table))
+            return false;
+        const auto def = config_->tableDef(table);
+        q40::db::Transaction transaction(*config_);
+        config_->execute(QStringLiteral("DELETE FROM ") + table);
+        auto rs = config_->openRecordset(QStringLiteral("SELECT * FROM ") + table);
+        for (int start = 0; start + layout->recordLength <= payload.size(); start += layout->recordLength) {
+            rs->addNew();
+            int pos = start;
+            for (size_t j = 0; j < layout->widths.size(); ++j) {
+                const int width = layout->widths[j];
+                const QByteArray bytes = payload.mid(pos, width);
+                pos += width;
+                if (width == 0 || j >= def.fields.size())
+                    continue;
+                QVariant value;
+                if (isTextType(def.fields[j].type) || width > 2) {
+                    const QString text = readText(bytes);
+                    if (!text.isEmpty() || width <= 2)
+                        value = text;
+                } else if (width == 1) {
+                    value = int(static_cast<unsigned char>(bytes.at(0)));
+                } else {
+                    value = int(static_cast<qint16>((static_cast<unsigned char>(bytes.at(0)) << 8)
+                                                    | static_cast<unsigned char>(bytes.at(1))));
+                }
+                try {
+                    rs->setField(int(j), value);
+                } catch (const DbError&) {
+                }
+            }
+            rs->update();
+        }
+        rs->close();
+        transaction.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+std::vector<QVariantList> SimConfig::rows(const QString& table) const
+{
+    std::vector<QVariantList> out;
+    if (!config_)
+        return out;
+    try {
+        auto rs = config_->openRecordset(QStringLiteral("SELECT * FROM ") + table);
+        for (; !rs->eof(); rs->moveNext()) {
+            QVariantList row;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                row.append(rs->field(i));
+            out.push_back(row);
+        }
+    } catch (const DbError&) {
+    }
+    return out;
+}
+
+} // namespace q40sim

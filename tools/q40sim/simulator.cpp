@@ -1,0 +1,729 @@
+#include "q40sim/simulator.h"
+#include "q40sim/sim_frame.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace q40sim {
+
+namespace {
+
+constexpr int kUploadFirstOp = 0xF1;
+constexpr int kUploadLastOp = 0xF4;
+constexpr int kFloodFramesPerWrite = 4000;
+
+QByteArray logoutFrame(int sub)
+{
+    return makeFrame(kSystemItem, sub, kOpRequest, 1, {}, kKindLast);
+}
+
+QByteArray withKind(QByteArray frame, int kind)
+{
+    frame[7] = char(kind);
+    return frame;
+}
+
+QByteArray withSequence(QByteArray frame, int sequence)
+{
+    frame[4] = char((sequence >> 8) & 0xFF);
+    frame[5] = char(sequence & 0xFF);
+    return frame;
+}
+
+} // namespace
+
+const char* reactionName(Reaction reaction)
+{
+    switch (reaction) {
+    case Reaction::Normal: return "normal";
+    case Reaction::Refuse: return "refuse";
+    case Reaction::RefuseAfterData: return "refuse after data";
+    case Reaction::Silence: return "silence";
+    case Reaction::Close: return "close";
+    case Reaction::Notice226: return "notice 226";
+    case Reaction::Notice229: return "notice 229";
+    case Reaction::AddressNotice: return "address notice";
+    case Reaction::EmptyIdentity: return "empty identity";
+    case Reaction::LogoutMidReply: return "log-out mid reply";
+    case Reaction::LogoutAfterReply: return "log-out after reply";
+    case Reaction::CloseMidReply: return "close mid reply";
+    case Reaction::ForeignFrameMidReply: return "foreign frame mid reply";
+    case Reaction::NoLastFrame: return "no last frame";
+    case Reaction::Flood: return "flood";
+    }
+    return "?";
+}
+
+// Lives on the simulator's thread; everything it touches there is its own, and what the
+// scripting side shares is behind `mutex`.
+class Simulator::Worker : public QObject {
+public:
+    // ---- shared with the scripting side
+    mutable QMutex mutex;
+    Identity identity;
+    bool identitySet = false;
+    std::map<int, std::deque<Reaction>> scripts;
+    QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
+    std::map<int, QByteArray> payloads;
+    int chunk = kPayloadBytes;
+    WritePlan plan;
+    std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
+    QList<LogEntry> entries;
+    std::map<int, QByteArray> uploaded;
+    std::function<void(const LogEntry&)> sink;
+    int openCount = 0;
+    int linkPort = 0;
+    int reloginPort = 0;
+    int filePort = 0;
+
+    // ---- the simulator's thread only
+    struct Connection {
+        QTcpSocket* socket = nullptr;
+        int id = 0;
+        int port = 0;
+        QByteArray inbox;
+        std::map<int, QByteArray> uploads;
+        std::map<int, int> uploadFrames;
+        QList<QByteArray> awaitingAck;
+        bool closedBySimulator = false;
+        QTimer* flood = nullptr;
+    };
+    QList<QTcpServer*> servers;
+    std::vector<std::unique_ptr<Connection>> connections;
+    SimConfig config;
+    int nextConnectionId = 1;
+
+    bool listen(const Simulator::Options& options, QString* error)
+    {
+        if (!options.configPath.isEmpty() && !config.open(options.configPath, options.referencePath, error))
+            return false;
+        {
+            QMutexLocker lock(&mutex);
+            if (options.identity) {
+                identity = *options.identity;
+                identitySet = true;
+            } else if (!identitySet) {
+                identity = config.identityFromFile();
+            }
+        }
+        const QHostAddress address(options.address);
+        const int wanted[3] = {options.linkPort, options.reloginPort, options.filePort};
+        int bound[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            auto* server = new QTcpServer(this);
+            if (!server->listen(address, quint16(wanted[i]))) {
+                if (error)
+                    *error = QStringLiteral("cannot listen on %1:%2: %3").arg(options.address).arg(wanted[i]).arg(server->errorString());
+                return false;
+            }
+            bound[i] = server->serverPort();
+            const int role = i;
+            connect(server, &QTcpServer::newConnection, this, [this, server, role] { accept(server, role); });
+            servers.append(server);
+        }
+        QMutexLocker lock(&mutex);
+        linkPort = bound[0];
+        reloginPort = bound[1];
+        filePort = bound[2];
+        return true;
+    }
+
+    void shutdown()
+    {
+        for (auto& c : connections) {
+            if (c->socket) {
+                c->socket->disconnect(this);
+                c->socket->abort();
+                delete c->socket;
+            }
+        }
+        connections.clear();
+        qDeleteAll(servers);
+        servers.clear();
+        config.close();
+        QMutexLocker lock(&mutex);
+        openCount = 0;
+    }
+
+    void record(LogEntry entry)
+    {
+        std::function<void(const LogEntry&)> out;
+        {
+            QMutexLocker lock(&mutex);
+            entries.append(entry);
+            out = sink;
+        }
+        if (out)
+            out(entry);
+    }
+
+    void accept(QTcpServer* server, int role)
+    {
+        while (QTcpSocket* socket = server->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            auto c = std::make_unique<Connection>();
+            c->socket = socket;
+            c->id = nextConnectionId++;
+            c->port = server->serverPort();
+            Connection* conn = c.get();
+            connections.push_back(std::move(c));
+            {
+                QMutexLocker lock(&mutex);
+                ++openCount;
+            }
+            record({LogEntry::Kind::Accepted, conn->id, conn->port, {}});
+            connect(socket, &QTcpSocket::readyRead, this, [this, conn, role] { onReadyRead(*conn, role); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, conn] { onDisconnected(*conn); });
+        }
+    }
+
+    void onDisconnected(Connection& c)
+    {
+        if (c.flood)
+            c.flood->stop();
+        if (!c.closedBySimulator)
+            record({LogEntry::Kind::ClosedByProgram, c.id, c.port, {}});
+        {
+            QMutexLocker lock(&mutex);
+            --openCount;
+        }
+        QTcpSocket* socket = c.socket;
+        c.socket = nullptr;
+        if (socket)
+            socket->deleteLater();
+    }
+
+    void closeConnection(Connection& c)
+    {
+        if (!c.socket)
+            return;
+        c.closedBySimulator = true;
+        record({LogEntry::Kind::ClosedBySimulator, c.id, c.port, {}});
+        c.socket->flush();
+        c.socket->disconnectFromHost();
+    }
+
+    Connection* newestLinkConnection()
+    {
+        for (auto it = connections.rbegin(); it != connections.rend(); ++it)
+            if ((*it)->socket && (*it)->port != filePort)
+                return it->get();
+        return nullptr;
+    }
+
+    void write(Connection& c, const QByteArray& bytes)
+    {
+        if (!c.socket)
+            return;
+        c.socket->write(bytes);
+        c.socket->flush();
+    }
+
+    void logSent(Connection& c, const QList<QByteArray>& frames)
+    {
+        for (const QByteArray& f : frames)
+            record({LogEntry::Kind::ToProgram, c.id, c.port, f});
+    }
+
+    // Writes the frames of one reply as the write plan says.
+    void sendReply(Connection& c, const QList<QByteArray>& frames)
+    {
+        logSent(c, frames);
+        WritePlan p;
+        {
+            QMutexLocker lock(&mutex);
+            p = plan;
+        }
+        QByteArray all;
+        for (const QByteArray& f : frames)
+            all += f;
+        switch (p.mode) {
+        case WritePlan::Mode::Whole:
+            write(c, all);
+            break;
+        case WritePlan::Mode::FramePerWrite:
+            for (int i = 0; i < frames.size(); ++i) {
+                if (i > 0)
+                    QThread::msleep(p.pauseMs);
+                write(c, frames[i]);
+            }
+            break;
+        case WritePlan::Mode::SplitAt: {
+            std::vector<int> cuts = p.cuts;
+            std::sort(cuts.begin(), cuts.end());
+            int from = 0;
+            for (int cut : cuts) {
+                if (cut <= from || cut >= all.size())
+                    continue;
+                write(c, all.mid(from, cut - from));
+                QThread::msleep(p.pauseMs);
+                from = cut;
+            }
+            write(c, all.mid(from));
+            break;
+        }
+        case WritePlan::Mode::GroupsAwaitAck:
+            c.awaitingAck = frames;
+            writeGroup(c, std::max(1, p.groupFrames));
+            break;
+        }
+    }
+
+    void writeGroup(Connection& c, int groupFrames)
+    {
+        QByteArray group;
+        for (int i = 0; i < groupFrames && !c.awaitingAck.isEmpty(); ++i)
+            group += c.awaitingAck.takeFirst();
+        write(c, group);
+    }
+
+    Reaction nextReaction(int itemId)
+    {
+        QMutexLocker lock(&mutex);
+        auto it = scripts.find(itemId);
+        if (it == scripts.end() || it->second.empty())
+            return Reaction::Normal;
+        const Reaction r = it->second.front();
+        it->second.pop_front();
+        return r;
+    }
+
+    void onReadyRead(Connection& c, int role)
+    {
+        if (!c.socket)
+            return;
+        c.inbox += c.socket->readAll();
+        while (c.inbox.size() >= kFrameBytes) {
+            const Frame f{c.inbox.left(kFrameBytes)};
+            c.inbox.remove(0, kFrameBytes);
+            record({LogEntry::Kind::FromProgram, c.id, c.port, f.bytes});
+            if (role == 2)
+                continue;  // the program-file channel is logged, not answered
+            onFrame(c, f);
+            if (!c.socket)
+                return;
+        }
+    }
+
+    void onFrame(Connection& c, const Frame& f)
+    {
+        if (f.op() >= kUploadFirstOp && f.op() <= kUploadLastOp) {
+            onUploadFrame(c, f);
+            return;
+        }
+        if (f.op() != kOpRequest)
+            return;
+        if (f.kind() == kKindAck) {
+            if (!c.awaitingAck.isEmpty()) {
+                int groupFrames = 24;
+                {
+                    QMutexLocker lock(&mutex);
+                    groupFrames = plan.groupFrames;
+                }
+                writeGroup(c, std::max(1, groupFrames));
+            }
+            return;
+        }
+        const int item = f.itemId();
+        if (item == kSystemItem) {
+            if (f.sub() == 1)
+                answerSessionStart(c);
+            return;  // the session end, and anything else on item 254, gets no answer
+        }
+        answerItem(c, item);
+    }
+
+    QByteArray systemFrame(int kind, const QByteArray& payload = {})
+    {
+        return makeFrame(kSystemItem, 1, kOpRequest, 1, payload, kind);
+    }
+
+    QByteArray addressPayload()
+    {
+        QMutexLocker lock(&mutex);
+        const quint32 a = addressNotice.toIPv4Address();
+        QByteArray p;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            p.append(char((a >> shift) & 0xFF));
+        return p;
+    }
+
+    // A reaction that answers with a system message instead of the item; true when handled.
+    bool answerWithSystemMessage(Connection& c, Reaction r)
+    {
+        switch (r) {
+        case Reaction::Silence:
+            return true;
+        case Reaction::Close:
+            closeConnection(c);
+            return true;
+        case Reaction::Notice226:
+            sendReply(c, {systemFrame(kKindNotice1)});
+            return true;
+        case Reaction::Notice229:
+            sendReply(c, {systemFrame(kKindNotice2)});
+            return true;
+        case Reaction::AddressNotice:
+            sendReply(c, {systemFrame(kKindAddress, addressPayload())});
+            return true;
+        case Reaction::EmptyIdentity:
+            sendReply(c, {systemFrame(kKindLast)});
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void answerSessionStart(Connection& c)
+    {
+        Identity id;
+        {
+            QMutexLocker lock(&mutex);
+            id = identity;
+        }
+        config.setSystem(id.dbVersion(), id.country);
+        const Reaction r = nextReaction(kSystemItem);
+        if (answerWithSystemMessage(c, r))
+            return;
+        if (r == Reaction::Refuse) {
+            sendReply(c, {systemFrame(kKindRefused)});
+            return;
+        }
+        sendReply(c, {systemFrame(kKindLast, id.encode())});
+    }
+
+    QByteArray itemPayload(int item)
+    {
+        {
+            QMutexLocker lock(&mutex);
+            const auto it = payloads.find(item);
+            if (it != payloads.end())
+                return it->second;
+        }
+        return config.encodeItem(item).value_or(QByteArray());
+    }
+
+    // The first part of a reply, ending on a frame that announces more.
+    static QList<QByteArray> firstPart(const QList<QByteArray>& frames)
+    {
+        QList<QByteArray> part = frames.mid(0, std::max<qsizetype>(1, frames.size() / 2));
+        part.last() = withKind(part.last(), kKindMore);
+        return part;
+    }
+
+    void answerItem(Connection& c, int item)
+    {
+        const Reaction r = nextReaction(item);
+        if (answerWithSystemMessage(c, r))
+            return;
+        int replyChunk = kPayloadBytes;
+        {
+            QMutexLocker lock(&mutex);
+            replyChunk = chunk;
+        }
+        QList<QByteArray> frames = itemReplyFrames(item, itemPayload(item), replyChunk);
+        const QByteArray refusal = makeFrame(item, itemSubByte(item), kOpRequest, 1, {}, kKindRefused);
+        switch (r) {
+        case Reaction::Refuse:
+            sendReply(c, {refusal});
+            break;
+        case Reaction::RefuseAfterData:
+            // The data goes out, and the refusal comes where the last frame would.
+            if (frames.size() == 1)
+                frames.prepend(withKind(frames.first(), kKindMore));
+            frames.last() = withSequence(refusal, int(frames.size()));
+            sendReply(c, frames);
+            break;
+        case Reaction::LogoutMidReply:
+            sendReply(c, firstPart(frames));
+            QThread::msleep(5);
+            sendReply(c, {logoutFrame(0)});
+            break;
+        case Reaction::LogoutAfterReply:
+            frames.append(logoutFrame(0));
+            sendReply(c, frames);
+            break;
+        case Reaction::CloseMidReply:
+            sendReply(c, firstPart(frames));
+            QThread::msleep(5);
+            closeConnection(c);
+            break;
+        case Reaction::ForeignFrameMidReply: {
+            const int at = int(frames.size() / 2);
+            QList<QByteArray> out = frames.mid(0, at);
+            const int foreign = (item + 1) & 0xFF;
+            out.append(makeFrame(foreign, 0xFF, kOpRequest, at + 1, QByteArray(8, 'f'), kKindMore));
+            for (int i = at; i < frames.size(); ++i)
+                out.append(withSequence(frames[i], i + 2));
+            sendReply(c, out);
+            break;
+        }
+        case Reaction::NoLastFrame:
+            frames.last() = withKind(frames.last(), kKindAck);
+            sendReply(c, frames);
+            break;
+        case Reaction::Flood:
+            startFlood(c, item);
+            break;
+        default:
+            sendReply(c, frames);
+            break;
+        }
+    }
+
+    void startFlood(Connection& c, int item)
+    {
+        c.flood = new QTimer(c.socket);
+        Connection* conn = &c;
+        int sequence = 1;
+        connect(c.flood, &QTimer::timeout, this, [this, conn, item, sequence]() mutable {
+            if (!conn->socket || conn->socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            QByteArray batch;
+            for (int i = 0; i < kFloodFramesPerWrite; ++i)
+                batch += makeFrame(item, itemSubByte(item), kOpRequest, (sequence++) & 0xFFFF, QByteArray(kPayloadBytes, 'z'), kKindMore);
+            write(*conn, batch);
+        });
+        c.flood->start(1);
+    }
+
+    void onUploadFrame(Connection& c, const Frame& f)
+    {
+        const int item = f.itemId();
+        if (f.sequence() == 1) {
+            c.uploads[item].clear();
+            c.uploadFrames[item] = 0;
+        }
+        const int number = ++c.uploadFrames[item];
+        c.uploads[item] += f.payload();
+        UploadAnswer answer = UploadAnswer::Accept;
+        {
+            QMutexLocker lock(&mutex);
+            const auto it = uploadAnswers.find({item, number});
+            if (it != uploadAnswers.end()) {
+                answer = it->second;
+                uploadAnswers.erase(it);
+            }
+        }
+        switch (answer) {
+        case UploadAnswer::Silence:
+            return;
+        case UploadAnswer::Close:
+            closeConnection(c);
+            return;
+        case UploadAnswer::Refuse:
+            sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindRefused)});
+            return;
+        case UploadAnswer::Accept:
+            break;
+        }
+        const bool complete = f.kind() == kKindLast;
+        if (complete) {
+            QMutexLocker lock(&mutex);
+            uploaded[item] = c.uploads[item];
+            payloads[item] = c.uploads[item];  // reading the item back returns what was sent
+        }
+        sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck)});
+        // The tables are written after the answer; a later request is read only once they are.
+        if (complete)
+            config.storeItem(item, c.uploads[item]);
+    }
+};
+
+Simulator::Simulator() = default;
+
+Simulator::~Simulator()
+{
+    stop();
+}
+
+bool Simulator::start(const Options& options, QString* error)
+{
+    stop();
+    thread_ = std::make_unique<QThread>();
+    worker_ = new Worker;
+    worker_->moveToThread(thread_.get());
+    thread_->start();
+    bool ok = false;
+    QString message;
+    QMetaObject::invokeMethod(worker_, [&] { ok = worker_->listen(options, &message); }, Qt::BlockingQueuedConnection);
+    if (!ok) {
+        if (error)
+            *error = message;
+        stop();
+    }
+    return ok;
+}
+
+void Simulator::stop()
+{
+    if (!thread_)
+        return;
+    QMetaObject::invokeMethod(worker_, [this] { worker_->shutdown(); }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete worker_;
+    worker_ = nullptr;
+    thread_.reset();
+}
+
+int Simulator::linkPort() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->linkPort;
+}
+
+int Simulator::reloginPort() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->reloginPort;
+}
+
+int Simulator::filePort() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->filePort;
+}
+
+void Simulator::setIdentity(const Identity& identity)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->identity = identity;
+    worker_->identitySet = true;
+}
+
+Identity Simulator::identity() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->identity;
+}
+
+void Simulator::script(int itemId, Reaction reaction, int times)
+{
+    QMutexLocker lock(&worker_->mutex);
+    for (int i = 0; i < times; ++i)
+        worker_->scripts[itemId].push_back(reaction);
+}
+
+void Simulator::setAddressNotice(const QHostAddress& address)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->addressNotice = address;
+}
+
+void Simulator::setItemPayload(int itemId, const QByteArray& payload)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->payloads[itemId] = payload;
+}
+
+void Simulator::setReplyChunk(int bytes)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->chunk = std::clamp(bytes, 1, kPayloadBytes);
+}
+
+void Simulator::setWritePlan(const WritePlan& plan)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->plan = plan;
+}
+
+void Simulator::scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->uploadAnswers[{itemId, frameNumber}] = answer;
+}
+
+void Simulator::sendForcedLogout(int sub)
+{
+    Worker* w = worker_;
+    QMetaObject::invokeMethod(w, [w, sub] {
+        if (auto* c = w->newestLinkConnection())
+            w->sendReply(*c, {logoutFrame(sub)});
+    }, Qt::QueuedConnection);
+}
+
+void Simulator::sendRaw(const QByteArray& bytes)
+{
+    Worker* w = worker_;
+    QMetaObject::invokeMethod(w, [w, bytes] {
+        if (auto* c = w->newestLinkConnection())
+            w->write(*c, bytes);
+    }, Qt::QueuedConnection);
+}
+
+void Simulator::dropConnection()
+{
+    Worker* w = worker_;
+    QMetaObject::invokeMethod(w, [w] {
+        if (auto* c = w->newestLinkConnection())
+            w->closeConnection(*c);
+    }, Qt::QueuedConnection);
+}
+
+void Simulator::setLogSink(std::function<void(const LogEntry&)> sink)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->sink = std::move(sink);
+}
+
+QList<LogEntry> Simulator::log() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->entries;
+}
+
+void Simulator::clearLog()
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->entries.clear();
+}
+
+QList<QByteArray> Simulator::framesFromProgram() const
+{
+    QList<QByteArray> frames;
+    for (const LogEntry& e : log())
+        if (e.kind == LogEntry::Kind::FromProgram)
+            frames.append(e.frame);
+    return frames;
+}
+
+QList<QByteArray> Simulator::framesToProgram() const
+{
+    QList<QByteArray> frames;
+    for (const LogEntry& e : log())
+        if (e.kind == LogEntry::Kind::ToProgram)
+            frames.append(e.frame);
+    return frames;
+}
+
+QByteArray Simulator::uploadedItem(int itemId) const
+{
+    QMutexLocker lock(&worker_->mutex);
+    const auto it = worker_->uploaded.find(itemId);
+    return it == worker_->uploaded.end() ? QByteArray() : it->second;
+}
+
+int Simulator::openConnections() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->openCount;
+}
+
+std::vector<QVariantList> Simulator::configRows(const QString& table) const
+{
+    std::vector<QVariantList> rows;
+    Worker* w = worker_;
+    QMetaObject::invokeMethod(w, [w, &rows, table] { rows = w->config.rows(table); }, Qt::BlockingQueuedConnection);
+    return rows;
+}
+
+} // namespace q40sim
