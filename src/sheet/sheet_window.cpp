@@ -9,6 +9,7 @@
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_messages.h"
+#include "sheet/sheet_selectors.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -96,6 +97,18 @@ void SheetWindow::connectGridEvents()
 {
     BindSheetEditHooks(*this, grdForm());
     BindSheetEditHooks(*this, grdToll());
+    cboTenant().events().click = [this] {
+        if (const auto& hook = sheetSelectorHooks().tenantClick)
+            hook(*this);
+    };
+    cboGroup().events().click = [this] {
+        if (const auto& hook = sheetSelectorHooks().groupClick)
+            hook(*this);
+    };
+    cboGroup().events().keyDown = [this](int& keyCode, int shift) {
+        if (const auto& hook = sheetSelectorHooks().groupKeyDown)
+            hook(*this, keyCode, shift);
+    };
 }
 
 void SheetWindow::grdForm_AfterEdit(int row, int col)

@@ -98,8 +98,9 @@ public:
     void grdToll_KeyPressEdit(int row, int col, int& keyAscii);
     void MouseWheel(int keys, int delta, int x, int y);
 
-    // Routes the grids' edit events to the editing rules (SheetEditHooks); the public edit
-    // operations above raise the same hooks for Cut, Paste and Repeat.
+    // Routes the grids' edit events to the editing rules (SheetEditHooks), and the selectors'
+    // events to the selector procedures (SheetSelectorHooks); the public edit operations above
+    // raise the same hooks for Cut, Paste and Repeat.
     void connectGridEvents();
     // Sets the window up for the MMC named by gSelectedMmc: flags, fields, caption, layout and
     // fill, disabled buttons, hint line. A window made while nothing is selected shows no MMC.

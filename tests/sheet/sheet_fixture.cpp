@@ -10,6 +10,7 @@
 #include "sheet/sheet_edit_hooks.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_globals.h"
+#include "sheet/sheet_selectors.h"
 #include "sheet/ui/sheet_area.h"
 #include <QApplication>
 #include <QFile>
@@ -46,6 +47,7 @@ void resetProgramState()
     gMmcList.clear();
     ClearSheetGroups();
     sheetEditHooks() = SheetEditHooks{};
+    sheetSelectorHooks() = SheetSelectorHooks{};
     SetLayoutExceptionProc({});
     SetGridCommandProc({});
 }

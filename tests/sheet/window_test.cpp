@@ -7,6 +7,7 @@
 #include "shell/ui/help_window.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_messages.h"
+#include "sheet/sheet_selectors.h"
 #include "sheet/ui/sheet_area.h"
 #include "sheet/ui/sheet_toolbar.h"
 #include "sheet_fixture.h"
@@ -205,6 +206,31 @@ TEST_F(WindowTest, AnOpenPartialSettingWindowOfTheMmcIsOnlyBroughtToTheFront)
     EXPECT_EQ(gOpenSheetCount, 1);
     EXPECT_EQ(ActiveSheetWindow(), nullptr) << "a partial-setting window in front is no sheet window";
     ports->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, SelectorChoicesReachTheSelectorProcedures)
+{
+    std::vector<QString> events;
+    SheetSelectorHooks& hooks = sheetSelectorHooks();
+    hooks.tenantClick = [&](SheetWindow& w) { events.push_back("tenant " + w.cboTenant().text()); };
+    hooks.groupClick = [&](SheetWindow& w) { events.push_back("group " + QString::number(w.cboGroup().listIndex())); };
+    LayoutRow row;
+    row.selectors = QStringLiteral("11");
+    FrmChild* sheet = open(150, 1, row);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(events.empty()) << "laying the sheet out chooses nothing";
+    sheet->cboGroup().addItem(QStringLiteral("A"));
+    sheet->cboGroup().addItem(QStringLiteral("B"));
+    sheet->cboTenant().userSelect(1);
+    sheet->cboGroup().setListIndex(1);
+    EXPECT_EQ(events, std::vector<QString>({"tenant 2", "group 1"}));
+    EXPECT_EQ(ActiveSheetGroupIndex(), 1);
+    CloseAllSheets();
+    EXPECT_EQ(ActiveSheetGroupIndex(), -1);
 }
 
 } // namespace
