@@ -88,6 +88,7 @@ public:
     void setSheetChanged(bool on) override { m_.sheetChanged = on; }
 
     SheetModels& models() { return m_; }
+    const SheetModels& models() const { return m_; }
 
 private:
     SheetKind kind_;

@@ -15,17 +15,12 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-void OpenMmcSheet() { notAvailable("The sheet window"); }
-
-void CloseAllSheets() {}
+// Until the partial-setting window is in, such an MMC opens with all its ports.
+void OpenSelectPortWindow() { FetchMmcFromSystem(); }
 
 namespace {
 double gTransferItemProgress = 0;
 } // namespace
-
-bool ShowNewMmcSheet() { notAvailable("The sheet window"); return false; }
-
-int ActiveSheetGroupIndex() { return -1; }
 
 double TransferItemProgressValue() { return gTransferItemProgress; }
 
@@ -36,6 +31,8 @@ void SetTransferItemProgressValue(double value) { gTransferItemProgress = value;
 void StartUploadComparison() { notAvailable("Uploading a configuration"); }
 
 void ShowSelectItemDialog() { notAvailable("The item selection of a transfer"); }
+
+void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 

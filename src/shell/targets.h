@@ -20,7 +20,11 @@ void ShowNewFileDialog();                  // frmNewPW, modal
 
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
-void CloseAllSheets();
+void CloseAllSheets();                     // closes every sheet window, asking nothing
+// Asks the save question for every sheet window with unsaved edits (or, on-line, a send
+// still owed); Yes saves it. False when a save failed: the caller should not close the sheets.
+bool SaveChangedSheetsFirst();
+void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
 bool ShowNewMmcSheet();                    // frmChild for gSelectedMmc, shown modeless; true when it opened
 int ActiveSheetGroupIndex();               // cboGroup.ListIndex of the active frmChild; -1 when none
 
@@ -58,6 +62,7 @@ void StartUploadComparison();              // frmCompare.Form_Load_Call: cards a
 void ShowSelectItemDialog();               // frmSelectItem, modal: the items of a transfer
 
 // Printing and reports (print/).
+void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990
 void ShowPrintFileDialog();                // frmPrintFile, modal
 void ReportForEachMMC(int mmcNo, int group, int report);
 

@@ -1,6 +1,7 @@
 // The main window's load, tree pane, tree events and exit question.
 #include "core/program_state.h"
 #include "platform/grid/grid_types.h"
+#include "sheet/mmc_list_pending.h"
 #include "shell/ui/tree_pane.h"
 #include "shell_fixture.h"
 #include <QCloseEvent>
@@ -152,9 +153,16 @@ TEST_F(MainWindowTest, DoubleClickAndEnterOpenTheChosenMmc)
     QTreeWidgetItem* leaf = addNode(tree, nullptr, QStringLiteral("st3"), QStringLiteral("103 Station Name"));
     tree->setCurrentItem(leaf);   // the keyboard chooses the node as a click does
     EXPECT_EQ(gSelectedMmc, QStringLiteral("3"));
+    // OpenMmcSheet runs for entry 3; with ten sheets open it refuses the eleventh with a message.
+    gMmcList.assign(4, MmcListEntry{});
+    gMmcList[3].index = 3;
+    gMmcList[3].mmc_no = 103;
+    gOpenSheetCount = 10;
     QTest::keyClick(tree, Qt::Key_Return);
-    // OpenMmcSheet ran (in this build its stand-in says that the sheet window is not in yet).
+    gOpenSheetCount = 0;
+    gMmcList.clear();
     EXPECT_EQ(dialogs.prompts().size(), 1);
+    EXPECT_TRUE(gSelectedMmc.isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingThePaneInvertsTheLayout)

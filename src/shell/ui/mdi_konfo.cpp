@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include "sheet/ui/sheet_area.h"
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -101,6 +102,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     AttachTreePane({tree, pane_->lblMode(), pane_});
 
     busyBox_ = new frmDispMsg(this);
+    InstallSheetArea(mdiArea_);   // the sheet windows open in this area
     gMainWindow = this;
     SetMainWindowPort(this);
 }

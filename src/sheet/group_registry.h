@@ -1,0 +1,42 @@
+#pragma once
+#include "sheet/sheet_surface.h"
+#include <functional>
+
+namespace q40 {
+
+// The fill and save procedures of one MMC group, as the dispatchers call them.
+// A fill writes the MMC's tables into the sheet's cells (gActiveSheet is that sheet).
+// A save writes the cells of the sheet window back; it runs inside one transaction that the
+// dispatcher opens on the configuration database and returns false (or throws) when it could
+// not write everything, which rolls every write of the save back.
+struct SheetGroupProcs {
+    std::function<void(SheetSurface& sheet, int mmc, int tenant, int group)> fill;
+    std::function<bool(SheetSurface& sheet, int mmc, int tenant, int group)> save;
+};
+
+// The dispatch rows, named by the number in the names of their procedures. Rows 760 and 860
+// fill through Set_SheetOfMmc_750 and Set_SheetOfMmc_850 and save through
+// Update_DataToDbOfMmc_760 and Update_DataToDbOfMmc_860.
+enum class SheetGroup {
+    G100 = 100, G200 = 200, G300 = 300, G400 = 400, G500 = 500, G600 = 600,
+    G700 = 700, G720 = 720, G740 = 740, G760 = 760, G800 = 800, G820 = 820,
+    G840 = 840, G860 = 860, G900 = 900,
+};
+
+// The row that fills and saves an MMC: the ranges are tested in order, and a number that
+// falls in none of them goes to 900.
+SheetGroup SheetGroupOfMmc(int mmc);
+
+// Each group module registers its procedures once (see RegisterSheetGroups). A group
+// registered twice keeps the later procedures.
+void RegisterSheetGroup(SheetGroup group, SheetGroupProcs procs);
+// The procedures of a group; null when the group is not in this build.
+const SheetGroupProcs* FindSheetGroup(SheetGroup group);
+// Removes every registration (tests).
+void ClearSheetGroups();
+
+// Registers the groups that are in this build; runs once, before the first dispatch. Each
+// group module adds its registration call here.
+void RegisterSheetGroups();
+
+} // namespace q40

@@ -1,0 +1,183 @@
+// The one road from a chosen MMC to its sheet window (OpenMmcSheet), the window that the link's
+// FetchMmcFromSystem asks for at the end of it (ShowNewMmcSheet), and closing every sheet window.
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/request_list.h"
+#include "shell/targets.h"
+#include "sheet/mmc_entries.h"
+#include "sheet/sheet_commands.h"
+#include "sheet/sheet_messages.h"
+#include "sheet/sheet_window_host.h"
+#include <QDebug>
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace q40 {
+
+using dialogs::MsgIcon;
+
+namespace {
+
+constexpr int kMaxOpenSheets = 10;
+constexpr int kTextTooManySheets = 2320;   // title 2321
+constexpr int kTextTooManySheetsTitle = 2321;
+constexpr int kTextProgramName = 112;      // the title of the refusals below
+
+// The options and modes that keep some MMCs closed, tested in this order.
+struct Gate {
+    bool (*refuses)(const MmcListEntry& entry);
+    int text1;
+    int text2;
+};
+
+const std::array<Gate, 4> kGates = {{
+    {[](const MmcListEntry& e) { return e.mmc_group == 7 && !gOptOn5; }, 2322, 2323},
+    {[](const MmcListEntry& e) { return e.mmc_no >= 845 && e.mmc_no <= 849 && !gOptOn33; }, 2325, 2326},
+    {[](const MmcListEntry& e) { return (e.mmc_no == 746 || e.mmc_no == 748) && gOptOn39; }, 2332, 2333},
+    {[](const MmcListEntry& e) { return gWirelessMode == 2 && e.mmc_no == 847; }, 2327, 2328},
+}};
+
+bool isSheetFamily(const OpenSheetWindow& window)
+{
+    const QString name = window.formName();
+    return name == QLatin1String("frmChild") || name == QLatin1String("frmSelectPort");
+}
+
+bool isOpen(const SheetWindowHost& host, const OpenSheetWindow* window)
+{
+    const std::vector<OpenSheetWindow*> windows = host.openWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// A window of the same MMC: a sheet window is closed so that the MMC opens anew (after its
+// unsaved edits were offered for saving); a partial-setting window is only brought to the
+// front. Returns false when the opening ends here.
+bool settleWindowOfSameMmc(SheetWindowHost& host, int mmc)
+{
+    int seen = 0;
+    const std::vector<OpenSheetWindow*> windows = host.openWindows();
+    for (OpenSheetWindow* window : windows) {
+        if (!isSheetFamily(*window))
+            continue;
+        ++seen;
+        if (ListMmcOf(window->mmcText().toInt()) == mmc) {
+            window->bringToFront();
+            SheetWindow* sheet = window->asSheetWindow();
+            if (!sheet)
+                return false;   // the partial-setting window of this MMC is in front now
+            if (!ConfirmSheetClose(*sheet)) {
+                gSelectedMmc.clear();
+                return false;   // its save failed: the window stays, with its edits
+            }
+            // An on-line save may have ended the session, which closes every sheet window.
+            if (isOpen(host, window))
+                sheet->unload();
+            return true;
+        }
+        if (seen == gOpenSheetCount)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+void OpenMmcSheet()
+{
+    const MmcListEntry* chosen = SelectedMmcEntry();
+    SheetWindowHost* host = sheetWindowHost();
+    if (!chosen || !host)
+        return;
+    const MmcListEntry entry = *chosen;
+
+    if (!settleWindowOfSameMmc(*host, entry.mmc_no))
+        return;
+
+    if (gOpenSheetCount > 0) {
+        if (SheetWindow* active = ActiveSheetWindow()) {
+            SelectOrigin(active->grdForm());
+            SelectOrigin(active->grdToll());
+            // A No leaves that window's edits marked: it stays open with them.
+            if (active->sheetChanged() && AskToSaveSheet())
+                RunSheetCommand(*active, SheetButton::Save);
+        }
+    }
+
+    if (gOpenSheetCount >= kMaxOpenSheets) {
+        ShowTextMessage(kTextTooManySheets, kTextTooManySheetsTitle, MsgIcon::Information);
+        gSelectedMmc.clear();
+        return;
+    }
+
+    for (const Gate& gate : kGates) {
+        if (gate.refuses(entry)) {
+            ShowMessage(LoadTitleString(gate.text1) + QStringLiteral("\r\n") + LoadTitleString(gate.text2),
+                        kTextProgramName, MsgIcon::Information);
+            gSelectedMmc.clear();
+            return;
+        }
+    }
+
+    if (gPortBase && IsSpecialMmc(entry.mmc_no)) {
+        OpenSelectPortWindow();
+        return;
+    }
+    FetchMmcFromSystem();
+}
+
+bool ShowNewMmcSheet()
+{
+    // The last step of FetchMmcFromSystem: the window reads gSelectedMmc while it is made.
+    SheetWindowHost* host = sheetWindowHost();
+    if (!host)
+        return false;
+    SheetWindow* window = host->createSheetWindow();
+    if (!window)
+        return false;
+    host->showSheetWindow(*window);
+    return true;
+}
+
+int ActiveSheetGroupIndex()
+{
+    SheetWindow* window = ActiveSheetWindow();
+    return window ? window->cboGroup().listIndex() : -1;
+}
+
+void CloseAllSheets()
+{
+    SheetWindowHost* host = sheetWindowHost();
+    if (host) {
+        try {
+            const std::vector<OpenSheetWindow*> windows = host->openWindows();
+            for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+                if (isSheetFamily(**it))
+                    (*it)->unload();
+            }
+        } catch (const std::exception& e) {
+            qWarning("Closing the sheet windows ended early: %s", e.what());
+            return;
+        }
+    }
+    gOpenSheetCount = 0;
+}
+
+bool SaveChangedSheetsFirst()
+{
+    SheetWindowHost* host = sheetWindowHost();
+    if (!host)
+        return true;
+    for (OpenSheetWindow* open : host->openWindows()) {
+        SheetWindow* sheet = open->asSheetWindow();
+        if (!sheet || !(sheet->sheetChanged() || (gOnLine && sheet->sendOwed())))
+            continue;
+        sheet->bringToFront();
+        if (AskToSaveSheet() && sheet->tbrChild().buttonEnabled(SheetButton::Save)
+            && SaveSheet(*sheet) == SaveOutcome::Failed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace q40

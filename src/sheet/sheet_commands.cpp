@@ -1,0 +1,243 @@
+#include "sheet/sheet_commands.h"
+#include "core/globals.h"
+#include "core/link_flags.h"
+#include "core/lang.h"
+#include "shell/targets.h"
+#include "sheet/mmc_entries.h"
+#include "sheet/sheet_globals.h"
+#include "sheet/sheet_messages.h"
+#include "sheet/sheet_window_host.h"
+#include <QDebug>
+#include <exception>
+#include <vector>
+
+namespace q40 {
+
+using dialogs::MsgIcon;
+
+namespace {
+
+constexpr int kOpUploadSingle = 0xF1;
+constexpr int kItem7091 = 113;
+constexpr int kItem7092 = 114;
+constexpr int kItemAfter315 = 118;
+
+constexpr int kTextMmcPrefix = 2016;      // "MMC " before the number of the end messages
+constexpr int kTextFirstEntry = 2017;     // "... is the first item." (title 2018)
+constexpr int kTextFirstTitle = 2018;
+constexpr int kTextLastEntry = 2019;      // "... is the last item." (title 2020)
+constexpr int kTextLastTitle = 2020;
+
+constexpr int kTreeGroupOnLine = 6;       // shown only on-line
+constexpr int kTreeGroupData = 8;
+
+GridCommandProc& gridCommands()
+{
+    static GridCommandProc proc;
+    return proc;
+}
+
+struct SheetSlice {
+    int mmc;
+    int tenant;
+    int group;
+};
+
+SheetSlice sliceOf(SheetWindow& window)
+{
+    return {int16_t(window.txtMmc().number()), int16_t(window.lblIndex1().number()),
+            int16_t(window.lblIndex2().number())};
+}
+
+// Sends a sheet that was just saved; a failed send ends it (the link has told the user).
+void sendSavedSheet(int mmc)
+{
+    const std::vector<int> numbers = mmc == 806 ? std::vector<int>{806, 8061} : std::vector<int>{mmc};
+    for (const int number : numbers) {
+        if (number == 7091 || number == 7092) {
+            UploadItemToSystem(number == 7091 ? kItem7091 : kItem7092, kOpUploadSingle);
+            if (!gReplyOk)
+                return;
+            continue;
+        }
+        const MmcListEntry* entry = MmcEntryAt(FirstMmcListIndex(number));
+        if (!entry) {
+            ShowMessage(LoadTitleString(SheetText::NotSent).arg(number), SheetText::NotSentTitle, MsgIcon::Exclamation);
+            continue;
+        }
+        UploadItemToSystem(entry->msg_id, kOpUploadSingle);
+        if (!gReplyOk)
+            return;
+        // These saves change the system so that the session must end; the sheet windows close.
+        if (mmc == 811 || mmc == 812 || (mmc == 830 && gDisconnectAfter830) || (mmc == 845 && gDisconnectAfter845)) {
+            DisconnectFromSystem();
+            return;
+        }
+    }
+    if (mmc == 315) {
+        // The station list is re-read from the system after its save.
+        BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
+        SendRequestAndWait(kItemAfter315, 255, QString());
+    }
+}
+
+void endMessage(int mmc, int text, int title)
+{
+    ShowMessage(LoadTitleString(kTextMmcPrefix) + QString::number(mmc) + LoadTitleString(text), title,
+                MsgIcon::Information);
+}
+
+bool skippedOffLine(const MmcListEntry& entry)
+{
+    return entry.mmc_group == kTreeGroupOnLine || entry.mmc_group == kTreeGroupData;
+}
+
+} // namespace
+
+void SelectOrigin(GridModel& grid)
+{
+    if (grid.rows() > 0 && grid.cols() > 0)
+        grid.select(0, 0);
+}
+
+void RunSheetCommand(SheetWindow& window, int index)
+{
+    if (!window.tbrChild().buttonEnabled(index))
+        return;
+    GridModel* focused = window.focusedGrid();
+    const bool clipboard = index == SheetButton::Cut || index == SheetButton::Copy || index == SheetButton::Paste;
+    if (clipboard && !focused)
+        return;
+    try {
+        const SheetSlice slice = sliceOf(window);
+        switch (index) {
+        case SheetButton::Save:
+            SaveSheet(window);
+            break;
+        case SheetButton::Print:
+            window.showPrintWindow();
+            break;
+        case SheetButton::Help:
+            window.showHelp(slice.mmc);
+            break;
+        case SheetButton::Close:
+            CloseSheet(window);
+            break;
+        case SheetButton::Reload:
+            ReloadSheet(window);
+            break;
+        case SheetButton::Previous:
+        case SheetButton::Next:
+            MoveToPrevNextMmc(index, slice.mmc);
+            break;
+        case SheetButton::Cut:
+        case SheetButton::Copy:
+        case SheetButton::Paste:
+        case SheetButton::Find:
+        case SheetButton::Repeat:
+            if (gridCommands())
+                gridCommands()(window, index, focused);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        qWarning("Sheet command %d ended early: %s", index, e.what());
+    }
+}
+
+SaveOutcome SaveSheet(SheetWindow& window)
+{
+    const SheetSlice slice = sliceOf(window);
+    if (slice.mmc == 990) {
+        PrintFileOfMmc_990();
+        return SaveOutcome::Saved;
+    }
+    SelectOrigin(window.grdForm());
+    SelectOrigin(window.grdToll());
+    const SaveOutcome outcome = Update_DataToDbOfMmc(window, slice.mmc, slice.tenant, slice.group);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;   // a failed save sends nothing and settles no debt
+    window.setSendOwed(false);
+    if (gOnLine)
+        sendSavedSheet(slice.mmc);   // may end the session, which closes this window
+    return outcome;
+}
+
+bool ConfirmSheetClose(SheetWindow& window)
+{
+    SelectOrigin(window.grdForm());
+    SelectOrigin(window.grdToll());
+    if (window.sheetChanged() || (gOnLine && window.sendOwed())) {
+        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
+            // The window stays open when the save fails, so that the edits are not lost.
+            if (SaveSheet(window) == SaveOutcome::Failed)
+                return false;
+        }
+    }
+    window.setSheetChanged(false);
+    window.setSendOwed(false);
+    return true;
+}
+
+bool CloseSheet(SheetWindow& window)
+{
+    if (!ConfirmSheetClose(window))
+        return false;
+    window.unload();
+    return true;
+}
+
+void ReloadSheet(SheetWindow& window)
+{
+    const int index = FirstMmcListIndex(ListMmcOf(window.txtMmc().number()));
+    if (index < 0)
+        return;
+    gSelectedMmc = QString::number(index);
+    OpenMmcSheet();
+}
+
+void MoveToPrevNextMmc(int button, int mmc)
+{
+    if (!ActiveSheetWindow())
+        return;
+    // The save question for the sheet in front is OpenMmcSheet's: asked here as well, a No
+    // (which keeps the edits marked) would be followed by the same question again.
+    gSelectedMmc.clear();
+
+    const int current = FirstMmcListIndex(ListMmcOf(mmc));
+    if (current < 0)
+        return;
+    const int last = MmcListCount() - 1;
+    int chosen = -1;
+    if (button == SheetButton::Previous) {
+        for (int i = current - 1; i >= 0 && chosen < 0; --i) {
+            if (gOnLine || !skippedOffLine(*MmcEntryAt(i)))
+                chosen = i;
+        }
+        if (chosen < 0) {
+            endMessage(mmc, kTextFirstEntry, kTextFirstTitle);
+            return;
+        }
+    } else if (button == SheetButton::Next) {
+        for (int i = current + 1; i <= last && chosen < 0; ++i) {
+            if (gOnLine || !skippedOffLine(*MmcEntryAt(i)))
+                chosen = i;
+        }
+        if (chosen < 0) {
+            endMessage(mmc, kTextLastEntry, kTextLastTitle);
+            return;
+        }
+    } else {
+        return;
+    }
+    gSelectedMmc = QString::number(chosen);
+    OpenMmcSheet();
+}
+
+void SetGridCommandProc(GridCommandProc proc)
+{
+    gridCommands() = std::move(proc);
+}
+
+} // namespace q40

@@ -1,0 +1,229 @@
+#include "sheet/sheet_dispatch.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "sheet/group_registry.h"
+#include "sheet/sheet_globals.h"
+#include "sheet/sheet_messages.h"
+#include "sheet/sheet_window_host.h"
+#include <QDebug>
+#include <exception>
+
+namespace q40 {
+
+using dialogs::MsgIcon;
+
+namespace {
+
+constexpr int kTollLeftBeside = 6825;   // MMC 806: the port list beside the card grid
+constexpr int kTollLeftAlone = 90;      // MMC 807: the second grid in place of the first
+constexpr int kTextTypeTable = 8723;    // the MMC 807 page that shows the main grid
+
+// Opens an MMC's value lists into a pair of the dispatchers' record sets and closes them
+// again on every way out, so that no group procedure sees the lists of another MMC.
+class ValueLists {
+public:
+    ValueLists(std::unique_ptr<db::Recordset>& select, std::unique_ptr<db::Recordset>& defaults, int mmc)
+        : select_(select), defaults_(defaults)
+    {
+        if (!gDbSheetInfo)
+            return;
+        select_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = ?"), {mmc});
+        defaults_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_default WHERE mmc_no = ?"), {mmc});
+    }
+    ~ValueLists()
+    {
+        select_.reset();
+        defaults_.reset();
+    }
+    ValueLists(const ValueLists&) = delete;
+    ValueLists& operator=(const ValueLists&) = delete;
+
+private:
+    std::unique_ptr<db::Recordset>& select_;
+    std::unique_ptr<db::Recordset>& defaults_;
+};
+
+void placeGrids(SheetSurface& sheet, int mmc, int group)
+{
+    GridModel& form = sheet.grdForm();
+    GridModel& toll = sheet.grdToll();
+    const bool window = !sheet.isFileSheet();
+    if (mmc == 806) {
+        form.setVisible(true);
+        if (window)
+            toll.setLeft(kTollLeftBeside);
+        toll.setVisible(true);
+    } else if (mmc == 807) {
+        if (sheet.cboGroup().list(group).trimmed() == LoadTitleString(kTextTypeTable).trimmed()) {
+            form.setVisible(true);
+            toll.setVisible(false);
+        } else {
+            form.setVisible(false);
+            if (window)
+                toll.setLeft(kTollLeftAlone);
+            toll.setVisible(true);
+        }
+    } else {
+        form.setVisible(true);
+    }
+}
+
+bool isEmptySheet(SheetSurface& sheet, int mmc)
+{
+    GridModel& form = sheet.grdForm();
+    switch (mmc) {
+    case 117:
+    case 118:
+        return sheet.cboGroup().listCount() == 0 || form.rows() == form.fixedRows();
+    case 324:
+    case 601:
+    case 603:
+    case 836:
+    case 862:
+        return form.cols() == form.fixedCols();
+    default:
+        return form.rows() == form.fixedRows();
+    }
+}
+
+// Save and Print follow whether the sheet has anything in it. MMC 705 decides in its own fill;
+// the fill of MMC 889 keeps Save off while off-line (its log is the system's).
+void noticeEmptySheet(SheetSurface& sheet, int mmc)
+{
+    if (mmc == 705)
+        return;
+    const bool empty = isEmptySheet(sheet, mmc);
+    if (sheet.isFileSheet()) {
+        sheet.setNoData(empty);
+        return;
+    }
+    ToolbarModel& toolbar = sheet.tbrChild();
+    if (!(mmc == 889 && !gOnLine && !empty))
+        toolbar.setButtonEnabled(SheetButton::Save, !empty);
+    toolbar.setButtonEnabled(SheetButton::Print, !empty);
+    if (empty)
+        ShowTextMessage(SheetText::EmptySheet, SheetText::EmptySheetTitle, MsgIcon::Information);
+}
+
+void sortBySortColumn(GridModel& form)
+{
+    if (gSortColumn >= 255 || form.rows() <= form.fixedRows())
+        return;
+    form.setColSort(gSortColumn, int(SortOrder::GenericAscending));
+    form.select(form.fixedRows(), gSortColumn, form.rows() - 1, gSortColumn);
+    form.setSort(int(SortOrder::UseColSort));
+}
+
+// The layout stays as it was drawn: there is nothing to save or print in it.
+void reportGroupMissing(SheetSurface& sheet, int mmc)
+{
+    if (sheet.isFileSheet()) {
+        sheet.setNoData(true);
+        return;
+    }
+    sheet.tbrChild().setButtonEnabled(SheetButton::Save, false);
+    sheet.tbrChild().setButtonEnabled(SheetButton::Print, false);
+    ShowMessage(LoadTitleString(SheetText::NotFilled).arg(mmc), SheetText::NotFilledTitle, MsgIcon::Information);
+}
+
+} // namespace
+
+void Set_SheetOfMmc(int mmc, int tenant, int group)
+{
+    SheetSurface* sheet = gActiveSheet;
+    if (!sheet)
+        return;
+    try {
+        ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
+        const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
+        if (!procs || !procs->fill) {
+            placeGrids(*sheet, mmc, group);
+            reportGroupMissing(*sheet, mmc);
+        } else {
+            procs->fill(*sheet, mmc, tenant, group);
+            placeGrids(*sheet, mmc, group);
+            noticeEmptySheet(*sheet, mmc);
+            sortBySortColumn(sheet->grdForm());
+        }
+        sheet->grdForm().select(0, 0);
+    } catch (const std::exception& e) {
+        // The fill is abandoned where it failed; the sheet shows what it got so far.
+        qWarning("Fill of MMC %d ended early: %s", mmc, e.what());
+    }
+}
+
+SaveOutcome Update_DataToDbOfMmc(int mmc, int tenant, int group)
+{
+    SheetWindow* window = ActiveSheetWindow();
+    if (!window)
+        return SaveOutcome::NoSheet;
+    return Update_DataToDbOfMmc(*window, mmc, tenant, group);
+}
+
+SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, int group)
+{
+    SheetWindow* window = &sheetWindow;
+    bool saved = false;
+    {
+        BusyBoxScope busy(SheetText::BusySaving, SheetText::BusyLine2);
+        try {
+            ValueLists lists(gRsSaveItemSelect, gRsSaveItemDefault, mmc);
+            const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
+            if (procs && procs->save && gDbConfig) {
+                db::Transaction transaction(*gDbConfig);
+                saved = procs->save(*window, mmc, tenant, group);
+                if (saved)
+                    transaction.commit();
+            }
+        } catch (const std::exception& e) {
+            qWarning("Save of MMC %d failed: %s", mmc, e.what());
+            saved = false;
+        }
+    }
+    if (!saved) {
+        ShowTextMessage(SheetText::SaveFailed, SheetText::SaveFailedTitle, MsgIcon::Critical);
+        return SaveOutcome::Failed;
+    }
+    window->setSheetChanged(false);
+    return SaveOutcome::Saved;
+}
+
+void SortGridByColumn(GridModel& grid, int firstRow, int lastRow, int keyCol)
+{
+    grid.setRedraw(false);
+    grid.setColSort(keyCol, int(SortOrder::TextAscending));
+    grid.select(firstRow, keyCol, lastRow, keyCol);
+    grid.setSort(int(SortOrder::UseColSort));
+    const auto hasKey = [&](int row) { return !grid.textMatrix(row, keyCol).trimmed().isEmpty(); };
+    if (!hasKey(firstRow)) {
+        // Blank keys sort first: lift the keyed rows above them, keeping their order.
+        int destination = firstRow;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if (!hasKey(row))
+                continue;
+            if (row != destination) {
+                for (int col = 0; col < grid.cols(); ++col) {
+                    const QString moving = grid.textMatrix(row, col);
+                    grid.setTextMatrix(row, col, grid.textMatrix(destination, col));
+                    grid.setTextMatrix(destination, col, moving);
+                }
+            }
+            ++destination;
+        }
+    }
+    const int numberCol = grid.fixedCols() - 1;
+    if (numberCol >= 0) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            grid.setTextMatrix(row, numberCol, QString::number(row - firstRow + 1));
+    }
+    grid.select(0, 0);
+    grid.setRedraw(true);
+}
+
+void SortGridByColumn(int firstRow, int lastRow, int keyCol)
+{
+    if (SheetWindow* window = ActiveSheetWindow())
+        SortGridByColumn(window->grdForm(), firstRow, lastRow, keyCol);
+}
+
+} // namespace q40

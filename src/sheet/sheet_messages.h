@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/dialogs/dialog_service.h"
+#include <QString>
+
+// The messages of the sheet code: language texts by number, through the dialog service.
+namespace q40 {
+
+namespace SheetText {
+constexpr int SaveQuestion = 2010;        // "Save the changes?" (title 2011)
+constexpr int SaveQuestionTitle = 2011;
+constexpr int EmptySheet = 2247;          // the sheet has no entries (title 2250)
+constexpr int EmptySheetTitle = 2250;
+constexpr int NoLayout = 2340;            // the sheet cannot be laid out (title 2341)
+constexpr int NoLayoutTitle = 2341;
+constexpr int NotFilled = 2350;           // the group of MMC %1 is not in this build (title 2351)
+constexpr int NotFilledTitle = 2351;
+constexpr int SaveFailed = 2352;          // nothing was written (title 2353)
+constexpr int SaveFailedTitle = 2353;
+constexpr int NotSent = 2354;             // saved, but the MMC list has no item to send (%1 the MMC; title 2355)
+constexpr int NotSentTitle = 2355;
+constexpr int BusyLine2 = 6020;
+constexpr int BusySaving = 6022;
+constexpr int BusyLayingOut = 6024;
+constexpr int BusyRequesting = 6029;
+} // namespace SheetText
+
+dialogs::MsgResult ShowTextMessage(int promptId, int titleId, dialogs::MsgIcon icon,
+                                   dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
+dialogs::MsgResult ShowMessage(const QString& prompt, int titleId, dialogs::MsgIcon icon,
+                               dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
+// The save question of a sheet with unsaved edits (texts 2010 and 2011, Yes and No): true for Yes.
+bool AskToSaveSheet();
+
+// The busy box for the length of a scope.
+class BusyBoxScope {
+public:
+    BusyBoxScope(const QString& line1, const QString& line2);
+    BusyBoxScope(int line1, int line2);
+    ~BusyBoxScope() { hide(); }
+    void hide();
+    BusyBoxScope(const BusyBoxScope&) = delete;
+    BusyBoxScope& operator=(const BusyBoxScope&) = delete;
+
+private:
+    bool shown_ = true;
+};
+
+} // namespace q40

@@ -1,0 +1,220 @@
+#include "sheet/sheet_window.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/settings.h"
+#include "sheet/mmc_entries.h"
+#include "sheet/mouse_wheel.h"
+#include "sheet/sheet_commands.h"
+#include "sheet/sheet_edit_hooks.h"
+#include "sheet/sheet_globals.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_messages.h"
+#include "sheet/sheet_selectors.h"
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace q40 {
+
+namespace {
+
+constexpr int kCaptionTextBase = 6001;   // + the tree group: the caption's group name
+
+struct DisabledButtons {
+    std::initializer_list<int> mmcs;
+    std::initializer_list<int> buttons;
+};
+
+// Buttons that stay off for some MMCs once the sheet is filled: sheets that cannot be printed,
+// view-only sheets, MMC 315 (its rules enable Save), MMC 889 (no clipboard).
+const std::array<DisabledButtons, 4> kDisabledButtons = {{
+    {{101, 201, 407, 424, 731, 740, 746, 751, 752, 753, 801, 810, 811, 847, 849, 8511}, {SheetButton::Print}},
+    {{108, 199, 409, 432, 727, 754, 755, 850, 851, 856, 859},
+     {SheetButton::Save, SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}},
+    {{315}, {SheetButton::Save, SheetButton::Print}},
+    {{889}, {SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}},
+}};
+
+struct Hint {
+    std::initializer_list<int> mmcs;
+    int text;
+};
+
+const std::array<Hint, 10> kHints = {{
+    {{100}, 9400},
+    {{102, 115}, 9401},
+    {{117}, 9403},
+    {{118}, 9404},
+    {{125}, 9405},
+    {{222}, 9406},
+    {{722, 723}, 9407},
+    {{724}, 9408},
+    {{820}, 9410},
+    {{829, 830, 831, 836, 837, 838, 840, 841, 842, 843, 845, 848, 863}, 9409},
+}};
+
+bool listed(std::initializer_list<int> list, int mmc)
+{
+    return std::find(list.begin(), list.end(), mmc) != list.end();
+}
+
+void applyDisplayColours(GridModel& grid)
+{
+    grid.setBackColorFixed(gColorFixedBack);
+    grid.setForeColorFixed(gColorFixedFore);
+    grid.setBackColor(gColorFieldBack);
+    grid.setForeColor(gColorFieldFore);
+    grid.setBackColorAlternate(gColorAlternate);
+}
+
+} // namespace
+
+SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight)
+{
+    constexpr int kDesignToolbarHeight = 450;
+    SheetGridSizes sizes;
+    if (width > 1500)
+        sizes.formWidth = width - 1000;
+    const int room = height - (toolbarHeight - kDesignToolbarHeight);
+    if (room > 3000)
+        sizes.gridHeight = room - 2000;
+    return sizes;
+}
+
+SheetWindow::SheetWindow() : ModelSheet(SheetKind::Window)
+{
+    lblInfo_.setVisible(false);
+}
+
+SheetWindow::~SheetWindow()
+{
+    // A window that is destroyed without its unload must not leave a dangling current sheet.
+    if (gActiveSheet == this)
+        gActiveSheet = nullptr;
+}
+
+void SheetWindow::connectGridEvents()
+{
+    BindSheetEditHooks(*this, grdForm());
+    BindSheetEditHooks(*this, grdToll());
+    cboTenant().events().click = [this] {
+        if (const auto& hook = sheetSelectorHooks().tenantClick)
+            hook(*this);
+    };
+    cboGroup().events().click = [this] {
+        if (const auto& hook = sheetSelectorHooks().groupClick)
+            hook(*this);
+    };
+    cboGroup().events().keyDown = [this](int& keyCode, int shift) {
+        if (const auto& hook = sheetSelectorHooks().groupKeyDown)
+            hook(*this, keyCode, shift);
+    };
+}
+
+void SheetWindow::grdForm_AfterEdit(int row, int col)
+{
+    if (const auto& hook = sheetEditHooks().afterEdit)
+        hook(*this, grdForm(), row, col);
+}
+
+void SheetWindow::grdForm_BeforeEdit(int row, int col, bool& cancel)
+{
+    if (const auto& hook = sheetEditHooks().beforeEdit)
+        hook(*this, grdForm(), row, col, cancel);
+}
+
+void SheetWindow::grdForm_KeyPressEdit(int row, int col, int& keyAscii)
+{
+    if (const auto& hook = sheetEditHooks().keyPressEdit)
+        hook(*this, grdForm(), row, col, keyAscii);
+}
+
+void SheetWindow::grdToll_AfterEdit(int row, int col)
+{
+    if (const auto& hook = sheetEditHooks().afterEdit)
+        hook(*this, grdToll(), row, col);
+}
+
+void SheetWindow::grdToll_BeforeEdit(int row, int col, bool& cancel)
+{
+    if (const auto& hook = sheetEditHooks().beforeEdit)
+        hook(*this, grdToll(), row, col, cancel);
+}
+
+void SheetWindow::grdToll_KeyPressEdit(int row, int col, int& keyAscii)
+{
+    if (const auto& hook = sheetEditHooks().keyPressEdit)
+        hook(*this, grdToll(), row, col, keyAscii);
+}
+
+void SheetWindow::ExcutetbrChildFunction(int index)
+{
+    RunSheetCommand(*this, index);
+}
+
+void SheetWindow::MouseWheel(int keys, int delta, int x, int y)
+{
+    ScrollSheetByWheel(grdForm(), delta);
+}
+
+void SheetWindow::initialise()
+{
+    grdForm().setVisible(false);
+    grdToll().setVisible(false);
+    applyDisplayColours(grdForm());
+    applyDisplayColours(grdToll());
+
+    BusyBoxScope busy(SheetText::BusyLayingOut, SheetText::BusyLine2);
+    setSheetChanged(false);
+    setSendOwed(false);
+    setCurrentSlot(0);
+    lblIndex1().setCaption(QStringLiteral("0"));
+    lblIndex2().setCaption(QStringLiteral("0"));
+
+    int mmc = 0;
+    if (const MmcListEntry* entry = SelectedMmcEntry()) {
+        mmc = entry->mmc_no;
+        txtMmc().setText(QString::number(mmc));
+        txtMmcGo_.setText(QString::number(mmc));
+        txtTemp().setText(entry->text.left(3));
+        // The group name is the chosen entry's; the title that of the first entry of the MMC.
+        const MmcListEntry* titled = MmcEntryAt(FirstMmcListIndex(mmc));
+        setCaption(LoadTitleString(kCaptionTextBase + entry->mmc_group) + QStringLiteral(" -> ")
+                   + (titled ? titled->text : entry->text));
+        gActiveSheet = this;
+        Draw_SheetOfMmc(mmc, 0, 0);
+        for (const DisabledButtons& row : kDisabledButtons) {
+            if (listed(row.mmcs, mmc)) {
+                for (int button : row.buttons)
+                    tbrChild().setButtonEnabled(button, false);
+            }
+        }
+    }
+    clearClipboard();
+
+    lblInfo_.setVisible(false);
+    for (const Hint& hint : kHints) {
+        if (mmc != 0 && listed(hint.mmcs, mmc)) {
+            lblInfo_.setCaption(LoadTitleString(hint.text));
+            lblInfo_.setVisible(true);
+        }
+    }
+}
+
+void SheetWindow::activated()
+{
+    gActiveSheet = this;
+}
+
+void SheetWindow::unloaded()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (gOpenSheetCount > 0)
+        --gOpenSheetCount;
+    if (gActiveSheet == this)
+        gActiveSheet = nullptr;
+}
+
+} // namespace q40

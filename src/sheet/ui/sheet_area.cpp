@@ -1,0 +1,156 @@
+#include "sheet/ui/sheet_area.h"
+#include "sheet/ui/frm_child.h"
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <memory>
+
+namespace q40 {
+
+SheetArea::SheetArea(QMdiArea* area, QObject* parent) : QObject(parent), area_(area)
+{
+    if (area_)
+        connect(area_, &QMdiArea::subWindowActivated, this, &SheetArea::onSubWindowActivated);
+}
+
+SheetArea::~SheetArea()
+{
+    if (sheetWindowHost() == this)
+        setSheetWindowHost(nullptr);
+}
+
+std::vector<OpenSheetWindow*> SheetArea::openWindows() const
+{
+    std::vector<OpenSheetWindow*> open;
+    for (const Entry& e : windows_) {
+        if (e.widget)
+            open.push_back(e.window);
+    }
+    return open;
+}
+
+OpenSheetWindow* SheetArea::activeChild() const
+{
+    if (frontOrder_.empty())
+        return nullptr;
+    QWidget* front = frontOrder_.back();
+    if (!front)
+        return nullptr;   // another kind of window is in front
+    for (const Entry& e : windows_) {
+        if (e.widget == front)
+            return e.window;
+    }
+    return nullptr;
+}
+
+QWidget* SheetArea::widgetOf(const OpenSheetWindow* window) const
+{
+    for (const Entry& e : windows_) {
+        if (e.window == window)
+            return e.widget;
+    }
+    return nullptr;
+}
+
+SheetWindow* SheetArea::createSheetWindow()
+{
+    auto* window = new FrmChild;
+    windows_.push_back({window, window});
+    connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
+    connect(window, &FrmChild::unloading, this, [this](FrmChild* w) { forget(w); });
+    window->initialise();
+    return window;
+}
+
+void SheetArea::showSheetWindow(SheetWindow& sheet)
+{
+    auto* window = dynamic_cast<FrmChild*>(&sheet);
+    if (!window)
+        return;
+    if (area_) {
+        QMdiSubWindow* sub = area_->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(window->caption());
+        sub->showMaximized();
+        area_->setActiveSubWindow(sub);
+    } else {
+        window->installEventFilter(this);
+        window->show();
+    }
+    activate(window);
+}
+
+void SheetArea::addFamilyWindow(QWidget* widget, OpenSheetWindow* window)
+{
+    windows_.push_back({widget, window});
+    connect(widget, &QObject::destroyed, this, [this, widget] { forget(widget); });
+    if (area_) {
+        QMdiSubWindow* sub = area_->addSubWindow(widget);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        area_->setActiveSubWindow(sub);
+    } else {
+        widget->installEventFilter(this);
+        widget->show();
+    }
+    activate(widget);
+}
+
+void SheetArea::activate(QWidget* widget)
+{
+    frontOrder_.erase(std::remove(frontOrder_.begin(), frontOrder_.end(), widget), frontOrder_.end());
+    frontOrder_.push_back(widget);
+    if (auto* sheet = dynamic_cast<FrmChild*>(widget))
+        sheet->activated();
+}
+
+void SheetArea::forget(QWidget* widget)
+{
+    const bool wasFront = !frontOrder_.empty() && frontOrder_.back() == widget;
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                  [widget](const Entry& e) { return e.widget == widget || !e.widget; }),
+                   windows_.end());
+    frontOrder_.erase(std::remove(frontOrder_.begin(), frontOrder_.end(), widget), frontOrder_.end());
+    // The window that was in front before this one comes to the front.
+    if (wasFront && !frontOrder_.empty()) {
+        QWidget* next = frontOrder_.back();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(next->parentWidget()); frame && area_)
+            area_->setActiveSubWindow(frame);
+        activate(next);
+    }
+}
+
+void SheetArea::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    // Null means the main window lost the focus: the child in front stays the same.
+    if (!sub)
+        return;
+    QWidget* widget = sub->widget();
+    const bool ours = std::any_of(windows_.begin(), windows_.end(), [widget](const Entry& e) { return e.widget == widget; });
+    if (ours) {
+        activate(widget);
+    } else {
+        // Some other window of the main window is in front: no sheet window is.
+        frontOrder_.erase(std::remove(frontOrder_.begin(), frontOrder_.end(), nullptr), frontOrder_.end());
+        frontOrder_.push_back(nullptr);
+    }
+}
+
+bool SheetArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            activate(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void InstallSheetArea(QMdiArea* area)
+{
+    static std::unique_ptr<SheetArea> installed;
+    installed = std::make_unique<SheetArea>(area);
+    setSheetWindowHost(installed.get());
+}
+
+} // namespace q40
