@@ -23,32 +23,6 @@ const MmcListEntry* SelectedMmcEntry()
     return ok ? MmcEntryAt(index) : nullptr;
 }
 
-int FindMmcListIndex(int mmcNo)
-{
-    for (int i = 0; i < MmcListCount(); ++i) {
-        if (gMmcList[size_t(i)].mmc_no == mmcNo)
-            return i;
-    }
-    return -1;
-}
-
-std::optional<MmcListEntryInfo> GetMmcListEntry(int index)
-{
-    const MmcListEntry* entry = MmcEntryAt(index);
-    if (!entry)
-        return std::nullopt;
-    return MmcListEntryInfo{entry->msg_id, entry->mmc_no, entry->text};
-}
-
-std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId)
-{
-    for (const MmcListEntry& entry : gMmcList) {
-        if (entry.msg_id == msgId)
-            return MmcListEntryInfo{entry.msg_id, entry.mmc_no, entry.text};
-    }
-    return std::nullopt;
-}
-
 int ListMmcOf(int sheetMmc)
 {
     return sheetMmc == 7091 || sheetMmc == 7092 ? 709 : sheetMmc;

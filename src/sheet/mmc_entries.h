@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/mmc_list_pending.h"
+#include "core/mmc_list.h"
 #include <optional>
 
 // The sheet code's questions to the MMC list (gMmcList).
@@ -7,8 +7,6 @@ namespace q40 {
 
 // The entry named by gSelectedMmc, when it names one.
 const MmcListEntry* SelectedMmcEntry();
-// The index of the first entry, from 0, whose mmc_no is mmcNo; -1 when none.
-int FindMmcListIndex(int mmcNo);
 const MmcListEntry* MmcEntryAt(int index);
 int MmcListCount();
 

@@ -1,7 +1,7 @@
 // The main window's load, tree pane, tree events and exit question.
 #include "core/program_state.h"
 #include "platform/grid/grid_types.h"
-#include "sheet/mmc_list_pending.h"
+#include "core/mmc_list.h"
 #include "shell/ui/tree_pane.h"
 #include "shell_fixture.h"
 #include <QCloseEvent>
