@@ -197,3 +197,49 @@ TEST_F(ClipboardTest, ARefusedValueStopsThePasteQuietly)
 }
 
 } // namespace q40::test
+
+namespace q40::test {
+
+// The free-text sheets of MMC 708, 710, 714, 728 and 863 check a pasted text as a whole with
+// the typing rule (CheckTextByKeyPressEdit) instead of key by key: the cell's old text always
+// passes; without a typing rule for the cell any other text is refused.
+TEST_F(ClipboardTest, WholeTextSheetsCheckTheTextAsAWhole)
+{
+    for (const char* mmc : {"708", "863"}) {
+        makeGrid(3, 3);
+        rules.keys.clear();
+        dialogs.clear();
+        window.txtMmc().setText(QString::fromLatin1(mmc));
+        board.setText(QStringLiteral("1.1"));
+        window.grdForm().select(1, 1);
+        PasteCells(window, window.grdForm());
+        EXPECT_TRUE(messages().isEmpty()) << mmc;
+
+        board.setText(QStringLiteral("new"));
+        window.grdForm().select(2, 1);
+        PasteCells(window, window.grdForm());
+        EXPECT_EQ(cell(2, 1), QStringLiteral("2.1")) << mmc;
+        EXPECT_EQ(messages().size(), 1) << mmc;
+        EXPECT_TRUE(rules.keys.isEmpty()) << mmc;
+    }
+}
+
+// In the second grid a list cell's value also passes the after-edit rule.
+TEST_F(ClipboardTest, ListCellsOfTheSecondGridRunTheAfterEditRule)
+{
+    GridModel& toll = window.grdToll();
+    toll.setRows(3);
+    toll.setCols(3);
+    toll.setFixedRows(1);
+    toll.setFixedCols(1);
+    rules.lists[2] = QStringLiteral("A|B");
+    window.focused = &toll;
+    board.setText(QStringLiteral("x\tB\r\n"));
+    toll.select(1, 1);
+    window.ExcutetbrChildFunction(SheetButton::Paste);
+    EXPECT_EQ(toll.textMatrix(1, 1), QStringLiteral("x"));
+    EXPECT_EQ(toll.textMatrix(1, 2), QStringLiteral("B"));
+    EXPECT_EQ(rules.afterEdits, (QStringList{"1,1=x", "1,2=B"}));
+}
+
+} // namespace q40::test
