@@ -26,6 +26,7 @@ struct PasscodeCase {
     const char* storedA;
     const char* storedC;   // the port without a record, its cell left empty
 };
+void PrintTo(const PasscodeCase& c, std::ostream* os) { *os << "setting " << (c.setting ? c.setting : "(none)") << ", typed \"" << c.typedA << '"'; }
 
 class PasscodeSave : public Mmc100Fixture, public ::testing::WithParamInterface<PasscodeCase> {};
 
@@ -64,9 +65,9 @@ protected:
         Mmc100Fixture::SetUp();
         putRecord(606, {{0, kPortA}, {1, 3}});
         putRecord(606, {{0, kPortB}, {1, 1}});
-        putRecord(105, {{0, kPortA}, {1, 30}, {2, 4}, {3, "Office"}, {4, kPortC}, {5, "0301555"}});
-        putRecord(105, {{0, kPortB}, {1, 10}, {2, 0}, {3, "Home"}, {4, -1}, {5, "0402"}});
-        putRecord(105, {{0, kPortB}, {1, 10}, {2, 1}, {3, "Shop"}, {4, -1}, {5, "0403"}});
+        putRecord(105, {{0, kPortA}, {1, 30}, {2, 4}, {3, "0301555"}, {4, kPortC}, {5, "Office"}});
+        putRecord(105, {{0, kPortB}, {1, 10}, {2, 0}, {3, "0402"}, {4, -1}, {5, "Home"}});
+        putRecord(105, {{0, kPortB}, {1, 10}, {2, 1}, {3, "0403"}, {4, -1}, {5, "Shop"}});
     }
     int entriesOf(int port) { return count(QStringLiteral("SELECT * FROM 105 WHERE port_no = ?"), {port}); }
 };
@@ -81,9 +82,9 @@ TEST_F(SpeedDialSheet, ThreeBlocksShowThirtyNumberedEntries)
     ASSERT_EQ(grid.rows(), 31);
     for (int r = 1; r <= 30; ++r)
         EXPECT_EQ(grid.textMatrix(r, 0), QString::number(r - 1));
-    EXPECT_EQ(grid.textMatrix(5, 1), QStringLiteral("Office"));
+    EXPECT_EQ(grid.textMatrix(5, 1), QStringLiteral("0301555"));
     EXPECT_EQ(grid.textMatrix(5, 2), QStringLiteral("203"));
-    EXPECT_EQ(grid.textMatrix(5, 3), QStringLiteral("0301555"));
+    EXPECT_EQ(grid.textMatrix(5, 3), QStringLiteral("Office"));
     EXPECT_EQ(grid.textMatrix(6, 1), QString());
 }
 
@@ -91,41 +92,41 @@ TEST_F(SpeedDialSheet, ASaveRewritesOnlyThatStationsEntries)
 {
     FrmChild* sheet = open(105);
     ASSERT_NE(sheet, nullptr);
-    edit(sheet, 8, 1, QStringLiteral("Taxi"));
+    edit(sheet, 8, 1, QStringLiteral("0800123"));
     edit(sheet, 8, 2, QStringLiteral("202"));
-    edit(sheet, 8, 3, QStringLiteral("0800123"));
+    edit(sheet, 8, 3, QStringLiteral("Taxi"));
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
 
     EXPECT_EQ(entriesOf(kPortA), 30);
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM 105 WHERE port_no = ? AND entry_count = 30"), {kPortA}), 30);
     auto taxi = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 105 WHERE port_no = ? AND spd_no = 7"), {kPortA});
     ASSERT_FALSE(taxi->eof());
-    EXPECT_EQ(taxi->field(3).toString(), QStringLiteral("Taxi"));
+    EXPECT_EQ(taxi->field(3).toString(), QStringLiteral("0800123"));
     EXPECT_EQ(taxi->field(4).toInt(), kPortB);
-    EXPECT_EQ(taxi->field(5).toString(), QStringLiteral("0800123"));
+    EXPECT_EQ(taxi->field(5).toString(), QStringLiteral("Taxi"));
     auto empty = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 105 WHERE port_no = ? AND spd_no = 9"), {kPortA});
     ASSERT_FALSE(empty->eof());
     EXPECT_EQ(empty->field(4).toInt(), -1);
     // The other station's list is untouched.
     EXPECT_EQ(entriesOf(kPortB), 2);
-    EXPECT_EQ(stored(105, kPortB, 3).toString(), QStringLiteral("Home"));
+    EXPECT_EQ(stored(105, kPortB, 5).toString(), QStringLiteral("Home"));
 
     FrmChild* again = reload(sheet);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->grdForm().textMatrix(8, 1), QStringLiteral("Taxi"));
+    EXPECT_EQ(again->grdForm().textMatrix(8, 3), QStringLiteral("Taxi"));
     EXPECT_EQ(again->grdForm().textMatrix(8, 2), QStringLiteral("202"));
-    EXPECT_EQ(again->grdForm().textMatrix(5, 1), QStringLiteral("Office"));
+    EXPECT_EQ(again->grdForm().textMatrix(5, 3), QStringLiteral("Office"));
 }
 
 TEST_F(SpeedDialSheet, AFailingEntryKeepsTheOldList)
 {
     FrmChild* sheet = open(105);
     ASSERT_NE(sheet, nullptr);
-    edit(sheet, 3, 3, QString(30, QLatin1Char('9')));   // more digits than an entry holds
+    edit(sheet, 3, 1, QString(30, QLatin1Char('9')));   // more digits than an entry holds
     EXPECT_EQ(SaveSheet(*sheet), SaveOutcome::Failed);
     EXPECT_TRUE(sheet->sheetChanged());
     EXPECT_EQ(entriesOf(kPortA), 1);
-    EXPECT_EQ(stored(105, kPortA, 3).toString(), QStringLiteral("Office"));
+    EXPECT_EQ(stored(105, kPortA, 5).toString(), QStringLiteral("Office"));
 }
 
 // The allotment of MMC 606 decides the rows; the other station is shown through the selector.
@@ -134,6 +135,7 @@ struct AllotmentCase {
     QVariant blocks;   // invalid: Null
     int rows;
 };
+void PrintTo(const AllotmentCase& c, std::ostream* os) { *os << (c.record ? "blocks " + c.blocks.toString().toStdString() : std::string("no record")); }
 
 class SpeedDialAllotment : public Mmc100Fixture, public ::testing::WithParamInterface<AllotmentCase> {};
 

@@ -14,6 +14,7 @@ struct RoundTrip {
     QVariant storedValue;
     QString shownAfterReload;
 };
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << "MMC " << c.mmc << " column " << c.col << " typed \"" << c.typed.toStdString() << '"'; }
 
 class StationSheetRoundTrip : public Mmc100Fixture, public ::testing::WithParamInterface<RoundTrip> {};
 
@@ -68,6 +69,7 @@ struct UntouchedSave {
     int mmc;
     std::map<int, QVariant> fields;
 };
+void PrintTo(const UntouchedSave& c, std::ostream* os) { *os << "MMC " << c.mmc; }
 
 class UntouchedPortSave : public Mmc100Fixture, public ::testing::WithParamInterface<UntouchedSave> {};
 
@@ -103,6 +105,7 @@ struct NotSetCase {
     int field;
     int storedValue;
 };
+void PrintTo(const NotSetCase& c, std::ostream* os) { *os << "MMC " << c.mmc << " column " << c.col << " typed \"" << c.typed.toStdString() << '"'; }
 
 class NotSetStore : public Mmc100Fixture, public ::testing::WithParamInterface<NotSetCase> {};
 
@@ -198,6 +201,51 @@ TEST_F(StationSheets, ASaveThatFailsOnOneCellLeavesTheTableAsItWas)
     // The edits are still on the sheet to be corrected.
     EXPECT_EQ(sheet->grdForm().textMatrix(rowOfPort(sheet, kPortA), 2), QStringLiteral("Conference"));
 }
+
+} // namespace
+} // namespace q40::test
+
+namespace q40::test {
+namespace {
+
+// Port A has a record with values other than the defaults; ports B and C have none and must
+// show their own defaults, never what the record set found last.
+struct NeighbourCase {
+    int mmc;
+    std::map<int, QVariant> recordOfA;
+    int col;
+    QString shownForA;
+    QString shownForOthers;
+};
+void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << "MMC " << c.mmc << " column " << c.col; }
+
+class PortWithoutRecord : public Mmc100Fixture, public ::testing::WithParamInterface<NeighbourCase> {};
+
+TEST_P(PortWithoutRecord, ShowsItsOwnDefaults)
+{
+    const NeighbourCase c = GetParam();
+    std::map<int, QVariant> fields = c.recordOfA;
+    fields[0] = kPortA;
+    putRecord(c.mmc, fields);
+    FrmChild* sheet = open(c.mmc);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm().textMatrix(rowOfPort(sheet, kPortA), c.col), c.shownForA);
+    for (int port : {kPortB, kPortC})
+        EXPECT_EQ(sheet->grdForm().textMatrix(rowOfPort(sheet, port), c.col), c.shownForOthers) << port;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mmc100, PortWithoutRecord,
+    ::testing::Values(NeighbourCase{100, {{1, 2}, {2, 1}}, 2, "SECRETARY", "NORMAL"},
+                      NeighbourCase{102, {{1, kPortC}, {10, 1}}, 3, "203", ""},
+                      NeighbourCase{103, {{1, 1}}, 2, "VOICE ANNOUNCE", "RING"},
+                      NeighbourCase{104, {{1, "Sales"}}, 2, "Sales", ""},
+                      NeighbourCase{109, {{1, 0}, {2, 2}, {3, 2}}, 3, "LOUD RING", "NORMAL RING"},
+                      NeighbourCase{110, {{1, 1}, {2, 0}}, 3, "DISABLED", "ENABLED"},
+                      NeighbourCase{111, {{1, 8}}, 2, "9", "5"}),
+    [](const ::testing::TestParamInfo<NeighbourCase>& info) {
+        return QStringLiteral("Mmc%1").arg(info.param.mmc).toStdString();
+    });
 
 } // namespace
 } // namespace q40::test

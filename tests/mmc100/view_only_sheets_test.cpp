@@ -81,6 +81,7 @@ struct PageCase {
     int page;
     std::vector<std::pair<int, int>> widths;   // (column, twips) samples
 };
+void PrintTo(const PageCase& c, std::ostream* os) { *os << "page " << c.page; }
 
 class PortStatusPages : public ::testing::TestWithParam<PageCase> {};
 
