@@ -2,7 +2,6 @@
 #include "shell_files/files_fixture.h"
 #include "core/mmc_list.h"
 #include "mmc/100/group_100.h"
-#include "mmc/100/layout_100.h"
 #include "sheet/group_registry.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/sheet_commands.h"
@@ -39,7 +38,6 @@ protected:
         setStation(kPortC, QStringLiteral("203"), QStringLiteral("303"));
         ClearSheetGroups();
         RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
-        SetLayoutExceptionProc(Draw_SheetOfMmc_Exception_100);
         if (gMmcList.empty())
             loadTreeList();
         area_ = std::make_unique<QMdiArea>();
