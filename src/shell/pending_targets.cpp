@@ -15,9 +15,6 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-// Until the partial-setting window is in, such an MMC opens with all its ports.
-void OpenSelectPortWindow() { FetchMmcFromSystem(); }
-
 namespace {
 double gTransferItemProgress = 0;
 } // namespace

@@ -1,5 +1,6 @@
 #include "sheet/ui/sheet_area.h"
 #include "sheet/ui/frm_child.h"
+#include "sheet/ui/frm_select_port.h"
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,6 +80,16 @@ void SheetArea::showSheetWindow(SheetWindow& sheet)
         window->show();
     }
     activate(window);
+}
+
+SelectPortWindow* SheetArea::openSelectPortWindow()
+{
+    auto* window = new FrmSelectPort;
+    window->initialise();
+    addFamilyWindow(window, window);
+    if (area_)
+        window->frameWidget()->showMaximized();
+    return window;
 }
 
 void SheetArea::addFamilyWindow(QWidget* widget, OpenSheetWindow* window)

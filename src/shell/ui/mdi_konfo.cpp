@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include "sheet/ui/sheet_area.h"
+#include "sheet/selector_procs.h"
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -103,6 +104,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
 
     busyBox_ = new frmDispMsg(this);
     InstallSheetArea(mdiArea_);   // the sheet windows open in this area
+    InstallSheetSelectors();
     gMainWindow = this;
     SetMainWindowPort(this);
 }
