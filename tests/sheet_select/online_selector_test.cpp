@@ -41,7 +41,9 @@ protected:
 
         gPortBase = false;
         setLayout(100);
-        setList({{100, 1}});
+        setLayout(709);
+        setList({{100, 1}, {709, 1}});
+        RegisterRecordingGroup(SheetGroup::G700, calls709_);
         // The save writes a record into table 100, so that there is an item to send.
         RegisterSheetGroup(SheetGroup::G100,
                            {[](SheetSurface& sheet, int, int, int) { sheet.grdForm().setRows(3); },
@@ -82,6 +84,7 @@ protected:
     q40sim::Simulator sim_;
     QByteArray savedTimeScale_;
     RecordedCalls calls_;
+    RecordedCalls calls709_;
 };
 
 TEST_F(OnLineSelectorTest, TheSelectorsSaveSendsNothingAndCloseAsksAgain)
@@ -106,6 +109,29 @@ TEST_F(OnLineSelectorTest, TheSelectorsSaveSendsNothingAndCloseAsksAgain)
     EXPECT_EQ(calls_.saved.size(), 2u);
     EXPECT_GT(uploads(), 0);
     EXPECT_EQ(sheetOf(100), nullptr);
+}
+
+TEST_F(OnLineSelectorTest, ASubItemTheSystemDoesNotSendLeavesTheWindowOnItsSubItem)
+{
+    openMmc(709);
+    FrmChild* sheet = sheetOf(709);
+    ASSERT_NE(sheet, nullptr);
+    for (const char* item : {"a", "b", "c"})
+        sheet->cboGroup().addItem(QLatin1String(item));
+    sheet->cboGroup().setText(QStringLiteral("a"));
+    const size_t fills = calls709_.filled.size();
+
+    sim_.script(113, q40sim::Reaction::Refuse);
+    sheet->cboGroup().userSelect(1);
+    EXPECT_TRUE(shownText(2309, 2308));
+    EXPECT_EQ(sheet->txtMmc().text(), QStringLiteral("709"));
+    EXPECT_EQ(sheet->lblIndex2().caption(), QStringLiteral("0"));
+    EXPECT_EQ(sheet->cboGroup().listIndex(), 0) << "the selector shows the sub-item the rows belong to";
+    EXPECT_EQ(calls709_.filled.size(), fills);
+
+    sheet->cboGroup().userSelect(2);
+    EXPECT_EQ(sheet->txtMmc().text(), QStringLiteral("7092"));
+    EXPECT_EQ(calls709_.filled.back(), (Slice{7092, 0, 2}));
 }
 
 } // namespace
