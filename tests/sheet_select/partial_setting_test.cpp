@@ -250,4 +250,19 @@ TEST_F(PartialSettingTest, ItemsOfMmc304ComeWithTheirItemNumbers)
     EXPECT_EQ(chosen, (std::vector<int>{0, 149}));
 }
 
+TEST(SelectPortLayout, TheListsShareTheWindowAboveItsSmallestSize)
+{
+    EXPECT_FALSE(SelectPortLayoutFor(5399, 8000));
+    EXPECT_FALSE(SelectPortLayoutFor(8000, 5899));
+    const auto layout = SelectPortLayoutFor(11670, 8595);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->listWidth, 5835 - 1200);
+    EXPECT_EQ(layout->listColumns, 3);
+    EXPECT_EQ(layout->listHeight, 8595 - 2400);
+    EXPECT_EQ(layout->targetLeft, 5835 + 705);
+    EXPECT_EQ(layout->buttonLeft, 5835 - 895);
+    EXPECT_EQ(layout->okTop, 8595 - 3045);
+    EXPECT_EQ(layout->cancelTop, 8595 - 2685);
+}
+
 } // namespace

@@ -209,4 +209,27 @@ TEST_F(PortRowsTest, GroupSheetsShowAColumnPerPort)
     EXPECT_EQ(grid.rowHeight(0), 0);
 }
 
+TEST_F(PortRowsTest, Mmc324ShowsAColumnPerCallerIdCard)
+{
+    setLineType(324, {kTrunk});
+    GridModel& grid = sheet_.grdForm();
+    grid.setRows(2);
+    grid.setFixedRows(2);
+    setCard(0, 1, 59);
+    setCard(1, 3, 72);
+    setCard(1, 5, 59);
+    setCard(1, 6, 59);   // slot 6 is not read
+    CheckDeviceOfMmc(324, 0);
+    EXPECT_EQ(grid.cols(), grid.fixedCols()) << "no trunk port at all: no columns";
+
+    addPort(50, kTrunk, QStringLiteral("701"));
+    CheckDeviceOfMmc(324, 0);
+    ASSERT_EQ(grid.cols(), grid.fixedCols() + 3);
+    EXPECT_EQ(grid.textMatrix(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid.textMatrix(0, 2), QStringLiteral("2"));
+    EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("6"));
+}
+
 } // namespace
