@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/value_errors.h"
+#include "shell/targets.h"
 #include <QDebug>
 #include <exception>
 #include <map>
@@ -190,6 +191,12 @@ void Init_CardConfig()
     } catch (const std::exception& e) {
         qWarning("The card configuration was loaded only in part: %s", e.what());
     }
+}
+
+void SetPortDevice(int port, int device)
+{
+    if (port >= 0 && port < gPortDevice.size())
+        gPortDevice[port] = std::uint8_t(device);
 }
 
 void ResetCardConfig()

@@ -60,6 +60,9 @@ inline PortDeviceArray gPortDeviceSaved;  // the same as last loaded or saved
 // ends it quietly: the arrays keep what was loaded, the rows added stay.
 void Init_CardConfig();
 
+// Sets the device of a port in gPortDevice; a port the array does not hold is left alone.
+void SetPortDevice(int port, int device);
+
 // Empties every array, so that nothing of one configuration reaches the card sheet of another.
 void ResetCardConfig();
 

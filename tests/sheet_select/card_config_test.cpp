@@ -132,6 +132,16 @@ TEST_F(CardConfigTest, RestoringDropsTheEditsOfCardsAndDevices)
     EXPECT_EQ(gPortDevice[3], device);
 }
 
+TEST_F(CardConfigTest, APastedDeviceReachesOnlyThePortsTheArrayHolds)
+{
+    Init_CardConfig();
+    SetPortDevice(3, 71);
+    EXPECT_EQ(gPortDevice[3], 71);
+    EXPECT_NE(gPortDeviceSaved[3], 71) << "the saved copy changes only with a save";
+    EXPECT_NO_THROW(SetPortDevice(gPortDevice.size(), 1));
+    EXPECT_NO_THROW(SetPortDevice(-1, 1));
+}
+
 TEST_F(CardConfigTest, AccessesOutsideTheArraysAreRefused)
 {
     Init_CardConfig();
