@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "core/request_list.h"
 #include "shell/targets.h"
+#include "sheet/card_config.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_messages.h"
@@ -161,6 +162,8 @@ void CloseAllSheets()
         }
     }
     gOpenSheetCount = 0;
+    // The card sheet is gone with the others: its arrays must not reach another configuration.
+    ResetCardConfig();
 }
 
 bool SaveChangedSheetsFirst()

@@ -1,24 +1,30 @@
 #pragma once
+#include "platform/db/recordset.h"
 #include <QString>
-#include <vector>
+#include <memory>
 
 namespace q40 {
 
-struct PortRow {
-    int port;
-    QString number;  // the station number of the port in the tenant, trimmed
-};
+// The table-724 records of the ports whose device is one of the kinds of the key's first
+// applicable LineType row, in port order; null when no row applies. Database errors throw.
+std::unique_ptr<db::Recordset> OpenPortsOfLineType(int key);
 
-// The ports a port-based sheet of the MMC lists for the tenant, in port order (the rule of
-// CheckDeviceOfMmc below). Database errors end the list where they happen.
-std::vector<PortRow> PortRowsOfMmc(int mmc, int tenant);
+// The station number of the current table-724 record for the tenant (field tenant + 2),
+// trimmed; empty when it is Null or blank.
+QString StationNumberOfRecord(const db::Recordset& rs, int tenant);
 
-// Lays out the port rows of a port-based sheet on gActiveSheet's grdForm: one row per port of
-// the MMC's device kinds (its first applicable LineType row) in port order, column 0 the port
-// and column 1 its station number for the tenant. Ports without a station number in the
-// tenant, ports of the cards that carry no stations of this kind and ports outside a partial
-// selection are passed over. Without a LineType row the sheet keeps no data rows. A database
-// error ends the layout quietly with the rows added so far.
-void CheckDeviceOfMmc(int mmc, int tenant);
+// Lays out the port rows of a port-based sheet on grdForm of gActiveSheet, before its group's
+// fill writes the values: one row per listed port (column 0 the port, column 1 its station
+// number in the tenant), or for the keys 324, 601 and 603 one column per card or port. Which
+// ports are listed follows the key's LineType row (the device kinds), table 724 (numbered
+// ports of those kinds), the partial selection, and the key's own rule (card kinds, trunk
+// type, pairs). The key is as a rule the MMC number; MMC 614 passes 6140 + its group index.
+// Without an applicable LineType row the sheet keeps only its fixed rows. Any failure ends
+// the layout quietly with the rows made so far.
+void CheckDeviceOfMmc(int key, int tenant);
+
+// Whether the country leaves the port's card out of the port lists: cards 50 and 51 with
+// country id 1, cards 48 and 49 with any other.
+bool IsCardLeftOutByCountry(int card);
 
 } // namespace q40

@@ -4,6 +4,8 @@
 
 namespace q40 {
 
+class SelectPortWindow;
+
 // Where sheet windows live: the main window's multiple-document area (or, in tests, a
 // stand-in). The opening procedure and the commands reach the windows only through this, so
 // they stay free of widgets.
@@ -20,6 +22,9 @@ public:
     virtual SheetWindow* createSheetWindow() = 0;
     // Shows a window made by createSheetWindow, modeless, as the active child.
     virtual void showSheetWindow(SheetWindow& window) = 0;
+    // Creates the partial-setting window for the MMC named by gSelectedMmc (its initialisation
+    // fills its lists) and shows it; null when this host has none.
+    virtual SelectPortWindow* openSelectPortWindow() { return nullptr; }
 };
 
 // The host in use; null until the main window (or a test) installs one.

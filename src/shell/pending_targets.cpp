@@ -15,14 +15,6 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-// Until the partial-setting window is in, such an MMC opens with all its ports.
-void OpenSelectPortWindow() { FetchMmcFromSystem(); }
-
-// Until the card arrays are in, the card sheet lays out without them.
-void Init_CardConfig() {}
-
-void SetPortDevice(int, int) {}
-
 namespace {
 double gTransferItemProgress = 0;
 } // namespace

@@ -167,12 +167,14 @@ TEST_F(WindowTest, ClosingAWindowNeverTakesTheCountBelowZero)
     EXPECT_EQ(gOpenSheetCount, 0);
 }
 
-TEST_F(WindowTest, WithPartialSettingOnTheMmcsOfTheListStillOpen)
+TEST_F(WindowTest, WithPartialSettingOnTheMmcsOfTheListAskForTheirPortsFirst)
 {
     gPortBase = true;
     FrmChild* sheet = open(102);
     gPortBase = false;
-    EXPECT_NE(sheet, nullptr) << "until the partial-setting window is in, the whole sheet opens";
+    EXPECT_EQ(sheet, nullptr) << "the partial-setting window comes first";
+    EXPECT_TRUE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle)) << "a file without ports offers none";
+    EXPECT_EQ(gOpenSheetCount, 0);
 }
 
 // A window of the partial-setting family, as the partial-setting window will be.

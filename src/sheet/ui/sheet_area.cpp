@@ -3,6 +3,7 @@
 #include "sheet/grid_commands.h"
 #include "sheet/layout_exception_procs.h"
 #include "sheet/ui/frm_child.h"
+#include "sheet/ui/frm_select_port.h"
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,6 +83,16 @@ void SheetArea::showSheetWindow(SheetWindow& sheet)
         window->show();
     }
     activate(window);
+}
+
+SelectPortWindow* SheetArea::openSelectPortWindow()
+{
+    auto* window = new FrmSelectPort;
+    window->initialise();
+    addFamilyWindow(window, window);
+    if (area_)
+        window->frameWidget()->showMaximized();
+    return window;
 }
 
 void SheetArea::addFamilyWindow(QWidget* widget, OpenSheetWindow* window)

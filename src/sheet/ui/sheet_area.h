@@ -26,6 +26,7 @@ public:
     OpenSheetWindow* activeChild() const override;
     SheetWindow* createSheetWindow() override;
     void showSheetWindow(SheetWindow& window) override;
+    SelectPortWindow* openSelectPortWindow() override;
 
     // Shows another window of the sheet family (the partial-setting window) as a child of the
     // area and counts it among the open windows until it closes.

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include "sheet/ui/sheet_area.h"
+#include "sheet/selector_procs.h"
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -105,6 +106,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     busyBox_ = new frmDispMsg(this);
     InstallSheetArea(mdiArea_);   // the sheet windows open in this area
     InstallEditingRules();        // and edit their cells under the rules of their MMC
+    InstallSheetSelectors();      // and change tenant and group under the selector rules
     gMainWindow = this;
     SetMainWindowPort(this);
 }

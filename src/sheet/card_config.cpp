@@ -1,0 +1,218 @@
+#include "sheet/card_config.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/value_errors.h"
+#include "shell/targets.h"
+#include <QDebug>
+#include <exception>
+#include <map>
+#include <utility>
+
+namespace q40 {
+
+namespace {
+
+// Positions of a row of 806 and of 8061.
+constexpr int kPos806Card = 2;
+constexpr int kPos806Option = 3;
+constexpr int kPos806SecondCard = 6;
+constexpr int kPos8061Port = 0;
+constexpr int kPos8061Device = 1;
+constexpr int kPos8061Cabinet = 2;
+constexpr int kPos8061Slot = 3;
+constexpr int kPos8061Position = 4;
+
+constexpr int kPortsPerModule = 4;
+constexpr int kModules = 4;
+
+void checkSlot(int cabinet, int slot)
+{
+    if (cabinet < 0 || cabinet >= kCardCabinets || slot < 0 || slot >= kCardMapSlots)
+        throw IndexError(QStringLiteral("card map (%1, %2) outside the cabinets").arg(cabinet).arg(slot));
+}
+
+std::uint8_t emptyValueOf(int slot)
+{
+    return slot < kPhysicalSlots ? kNoCard : kNoModuleByte;
+}
+
+std::uint8_t byteOr(const QVariant& value, std::uint8_t whenNull)
+{
+    return value.isNull() ? whenNull : std::uint8_t(value.toInt());
+}
+
+void loadCards()
+{
+    // The first row of each cabinet and slot, as a search from the first row finds it.
+    std::map<std::pair<int, int>, std::pair<QVariant, std::pair<QVariant, QVariant>>> rows;
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 806 ORDER BY cabinet_no,slot_no"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::pair<int, int> key{rs->field(QStringLiteral("cabinet_no")).toInt(),
+                                      rs->field(QStringLiteral("slot_no")).toInt()};
+        if (!rows.count(key))
+            rows[key] = {rs->field(kPos806Card), {rs->field(kPos806SecondCard), rs->field(kPos806Option)}};
+    }
+    rs->close();
+
+    for (int c = 0; c < kCardCabinets; ++c) {
+        for (int s = 0; s < kCardMapSlots; ++s) {
+            const std::uint8_t empty = emptyValueOf(s);
+            const auto found = rows.find({c, s});
+            if (found == rows.end() || found->second.first.isNull()) {
+                gCardMap.at(c, s) = gCardMapSaved.at(c, s) = gCardMapF6.at(c, s) = empty;
+                gCardMapF3.at(c, s) = 0;
+                continue;
+            }
+            gCardMap.at(c, s) = gCardMapSaved.at(c, s) = byteOr(found->second.first, empty);
+            gCardMapF6.at(c, s) = byteOr(found->second.second.first, empty);
+            // The slot's option is the file's own: the save writes it back for every slot.
+            gCardMapF3.at(c, s) = byteOr(found->second.second.second, 0);
+        }
+    }
+}
+
+void setPortDevice(long long port, std::uint8_t device)
+{
+    gPortDevice[port] = device;
+    gPortDeviceSaved[port] = device;
+}
+
+void loadPorts()
+{
+    auto ports = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    auto ranges = gDbSheetInfo->openRecordset(
+        QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and cabinet <> 255 and cabinet < 2 ORDER BY start"),
+        {int(gSystemIndex)});
+    if (ranges->eof())
+        return;
+    ranges->moveLast();
+    const int lastPort = ranges->field(QStringLiteral("End")).toInt();
+    gPortDevice.reset(lastPort);
+    gPortDeviceSaved.reset(lastPort);
+
+    // The device of each port that has a row (the first row of a port counts).
+    std::map<int, QVariant> known;
+    for (; !ports->eof(); ports->moveNext()) {
+        const int port = ports->field(kPos8061Port).toInt();
+        if (!known.count(port))
+            known[port] = ports->field(kPos8061Device);
+    }
+
+    for (ranges->moveFirst(); !ranges->eof(); ranges->moveNext()) {
+        if (!IsRowApplicable(*ranges))
+            continue;
+        const int cabinet = ranges->field(QStringLiteral("cabinet")).toInt();
+        const int slot = ranges->field(QStringLiteral("slot")).toInt();
+        const int start = ranges->field(QStringLiteral("Start")).toInt();
+        const int end = ranges->field(QStringLiteral("End")).toInt();
+        const std::uint8_t rangeDevice = std::uint8_t(ranges->field(QStringLiteral("Device")).toInt());
+        int position = 0;
+        for (int p = start; p <= end; ++p, ++position) {
+            const auto found = known.find(p);
+            if (found == known.end()) {
+                ports->addNew();
+                ports->setField(kPos8061Port, p);
+                ports->setField(kPos8061Device, rangeDevice);
+                ports->setField(kPos8061Cabinet, cabinet);
+                ports->setField(kPos8061Slot, slot);
+                ports->setField(kPos8061Position, position);
+                ports->update();
+                known[p] = int(rangeDevice);
+                setPortDevice(p, rangeDevice);
+            } else {
+                setPortDevice(p, byteOr(found->second, rangeDevice));
+            }
+        }
+        // A module card decides its ports' devices by the modules it carries.
+        checkSlot(cabinet, slot);
+        if (gCardMap.at(cabinet, slot) != kModuleCard)
+            continue;
+        const std::uint8_t modules = gCardMap.at(cabinet, slot + kPhysicalSlots);
+        for (int f = 0; f < kModules; ++f) {
+            std::uint8_t device = kModuleTrunk;
+            if (modules & (1 << (4 + f)))
+                device = kNoDevice;
+            else if (modules & (1 << f))
+                device = kModuleSlt;
+            for (int i = 0; i < kPortsPerModule; ++i)
+                setPortDevice(start + kPortsPerModule * f + i, device);
+        }
+    }
+}
+
+} // namespace
+
+std::uint8_t& CardMapArray::at(int cabinet, int slot)
+{
+    checkSlot(cabinet, slot);
+    return values_[cabinet][slot];
+}
+
+std::uint8_t CardMapArray::at(int cabinet, int slot) const
+{
+    checkSlot(cabinet, slot);
+    return values_[cabinet][slot];
+}
+
+void CardMapArray::setEmpty(std::uint8_t slotValue, std::uint8_t moduleValue)
+{
+    for (auto& cabinet : values_) {
+        for (int s = 0; s < kCardMapSlots; ++s)
+            cabinet[s] = s < kPhysicalSlots ? slotValue : moduleValue;
+    }
+}
+
+void PortDeviceArray::reset(int lastPort)
+{
+    devices_.assign(lastPort >= 0 ? std::size_t(lastPort) + 1 : 0, 0);
+}
+
+std::uint8_t& PortDeviceArray::operator[](long long port)
+{
+    if (port < 0 || port >= size())
+        throw IndexError(QStringLiteral("port %1 outside the port devices").arg(port));
+    return devices_[std::size_t(port)];
+}
+
+std::uint8_t PortDeviceArray::operator[](long long port) const
+{
+    if (port < 0 || port >= size())
+        throw IndexError(QStringLiteral("port %1 outside the port devices").arg(port));
+    return devices_[std::size_t(port)];
+}
+
+void Init_CardConfig()
+{
+    if (!gDbConfig || !gDbSheetInfo)
+        return;
+    try {
+        loadCards();
+        loadPorts();
+    } catch (const std::exception& e) {
+        qWarning("The card configuration was loaded only in part: %s", e.what());
+    }
+}
+
+void SetPortDevice(int port, int device)
+{
+    if (port >= 0 && port < gPortDevice.size())
+        gPortDevice[port] = std::uint8_t(device);
+}
+
+void ResetCardConfig()
+{
+    gCardMap.setEmpty();
+    gCardMapSaved.setEmpty();
+    gCardMapF6.setEmpty();
+    gCardMapF3.setEmpty(0, 0);
+    gPortDevice.clear();
+    gPortDeviceSaved.clear();
+}
+
+void RestoreSavedCardConfig()
+{
+    gCardMap = gCardMapSaved;
+    gPortDevice = gPortDeviceSaved;
+}
+
+} // namespace q40
