@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include <QRegularExpression>
 
 #include "platform/settings/settings_file.h"
 #include "platform/text/codec.h"
@@ -88,6 +89,22 @@ void SetDefaultSettings()
     };
     for (const Default& d : defaults)
         SaveRegistryValue(kSettingsApp, d.section, QString::fromLatin1(d.name), QString::fromLatin1(d.value));
+}
+
+namespace {
+
+// Values that are read with a shipped default but not written by the first run: an installer
+// adds them to the settings file to change them.
+constexpr QLatin1StringView kStationPasscodeName{"STNPASSCODE"};
+constexpr QLatin1StringView kStationPasscodeShipped{"5860"};
+
+} // namespace
+
+QString DefaultStationPasscode()
+{
+    const QString value = GetRegistryValue(kSettingsApp, kSectionOption, kStationPasscodeName).trimmed();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    return fourDigits.match(value).hasMatch() ? value : QString(kStationPasscodeShipped);
 }
 
 void LoadOptionSettings()

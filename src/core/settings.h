@@ -27,6 +27,9 @@ bool SaveRegistryValue(const QString& app, const QString& section, const QString
 
 // Writes every first-run default, APPRUN first. Run by the start-up when APPRUN is empty.
 void SetDefaultSettings();
+// The passcode a station (or tenant) passcode is reset to: the OPTION value STNPASSCODE when it
+// is four digits, else the shipped default. Never logged.
+QString DefaultStationPasscode();
 // MENUDISPLAY into gTreeMode and the six display values of OPTION into the colour globals.
 void LoadOptionSettings();
 // BAUDRATE, COMPORT, LINKKIND, RMTTELNO, IP_ADDR and Site_Name into their globals, in this order.

@@ -1,4 +1,5 @@
 #include "sheet/group_registry.h"
+#include "mmc/100/group_100.h"
 
 namespace q40 {
 
@@ -11,6 +12,7 @@ void RegisterSheetGroups()
     if (done)
         return;
     done = true;
+    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
 }
 
 } // namespace q40

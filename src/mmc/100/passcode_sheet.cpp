@@ -1,0 +1,53 @@
+#include "core/settings.h"
+#include "mmc/100/group_100.h"
+#include "mmc/100/port_sheet.h"
+
+// MMC 101: the sheet never shows a stored passcode, only whether a port has one. Its one use is
+// resetting a station's passcode to the default: an emptied cell stores the default passcode,
+// any other cell leaves the port's record alone.
+namespace q40 {
+
+namespace {
+
+constexpr int kPasscodeCol = 2;
+constexpr int kPasscodeField = 1;
+const QString kMask = QStringLiteral("****");
+
+void fillPasscodes(Mmc100Context& context)
+{
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        const QVariant stored = record ? record->field(kPasscodeField) : QVariant();
+        const bool hasPasscode = !stored.isNull() && !stored.toString().trimmed().isEmpty();
+        context.grid().setTextMatrix(row, kPasscodeCol, hasPasscode ? kMask : QString());
+    });
+}
+
+bool savePasscodes(Mmc100Context& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table;
+    const QString passcode = DefaultStationPasscode();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (!grid.textMatrix(row, kPasscodeCol).trimmed().isEmpty())
+            continue;
+        const int port = PortOfRow(grid, row);
+        if (FindPortRecord(table, port)) {
+            table.edit();
+        } else {
+            table.addNew();
+            table.setField(0, port);
+        }
+        table.setField(kPasscodeField, passcode);
+        table.update();
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterPasscodeSheet()
+{
+    RegisterMmc100(101, {fillPasscodes, savePasscodes});
+}
+
+} // namespace q40

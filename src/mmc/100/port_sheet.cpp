@@ -1,0 +1,126 @@
+#include "mmc/100/port_sheet.h"
+#include "core/globals.h"
+#include "mmc/100/sheet_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_globals.h"
+
+namespace q40 {
+
+int PortOfRow(const GridModel& grid, int row)
+{
+    return static_cast<int>(vb::Val(grid.textMatrix(row, 0)));
+}
+
+bool FindPortRecord(db::Recordset& table, int port, const QString& keyField)
+{
+    table.findFirst(db::Criteria::eq(keyField, port));
+    return !table.noMatch();
+}
+
+void FillPortRows(Mmc100Context& context, const std::function<void(int row, db::Recordset* record)>& fillRow)
+{
+    SheetSurface* previous = gActiveSheet;
+    gActiveSheet = &context.sheet;
+    CheckDeviceOfMmc(context.mmc, context.tenant);
+    gActiveSheet = previous;
+    GridModel& grid = context.grid();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const bool found = FindPortRecord(context.table, PortOfRow(grid, row));
+        fillRow(row, found ? &context.table : nullptr);
+    }
+}
+
+void FillPortColumns(Mmc100Context& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns)
+{
+    GridModel& grid = context.grid();
+    for (const PortColumn& column : columns) {
+        const QVariant stored = record ? record->field(column.field) : QVariant();
+        QString text;
+        switch (column.kind) {
+        case CellKind::Option:
+            text = context.itemSelect ? OptionCellText(*context.itemSelect, stored, column.base) : QString();
+            break;
+        case CellKind::Station:
+            text = StationCellText(stored, context.tenant);
+            break;
+        case CellKind::Text:
+            text = TextCellText(stored);
+            break;
+        }
+        grid.setTextMatrix(row, column.col, text);
+    }
+}
+
+void SaveKeyedRows(Mmc100Context& context, const std::function<void(int row, db::Recordset& record)>& writeRow)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int port = PortOfRow(grid, row);
+        if (FindPortRecord(table, port)) {
+            table.edit();
+        } else {
+            table.addNew();
+            table.setField(0, port);
+        }
+        writeRow(row, table);
+        table.update();
+    }
+}
+
+void SavePortColumns(Mmc100Context& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns)
+{
+    GridModel& grid = context.grid();
+    for (const PortColumn& column : columns) {
+        const QString cell = grid.textMatrix(row, column.col);
+        switch (column.kind) {
+        case CellKind::Option:
+            if (cell.trimmed().isEmpty())
+                record.setField(column.field, column.emptyCode);
+            else
+                record.setField(column.field,
+                                context.itemSelect ? OptionCellCode(*context.itemSelect, cell, column.base) : kOptionNotSet);
+            break;
+        case CellKind::Station:
+            record.setField(column.field, StationCellPort(cell, context.tenant));
+            break;
+        case CellKind::Text:
+            record.setField(column.field, TextCellValue(cell));
+            break;
+        }
+    }
+}
+
+Mmc100Procs PortColumnsProcs(std::vector<PortColumn> columns)
+{
+    return Mmc100Procs{
+        [columns](Mmc100Context& context) {
+            FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
+        },
+        [columns](Mmc100Context& context) {
+            SaveKeyedRows(context, [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
+            return true;
+        },
+    };
+}
+
+void RewritePortList(Mmc100Context& context, int port, const std::function<void(int row, db::Recordset& record)>& writeRow)
+{
+    if (port == kNoPort || !gDbConfig)
+        return;
+    const QString table = QString::number(context.mmc);
+    auto owned = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
+    if (owned->recordCount() > 0)
+        gDbConfig->execute(QStringLiteral("DELETE * FROM %1 WHERE port_no = ?").arg(table), {port});
+    GridModel& grid = context.grid();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        owned->addNew();
+        owned->setField(0, port);
+        writeRow(row, *owned);
+        owned->update();
+    }
+}
+
+} // namespace q40

@@ -1,0 +1,135 @@
+#include "core/applicability.h"
+#include "mmc/100/group_100.h"
+#include "mmc/100/port_sheet.h"
+#include "mmc/100/sheet_cells.h"
+#include "platform/vb/runtime.h"
+
+// The per-port station sheets: one record per port, one or more setting columns.
+namespace q40 {
+
+namespace {
+
+QString itemText(db::Recordset* list, int textId)
+{
+    return list ? GetItemText(*list, textId) : QString();
+}
+
+// MMC 109: a column whose field is not set shows its own not-set text (code 1 in the first
+// column, the base text in the others), and a port without a record shows the default list's
+// text of that number.
+struct ToneColumn {
+    int col;
+    int field;
+    int base;
+    int notSetTextId;
+};
+constexpr ToneColumn kToneColumns[] = {{2, 1, 0, 1}, {3, 2, 10, 10}, {4, 3, 20, 20}};
+
+void fillToneOptions(Mmc100Context& context)
+{
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        for (const ToneColumn& column : kToneColumns) {
+            QString text;
+            if (!record) {
+                text = itemText(context.itemDefault, column.notSetTextId);
+            } else {
+                const QVariant stored = record->field(column.field);
+                text = stored.isNull() || stored.toInt() == kOptionNotSet
+                           ? itemText(context.itemSelect, column.notSetTextId)
+                           : itemText(context.itemSelect, column.base + stored.toInt());
+            }
+            context.grid().setTextMatrix(row, column.col, text);
+        }
+    });
+}
+
+std::vector<PortColumn> toneColumns()
+{
+    std::vector<PortColumn> columns;
+    for (const ToneColumn& column : kToneColumns)
+        columns.push_back({column.col, column.field, CellKind::Option, column.base});
+    return columns;
+}
+
+// MMC 110: every column c shows field c - 1 as the text whose number is the stored value; a
+// field not set (and a port without a record) shows the default list's text of number c.
+void fillFeatureOptions(Mmc100Context& context)
+{
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        GridModel& grid = context.grid();
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            const QVariant stored = record ? record->field(col - 1) : QVariant();
+            const bool notSet = stored.isNull() || stored.toInt() == kOptionNotSet;
+            grid.setTextMatrix(row, col,
+                               notSet ? itemText(context.itemDefault, col) : itemText(context.itemSelect, stored.toInt()));
+        }
+    });
+}
+
+bool saveFeatureOptions(Mmc100Context& context)
+{
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        GridModel& grid = context.grid();
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            const QString cell = grid.textMatrix(row, col);
+            record.setField(col - 1, context.itemSelect ? OptionCellTextId(*context.itemSelect, cell) : kOptionNotSet);
+        }
+    });
+    return true;
+}
+
+// MMC 111: the count is shown one higher than stored; "5" stands for a count not set.
+constexpr int kMessageCountShownDefault = 5;
+
+void fillMessageCount(Mmc100Context& context)
+{
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        const QVariant stored = record ? record->field(1) : QVariant();
+        const bool notSet = stored.isNull() || stored.toInt() == kOptionNotSet;
+        context.grid().setTextMatrix(row, 2, QString::number(notSet ? kMessageCountShownDefault : stored.toInt() + 1));
+    });
+}
+
+bool saveMessageCount(Mmc100Context& context)
+{
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        const QString cell = context.grid().textMatrix(row, 2).trimmed();
+        const int shown = cell.isEmpty() ? kMessageCountShownDefault : static_cast<int>(vb::Val(cell));
+        // A count the field cannot hold (0 or less, or above its range) is stored as not set.
+        const int stored = shown - 1;
+        record.setField(1, stored < 0 || stored >= kOptionNotSet ? kOptionNotSet : stored);
+    });
+    return true;
+}
+
+} // namespace
+
+void RegisterStationSheets()
+{
+    RegisterMmc100(100, PortColumnsProcs({
+                            {2, 1, CellKind::Option, 0},
+                            {3, 2, CellKind::Option, 10},
+                        }));
+    // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
+    RegisterMmc100(102, PortColumnsProcs({
+                            {2, 10, CellKind::Option, 0, 0},
+                            {3, 1, CellKind::Station},
+                            {4, 2, CellKind::Text},
+                            {5, 3, CellKind::Station},
+                            {6, 4, CellKind::Text},
+                            {7, 5, CellKind::Station},
+                            {8, 6, CellKind::Text},
+                            {9, 7, CellKind::Station},
+                            {10, 8, CellKind::Text},
+                            {11, 9, CellKind::Station},
+                        }));
+    RegisterMmc100(103, PortColumnsProcs({{2, 1, CellKind::Option, 0}}));
+    RegisterMmc100(104, PortColumnsProcs({{2, 1, CellKind::Text}}));
+    Mmc100Procs tone = PortColumnsProcs(toneColumns());
+    tone.fill = fillToneOptions;
+    RegisterMmc100(109, tone);
+    RegisterMmc100(110, {fillFeatureOptions, saveFeatureOptions});
+    RegisterMmc100(111, {fillMessageCount, saveMessageCount});
+}
+
+} // namespace q40
