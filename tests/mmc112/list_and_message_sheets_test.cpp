@@ -1,6 +1,7 @@
 // The per-station lists MMC 117 and 118, the message selection MMC 115 and the port list
 // MMC 125 on a new file: what they show, what they store, and what a reload shows again.
 #include "core/globals.h"
+#include "rules/edit_state.h"
 #include "core/lang.h"
 #include "sheet/layout_exceptions.h"
 #include "sheets_fixture.h"

@@ -1,6 +1,7 @@
 // The per-port station option sheets MMC 112, 114, 119, 120, 121 and 122 on a new file:
 // what they show, what an edit through the rules stores, and what a reload shows again.
 #include "core/globals.h"
+#include "rules/edit_state.h"
 #include "sheets_fixture.h"
 
 using namespace q40;

@@ -9,6 +9,13 @@
 
 namespace q40::test {
 
+// A sheet window without widgets: nothing to raise or unload.
+class WidgetlessSheetWindow : public SheetWindow {
+public:
+    void bringToFront() override {}
+    void unload() override {}
+};
+
 // A new configuration file made from the template, with a few stations in its number plan,
 // the program's reference database, the sheet groups and editing rules installed, and one
 // sheet window (without widgets) that the tests open MMCs in, edit through the grid's events,
@@ -51,7 +58,7 @@ protected:
     QTemporaryDir dir;
     dialogs::ScriptedDialogs dialogs;
     std::unique_ptr<dialogs::ScopedDialogs> scoped;
-    SheetWindow window;
+    WidgetlessSheetWindow window;
 
 private:
     int mmc_ = 0;
