@@ -181,6 +181,9 @@ TEST_F(StationRulesTest, MessageTimeFollowsItsUnit)
     layout(115, 3, 19, 2);
     setRule(QStringLiteral("KeyPressEdit"), 115, QStringLiteral("0021002"));
     setRule(QStringLiteral("AfterEdit"), 115, QStringLiteral("0060006"));
+    // The units of a message time, as a layout with time columns would list them.
+    gDbSheetInfo->execute(QStringLiteral("INSERT INTO item_select (mmc_no, text_id, english) VALUES (115, 1, 'HOURLY')"));
+    gDbSheetInfo->execute(QStringLiteral("INSERT INTO item_select (mmc_no, text_id, english) VALUES (115, 2, 'MONTHLY')"));
     struct Case {
         const char* unit;
         const char* typed;
