@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kEntriesPerBlock = 10;
 constexpr int kMaxGridRows = 32767;
-enum Column { EntryCol = 0, NameCol = 1, StationCol = 2, DigitsCol = 3 };
-enum Field { CountField = 1, EntryField = 2, NameField = 3, StationField = 4, DigitsField = 5 };
+enum Column { EntryCol = 0, DigitsCol = 1, StationCol = 2, NameCol = 3 };
+enum Field { CountField = 1, EntryField = 2, DigitsField = 3, StationField = 4, NameField = 5 };
 
 int stationPortOfGroup(Mmc100Context& context)
 {
