@@ -111,6 +111,7 @@ TEST_F(StationSheetsTest, MessageCodesShowTheirTexts)
     execute(QStringLiteral("INSERT INTO 715 (tenant_no, msg_no, msg_text) VALUES (0, 2, ' FRONT DESK ')"));
     execute(QStringLiteral("INSERT INTO 715 (tenant_no, msg_no, msg_text) VALUES (0, 3, '  ')"));
     execute(QStringLiteral("INSERT INTO 715 (tenant_no, msg_no, msg_text) VALUES (1, 4, 'OTHER TENANT')"));
+    addStation(9, 1, QStringLiteral("200"));   // the first row, without a record
     addStation(13, 1, QStringLiteral("205"));
     addStation(14, 1, QStringLiteral("206"));
     addStation(15, 1, QStringLiteral("207"));
@@ -125,6 +126,7 @@ TEST_F(StationSheetsTest, MessageCodesShowTheirTexts)
         int port;
         QStringList shown;
     } cases[] = {
+        {9, {"", ""}},                      // only the columns the layout has are emptied
         {10, {"0", LoadTitleString(8683)}},
         {11, {"3", "FRONT DESK"}},          // the tenant's message 2
         {12, {"4", "MESSAGE 4"}},           // the tenant's message 3 has no text: the default of 115
