@@ -216,6 +216,7 @@ TEST_F(ForcedLogout, InTheMiddleOfAReplyTheRequestFails)
     SendRequestAndWait(5, 255, QString());
     EXPECT_FALSE(gReplyOk);
     EXPECT_FALSE(gOnLine);
+    EXPECT_FALSE(gDbConfig) << "state 3 closes the working copy";
     EXPECT_TRUE(scripted.shownMessage(text(2279), text(2280)));
     expectSessionEndedThenClosed();
     SendRequestAndWait(5, 255, QString());

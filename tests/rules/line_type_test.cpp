@@ -117,7 +117,7 @@ TEST_F(LineTypeTest, PortsOnLeftOutCardsAreAcceptedButNotOffered)
 {
     // Port 30 lies in slot 1 of cabinet 0; a card of code 50 there is left out for country 1.
     addStation(30, 5, QStringLiteral("230"));
-    gDbConfig->execute(QStringLiteral("INSERT INTO 806 VALUES (0, 1, 50)"));
+    gDbConfig->execute(QStringLiteral("UPDATE 806 SET card_id = 50 WHERE cabinet_no = 0 AND slot_no = 1"));
     EXPECT_TRUE(check(kLineType, QStringLiteral("230")));
     EXPECT_FALSE(check(kLineType, QStringLiteral("999")));
     EXPECT_FALSE(offered.contains(QStringLiteral("230")));

@@ -16,14 +16,21 @@ void RulesTest::SetUp()
     ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), reference));
     QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
     gDbSheetInfo = db::Database::open(reference);
-    gDbConfig = db::Database::create(dir.filePath(QStringLiteral("config.mdb")));
-    for (const char* ddl : {
-             "CREATE TABLE 724 (port_no SHORT, Device BYTE, tenant1_no TEXT(10), tenant2_no TEXT(10))",
-             "CREATE TABLE 601 (tenant_no BYTE, grp_no BYTE, type BYTE)",
-             "CREATE TABLE 824 (entry_no BYTE, f1 BYTE, f2 BYTE, wait_len BYTE, stn_disp BYTE)",
-             "CREATE TABLE 806 (cabinet_no BYTE, slot_no BYTE, card_id BYTE)",
-             "CREATE TABLE 217 (port_no SHORT, pair_port SHORT)"})
-        gDbConfig->execute(QString::fromLatin1(ddl));
+    // The configuration is a copy of the template, as a new file is, so the rules meet the
+    // tables and the lookups the program gives them. The tables of the groups that the
+    // template does not hold yet are added as their sheets lay them out.
+    const QString config = dir.filePath(QStringLiteral("config.QVM"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/init_Q40.mdb"), config));
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    gDbConfig = db::Database::open(config);
+    const std::pair<const char*, const char*> groupTables[] = {
+        {"601", "CREATE TABLE 601 (tenant_no BYTE, grp_no BYTE, type BYTE)"},
+        {"824", "CREATE TABLE 824 (entry_no BYTE, f1 BYTE, f2 BYTE, wait_len BYTE, stn_disp BYTE)"},
+    };
+    for (const auto& [table, ddl] : groupTables) {
+        if (!gDbConfig->tableExists(QString::fromLatin1(table)))
+            gDbConfig->execute(QString::fromLatin1(ddl));
+    }
     ResetLanguageCache();
     gCountryId = 1;
     gDbVersion = 411;

@@ -23,9 +23,10 @@ public:
     int slot = 0;
 };
 
-// The editing rules over a copy of the program's reference database and a small configuration
-// (tables 724, 601, 824, 806, 217), with the rules installed, scripted dialogs and a sheet
-// window whose grdForm has one fixed row and two fixed columns (port, station number).
+// The editing rules over a copy of the program's reference database and a configuration made
+// from the template (tables 601 and 824 added while it lacks them), with the rules installed,
+// scripted dialogs and a sheet window whose grdForm has one fixed row and two fixed columns
+// (port, station number).
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override;

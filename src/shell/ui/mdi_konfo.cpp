@@ -13,6 +13,7 @@
 #include "shell/ui/help_window.h"
 #include "shell/ui/toolbar_icons.h"
 #include "shell/ui/tree_pane.h"
+#include "rules/ui/install_rules.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +104,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
 
     busyBox_ = new frmDispMsg(this);
     InstallSheetArea(mdiArea_);   // the sheet windows open in this area
+    InstallEditingRules();        // and edit their cells under the rules of their MMC
     gMainWindow = this;
     SetMainWindowPort(this);
 }

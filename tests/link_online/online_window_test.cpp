@@ -1,0 +1,354 @@
+// The program's main window against the simulated telephone system, as a new user meets it: the
+// site list, Link > On-Line with the passcode, a sheet fetched from the system, a change saved
+// on-line and Link > Off-Line.
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/link_flags.h"
+#include "core/mmc_list.h"
+#include "core/port_lookup.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "core/wait_message.h"
+#include "link/frame.h"
+#include "link/link_session.h"
+#include "link/link_socket.h"
+#include "link/ui/frm_link.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/paths.h"
+#include "platform/ui/grid_view.h"
+#include "q40sim/simulator.h"
+#include "shell/targets.h"
+#include "shell/ui/frm_pw.h"
+#include "shell/ui/mdi_konfo.h"
+#include "sheet/group_registry.h"
+#include "sheet/sheet_window_host.h"
+#include "sheet/ui/frm_child.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace q40::test {
+namespace {
+
+using dialogs::MsgResult;
+using dialogs::PromptKind;
+
+constexpr int kStationNameItem = 5;   // the wire item of MMC 104
+constexpr int kNameColumn = 2;
+
+QString programDbPath(const char* name)
+{
+    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+}
+
+QString copyOf(const QString& source, const QString& target)
+{
+    QFile::remove(target);
+    QFile::copy(source, target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+// The station names as a station sheet shows them: port, station number, name. The group's
+// own procedures are built elsewhere; this small pair stands in for them here.
+void fillStationNames(SheetSurface& sheet, int, int tenant, int)
+{
+    GridModel& grid = sheet.grdForm();
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 104 ORDER BY port_no"));
+    int r = grid.fixedRows();
+    for (; !rs->eof(); rs->moveNext(), ++r) {
+        grid.setRows(r + 1);
+        const int port = rs->field(0).toInt();
+        grid.setTextMatrix(r, 0, QString::number(port));
+        grid.setTextMatrix(r, 1, GetNumberOfPort(port, tenant));
+        grid.setTextMatrix(r, kNameColumn, rs->field(1).toString());
+    }
+}
+
+bool saveStationNames(SheetSurface& sheet, int, int, int)
+{
+    GridModel& grid = sheet.grdForm();
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        gDbConfig->execute(QStringLiteral("UPDATE 104 SET name = ? WHERE port_no = ?"),
+                           {grid.textMatrix(r, kNameColumn), grid.textMatrix(r, 0).toInt()});
+    return true;
+}
+
+class OnLineWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
+        qputenv("Q40_TIME_SCALE", "0.1");   // replies get 3 s: no test here looks for a time-out
+        ASSERT_TRUE(dir_.isValid());
+        gDbSheetInfo = db::Database::open(programDbPath("SheetInfo_Q40.mdb"), true);
+        ResetLanguageCache();
+        resetGlobals();
+        QDir().mkpath(QFileInfo(paths::linkDbPath()).path());
+        QFile::remove(paths::linkDbPath());
+        CreateLinkDatabase(paths::linkDbPath());
+        gDbLink = db::Database::open(paths::linkDbPath());
+
+        // The system: a configuration of its own with eight named stations.
+        const QString system = copyOf(programDbPath("init_Q40.mdb"), dir_.filePath(QStringLiteral("system.QVM")));
+        {
+            auto db = db::Database::open(system);
+            for (int port = 1; port <= 8; ++port)
+                db->execute(QStringLiteral("INSERT INTO 104 VALUES (?, ?)"), {port, QStringLiteral("Desk %1").arg(port)});
+        }
+        q40sim::Simulator::Options options;
+        options.configPath = system;
+        options.referencePath = programDbPath("SheetInfo_Q40.mdb");
+        q40sim::Identity id;
+        id.passcode = QStringLiteral("4321");
+        options.identity = id;
+        QString error;
+        ASSERT_TRUE(sim_.start(options, &error)) << error.toStdString();
+        link::SetPortRedirect(link::kLinkPort, sim_.linkPort());
+        link::SetPortRedirect(link::kReloginPort, sim_.reloginPort());
+
+        ClearSheetGroups();
+        RegisterSheetGroup(SheetGroup::G100, {fillStationNames, saveStationNames});
+
+        window_ = std::make_unique<mdiKonfo>();
+        window_->Form_Load(QString());
+        window_->resize(1200, 800);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void TearDown() override
+    {
+        if (CurrentWaitMessage().shown)
+            HideWaitMessage();
+        CloseAllSheets();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        link::ShutdownLink();
+        link::ClearPortRedirects();
+        sim_.stop();
+        window_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ClearSheetGroups();
+        gDbConfig.reset();
+        gDbLink.reset();
+        gDbSheetInfo.reset();
+        ResetLanguageCache();
+        resetGlobals();
+        if (savedTimeScale_.isEmpty())
+            qunsetenv("Q40_TIME_SCALE");
+        else
+            qputenv("Q40_TIME_SCALE", savedTimeScale_);
+    }
+
+    static void resetGlobals()
+    {
+        gLangIndex = 0;
+        gUserMode = 0;
+        gOnLine = false;
+        gTransferMode = 0;
+        gSelectedMmc.clear();
+        gOpenSheetCount = 0;
+        gFilePath.clear();
+        gPortBase = false;
+        gDbVersion = 411;
+        gSystemVersion = 411;
+        gCountryId = 1;
+        gIpAddr.clear();
+        gSiteName.clear();
+        gMmcList.clear();
+        gLinkCancel = false;
+        gReplyOk = false;
+        gReplyReceived = false;
+    }
+
+    // Link > Site List: the simulator's address typed into the boxes, added, applied with OK.
+    void addSiteThroughTheSiteList()
+    {
+        dialogs_.queueModal([this](QObject* form) {
+            auto* window = qobject_cast<frmLink*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return 0;
+            window->form().txtAddr().setText(QStringLiteral("Simulator"));
+            window->form().txtTel().setText(QStringLiteral("127.000.000.001"));
+            dialogs_.queueMessage(MsgResult::Yes);   // the added site becomes the applied one
+            window->form().cmdAddClick();
+            window->form().cmdOkClick();
+            return window->result();
+        });
+        window_->mnuLink(5)->trigger();
+    }
+
+    // Link > On-Line, with the passcode typed into the passcode dialog.
+    void goOnLine(const QStringList& passcodes)
+    {
+        dialogs_.queueModal([=](QObject* form) {
+            auto* dialog = qobject_cast<frmPW*>(form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return 0;
+            for (const QString& entry : passcodes) {
+                dialog->txtPassword()->setText(entry);
+                dialog->cmdOk()->click();
+            }
+            return dialog->result();
+        });
+        window_->mnuLink(0)->trigger();
+    }
+
+    // Chooses the MMC in the tree and presses Enter there, as the user opens a sheet.
+    FrmChild* openFromTree(const QString& title)
+    {
+        QTreeWidget* tree = window_->tvTreeView();
+        const auto found = tree->findItems(title, Qt::MatchStartsWith | Qt::MatchRecursive);
+        EXPECT_FALSE(found.isEmpty()) << title.toStdString();
+        if (found.isEmpty())
+            return nullptr;
+        tree->setCurrentItem(found.first());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QApplication::processEvents();
+        return dynamic_cast<FrmChild*>(ActiveSheetWindow());
+    }
+
+    int countMessages(int prompt, int title) const
+    {
+        int n = 0;
+        for (const auto& p : dialogs_.prompts(PromptKind::MessageBox))
+            n += p.prompt.contains(LoadTitleString(prompt)) && p.title == LoadTitleString(title);
+        return n;
+    }
+
+    bool eventually(const std::function<bool()>& done, int ms = 5000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms)
+                return false;
+            QTest::qWait(5);
+        }
+        return true;
+    }
+
+    // The position in the simulator's log of the first session end from the program and of
+    // the program's close; -1 when not there.
+    std::pair<int, int> sessionEndAndClose() const
+    {
+        const auto log = sim_.log();
+        int sessionEnd = -1;
+        int closed = -1;
+        for (int i = 0; i < log.size(); ++i) {
+            const auto& e = log[i];
+            if (e.kind == q40sim::LogEntry::Kind::FromProgram && link::ReadFrameHeader(e.frame).itemId == 254
+                && e.frame.at(2) == 0 && sessionEnd < 0)
+                sessionEnd = i;
+            if (e.kind == q40sim::LogEntry::Kind::ClosedByProgram)
+                closed = i;
+        }
+        return {sessionEnd, closed};
+    }
+
+    QString statusPanel(int panel) const { return window_->sbStatusBar(panel)->text(); }
+
+    QByteArray savedTimeScale_;
+    QTemporaryDir dir_;
+    q40sim::Simulator sim_;
+    dialogs::ScriptedDialogs dialogs_;
+    dialogs::ScopedDialogs scope_{dialogs_};
+    std::unique_ptr<mdiKonfo> window_;
+};
+
+} // namespace
+
+TEST_F(OnLineWindow, FromTheSiteListToOnLineWorkAndOffLine)
+{
+    addSiteThroughTheSiteList();
+    ASSERT_EQ(gIpAddr, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(gSiteName, QStringLiteral("Simulator"));
+
+    // A wrong passcode is refused and the system's own lets the user in.
+    goOnLine({QStringLiteral("1111"), QStringLiteral("4321")});
+    EXPECT_EQ(countMessages(2226, 2024), 1);
+    ASSERT_TRUE(gOnLine);
+    EXPECT_EQ(statusPanel(1), StatusPanelTexts(kStateOnLine)[0]);
+    EXPECT_TRUE(statusPanel(2).contains(QStringLiteral("Simulator[127.0.0.1]"))) << statusPanel(2).toStdString();
+    EXPECT_FALSE(window_->mnuLink(0)->isEnabled()) << "On-Line is done";
+    EXPECT_TRUE(window_->mnuLink(1)->isEnabled()) << "Off-Line is offered";
+
+    // The sheet is filled from what the system holds, fetched when it opens.
+    sim_.clearLog();
+    FrmChild* sheet = openFromTree(QStringLiteral("104 "));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->txtMmc().number(), 104);
+    EXPECT_GE(sim_.framesFromProgram().size(), 1);
+    EXPECT_EQ(link::ReadFrameHeader(sim_.framesFromProgram().first()).itemId, kStationNameItem);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 8);
+    EXPECT_EQ(grid.textMatrix(grid.fixedRows() + 2, kNameColumn), QStringLiteral("Desk 3"));
+
+    // A name typed and saved with Ctrl+S is sent at once and is in the system afterwards.
+    GridView* view = sheet->formView();
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(grid.fixedRows() + 2, kNameColumn).center());
+    QTest::keyClicks(view, QStringLiteral("Reception"));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(grid.fixedRows() + 2, kNameColumn), QStringLiteral("Reception"));
+    ASSERT_TRUE(sheet->sheetChanged());
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sheetChanged());
+    const auto system = sim_.configRows(QStringLiteral("104"));
+    ASSERT_EQ(system.size(), 8u);
+    EXPECT_EQ(system[2][1].toString(), QStringLiteral("Reception"));
+    EXPECT_EQ(system[7][1].toString(), QStringLiteral("Desk 8"));
+
+    // Link > Off-Line: the session ends before the connection closes, and the program is
+    // off-line with its sheets closed.
+    sim_.clearLog();
+    window_->mnuLink(1)->trigger();
+    EXPECT_FALSE(gOnLine);
+    EXPECT_EQ(ActiveSheetWindow(), nullptr);
+    EXPECT_EQ(statusPanel(1), StatusPanelTexts(kStateClosed)[0]);
+    ASSERT_TRUE(eventually([this] { return sim_.openConnections() == 0; }));
+    const auto [sessionEnd, closed] = sessionEndAndClose();
+    EXPECT_GE(sessionEnd, 0);
+    EXPECT_GT(closed, sessionEnd);
+}
+
+TEST_F(OnLineWindow, AForcedLogOutWhileIdleClosesTheSheetsAndLeavesTheProgramClosed)
+{
+    gIpAddr = QStringLiteral("127.0.0.1");
+    gSiteName = QStringLiteral("Simulator");
+    goOnLine({QStringLiteral("4321")});
+    ASSERT_TRUE(gOnLine);
+    ASSERT_NE(openFromTree(QStringLiteral("104 ")), nullptr);
+
+    sim_.clearLog();
+    sim_.sendForcedLogout(0);
+    ASSERT_TRUE(eventually([] { return !gOnLine; }));
+    EXPECT_EQ(countMessages(2279, 2280), 1);
+    EXPECT_EQ(ActiveSheetWindow(), nullptr);
+    EXPECT_EQ(gDbConfig, nullptr) << "state 3 closes the working copy";
+    EXPECT_EQ(statusPanel(1), StatusPanelTexts(kStateClosed)[0]);
+    EXPECT_TRUE(window_->mnuLink(0)->isEnabled()) << "On-Line is offered again";
+    ASSERT_TRUE(eventually([this] { return sim_.openConnections() == 0; }));
+    const auto [sessionEnd, closed] = sessionEndAndClose();
+    EXPECT_GE(sessionEnd, 0);
+    EXPECT_GT(closed, sessionEnd);
+}
+
+} // namespace q40::test
