@@ -18,6 +18,11 @@ void notAvailable(const char* what)
 // Until the partial-setting window is in, such an MMC opens with all its ports.
 void OpenSelectPortWindow() { FetchMmcFromSystem(); }
 
+// Until the card arrays are in, the card sheet lays out without them.
+void Init_CardConfig() {}
+
+void SetPortDevice(int, int) {}
+
 namespace {
 double gTransferItemProgress = 0;
 } // namespace

@@ -27,6 +27,10 @@ bool SaveChangedSheetsFirst();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
 bool ShowNewMmcSheet();                    // frmChild for gSelectedMmc, shown modeless; true when it opened
 int ActiveSheetGroupIndex();               // cboGroup.ListIndex of the active frmChild; -1 when none
+// Loads the card map and port device arrays of the card sheet (MMC 806) from the configuration.
+void Init_CardConfig();
+// gPortDevice(port) := device, for the ports the card arrays hold (a Paste into the card sheet).
+void SetPortDevice(int port, int device);
 
 // Transfer window frmLoad (transfer/): its item bar prgMmc.
 double TransferItemProgressValue();

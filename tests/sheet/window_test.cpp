@@ -1,5 +1,6 @@
 // The sheet window itself: its size rules, the placement of the second grid, Help, Save of
 // MMC 990, the open-sheet count and the partial-setting window of an MMC.
+#include "sheet/layout_exceptions.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/ui/grid_view.h"
@@ -82,7 +83,9 @@ TEST_F(WindowTest, TheSecondGridStandsBesideTheCardsOfMmc806AndAloneOnTheOtherPa
     EXPECT_EQ(cards->grdToll().left(), 6825);
     CloseAllSheets();
 
-    // A page of MMC 807 other than the type table shows the second grid at the left edge only.
+    // A page of MMC 807 other than the type table shows the second grid at the left edge only
+    // (here the fill alone makes the pages: the layout's list would start with the type table).
+    SetLayoutExceptionProc({});
     RegisterSheetGroup(SheetGroup::G800, {[](SheetSurface& sheet, int, int, int) {
                                               sheet.cboGroup().addItem(QStringLiteral("Port types"));
                                               sheet.grdForm().setRows(sheet.grdForm().fixedRows() + 2);

@@ -4,6 +4,7 @@
 #include "shell/ui/help_window.h"
 #include "platform/ui/combo_view.h"
 #include "platform/ui/control_views.h"
+#include "platform/clipboard.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/grid_view.h"
 #include "print/ui/show_print_window.h"
@@ -11,7 +12,6 @@
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/sheet_toolbar.h"
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -191,7 +191,7 @@ GridModel* FrmChild::focusedGrid()
 
 void FrmChild::clearClipboard()
 {
-    QGuiApplication::clipboard()->clear();
+    clipboard().clear();
 }
 
 void FrmChild::showHelp(int mmc)

@@ -1,4 +1,7 @@
 #include "sheet/ui/sheet_area.h"
+#include "platform/ui/qt_clipboard.h"
+#include "sheet/grid_commands.h"
+#include "sheet/layout_exception_procs.h"
 #include "sheet/ui/frm_child.h"
 #include <QEvent>
 #include <QMdiArea>
@@ -148,6 +151,10 @@ bool SheetArea::eventFilter(QObject* watched, QEvent* event)
 
 void InstallSheetArea(QMdiArea* area)
 {
+    // The sheet windows' layout exceptions and grid commands, on the desktop's clipboard.
+    InstallLayoutExceptions();
+    InstallGridCommands();
+    InstallQtClipboard();
     static std::unique_ptr<SheetArea> installed;
     installed = std::make_unique<SheetArea>(area);
     setSheetWindowHost(installed.get());

@@ -1,0 +1,207 @@
+#include "sheet/exception_lists.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/port_lookup.h"
+#include "core/request_list.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/vb/runtime.h"
+#include "sheet/key_pages.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kTextWirelessSystem = 8735;
+constexpr int kTextWirelessGroup = 8738;
+constexpr int kTextBaseStationPage = 8739;   // mode 1: "... n", n = 1..12
+constexpr int kTextCellPage = 8740;          // mode 0: "... n", n = 1..40
+constexpr int kTextRepeaterPage = 8748;      // from V2.60 while a mode is on: n = 1..3
+constexpr int kFirstVersionWithRepeaters = 260;
+constexpr int kWirelessOff = 2;
+
+constexpr int kKeySetFirstId = 320;
+constexpr int kKeySetLastId = 334;
+constexpr int kMaxGroupName = 16;
+constexpr int kGroupNameLeftOut = 5;         // not offered from V2.69 up to V4.09
+
+db::Database& database(const std::unique_ptr<db::Database>& db, const char* which)
+{
+    if (!db)
+        throw db::DbError(db::DbErrorCode::Closed, QStringLiteral("%1 is not open").arg(QLatin1String(which)));
+    return *db;
+}
+
+db::Database& configDb() { return database(gDbConfig, "the configuration database"); }
+db::Database& referenceDb() { return database(gDbSheetInfo, "the reference database"); }
+
+QString textOf(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+void copySorted(SheetSurface& sheet)
+{
+    for (int i = 0; i < sheet.cboSort().listCount(); ++i)
+        sheet.cboGroup().addItem(sheet.cboSort().list(i));
+}
+
+// The device kinds of the MMC's first LineType row, taken as it stands (no applicability).
+std::vector<int> lineTypeDevices(int mmc)
+{
+    auto rs = referenceDb().openRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ?"), {mmc});
+    if (rs->eof())
+        throw db::DbError(db::DbErrorCode::NoCurrentRecord, QStringLiteral("no LineType row for MMC %1").arg(mmc));
+    std::vector<int> devices;
+    const int count = rs->field(1).toInt();
+    for (int k = 1; k <= count; ++k)
+        devices.push_back(rs->field(k + 1).toInt());
+    return devices;
+}
+
+// The number of keys of a device kind: the first applicable device_define row.
+std::uint8_t keyCountOf(db::Recordset& devices, int deviceKind)
+{
+    const auto criteria = db::Criteria::eq(QStringLiteral("device_id"), deviceKind);
+    for (devices.findFirst(criteria); !devices.noMatch(); devices.findNext(criteria)) {
+        if (IsRowApplicable(devices))
+            return std::uint8_t(devices.field(3).toInt());
+    }
+    return 255;
+}
+
+// For every station of the group list, the port that holds its number (the first one when two
+// ports share it), the port's device kind and that kind's key count.
+void rebuildKeyStationList(SheetSurface& sheet, int tenant)
+{
+    auto stations = configDb().openRecordset(QStringLiteral("SELECT * FROM 724 "));
+    auto devices = referenceDb().openRecordset(QStringLiteral("SELECT * FROM device_define"));
+    const QString column = tenant == 0 ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no");
+    for (int i = 0; i < sheet.cboGroup().listCount(); ++i) {
+        stations->findFirst(db::Criteria::eq(column, sheet.cboGroup().list(i)));
+        KeyPageEntry entry;
+        if (stations->noMatch()) {
+            entry.owner_no = -1;   // keeps the list parallel to the selector
+        } else {
+            entry.owner_no = std::int16_t(stations->field(0).toInt());
+            entry.device_kind = std::uint8_t(stations->field(1).toInt());
+            entry.key_count = keyCountOf(*devices, entry.device_kind);
+        }
+        gKeyStationList.push_back(entry);
+    }
+}
+
+} // namespace
+
+void AddNumberEntries(ComboModel& list, int first, int last, PartialFilter filter)
+{
+    for (int n = first; n <= last; ++n) {
+        if (filter == PartialFilter::None || IsInRequestList(n - 1))
+            list.addItem(QString::number(n));
+    }
+}
+
+void AddTextEntries(ComboModel& list, int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        list.addItem(LoadTitleString(id));
+}
+
+void AddItemTextEntries(ComboModel& list, int mmc, std::initializer_list<int> textIds, bool skipBlank)
+{
+    auto rs = referenceDb().openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = ?"), {mmc});
+    for (const int id : textIds) {
+        const QString text = GetItemText(*rs, id);
+        if (skipBlank && vb::Trim(text).isEmpty())
+            continue;
+        list.addItem(text);
+    }
+}
+
+void AddStationEntries(SheetSurface& sheet, int mmc, int tenant)
+{
+    const bool keyStations = mmc == 722;
+    if (keyStations)
+        gKeyStationList.clear();
+    for (const int device : lineTypeDevices(mmc)) {
+        auto rs = configDb().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = ?"), {device});
+        for (; !rs->eof(); rs->moveNext()) {
+            if (keyStations && !IsInRequestList(rs->field(0).toInt()))
+                continue;
+            const QVariant number = rs->field(2 + tenant);
+            if (!number.isNull() && !vb::Trim(number.toString()).isEmpty())
+                sheet.cboSort().addItem(number.toString());
+        }
+    }
+    copySorted(sheet);
+    if (keyStations)
+        rebuildKeyStationList(sheet, tenant);
+}
+
+void AddStatusPortEntries(SheetSurface& sheet, int mmc, int tenant)
+{
+    const QString sql = mmc == 117 ? QStringLiteral("SELECT * FROM 611 WHERE status = 1 ORDER BY port_no")
+                                   : QStringLiteral("SELECT * FROM 612 WHERE status = 1 ORDER BY port_no");
+    auto rs = configDb().openRecordset(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString number = GetNumberOfPort(rs->field(0).toInt(), tenant);
+        if (!vb::Trim(number).isEmpty())
+            sheet.cboSort().addItem(number);
+    }
+    copySorted(sheet);
+}
+
+void AddKeySetEntries(SheetSurface& sheet)
+{
+    gKeySetList.clear();
+    auto rs = referenceDb().openRecordset(
+        QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= ? and id <= ?)) ORDER BY id"),
+        {kKeySetFirstId, kKeySetLastId});
+    for (; !rs->eof(); rs->moveNext()) {
+        if (!IsRowApplicable(*rs))
+            continue;
+        sheet.cboGroup().addItem(vb::Trim(GetFieldText(*rs)));
+        // Default: three digits of key count, then three of device kind.
+        const QString kind = textOf(rs->field(QStringLiteral("Default")));
+        KeyPageEntry entry;
+        entry.owner_no = std::int16_t(rs->field(QStringLiteral("Id")).toInt() - kKeySetFirstId);
+        entry.device_kind = std::uint8_t(vb::Val(kind.mid(3, 3)));
+        entry.key_count = std::uint8_t(vb::Val(kind.left(3)));
+        gKeySetList.push_back(entry);
+    }
+}
+
+void AddNumberPlanGroupEntries(SheetSurface& sheet)
+{
+    auto rs = referenceDb().openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = 724"));
+    for (int id = 0; id <= kMaxGroupName; ++id) {
+        if (id == kGroupNameLeftOut && gDbVersion >= 269 && gDbVersion < 410)
+            continue;
+        const QString text = GetItemText(*rs, id);
+        if (text.isEmpty())
+            continue;
+        sheet.cboGroup().addItem(text);
+        // At the same index, unsorted: the name the number-plan sheet compares with grp_name.
+        sheet.cboSort().addItem(GetItemBaseText(*rs, id), sheet.cboSort().listCount());
+    }
+}
+
+void AddWirelessPageEntries(ComboModel& list)
+{
+    list.addItem(LoadTitleString(kTextWirelessSystem));
+    list.addItem(LoadTitleString(kTextWirelessGroup));
+    const auto addPages = [&list](int text, int count) {
+        const QString name = LoadTitleString(text);
+        for (int n = 1; n <= count; ++n)
+            list.addItem(name + QLatin1Char(' ') + QString::number(n));
+    };
+    if (gWirelessMode == 1)
+        addPages(kTextBaseStationPage, 12);
+    else if (gWirelessMode == 0)
+        addPages(kTextCellPage, 40);
+    if (gDbVersion >= kFirstVersionWithRepeaters && gWirelessMode != kWirelessOff)
+        addPages(kTextRepeaterPage, 3);
+}
+
+} // namespace q40
