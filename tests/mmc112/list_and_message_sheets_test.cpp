@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "rules/edit_state.h"
 #include "core/lang.h"
-#include "mmc/100/sheets_112.h"
 #include "sheet/layout_exceptions.h"
 #include "sheets_fixture.h"
 
@@ -193,21 +192,3 @@ TEST_F(StationSheetsTest, PortListFollowsMmc303)
     EXPECT_EQ(cell(rowOfPort(kPortA), 2), QStringLiteral("NOT LISTED"));
 }
 
-TEST_F(StationSheetsTest, ListStationsAreThoseWithStatusOneSortedAsText)
-{
-    addStation(13, 1, QStringLiteral("1999"));
-    execute(QStringLiteral("INSERT INTO 611 VALUES (11, 1)"));
-    execute(QStringLiteral("INSERT INTO 611 VALUES (10, 0)"));
-    execute(QStringLiteral("INSERT INTO 611 VALUES (13, 1)"));
-    execute(QStringLiteral("INSERT INTO 611 VALUES (12, 1)"));
-    execute(QStringLiteral("INSERT INTO 611 VALUES (99, 1)"));   // no station number
-    execute(QStringLiteral("INSERT INTO 612 VALUES (10, 1)"));
-    LayOutListStations(window, 117, 0);
-    QStringList listed;
-    for (int i = 0; i < window.cboGroup().listCount(); ++i)
-        listed << window.cboGroup().list(i);
-    EXPECT_EQ(listed, (QStringList{"1999", "202", "203"}));
-    LayOutListStations(window, 118, 0);
-    EXPECT_EQ(window.cboGroup().listCount(), 1);
-    EXPECT_EQ(window.cboGroup().list(0), QStringLiteral("201"));
-}

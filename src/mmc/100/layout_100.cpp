@@ -1,5 +1,4 @@
 #include "mmc/100/layout_100.h"
-#include "mmc/100/sheets_112.h"
 #include "core/lang.h"
 #include "sheet/port_rows.h"
 
@@ -47,8 +46,6 @@ void Draw_SheetOfMmc_Exception_100(SheetSurface& sheet, int mmc, int tenant, int
         layOutSpeedDialStations(sheet, mmc, tenant);
     else if (mmc == 108)
         layOutPortStatusPages(sheet);
-    else if (mmc == 117 || mmc == 118)
-        LayOutListStations(sheet, mmc, tenant);
 }
 
 } // namespace q40

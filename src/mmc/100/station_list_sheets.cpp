@@ -1,6 +1,4 @@
-#include "core/globals.h"
 #include "core/port_lookup.h"
-#include "platform/db/database.h"
 #include "mmc/100/port_sheet.h"
 #include "mmc/100/sheet_cells.h"
 #include "mmc/100/sheets_112.h"
@@ -77,26 +75,6 @@ bool saveList(Mmc100Context& c)
 }
 
 } // namespace
-
-void LayOutListStations(SheetSurface& sheet, int mmc, int tenant)
-{
-    ComboModel& stations = sheet.cboGroup();
-    ComboModel& sorter = sheet.cboSort();
-    stations.clear();
-    sorter.clear();
-    if (!gDbConfig)
-        return;
-    const QString statusTable = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
-    auto ports = gDbConfig->openRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE status = 1 ORDER BY port_no").arg(statusTable));
-    for (; !ports->eof(); ports->moveNext()) {
-        const QString number = GetNumberOfPort(ports->field(QStringLiteral("port_no")).toInt(), tenant);
-        if (!number.isEmpty())
-            sorter.addItem(number);
-    }
-    for (int i = 0; i < sorter.listCount(); ++i)
-        stations.addItem(sorter.list(i));
-}
 
 void RegisterStationListSheets()
 {
