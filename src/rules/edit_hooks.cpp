@@ -2,6 +2,7 @@
 #include "rules/after_edit.h"
 #include "rules/cell_entry.h"
 #include "rules/key_press.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_edit_hooks.h"
 
 namespace q40 {
@@ -17,6 +18,7 @@ bool isSheetGrid(SheetSurface& sheet, GridModel& grid)
 
 void InstallSheetEditRules()
 {
+    RegisterMmcRuleGroups();
     SheetEditHooks& hooks = sheetEditHooks();
     hooks.enterCell = [](SheetSurface& sheet, GridModel& grid) {
         if (isSheetGrid(sheet, grid))

@@ -67,6 +67,10 @@ void SetEditableOfCell(SheetSurface* sheet, int mmc, int row, int col);
 // The per-MMC value list of a cell. Does nothing on a sheet that is not a sheet window.
 void SetComboListOfMmc(SheetSurface* sheet, int mmc, int row, int col, int groupIndex);
 
+// Registers the per-MMC rules of the MMC groups in this build (src/rules/mmc_rule_groups.cpp,
+// where each group module adds its call); runs once, from InstallSheetEditRules.
+void RegisterMmcRuleGroups();
+
 // The MMCs whose per-MMC after-edit, editability and key rules run also for cells that have no
 // rule digit in the tables.
 bool TakesMmcRulesWithoutDigit(int mmc);

@@ -1,4 +1,5 @@
 #include "mmc/100/group_100.h"
+#include "mmc/100/sheets_112.h"
 #include "core/globals.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
@@ -48,6 +49,9 @@ void RegisterMmc100Sheets()
     RegisterSpeedDialSheet();
     RegisterPortStatusSheet();
     RegisterTenantStatusSheet();
+    RegisterStationOptionSheets();
+    RegisterStationListSheets();
+    RegisterMessageSheets();
 }
 
 void Set_SheetOfMmc_100(SheetSurface& sheet, int mmc, int tenant, int group)

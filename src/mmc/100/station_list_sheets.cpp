@@ -1,0 +1,85 @@
+#include "core/port_lookup.h"
+#include "mmc/100/port_sheet.h"
+#include "mmc/100/sheet_cells.h"
+#include "mmc/100/sheets_112.h"
+
+namespace q40 {
+
+namespace {
+
+// The port of the station chosen in the group selector; -1 when it names none of the tenant.
+int stationOfGroup(Mmc100Context& c)
+{
+    ComboModel& stations = c.sheet.cboGroup();
+    if (c.group < 0 || c.group >= stations.listCount())
+        return kNoPort;
+    return GetPortOfNumber(stations.list(c.group).trimmed(), c.tenant);
+}
+
+// Moves the table to the station's entry; false when it has none.
+bool findEntry(db::Recordset& table, const QString& entryField, int port, int entry)
+{
+    table.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port) && db::Criteria::eq(entryField, entry));
+    return !table.noMatch();
+}
+
+// A list sheet shows one row per entry of the layout; the entry number k counts from the first
+// data row. MMC 117 numbers its rows from 1, MMC 118 from 0.
+struct ListSheet {
+    QString entryField;
+    int firstShownNumber;
+};
+
+const ListSheet kList117{QStringLiteral("msg_no"), 1};
+const ListSheet kList118{QStringLiteral("grp_no"), 0};
+
+// Odd columns hold texts (field column + 2), even columns stations (MMC 118 only has them).
+bool isStationCol(int mmc, int col)
+{
+    return mmc == 118 && col % 2 == 0;
+}
+
+int lastListCol(Mmc100Context& c)
+{
+    return c.mmc == 117 ? std::min(1, c.grid().cols() - 1) : std::min(9, c.grid().cols() - 1);
+}
+
+void fillList(Mmc100Context& c, const ListSheet& list)
+{
+    GridModel& grid = c.grid();
+    const int port = stationOfGroup(c);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int entry = row - grid.fixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry + list.firstShownNumber));
+        const bool found = port != kNoPort && findEntry(c.table, list.entryField, port, entry);
+        for (int col = 1; col <= lastListCol(c); ++col) {
+            const QVariant stored = found ? c.table.field(col + 2) : QVariant();
+            grid.setTextMatrix(row, col, isStationCol(c.mmc, col) ? StationCellText(stored, c.tenant)
+                                                                  : TextCellText(stored));
+        }
+    }
+}
+
+bool saveList(Mmc100Context& c)
+{
+    GridModel& grid = c.grid();
+    RewritePortList(c, stationOfGroup(c), [&](int row, db::Recordset& record) {
+        record.setField(1, row - grid.fixedRows());
+        for (int col = 1; col <= lastListCol(c); ++col) {
+            const QString cell = grid.textMatrix(row, col);
+            record.setField(col + 2, isStationCol(c.mmc, col) ? QVariant(StationCellPort(cell, c.tenant))
+                                                              : QVariant(TextCellValue(cell)));
+        }
+    });
+    return true;
+}
+
+} // namespace
+
+void RegisterStationListSheets()
+{
+    RegisterMmc100(117, {[](Mmc100Context& c) { fillList(c, kList117); }, saveList});
+    RegisterMmc100(118, {[](Mmc100Context& c) { fillList(c, kList118); }, saveList});
+}
+
+} // namespace q40

@@ -1,0 +1,252 @@
+#include "core/globals.h"
+#include "core/applicability.h"
+#include "mmc/100/option_cells.h"
+#include "mmc/100/port_sheet.h"
+#include "mmc/100/sheet_cells.h"
+#include "mmc/100/sheets_112.h"
+
+namespace q40 {
+
+namespace {
+
+QVariant fieldOf(db::Recordset* record, int field)
+{
+    return record ? record->field(field) : QVariant();
+}
+
+// ---- MMC 112: three alarm entries per port, each in four columns from 2 + 4n.
+
+constexpr int kAlarmEntries = 3;
+
+bool findAlarm(db::Recordset& table, int port, int alarm)
+{
+    table.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port)
+                    && db::Criteria::eq(QStringLiteral("alarm_no"), alarm));
+    return !table.noMatch();
+}
+
+QString numberText(const QVariant& stored)
+{
+    return IsByteNotSet(stored) ? QString() : QString::number(stored.toInt());
+}
+
+QVariant numberOrNull(const QString& cell)
+{
+    const int value = ByteNumberOfCell(cell);
+    return value == kOptionNotSet ? QVariant() : QVariant(value);
+}
+
+void fill112(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset*) {
+        GridModel& grid = c.grid();
+        const int port = PortOfRow(grid, row);
+        for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
+            db::Recordset* record = findAlarm(c.table, port, alarm) ? &c.table : nullptr;
+            const int col = 2 + 4 * alarm;
+            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, 2), 0));
+            grid.setTextMatrix(row, col + 1, numberText(fieldOf(record, 3)));
+            grid.setTextMatrix(row, col + 2, numberText(fieldOf(record, 4)));
+            grid.setTextMatrix(row, col + 3, TextCellText(fieldOf(record, 5)));
+        }
+    });
+}
+
+bool save112(Mmc100Context& c)
+{
+    GridModel& grid = c.grid();
+    db::Recordset& table = c.table;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int port = PortOfRow(grid, row);
+        for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
+            if (findAlarm(table, port, alarm)) {
+                table.edit();
+            } else {
+                table.addNew();
+                table.setField(0, port);
+                table.setField(1, alarm);
+            }
+            const int col = 2 + 4 * alarm;
+            table.setField(2, OptionCode(c, grid.textMatrix(row, col), 0));
+            table.setField(3, numberOrNull(grid.textMatrix(row, col + 1)));
+            table.setField(4, numberOrNull(grid.textMatrix(row, col + 2)));
+            table.setField(5, TextCellValue(grid.textMatrix(row, col + 3)));
+            table.update();
+        }
+    }
+    return true;
+}
+
+// ---- MMC 114: six numbers shown one higher than stored; a missing one shows its default.
+
+constexpr int kFirstSettingCol = 2;
+constexpr int kLastSettingCol = 7;
+
+void fill114(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset* record) {
+        for (int col = kFirstSettingCol; col <= kLastSettingCol && col < c.grid().cols(); ++col) {
+            const QVariant stored = fieldOf(record, col - 1);
+            const QString text = !IsByteNotSet(stored) ? QString::number(stored.toInt() + 1)
+                               : c.itemDefault ? GetItemText(*c.itemDefault, col)
+                                               : QString();
+            c.grid().setTextMatrix(row, col, text);
+        }
+    });
+}
+
+bool save114(Mmc100Context& c)
+{
+    GridModel& grid = c.grid();
+    const int lastCol = std::min(grid.cols() - 1, kLastSettingCol);
+    SaveKeyedRows(c, [&](int row, db::Recordset& record) {
+        for (int col = grid.fixedCols(); col <= lastCol; ++col)
+            record.setField(col - 1, ByteNumberOfCell(grid.textMatrix(row, col), 1));
+    });
+    return true;
+}
+
+// ---- MMC 119: three options of base 0 and one of base 10, which older systems do not keep.
+
+constexpr int kVersionWithWhisper = 260;
+
+void fill119(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset* record) {
+        GridModel& grid = c.grid();
+        for (int col = 2; col <= 4; ++col)
+            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, col - 1), 0));
+        if (grid.cols() > 5)
+            grid.setTextMatrix(row, 5, OptionText(c, fieldOf(record, 4), 10, 1));
+    });
+}
+
+bool save119(Mmc100Context& c)
+{
+    SaveKeyedRows(c, [&](int row, db::Recordset& record) {
+        GridModel& grid = c.grid();
+        for (int col = 2; col <= 4; ++col)
+            record.setField(col - 1, OptionCode(c, grid.textMatrix(row, col), 0));
+        if (gDbVersion >= kVersionWithWhisper && grid.cols() > 5)
+            record.setField(4, OptionCode(c, grid.textMatrix(row, 5), 10));
+    });
+    return true;
+}
+
+// ---- MMC 120: two switches, five options (base (column - 2) x 10) and a count of 1 to 99
+// whose 0 means no limit.
+
+constexpr int kNoLimitText = 50;
+
+bool isSwitchCol120(int col)
+{
+    return col == 2 || col == 6;
+}
+
+QString countText120(Mmc100Context& c, const QVariant& stored)
+{
+    if (IsByteNotSet(stored))
+        return QStringLiteral("01");
+    const int count = stored.toInt();
+    if (count == 0)
+        return OptionText(c, 0, kNoLimitText);
+    if (count > 99)
+        return {};
+    return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0'));
+}
+
+void fill120(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset* record) {
+        GridModel& grid = c.grid();
+        for (int col = 2; col <= 9 && col < grid.cols(); ++col) {
+            const QVariant stored = fieldOf(record, col - 1);
+            grid.setTextMatrix(row, col, col == 7 ? countText120(c, stored) : OptionText(c, stored, (col - 2) * 10));
+        }
+    });
+}
+
+// A switch is off when it shows its base text, on when it shows code 1.
+int switchValue120(Mmc100Context& c, const QString& cell, int base)
+{
+    if (ShowsListText(c, cell, base))
+        return 0;
+    if (ShowsListText(c, cell, base + 1))
+        return 1;
+    return kOptionNotSet;
+}
+
+int countValue120(Mmc100Context& c, const QString& cell)
+{
+    if (ShowsListText(c, cell, kNoLimitText))
+        return 0;
+    const int count = ByteNumberOfCell(cell);
+    return count >= 1 && count <= 99 ? count : kOptionNotSet;
+}
+
+bool save120(Mmc100Context& c)
+{
+    SaveKeyedRows(c, [&](int row, db::Recordset& record) {
+        GridModel& grid = c.grid();
+        for (int col = 2; col <= 9 && col < grid.cols(); ++col) {
+            const QString cell = grid.textMatrix(row, col);
+            const int base = (col - 2) * 10;
+            const int value = col == 7 ? countValue120(c, cell)
+                            : isSwitchCol120(col) ? switchValue120(c, cell, base)
+                                                  : OptionCode(c, cell, base);
+            record.setField(col - 1, value);
+        }
+    });
+    return true;
+}
+
+// ---- MMC 121: the hot-line delay; a port without a setting shows code 1.
+
+void fill121(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset* record) {
+        c.grid().setTextMatrix(row, 2, OptionText(c, fieldOf(record, 1), 0, 1));
+    });
+}
+
+bool save121(Mmc100Context& c)
+{
+    SaveKeyedRows(c, [&](int row, db::Recordset& record) {
+        record.setField(1, OptionCode(c, c.grid().textMatrix(row, 2), 0));
+    });
+    return true;
+}
+
+// ---- MMC 122: the camp-on time; a port without a setting shows 3.
+
+const QString kDefaultCampOn = QStringLiteral("3");
+
+void fill122(Mmc100Context& c)
+{
+    FillPortRows(c, [&](int row, db::Recordset* record) {
+        const QVariant stored = fieldOf(record, 1);
+        c.grid().setTextMatrix(row, 2, IsByteNotSet(stored) ? kDefaultCampOn : QString::number(stored.toInt()));
+    });
+}
+
+bool save122(Mmc100Context& c)
+{
+    SaveKeyedRows(c, [&](int row, db::Recordset& record) {
+        record.setField(1, ByteNumberOfCell(c.grid().textMatrix(row, 2)));
+    });
+    return true;
+}
+
+} // namespace
+
+void RegisterStationOptionSheets()
+{
+    RegisterMmc100(112, {fill112, save112});
+    RegisterMmc100(114, {fill114, save114});
+    RegisterMmc100(119, {fill119, save119});
+    RegisterMmc100(120, {fill120, save120});
+    RegisterMmc100(121, {fill121, save121});
+    RegisterMmc100(122, {fill122, save122});
+}
+
+} // namespace q40
