@@ -36,6 +36,7 @@ protected:
         setStation(kPortA, QStringLiteral("201"), QStringLiteral("301"));
         setStation(kPortB, QStringLiteral("202"), QStringLiteral("302"));
         setStation(kPortC, QStringLiteral("203"), QStringLiteral("303"));
+        gPortBase = false;   // the whole sheet opens, without the partial-setting window
         ClearSheetGroups();
         RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
         if (gMmcList.empty())

@@ -36,6 +36,8 @@ protected:
         FrmChild* sheet = sheetOf(mmc);
         if (!sheet)
             return nullptr;
+        if (groups.size() > 0)
+            sheet->cboGroup().clear();   // the test's entries in place of the layout's
         for (const char* item : groups)
             sheet->cboGroup().addItem(QLatin1String(item));
         if (groups.size() > 0)
@@ -170,6 +172,7 @@ TEST_F(SelectorTest, Mmc606AcceptsOnlyWhatTheCapacityLeaves)
                                           [](SheetSurface&, int, int, int) { return true; }});
     FrmChild* sheet = open(606);
     ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup().clear();
     for (int n = 0; n <= 100; ++n)
         sheet->cboGroup().addItem(QString::number(n));
     sheet->cboGroup().setText(QStringLiteral("0"));
