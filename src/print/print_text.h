@@ -37,7 +37,8 @@ QString EntryInBrackets(const QString& entry);
 QString EntryInParentheses(const QString& entry);
 
 // The label item: the label padded to its width, ": ", the value padded to its width, the
-// whole padded to its width.
+// whole padded to its width. An item that fills or overruns its whole width keeps one blank
+// after it, so that it never runs into the item beside it.
 struct ItemWidths {
     int label = kUnpadded;
     int value = kUnpadded;
