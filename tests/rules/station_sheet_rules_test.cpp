@@ -56,7 +56,7 @@ TEST_F(StationSheetRulesTest, TypingFollowsTheCellKinds)
     EXPECT_EQ(typedInto(100, 2, QStringLiteral("ab")), QString()) << "chosen from the list only";
     EXPECT_EQ(typedInto(100, 1, QStringLiteral("1")), QStringLiteral("(read-only)")) << "the station number";
     EXPECT_EQ(typedInto(101, 2, QStringLiteral("1234")), QString()) << "a passcode can only be emptied";
-    EXPECT_EQ(typedInto(104, 2, QStringLiteral("RECEPTION DESK 12")), QStringLiteral("RECEPTION DESK 1"));
+    EXPECT_EQ(typedInto(104, 2, QStringLiteral("RECEPTION DESK")), QStringLiteral("RECEPTION DE")) << "as long as the name field";
     EXPECT_EQ(typedInto(102, 3, QStringLiteral("20a15")), QStringLiteral("2015"));
     EXPECT_EQ(typedInto(102, 4, QStringLiteral("9P1#x*")), QStringLiteral("9P1#*"));
     EXPECT_EQ(typedInto(111, 2, QStringLiteral("1x23")), QStringLiteral("12"));
