@@ -22,7 +22,9 @@
 #include "shell/targets.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
+#include "mmc/100/group_100.h"
 #include "sheet/group_registry.h"
+#include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"
 
@@ -46,6 +48,8 @@ using dialogs::MsgResult;
 using dialogs::PromptKind;
 
 constexpr int kStationNameItem = 5;   // the wire item of MMC 104
+constexpr int kFirstPhonePort = 16;   // the first ports of the first card
+constexpr int kDigitalPhone = 1;      // a device kind the station sheets list
 constexpr int kNameColumn = 2;
 
 QString programDbPath(const char* name)
@@ -108,6 +112,16 @@ protected:
             auto db = db::Database::open(system);
             for (int port = 1; port <= 8; ++port)
                 db->execute(QStringLiteral("INSERT INTO 104 VALUES (?, ?)"), {port, QStringLiteral("Desk %1").arg(port)});
+            // Its number plan: three digital phones with stations 201 to 203 on a card (the
+            // number plan carries no device: the program takes it from the card ports, 8061);
+            // the second is the operator.
+            for (int i = 0; i < 3; ++i) {
+                db->execute(QStringLiteral("INSERT INTO 8061 VALUES (?, ?, 1, 1, ?)"), {kFirstPhonePort + i, kDigitalPhone, i});
+                db->execute(QStringLiteral("INSERT INTO 724 VALUES (?, NULL, ?, ?)"),
+                            {kFirstPhonePort + i, QString::number(201 + i), QString::number(301 + i)});
+            }
+            db->execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (?, 3, 0)"),
+                        {kFirstPhonePort + 1});
         }
         q40sim::Simulator::Options options;
         options.configPath = system;
@@ -327,6 +341,37 @@ TEST_F(OnLineWindow, FromTheSiteListToOnLineWorkAndOffLine)
     const auto [sessionEnd, closed] = sessionEndAndClose();
     EXPECT_GE(sessionEnd, 0);
     EXPECT_GT(closed, sessionEnd);
+}
+
+// The station type sheet with its own group procedures: the system's values on opening, and a
+// change saved on-line is in the system afterwards.
+TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
+{
+    ClearSheetGroups();
+    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
+    addSiteThroughTheSiteList();
+    goOnLine({QStringLiteral("4321")});
+    ASSERT_TRUE(gOnLine);
+
+    FrmChild* sheet = openFromTree(QStringLiteral("100 "));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->txtMmc().number(), 100);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3);
+    const int first = grid.fixedRows();
+    EXPECT_EQ(grid.textMatrix(first + 1, 1), QStringLiteral("202"));
+    EXPECT_EQ(grid.textMatrix(first + 1, 2), QStringLiteral("OPERATOR")) << "the system's record";
+    EXPECT_EQ(grid.textMatrix(first, 2), QStringLiteral("NORMAL")) << "a port without a record shows its default";
+
+    grid.setTextMatrix(first + 2, 2, QStringLiteral("OPERATOR"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    const auto system = sim_.configRows(QStringLiteral("100"));
+    bool sent = false;
+    for (const auto& row : system)
+        sent = sent || (row[0].toInt() == kFirstPhonePort + 2 && row[1].toInt() == 3);
+    EXPECT_TRUE(sent) << "port 3 is an operator in the system now";
 }
 
 TEST_F(OnLineWindow, AForcedLogOutWhileIdleClosesTheSheetsAndLeavesTheProgramClosed)
