@@ -1,4 +1,5 @@
 #include "sheets_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -16,13 +17,10 @@ namespace q40::test {
 void StationSheetsTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    const QString programDb = QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/");
     const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
     const QString config = dir.filePath(QStringLiteral("new.QVM"));
-    ASSERT_TRUE(QFile::copy(programDb + QStringLiteral("SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(QFile::copy(programDb + QStringLiteral("init_Q40.mdb"), config));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::open(config);
     ResetLanguageCache();

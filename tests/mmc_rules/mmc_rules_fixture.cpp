@@ -1,4 +1,5 @@
 #include "mmc_rules_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -11,22 +12,11 @@
 
 namespace q40::test {
 
-namespace {
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-} // namespace
-
 void MmcRulesTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), reference));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::create(dir.filePath(QStringLiteral("config.mdb")));
     for (const char* ddl : {
@@ -75,9 +65,7 @@ void MmcRulesTest::setRule(const QString& table, int mmc, const QString& rules, 
         fields << QStringLiteral("param%1").arg(position);
         values << value;
     }
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, fields.join(QLatin1Char(',')), placeholders(values.size())),
-                          values);
+    InsertRow(*gDbSheetInfo, table, fields, values);
 }
 
 void MmcRulesTest::setLineType(int key, const QList<int>& devices)
@@ -89,9 +77,7 @@ void MmcRulesTest::setLineType(int key, const QList<int>& devices)
         fields << QStringLiteral("device%1").arg(i + 1);
         values << devices.at(i);
     }
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO LineType (%1) VALUES (%2)")
-                              .arg(fields.join(QLatin1Char(',')), placeholders(values.size())),
-                          values);
+    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
 }
 
 void MmcRulesTest::addStation(int port, int device, const QString& tenant1, const QString& tenant2)

@@ -1,4 +1,5 @@
 #include "rules_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -13,15 +14,13 @@ void RulesTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), reference));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
     gDbSheetInfo = db::Database::open(reference);
     // The configuration is a copy of the template, as a new file is, so the rules meet the
     // tables and the lookups the program gives them. The tables of the groups that the
     // template does not hold yet are added as their sheets lay them out.
     const QString config = dir.filePath(QStringLiteral("config.QVM"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/init_Q40.mdb"), config));
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
     gDbConfig = db::Database::open(config);
     const std::pair<const char*, const char*> groupTables[] = {
         {"601", "CREATE TABLE 601 (tenant_no BYTE, grp_no BYTE, type BYTE)"},
@@ -68,12 +67,7 @@ void RulesTest::addRule(const QString& table, int mmc, const QString& rules, con
         fields << QStringLiteral("param%1").arg(position);
         values << value;
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                          values);
+    InsertRow(*gDbSheetInfo, table, fields, values);
 }
 
 void RulesTest::setRule(const QString& table, int mmc, const QString& rules, const std::map<int, QString>& params,
@@ -92,12 +86,7 @@ void RulesTest::setLineType(int key, const QList<int>& devices)
         fields << QStringLiteral("device%1").arg(i + 1);
         values << devices.at(i);
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO LineType (%1) VALUES (%2)")
-                              .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                          values);
+    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
 }
 
 void RulesTest::addStation(int port, int device, const QString& tenant1, const QString& tenant2)

@@ -1,4 +1,5 @@
 #include "rules_window_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -22,11 +23,6 @@
 namespace q40::test {
 
 namespace {
-
-QString programDbDir()
-{
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40");
-}
 
 void resetProgramState()
 {
@@ -58,16 +54,12 @@ void settle()
 void insertRow(const QString& table, const std::map<QString, QVariant>& fields)
 {
     QStringList names;
-    QStringList marks;
     QVariantList values;
     for (const auto& [name, value] : fields) {
         names << name;
-        marks << QStringLiteral("?");
         values << value;
     }
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                          values);
+    InsertRow(*gDbSheetInfo, table, names, values);
 }
 
 } // namespace
@@ -78,10 +70,8 @@ void RulesWindowFixture::SetUp()
     ASSERT_TRUE(dir_.isValid());
     const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
     const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/init_Q40.mdb"), config));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::open(config);
     ResetLanguageCache();

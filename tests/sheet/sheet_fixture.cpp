@@ -1,4 +1,5 @@
 #include "sheet_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -17,11 +18,6 @@
 #include <QTest>
 
 namespace q40::test {
-
-QString programDbDir()
-{
-    return QStringLiteral(Q40_PROGRAM_DIR) + QStringLiteral("/DB_Q40");
-}
 
 namespace {
 
@@ -67,10 +63,8 @@ void SheetFixture::SetUp()
     ASSERT_TRUE(dir_.isValid());
     const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
     const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/init_Q40.mdb"), config));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::open(config);
     ResetLanguageCache();

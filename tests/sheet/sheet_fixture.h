@@ -1,4 +1,5 @@
 #pragma once
+#include "common/program_db_copies.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "shell/targets.h"
 #include "sheet/group_registry.h"
@@ -68,7 +69,5 @@ struct GroupCalls {
 
 // Registers a fill and save for each dispatch group that records the MMC it was called with.
 void RegisterRecordingGroups(GroupCalls& calls);
-
-QString programDbDir();
 
 } // namespace q40::test

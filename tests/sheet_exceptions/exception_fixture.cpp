@@ -1,4 +1,5 @@
 #include "exception_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -13,8 +14,7 @@ void ExceptionTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), reference));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::create(dir.filePath(QStringLiteral("config.mdb")));
     for (const char* ddl : {
@@ -65,12 +65,7 @@ void ExceptionTest::addLineType(int key, const QList<int>& devices)
         fields << QStringLiteral("device%1").arg(i + 1);
         values << devices.at(i);
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
-    gDbSheetInfo->execute(QStringLiteral("INSERT INTO LineType (%1) VALUES (%2)")
-                              .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                          values);
+    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
 }
 
 void ExceptionTest::addDevice(int deviceId, int keys, const QString& country)

@@ -1,4 +1,5 @@
 #include "select_fixture.h"
+#include "common/program_db_copies.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/mmc_list.h"
@@ -16,11 +17,6 @@
 #include <QFile>
 
 namespace q40::test {
-
-QString programDbDir()
-{
-    return QStringLiteral(Q40_PROGRAM_DIR) + QStringLiteral("/DB_Q40");
-}
 
 namespace {
 
@@ -63,10 +59,8 @@ void SelectFixture::SetUp()
     ASSERT_TRUE(dir_.isValid());
     const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
     const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(QFile::copy(programDbDir() + QStringLiteral("/init_Q40.mdb"), config));
-    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
     gDbSheetInfo = db::Database::open(reference);
     gDbConfig = db::Database::open(config);
     ResetLanguageCache();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/program_db_copies.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "sheet/group_registry.h"
 #include "sheet/ui/frm_child.h"
@@ -57,7 +58,5 @@ struct RecordedCalls {
 };
 // The fill lays the port rows out (CheckDeviceOfMmc) when `portRows` is set, else writes two rows.
 void RegisterRecordingGroup(SheetGroup group, RecordedCalls& calls, bool portRows = false);
-
-QString programDbDir();
 
 } // namespace q40::test
