@@ -1,5 +1,6 @@
 // MMC 324: one column per gain card; the card option, then each port's value and mode.
 #include "common/sheet_harness.h"
+#include "rules/mmc_rules.h"
 
 namespace q40::test {
 namespace {
@@ -102,14 +103,30 @@ TEST_F(CardGains, ValueAboveTheRangeIsRefused)
     EXPECT_EQ(cell(5, columnOfSlot(5)), QString());
 }
 
-// Only the card option and the port modes are edited, each from its list.
+// Only the card option and the port modes are edited, each chosen from its list; the values
+// are the system's.
 TEST_F(CardGains, ModesAreChosenFromTheirLists)
 {
     useFileWithCards();
     ASSERT_NE(open(324), nullptr);
     const int col = columnOfSlot(3);
-    EXPECT_TRUE(type(4, col, QStringLiteral("+3 dB")));
-    EXPECT_FALSE(type(3, col, QStringLiteral("12")));   // a value row is not edited
+    const auto editable = [&](int row) {
+        SetEditableOfCell(sheet(), 324, row, col);
+        return grid().editable() == 2;
+    };
+    const auto list = [&](int row) {
+        grid().setComboList(QString());
+        SetComboListOfMmc(sheet(), 324, row, col, 0);
+        return grid().comboList();
+    };
+    EXPECT_EQ((QList<bool>{editable(2), editable(3), editable(4), editable(33), editable(34)}),
+              (QList<bool>{true, false, true, false, true}));
+    EXPECT_EQ(list(2), QStringLiteral("Disabled|Enabled"));
+    EXPECT_EQ(list(34), QStringLiteral("Auto|-6 dB|-3 dB|0 dB|+3 dB|+6 dB|+9 dB|+12 dB|Mute"));
+    EXPECT_EQ(list(3), QString());
+    EXPECT_FALSE(type(3, col, QStringLiteral("12")));
+
+    put(4, col, QStringLiteral("+3 dB"));
     ASSERT_TRUE(save());
     EXPECT_EQ(field(2, 5), 4);
     reopenFile();

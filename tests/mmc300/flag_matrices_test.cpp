@@ -5,9 +5,9 @@
 namespace q40::test {
 namespace {
 
-const QString kAllowed = QStringLiteral("Allowed");   // code 1 of both lists
-
-QString denied(int mmc) { return mmc == 304 ? QStringLiteral("Denied") : QStringLiteral("Barred"); }
+// The texts of codes 1 and 0.
+QString allowed(int mmc) { return mmc == 304 ? QStringLiteral("Allow") : QStringLiteral("Open"); }
+QString denied(int mmc) { return mmc == 304 ? QStringLiteral("Deny") : QStringLiteral("Barred"); }
 
 class FlagMatrices : public SheetHarness {
 protected:
@@ -47,7 +47,7 @@ TEST_P(OneFlagSet, PacksIntoItsBit)
 {
     const PackCase c = GetParam();
     openEntryOne(c.mmc, denied(c.mmc));
-    put(c.row, c.col, kAllowed);
+    put(c.row, c.col, allowed(c.mmc));
     ASSERT_TRUE(save());
 
     const int fields = c.mmc == 304 ? 100 : 38;
@@ -83,7 +83,7 @@ TEST_F(FlagMatrices, StoredBytesShowBitByBit)
     selectGroup(4);   // entry 5
     EXPECT_EQ(cell(1, 0), QStringLiteral("301"));
     EXPECT_EQ(cell(200, 0), QStringLiteral("500"));
-    const auto shown = [this](int row, int col) { return cell(row, col) == kAllowed; };
+    const auto shown = [this](int row, int col) { return cell(row, col) == allowed(304); };
     for (int row = 32; row <= 41; ++row)
         EXPECT_EQ(shown(row, 1), row >= 33 && row <= 40) << "row " << row;
     for (int row = 49; row <= 56; ++row)
@@ -107,7 +107,7 @@ TEST_F(FlagMatrices, AllEntriesWritesEveryEntry)
         const int all = sheet()->cboGroup().listCount() - 1;
         EXPECT_EQ(sheet()->cboGroup().list(all), LoadTitleString(8612));
         selectGroup(all);
-        EXPECT_EQ(cell(1, 1), kAllowed);
+        EXPECT_EQ(cell(1, 1), allowed(mmc));
         put(2, 1, denied(mmc));
         ASSERT_TRUE(save());
         EXPECT_EQ(recordCount(QString::number(mmc)), 300);

@@ -21,7 +21,7 @@ class StationOptions : public SheetHarness, public ::testing::WithParamInterface
 TEST_P(StationOptions, ShowCountryDefaultsAndSaveThem)
 {
     const CountryCase c = GetParam();
-    useFile({.country = c.country});
+    useFile({.version = 411, .country = c.country, .fixture = QString()});
     addStation(kPort, 1, QStringLiteral("201"));
     ASSERT_NE(open(300), nullptr);
     const int row = rowOfPort(kPort);
@@ -135,17 +135,19 @@ TEST_F(GroupList, GapsCloseUpAtTheNextFill)
 TEST_F(GroupList, MoreGroupsThanSlotsAllShowAndStay)
 {
     numberStations(2);
-    const int slots = 2;
-    for (int g = 0; g < 4; ++g)
+    ASSERT_NE(open(303), nullptr);
+    const int slotRows = grid().rows() - firstRow();
+    closeSheet();
+    const int groups = slotRows + 2;
+    for (int g = 0; g < groups; ++g)
         putRecord(QStringLiteral("303"), {{0, kPort + g % 2}, {1, -1}, {2, -1}, {3, -1}, {4, -1}});
     ASSERT_NE(open(303), nullptr);
-    ASSERT_GE(grid().rows() - firstRow(), 4);
-    EXPECT_GE(grid().rows() - firstRow(), slots);
-    for (int g = 0; g < 4; ++g)
+    ASSERT_EQ(grid().rows() - firstRow(), groups);
+    for (int g = 0; g < groups; ++g)
         EXPECT_EQ(cell(firstRow() + g, 2), QString::number(201 + g % 2)) << g;
     sheet()->setSheetChanged(true);
     ASSERT_TRUE(save());
-    EXPECT_EQ(recordCount(QStringLiteral("303")), 4);
+    EXPECT_EQ(recordCount(QStringLiteral("303")), groups);
 }
 
 // MMC 315: the sheet opens cleared whatever is stored; a save writes one record, field i the

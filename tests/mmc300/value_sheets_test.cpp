@@ -70,7 +70,8 @@ TEST_P(StoredValue, ShowsAndSavesBack)
     ASSERT_NE(open(c.mmc), nullptr);
     const int row = rowOfPort(kPort);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(cell(row, 2), c.shown);
+    // "@10001": the all-stations text, read once the reference database is open.
+    EXPECT_EQ(cell(row, 2), c.shown == QStringLiteral("@10001") ? LoadTitleString(10001) : c.shown);
     sheet()->setSheetChanged(true);
     ASSERT_TRUE(save());
     const QString key = c.mmc >= 325 ? QStringLiteral("stn_no = ?") : QStringLiteral("port_no = ?");
@@ -79,10 +80,10 @@ TEST_P(StoredValue, ShowsAndSavesBack)
 
 INSTANTIATE_TEST_SUITE_P(
     ValueSheets, StoredValue,
-    ::testing::Values(StoredCase{308, 2000, LoadTitleString(10001), 2000},   // port 2000 is kept
-                      StoredCase{309, 2000, LoadTitleString(10001), 2000},
+    ::testing::Values(StoredCase{308, 2000, "@10001", 2000},   // port 2000 is kept
+                      StoredCase{309, 2000, "@10001", 2000},
                       StoredCase{308, 11, "202", 11},
-                      StoredCase{316, 2000, LoadTitleString(10001), -1},     // not a station here
+                      StoredCase{316, 2000, "@10001", -1},     // not a station here
                       StoredCase{310, 255, "1", 0},
                       StoredCase{310, 4, "5", 4},
                       StoredCase{320, 255, "", 255},
