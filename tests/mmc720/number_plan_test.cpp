@@ -8,7 +8,9 @@
 #include "rules/mmc_rules.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_globals.h"
+#include <QDir>
 #include <QTableWidget>
+#include <QTest>
 
 namespace q40::test {
 namespace {
@@ -183,6 +185,11 @@ protected:
             auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("grdData"));
             for (int r = 0; r < table->rowCount(); ++r)
                 listed << table->item(r, 0)->text().toInt();
+            if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {
+                dialog->show();
+                QTest::qWait(50);
+                dialog->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("frm_duplicate.png")));
+            }
             if (answer == 1)
                 dialog->overWrite();
             else if (answer == 0)
