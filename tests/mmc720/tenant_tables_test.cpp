@@ -145,6 +145,7 @@ TEST_F(TenantTables, DestinationTables)
     EXPECT_EQ(stored(QStringLiteral("732"), 5, table, {1}), 3);
     EXPECT_EQ(stored(QStringLiteral("732"), 5, table, {2}), -1);
     reload();
+    selectGroup(2);
     EXPECT_EQ(rowTexts(1, 1, 3), (QStringList{"11", "Pilot", "P9"}));
     EXPECT_EQ(rowTexts(2, 1, 3), (QStringList{"12", "Group", "600"}));
     EXPECT_EQ(rowTexts(3, 1, 3), (QStringList{"13", "Group", ""}));
