@@ -100,6 +100,24 @@ TEST_F(PrintLayouts, NumberListSkipsEmptyEntries)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("(   3) Number: 0313")));
 }
 
+// MMC 736 and 737 hold what is typed into them and print it; nothing is saved.
+TEST_F(PrintLayouts, PrintOnlySheets)
+{
+    useFile();
+    for (const int mmc : {736, 737}) {
+        SCOPED_TRACE(mmc);
+        ASSERT_NE(open(mmc), nullptr);
+        ASSERT_TRUE(type(1, 1, QStringLiteral("12")));
+        ASSERT_TRUE(save());
+        const QStringList lines = printed();
+        ASSERT_EQ(lines.size(), 8) << joined(lines).toStdString();
+        const std::string first = mmc == 736 ? "Station: 1       " : "Key Set: 1       ";
+        EXPECT_EQ(lines[0].toStdString(), first + "Key: 12      Function:         Value:         ");
+        delete CurrentPrintWindow();
+        closeSheet();
+    }
+}
+
 // MMC 724 and 722 in a PDF: the text holds the lines of the preview.
 TEST_F(PrintLayouts, PdfHoldsTheLines)
 {
