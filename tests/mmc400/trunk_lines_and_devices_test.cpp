@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and follow a change of the line table at their next fill.
 TEST_F(TrunkSheetTest, LineSheetsListThePortsOfTheirLineKinds)
 {
-    useTrunkFile();
+    useTrunkFile({.country = 2});   // where E1 lines other than T1 take the second sub-kind list
     putRecord(QStringLiteral("411"), {{0, kE1A}, {1, 2}, {2, 0}});
     putRecord(QStringLiteral("411"), {{0, kE1B}, {1, 0}, {2, 0}});
     const auto ports = [this] {

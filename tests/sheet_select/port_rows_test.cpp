@@ -161,8 +161,8 @@ TEST_F(PortRowsTest, APairKeepsItsRealSecondPortThroughASort)
     ASSERT_EQ(listedPorts(), (std::vector<int>{380, 370}));
     EXPECT_EQ(SecondPortOfPairRow(grid, 1), 381);
     EXPECT_EQ(SecondPortOfPairRow(grid, 2), 372);
-    grid.setRows(3);
-    EXPECT_THROW(SecondPortOfPairRow(grid, 2), IndexError) << "a row that was not laid out as a pair";
+    grid.setRows(4);
+    EXPECT_THROW(SecondPortOfPairRow(grid, 3), IndexError) << "a row that was not laid out as a pair";
 }
 
 TEST_F(PortRowsTest, TheLineTableAddsItsPortsOfTheKindsAsked)
@@ -212,7 +212,6 @@ TEST_F(PortRowsTest, CardKindsOfTheTrunkAndMiscellaneousSheets)
 
 TEST_F(PortRowsTest, Mmc436NeedsACardThatCarriesTheTrunks)
 {
-    gDbConfig->execute(QStringLiteral("CREATE TABLE 402 (port_no SHORT, type BYTE)"));
     gDbConfig->execute(QStringLiteral("CREATE TABLE 828 (f0 BYTE, f1 BYTE, f2 BYTE, f3 BYTE, f4 BYTE)"));
     gDbConfig->execute(QStringLiteral("INSERT INTO 402 (port_no, type) VALUES (50, 2)"));
     setLineType(436, {kTrunk});

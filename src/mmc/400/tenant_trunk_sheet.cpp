@@ -1,10 +1,9 @@
 // MMC 420: one record per tenant, its values down column 1 (row r shows field r; row 1 the
 // station in field 0). The record is found by tenant_no (field 1).
 #include "mmc/400/group_400.h"
-#include "mmc/400/trunk_cells.h"
+#include "mmc/400/trunk_rows.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/tenant_record.h"
-#include "platform/vb/runtime.h"
 
 namespace q40 {
 
@@ -73,8 +72,7 @@ bool save420(MmcContext& context)
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
             if (!isHandled(row))
                 continue;
-            const QString text = vb::Trim(grid.textMatrix(row, kValueColumn));
-            record.setField(fieldOfRow(row), cellOfRow(row).store(context, text, kValueColumn));
+            StoreTrunkCell(context, record, row, {kValueColumn, fieldOfRow(row), cellOfRow(row)});
         }
     });
     return true;

@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
-#include "core/value_errors.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include <limits>
@@ -16,6 +15,7 @@ namespace {
 constexpr int kByteNotSet = 255;
 constexpr int kNoStationText = 10000;
 constexpr int kLargestPortOrDigit = 4096;   // a value above it is always packed digits
+constexpr int kNoStationNorDigits = 30403;  // "%1" is neither a station number nor one to four digits
 
 // Whether table 724 holds the port: only then does a 16-bit value of a port-or-digits field
 // stand for a port. A packed number whose first digit is 0 ("0" is 0x0FFF) or "1000" (0x1000)
@@ -49,7 +49,7 @@ bool IsTrunkWordNotSet(const QVariant& stored)
     return stored.isNull() || stored.toInt() == kNoPort;
 }
 
-int LeadingNumber(const QString& text)
+int TrunkLeadingNumber(const QString& text)
 {
     int i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -139,7 +139,7 @@ TrunkCell NumberCell(NumberCellRule rule)
             return rule.emptyStores;
         if (rule.codeZeroIsNotSet && text == ListText(context, 0).trimmed())
             return rule.emptyStores;
-        return LeadingNumber(text) - rule.shownOffset;
+        return TrunkLeadingNumber(text) - rule.shownOffset;
     };
     return cell;
 }
@@ -162,8 +162,7 @@ TrunkCell PortOrDigitsCell()
         if (port >= 0)
             return port;
         if (!isDigits(text) || text.size() > 4)
-            throw ConversionError(ConversionError::Kind::InvalidArgument,
-                                  QStringLiteral("\"%1\" is neither a station number nor 1 to 4 digits").arg(text));
+            throw TrunkCellRefused(LoadTitleString(kNoStationNorDigits).arg(text));
         return int(PackDigitWord(text));
     };
     return cell;

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 // The cells of the trunk sheets (MMC 400-499 and 4251), each a pair of conversions: a stored
@@ -18,7 +19,7 @@ bool IsTrunkWordNotSet(const QVariant& stored);
 
 // The leading decimal number of a text, as the trunk saves read numbers: "12ab" gives 12, a
 // text that starts with no digit 0. Blanks before the number are skipped.
-int LeadingNumber(const QString& text);
+int TrunkLeadingNumber(const QString& text);
 
 // Value-list text of text number `textId` of the MMC (gRsItemSelect / gRsSaveItemSelect); an
 // empty text when the list has none.
@@ -72,7 +73,7 @@ TrunkCell NumberCell(NumberCellRule rule);
 // Port-or-digits cell (16-bit): a value that table 724 holds as a port shows that port's
 // station number; any other value is a number packed as decimal digits. Back: a station number
 // of the tenant stores its port, one to four digits that are no station number are packed, an
-// emptied cell stores -1; any other text cannot be stored and fails the save (ConversionError).
+// emptied cell stores -1; any other text cannot be stored (TrunkCellRefused).
 TrunkCell PortOrDigitsCell();
 
 // A sheet column shown from one field of the port's record.
@@ -81,6 +82,17 @@ struct TrunkColumn {
     int field;
     TrunkCell cell;
     int fromVersion = 0;   // filled and saved only from this database version (x100) on
+};
+
+// A cell text that its field cannot take: the save refuses the sheet, naming the cell and
+// giving this reason.
+class TrunkCellRefused : public std::runtime_error {
+public:
+    explicit TrunkCellRefused(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 // The same cell in every value column from FixedCols to Cols - 1, column c from field c - 1.

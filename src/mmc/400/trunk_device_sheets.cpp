@@ -9,7 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
-#include "sheet/sheet_messages.h"
+#include "sheet/save_refusal.h"
 #include <QSet>
 #include <array>
 
@@ -17,8 +17,7 @@ namespace q40 {
 
 namespace {
 
-constexpr int kPortNotInLayout = 30400;        // "Port %1 is missing from ..." (title 30401)
-constexpr int kPortNotInLayoutTitle = 30401;
+constexpr int kPortNotInLayout = 30400;   // "Port %1 is missing from table %2 ..."
 
 // MMC 423: the device code of each signalling of an E1 port. Any other code (255 for an empty
 // cell) leaves the port's device code as it was.
@@ -35,9 +34,7 @@ void setDevice(int port, int device)
     try {
         SetDeviceCodeOfPort(*gDbConfig, port, device);
     } catch (const PortDeviceError& e) {
-        ShowMessage(LoadTitleString(kPortNotInLayout).arg(e.port()).arg(e.table()), kPortNotInLayoutTitle,
-                    dialogs::MsgIcon::Critical);
-        throw;
+        throw SaveRefusal(LoadTitleString(kPortNotInLayout).arg(e.port()).arg(e.table()));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "mmc/400/trunk_rows.h"
 #include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/common/cell_refusal.h"
 #include "mmc/common/port_sheet.h"
+#include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_globals.h"
@@ -8,6 +11,8 @@
 namespace q40 {
 
 namespace {
+
+constexpr int kValueDoesNotFit = 30402;   // "%1" does not fit its field
 
 bool columnApplies(const TrunkColumn& column)
 {
@@ -28,12 +33,19 @@ void fillRow(MmcContext& context, int row, db::Recordset* record, const std::vec
 
 void writeColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<TrunkColumn>& columns)
 {
-    GridModel& grid = context.grid();
     for (const TrunkColumn& column : columns) {
-        if (!columnApplies(column))
-            continue;
-        const QString text = vb::Trim(grid.textMatrix(row, column.col));
-        record.setField(column.field, column.cell.store(context, text, column.col));
+        if (columnApplies(column))
+            StoreTrunkCell(context, record, row, column);
+    }
+}
+
+bool isValueThatDoesNotFit(const db::DbError& e)
+{
+    switch (e.code()) {
+    case db::DbErrorCode::Overflow:
+    case db::DbErrorCode::TypeMismatch:
+    case db::DbErrorCode::FieldTooSmall: return true;
+    default: return false;
     }
 }
 
@@ -48,6 +60,21 @@ void editOrAdd(db::Recordset& table, int port)
 }
 
 } // namespace
+
+void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column)
+{
+    GridModel& grid = context.grid();
+    const QString text = vb::Trim(grid.textMatrix(row, column.col));
+    try {
+        record.setField(column.field, column.cell.store(context, text, column.col));
+    } catch (const TrunkCellRefused& e) {
+        RefuseCell(CellName(grid, row, column.col), e.reason());
+    } catch (const db::DbError& e) {
+        if (!isValueThatDoesNotFit(e))
+            throw;
+        RefuseCell(CellName(grid, row, column.col), LoadTitleString(kValueDoesNotFit).arg(text));
+    }
+}
 
 void LayOutTrunkRows(MmcContext& context, int key)
 {

@@ -16,6 +16,10 @@ void LayOutTrunkRows(MmcContext& context, int key);
 void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns);
 // The same on rows already laid out.
 void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns);
+// Sets the column's field of the record from the row's trimmed cell. A text the cell cannot
+// convert, or a value the field cannot hold, refuses the save naming the cell (SaveRefusal).
+void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column);
+
 // Keyed edit of every data row from `firstRow` (FixedRows when -1): the declared columns' fields
 // of the port's record. A value that does not fit its field throws: the save fails as a whole.
 void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow = -1);
