@@ -25,7 +25,7 @@ void openGroupOptions(GroupSheets& t)
 
 QVariant field607(int field)
 {
-    return SheetHarness::stored(QStringLiteral("607"), field, QStringLiteral("tenant_no = 0 AND grp_no = 0"));
+    return GroupSheets::stored(QStringLiteral("607"), field, QStringLiteral("tenant_no = 0 AND grp_no = 0"));
 }
 
 const SheetCase kConversions[] = {

@@ -7,7 +7,7 @@ namespace {
 
 QVariant field601(int field, int group = 0, int tenant = 0)
 {
-    return SheetHarness::stored(QStringLiteral("601"), field, QStringLiteral("tenant_no = ? AND grp_no = ?"), {tenant, group});
+    return GroupSheets::stored(QStringLiteral("601"), field, QStringLiteral("tenant_no = ? AND grp_no = ?"), {tenant, group});
 }
 
 class CellCases : public GroupSheetCases {};
@@ -48,7 +48,7 @@ const SheetCase kCells[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          ASSERT_GE(col, 1);
          ASSERT_TRUE(t.type(31, col, QStringLiteral("201")));
          t.put(35, col, QStringLiteral("999"));   // no station has it
@@ -68,8 +68,8 @@ const SheetCase kCells[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int a = t.colOfPort(kGroupPortA);
-         const int b = t.colOfPort(kGroupPortB);
+         const int a = t.colOfPort(t.groupPortA());
+         const int b = t.colOfPort(t.groupPortB());
          ASSERT_TRUE(t.type(7, a, QStringLiteral("468")));
          ASSERT_TRUE(t.type(7, b, QStringLiteral("05")));
          ASSERT_TRUE(t.save());
@@ -86,8 +86,8 @@ const SheetCase kCells[] = {
          t.execute(QStringLiteral("UPDATE 724 SET tenant1_no = NULL WHERE port_no = 15"));
          t.putRecord(QStringLiteral("601"), {{0, 0}, {1, 1}, {6, 15}});   // port 15, which has no number
          ASSERT_NE(t.open(601), nullptr);
-         ASSERT_TRUE(t.type(7, t.colOfPort(kGroupPortA), QStringLiteral("202")));
-         EXPECT_EQ(t.cell(7, t.colOfPort(kGroupPortB)), QStringLiteral("000"));
+         ASSERT_TRUE(t.type(7, t.colOfPort(t.groupPortA()), QStringLiteral("202")));
+         EXPECT_EQ(t.cell(7, t.colOfPort(t.groupPortB())), QStringLiteral("000"));
          ASSERT_TRUE(t.save());
          EXPECT_EQ(field601(6, 0), QVariant(kStationB));
          EXPECT_EQ(field601(6, 1), QVariant(15));
@@ -97,7 +97,7 @@ const SheetCase kCells[] = {
          t.useGroupFile(259);
          t.putRecord(QStringLiteral("601"), {{0, 0}, {1, 0}, {59, 1}, {61, 40}});
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          EXPECT_EQ(t.cell(78, col), QString());
          EXPECT_EQ(t.cell(79, col), QString());
          t.put(78, col, QStringLiteral("DISABLE"));
@@ -111,7 +111,7 @@ const SheetCase kCells[] = {
          t.useGroupFile(262);
          t.putRecord(QStringLiteral("601"), {{0, 0}, {1, 0}, {59, 1}, {61, 40}});
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          EXPECT_EQ(t.cell(78, col), QStringLiteral("ENABLE"));
          EXPECT_EQ(t.cell(79, col), QString());
          t.put(78, col, QStringLiteral("DISABLE"));
@@ -124,7 +124,7 @@ const SheetCase kCells[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortB);
+         const int col = t.colOfPort(t.groupPortB());
          EXPECT_EQ(t.cell(3, col), QStringLiteral("NORMAL"));
          EXPECT_EQ(t.cell(5, col), QStringLiteral("15"));
          EXPECT_EQ(t.cell(78, col), QStringLiteral("DISABLE"));

@@ -14,7 +14,7 @@ TEST_P(ListCases, SavesTheWholeList)
 
 QVariant place615(int group, int seq, int field)
 {
-    return SheetHarness::stored(QStringLiteral("615"), field, QStringLiteral("group_no = ? AND seq_no = ?"), {group, seq});
+    return GroupSheets::stored(QStringLiteral("615"), field, QStringLiteral("group_no = ? AND seq_no = ?"), {group, seq});
 }
 
 constexpr int kHiddenStation = 14;   // numbered in the second tenant only

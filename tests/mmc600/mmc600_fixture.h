@@ -1,5 +1,6 @@
 #pragma once
 #include "common/sheet_harness.h"
+#include "core/capacity.h"
 #include <functional>
 
 // A configuration with a few stations and groups for the group and zone sheets: stations 201 to
@@ -11,24 +12,27 @@ constexpr int kStationA = 10;   // 201
 constexpr int kStationB = 11;   // 202
 constexpr int kStationC = 12;   // 203
 constexpr int kStationD = 13;   // 204
-constexpr int kGroupPortA = 432;   // station group 500, grp_no 0
-constexpr int kGroupPortB = 433;   // station group 501, grp_no 1
-constexpr int kMemberGroupPort = 472;   // member group 550, group_no 0
+constexpr int kStationGroupDevice = 206;
+constexpr int kMemberGroupDevice = 207;
 
 class GroupSheets : public SheetHarness {
 public:
     // Makes the file at the version and numbers the stations and groups.
     void useGroupFile(int version = 411)
     {
-        useFile({.version = version});
+        SheetFile file;
+        file.version = version;
+        useFile(file);
         addStation(kStationA, 1, QStringLiteral("201"));
         addStation(kStationB, 1, QStringLiteral("202"), QStringLiteral("302"));
         addStation(kStationC, 1, QStringLiteral("203"));
         addStation(kStationD, 1, QStringLiteral("204"));
-        numberStation(kGroupPortA, QStringLiteral("500"));
-        numberStation(kGroupPortB, QStringLiteral("501"));
-        numberStation(kMemberGroupPort, QStringLiteral("550"));
+        addStation(groupPortA(), kStationGroupDevice, QStringLiteral("500"));
+        addStation(groupPortB(), kStationGroupDevice, QStringLiteral("501"));
+        addStation(gGroupPortBase2, kMemberGroupDevice, QStringLiteral("550"));
     }
+    int groupPortA() const { return gGroupPortBase1; }
+    int groupPortB() const { return gGroupPortBase1 + 1; }
 
     // The column of a group-port sheet (601, 603) that shows the port; -1 when none.
     int colOfPort(int port) const

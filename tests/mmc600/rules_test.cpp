@@ -29,7 +29,7 @@ const SheetCase kRules[] = {
          t.put(t.rowOfPort(kStationB), 2, QStringLiteral("5"));
          t.sheet()->cboGroup().setText(QStringLiteral("191"));
          const int row = t.rowOfPort(kStationC);
-         EXPECT_TRUE(t.type(row, 2, QStringLiteral("2")));
+         EXPECT_TRUE(t.type(row, 2, QStringLiteral("2"))) << t.messages().join(QLatin1Char('\n')).toStdString();
          EXPECT_FALSE(t.type(row, 2, QStringLiteral("3")));
          EXPECT_EQ(t.cell(row, 2), QStringLiteral("2"));
      }},
@@ -73,7 +73,7 @@ const SheetCase kRules[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          t.type(79, col, QStringLiteral("9999"));
          EXPECT_EQ(t.cell(79, col), QStringLiteral("NO LIMIT"));
          EXPECT_FALSE(t.type(79, col, QStringLiteral("0")));
@@ -85,7 +85,7 @@ const SheetCase kRules[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          ASSERT_TRUE(t.choose(4, col, QStringLiteral("RING ALL")));
          EXPECT_TRUE(t.type(61, col, QStringLiteral("201")));
          EXPECT_FALSE(t.type(62, col, QStringLiteral("202")));
@@ -97,7 +97,7 @@ const SheetCase kRules[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(kGroupPortA);
+         const int col = t.colOfPort(t.groupPortA());
          ASSERT_TRUE(t.choose(3, col, QStringLiteral("PAGING")));
          EXPECT_FALSE(t.type(30, col, QStringLiteral("201"))) << "a paging group takes paging ports only";
          ASSERT_TRUE(t.choose(3, col, QStringLiteral("NORMAL")));

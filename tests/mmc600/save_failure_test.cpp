@@ -44,8 +44,8 @@ const FailingSave kFailures[] = {
     {"DestinationThatIsNoNumber", 601,
      [](GroupSheets& t) { t.putRecord(QStringLiteral("601"), {{0, 0}, {1, 0}, {55, QStringLiteral("Kept")}}); },
      [](GroupSheets& t) {
-         t.put(2, t.colOfPort(kGroupPortA), QStringLiteral("Changed"));
-         t.put(7, t.colOfPort(kGroupPortB), QStringLiteral("12A"));
+         t.put(2, t.colOfPort(t.groupPortA()), QStringLiteral("Changed"));
+         t.put(7, t.colOfPort(t.groupPortB()), QStringLiteral("12A"));
      },
      QStringLiteral("601"), QStringLiteral("tenant_no = 0 AND grp_no = 0"), 55, QStringLiteral("Kept")},
     {"MemberGroupBeyondWhatTheTableNumbers", 615,

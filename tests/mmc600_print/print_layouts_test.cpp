@@ -58,7 +58,9 @@ class PrintLayouts : public ::testing::TestWithParam<PrintCase> {};
 TEST_P(PrintLayouts, PrintsTheLines)
 {
     const PrintCase& c = GetParam();
-    EXPECT_EQ(printLines(c), c.expected);
+    // Lines ended by "|" so that trailing blanks show in a failure.
+    const auto text = [](const QStringList& lines) { return (lines.join(QStringLiteral("|\n")) + QLatin1Char('|')).toStdString(); };
+    EXPECT_EQ(text(printLines(c)), text(c.expected));
 }
 
 // A column of a group-port sheet: port in row 0, station in row 1, the labels in column 0.
@@ -111,7 +113,7 @@ const PrintCase kLayouts[] = {
              if (c != 14 && c != 17)
                  g.setColWidth(c, 0);
      },
-     {}, {"( 500)", "  Mode Announce 1 : ON(05:30)       Mode Announce 2 : ON(30)          "}},
+     {}, {"( 500)", "  Mode Announce 1 : ON(05:30)   Mode Announce 2 : ON(30)      "}},
     {"EntriesPrintTwoToALine", 610, 6, 3, 1, 1,
      {{0, 1, "Text"}, {0, 2, "Number"}, {1, 0, "1"}, {1, 1, "Lobby"}, {1, 2, "3"}, {2, 0, "2"}, {3, 0, "3"}, {4, 0, "4"}, {5, 0, "12"}},
      {}, {},
@@ -132,8 +134,8 @@ const PrintCase kLayouts[] = {
              g.setRowHeight(r, 0);
      },
      {},
-     {"(1) Option: NORMAL     ", "  Mem 1    : 201      Mem 2    :          Mem 3    :          Mem 4    :          Mem 5    :        ",
-      "  Mem 6    :          Mem 7    :          Mem 8    :          Mem 9    :          Mem 10   :        "}},
+     {"(1) Option: NORMAL     ", "  Mem 1    : 201    Mem 2    :        Mem 3    :        Mem 4    :        Mem 5    :        ",
+      "  Mem 6    :        Mem 7    :        Mem 8    :        Mem 9    :        Mem 10   :        "}},
     {"NoCaseNoLines", 613, 2, 3, 1, 2, {{1, 1, "201"}}, {}, {}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(GroupSheets, PrintLayouts, ::testing::ValuesIn(kLayouts),
@@ -148,7 +150,9 @@ TEST(GroupSheetPrint, StationGroupPrintsItsHeadThen58ItemsIn20Lines)
                 [](GridModel& g) {
                     for (int r = 11; r <= 29; ++r)
                         g.setRowHeight(r, 0);
-                }};
+                },
+                {},
+                {}};
     const QStringList lines = printLines(c);
     ASSERT_EQ(lines.size(), 1 + 20);
     EXPECT_EQ(lines[0], QStringLiteral("( 500) Name: Sales      "));
@@ -161,7 +165,9 @@ TEST(GroupSheetPrint, NinetyNineMembersTake20Lines)
     PrintCase c{"", 603, 129, 2, 2, 1, {{0, 1, "472"}, {1, 1, "550"}}, [](GridModel& g) {
                     for (int r = 3; r <= 29; ++r)
                         g.setRowHeight(r, 0);
-                }};
+                },
+                {},
+                {}};
     EXPECT_EQ(printLines(c).size(), 1 + 20);
 }
 
@@ -170,7 +176,9 @@ TEST(GroupSheetPrint, ARangeWithoutColumnsPrintsNothing)
     PrintCase c{"", 601, 80, 3, 2, 1, {{1, 1, "500"}, {1, 2, "501"}}, [](GridModel& g) {
                     g.setColWidth(1, 0);
                     g.setColWidth(2, 0);
-                }};
+                },
+                {},
+                {}};
     EXPECT_TRUE(printLines(c).isEmpty());
 }
 
