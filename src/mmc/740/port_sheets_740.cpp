@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/applicability.h"
 #include "core/lang.h"
+#include "core/port_device.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/option_cells.h"
@@ -142,27 +143,13 @@ int storedNumber(const GridModel& grid, int row)
     return int(value);
 }
 
-// The port's device code in the card ports (8061) and the number plan (724); a table without a
-// record of the port is left as it is for it.
-void setDeviceWherePresent(int port, int device)
-{
-    for (const QString& table : {QStringLiteral("8061"), QStringLiteral("724")}) {
-        auto record = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
-        if (record->eof())
-            continue;
-        record->edit();
-        record->setField(1, device);
-        record->update();
-    }
-}
-
 bool save748(MmcContext& context)
 {
     GridModel& grid = context.grid();
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         const int number = storedNumber(grid, row);
         record.setField(1, number);
-        setDeviceWherePresent(PortOfRow(grid, row), number == kOptionNotSet ? kUnnumberedDevice : kNumberedDevice);
+        SetDeviceCodeWherePresent(*gDbConfig, PortOfRow(grid, row), number == kOptionNotSet ? kUnnumberedDevice : kNumberedDevice);
     });
     return true;
 }
