@@ -201,15 +201,21 @@ TEST_F(OnLine700, SheetsShowTheSystemsValuesAndSendASavedChange)
     ASSERT_TRUE(gOnLine);
     const OnLineCase cases[] = {
         {"709 ", -1, 1, 1, "55", "56", "709", 2},
-        {"709 ", 1, 1, 1, "66", "67", "7091", 2},
-        {"709 ", 2, 1, 1, "77", "78", "7092", 2},
+        {nullptr, 1, 1, 1, "66", "67", "7091", 2},
+        {nullptr, 2, 1, 1, "77", "78", "7092", 2},
         {"714 ", -1, 1, 1, "88", "89", "714", 3},
     };
+    FrmChild* sheet = nullptr;
     for (const OnLineCase& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
-        FrmChild* sheet = openFromTree(QString::fromUtf8(c.title));
+        if (c.title) {
+            CloseAllSheets();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            sheet = openFromTree(QString::fromUtf8(c.title));
+        }
         ASSERT_NE(sheet, nullptr);
         if (c.page >= 0) {
+            // The page switch asks the system for the page's item.
             sheet->cboGroup().setListIndex(c.page);
             QApplication::processEvents();
         }
@@ -223,8 +229,6 @@ TEST_F(OnLine700, SheetsShowTheSystemsValuesAndSendASavedChange)
         const auto rows = sim_.configRows(c.table);
         ASSERT_GE(rows.size(), 1u);
         EXPECT_EQ(rows[0][c.field].toString(), c.typed) << "the system holds the change";
-        CloseAllSheets();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

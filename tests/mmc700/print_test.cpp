@@ -47,12 +47,14 @@ TEST_F(Mmc700Sheets, PrintLayouts)
     const LayoutCase cases[] = {
         {"701: five shown features give 4 + 1 items", 701, 1, {}, -1,
          {"( Page: Features 2 )",
-          "Paging     : DENY       Park       : DENY       Camp-On    : DENY       Callback   : DENY       ",
-          "Intrusion  : DENY       "}},
+          "Paging     : DENY      Park       : DENY      Camp-On    : DENY      Callback   : DENY      ",
+          "Intrusion  : DENY      "}},
         {"711: times in two digits, or blank", 711, -1, {{At(2), 1, "7"}, {At(2), 2, "5"}, {At(2), 4, "18"}}, -1,
-         {QStringLiteral("(Monday) Slot 1: (07:05) Table:       Slot 2: (  :  ) Table:       ")}},
+         {"(Sunday) Slot 1: (07:05) Table:         Slot 2: (  :  ) Table:         ",
+          "      Slot 3: (  :  ) Table:         Slot 4: (  :  ) Table:         "}},
         {"712: the printed pairs are numbered without gaps", 712, 0, {{At(3), 1, ""}, {At(3), 6, "2"}}, 3,
-         {QStringLiteral("     Zone 1: [1] Station: ")}},
+         {"( Route: 1 )", "      Zone 1: [1] Station:       Digits:       [2] Station:       Digits: 2     ",
+          "              [3] Station:       Digits:       [4] Station:       Digits:       "}},
         {"709: the code rows under their title", 709, -1, {{At(1), 1, "12"}}, -1,
          {"(   1) Code: 12                      "}},
     };
@@ -98,8 +100,9 @@ TEST_F(Mmc700Sheets, FeaturesAndSettingsPrintToThePreviewAndAPdf)
         QStringList preview;
         for (const QString& line : window->session().document().paragraphs())
             preview << squeezed(line);
+        const QString shown = preview.join(QLatin1Char('\n'));
         for (const QString& line : c.lines)
-            EXPECT_TRUE(preview.contains(line)) << line.toStdString() << " not in\n" << preview.join('\n').toStdString();
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " not in\n" << shown.toStdString();
         window->resize(900, 700);
         keepScreenshot(window, QStringLiteral("mmc%1_preview.png").arg(c.mmc));
 

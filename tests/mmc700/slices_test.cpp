@@ -129,10 +129,10 @@ TEST_F(Mmc700Sheets, WeekAndRouteTablesWriteTheirSliceByKey)
 const SheetCase kTableCases[] = {
     {"713: a tenant without records shows empty rows and saves 255 and empty texts", 713, {},
      {{At(1), 0, "1"}, {At(1), 1, ""}},
-     {{At(2), 1, "12", true}, {At(2), 2, "Front", true}},
+     {{At(2), 1, "12", true}, {At(2), 2, "12P3", true}},
      {{"713", 2, kTenantEntry, {0, 0}, 255}, {"713", 3, kTenantEntry, {0, 0}, ""},
-      {"713", 2, kTenantEntry, {0, 1}, 12}, {"713", 3, kTenantEntry, {0, 1}, "Front"}},
-     {{At(2), 1, "12"}, {At(2), 2, "Front"}, {At(1), 1, ""}}},
+      {"713", 2, kTenantEntry, {0, 1}, 12}, {"713", 3, kTenantEntry, {0, 1}, "12P3"}},
+     {{At(2), 1, "12"}, {At(2), 2, "12P3"}, {At(1), 1, ""}}},
     {"715: defaults where nothing is stored; an emptied message stays empty", 715,
      {{"715", {{0, 1}, {1, 0}, {2, "KEEP"}}}},
      {{At(1), 1, "WAKE-UP CALL"}, {At(2), 1, "MESSAGE AT DESK"}},

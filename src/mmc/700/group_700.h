@@ -12,7 +12,7 @@ bool Update_DataToDbOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int grou
 // The sheets of the group, by kind (one file each).
 void RegisterCosFeatureSheet();   // 701
 void RegisterCodeTableSheets();   // 702, 703, 704
-void RegisterSpeedDialSheet();    // 705
+void RegisterSystemSpeedDialSheet();    // 705
 void RegisterCodeListSheets();    // 707, 708, 709 (7091, 7092), 710
 void RegisterTenantTableSheets(); // 711, 712, 713, 715
 void RegisterCodeRouteSheet();    // 714

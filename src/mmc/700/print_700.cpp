@@ -17,6 +17,13 @@ QString numberLabel(const QString& number, int width)
     return QLatin1Char('(') + AlignRight(number, width) + QStringLiteral(") ");
 }
 
+// A piece padded to its width. Pieces stand side by side: one that fills or overruns its width
+// keeps a blank after it, so that it never runs into the next.
+QString Field(const QString& text, int width)
+{
+    return text.size() >= width && !text.isEmpty() ? text + QLatin1Char(' ') : PadRight(text, width);
+}
+
 // "heading: value" of a column in a row.
 QString headed(const PrintContext& print, int row, int col)
 {
@@ -65,11 +72,11 @@ void printCodeList(PrintContext& print)   // 702, 703
         if (print.cell(row, 1).isEmpty())
             continue;
         printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             PadRight(print.cell(row, 1), 13));
+                             Field(print.cell(row, 1), 13));
         for (const int first : {2, 8}) {
             QString text = Spaces(2) + print.heading(first) + QStringLiteral(" ==> ");
             for (int col = first; col < first + 6 && col <= print.lastCol(); ++col)
-                text += PadRight(print.secondHeading(col) + QStringLiteral(": ") + print.cell(row, col), 10);
+                text += Field(print.secondHeading(col) + QStringLiteral(": ") + print.cell(row, col), 10);
             printLine(print, text);
         }
     }
@@ -81,7 +88,7 @@ void printDialCodes(PrintContext& print)   // 704
         print.line = QLatin1Char('(') + print.cell(row, 0) + QStringLiteral(") ");
         print.itemCounter = 1;
         for (int col = print.fixedCols(); col <= print.lastCol(); ++col) {
-            print.line += PadRight(headed(print, row, col), 10);
+            print.line += Field(headed(print, row, col), 10);
             print.endItem(6, Spaces(4));
         }
         print.closeLine();
@@ -92,7 +99,7 @@ void printSpeedDial(PrintContext& print)   // 705
 {
     for (const int row : print.visibleRows())
         printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             PadRight(print.cell(row, 1), 15) + print.heading(3) + QStringLiteral(": ") +
+                             Field(print.cell(row, 1), 15) + print.heading(3) + QStringLiteral(": ") +
                              RangeValue(print.cell(row, 2), print.cell(row, 3)));
 }
 
@@ -101,9 +108,9 @@ void printEntriesInUse(PrintContext& print, int firstWidth, int otherWidth)   //
     for (const int row : print.visibleRows()) {
         if (print.cell(row, 1).isEmpty())
             continue;
-        QString text = numberLabel(print.cell(row, 0), 4) + PadRight(headed(print, row, 1), firstWidth);
+        QString text = numberLabel(print.cell(row, 0), 4) + Field(headed(print, row, 1), firstWidth);
         for (int col = 2; col <= print.lastCol(); ++col)
-            text += PadRight(headed(print, row, col), otherWidth);
+            text += Field(headed(print, row, col), otherWidth);
         printLine(print, text);
     }
 }
@@ -113,7 +120,7 @@ void printRoutingCodes(PrintContext& print, int mmc)   // 709, 7091, 7092
     const int stationRow = print.grid().rows() - 1;
     for (const int row : print.visibleRows()) {
         const int width = mmc == 7092 && row == stationRow ? 16 : 4;
-        printLine(print, numberLabel(print.cell(row, 0), width) + PadRight(headed(print, row, 1), 30));
+        printLine(print, numberLabel(print.cell(row, 0), width) + Field(headed(print, row, 1), 30));
     }
 }
 
@@ -124,8 +131,8 @@ void printWeekTable(PrintContext& print)   // 711
         print.itemCounter = 1;
         for (const int col : {1, 4, 7, 10}) {
             print.line += print.heading(col) + QStringLiteral(": ");
-            print.line += PadRight(TimeOf(print.cell(row, col), print.cell(row, col + 1)), 8);
-            print.line += PadRight(print.secondHeading(col + 2) + QLatin1Char(':') + print.cell(row, col + 2), 15);
+            print.line += Field(TimeOf(print.cell(row, col), print.cell(row, col + 1)), 8);
+            print.line += Field(print.secondHeading(col + 2) + QLatin1Char(':') + print.cell(row, col + 2), 15);
             print.endItem(2, Spaces(6));
         }
         print.closeLine();
@@ -142,8 +149,8 @@ void printRouteTable(PrintContext& print)   // 712
             if (!print.columnShown(col))
                 continue;
             print.line += QLatin1Char('[') + QString::number(print.itemCounter) + QStringLiteral("] ");
-            print.line += print.cell(2, col) + QStringLiteral(": ") + PadRight(print.cell(row, col), 6);
-            print.line += print.cell(2, col + 1) + QStringLiteral(": ") + PadRight(print.cell(row, col + 1), 3);
+            print.line += print.cell(2, col) + QStringLiteral(": ") + Field(print.cell(row, col), 6);
+            print.line += print.cell(2, col + 1) + QStringLiteral(": ") + Field(print.cell(row, col + 1), 3);
             print.line += Spaces(3);
             print.endItem(2, Spaces(14));
         }
@@ -167,13 +174,13 @@ void printIncomingCodes(PrintContext& print)   // 714
         if (print.cell(row, 1).isEmpty())
             continue;
         printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             PadRight(print.cell(row, 1), 21) + headed(print, row, kNameCol));
+                             Field(print.cell(row, 1), 21) + headed(print, row, kNameCol));
         print.line = Spaces(7);
         print.itemCounter = 1;
         for (int col = 2; col <= print.lastCol(); ++col) {
             if (col == kNameCol || !print.columnShown(col))
                 continue;
-            print.line += PadRight(print.heading(col), 11) + QStringLiteral(": ") + PadRight(print.cell(row, col), 8);
+            print.line += PadRight(print.heading(col), 11) + QStringLiteral(": ") + Field(print.cell(row, col), 8);
             print.endItem(4, Spaces(7));
         }
         print.closeLine();
@@ -189,15 +196,15 @@ void printSettingsPage(PrintContext& print)   // 716
             QString item = numberLabel(print.cell(row, 0), 2);
             for (int col = print.fixedCols(); col <= print.lastCol(); ++col)
                 if (print.columnShown(col))
-                    item += print.heading(col) + QStringLiteral(": ") + PadRight(print.cell(row, col), 12);
+                    item += print.heading(col) + QStringLiteral(": ") + Field(print.cell(row, col), 12);
             return item;
         });
         break;
     case 2:
-        printCollected(print, 4, [&](int row) { return numberLabel(print.cell(row, 0), 2) + PadRight(print.cell(row, 1), 16); });
+        printCollected(print, 4, [&](int row) { return numberLabel(print.cell(row, 0), 2) + Field(print.cell(row, 1), 16); });
         break;
     case 3:
-        printCollected(print, 7, [&](int row) { return numberLabel(print.cell(row, 1), 4) + PadRight(print.cell(row, 2), 6); });
+        printCollected(print, 7, [&](int row) { return numberLabel(print.cell(row, 1), 4) + Field(print.cell(row, 2), 6); });
         break;
     default:
         printLine(print, print.cell(1, 0) + QStringLiteral(": ") + print.cell(1, 1));
@@ -221,7 +228,7 @@ void PrintDataOfMmc_700(PrintContext& print, int mmc)
     case 701:
         printGroupHeading(print);
         printCollected(print, 4, [&](int row) {
-            return PadRight(PadRight(print.cell(row, 1), 11) + QStringLiteral(": ") + print.cell(row, 2), 23);
+            return Field(PadRight(print.cell(row, 1), 11) + QStringLiteral(": ") + print.cell(row, 2), 23);
         });
         break;
     case 702:
@@ -230,7 +237,7 @@ void PrintDataOfMmc_700(PrintContext& print, int mmc)
     case 705: printSpeedDial(print); break;
     case 707: printEntriesInUse(print, 30, 30); break;
     case 708:
-        printCollected(print, 4, [&](int row) { return numberLabel(print.cell(row, 0), 4) + PadRight(print.cell(row, 1), 15); });
+        printCollected(print, 4, [&](int row) { return numberLabel(print.cell(row, 0), 4) + Field(print.cell(row, 1), 15); });
         break;
     case 709:
     case 7091:
@@ -242,14 +249,14 @@ void PrintDataOfMmc_700(PrintContext& print, int mmc)
     case 714: printIncomingCodes(print); break;
     case 715:
     case 719:
-        printCollected(print, 3, [&](int row) { return numberLabel(print.cell(row, 0), 2) + PadRight(print.cell(row, 1), 24); });
+        printCollected(print, 3, [&](int row) { return numberLabel(print.cell(row, 0), 2) + Field(print.cell(row, 1), 24); });
         break;
     case 716: printSettingsPage(print); break;
     case 717: printSystemTexts(print); break;
     case 718:
         printCollected(print, 2, [&](int row) {
             return numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                   PadRight(print.cell(row, 1), 9) + print.heading(2) + QStringLiteral(": ") + PadRight(print.cell(row, 2), 12);
+                   Field(print.cell(row, 1), 9) + print.heading(2) + QStringLiteral(": ") + Field(print.cell(row, 2), 12);
         });
         break;
     default: break;   // 700, 706: no layout

@@ -24,7 +24,7 @@ void RegisterMmcGroup_700()
     RegisterSheetGroup(SheetGroup::G700, {Set_SheetOfMmc_700, Update_DataToDbOfMmc_700});
     RegisterCosFeatureSheet();
     RegisterCodeTableSheets();
-    RegisterSpeedDialSheet();
+    RegisterSystemSpeedDialSheet();
     RegisterCodeListSheets();
     RegisterTenantTableSheets();
     RegisterCodeRouteSheet();

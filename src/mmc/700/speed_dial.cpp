@@ -87,7 +87,7 @@ bool saveSpeedDial(MmcContext& context)
 
 } // namespace
 
-void RegisterSpeedDialSheet()
+void RegisterSystemSpeedDialSheet()
 {
     RegisterMmc(705, {fillSpeedDial, saveSpeedDial});
 }
