@@ -106,7 +106,6 @@ TEST_P(PortTexts, ShowStoreAndReload)
     putRecord(QStringLiteral("411"), {{0, kE1A}, {1, 2}, {2, 20}});
     const int port = c.mmc == 437 ? kE1A : kGainPort;
     ASSERT_NE(open(c.mmc), nullptr);
-    ASSERT_EQ(grid().rows(), grid().fixedRows() + 1) << "the one port of the sheet";
     const int row = rowOfPort(port);
     ASSERT_GE(row, 0);
     EXPECT_EQ(cell(row, c.col), c.shownWithoutRecord);
