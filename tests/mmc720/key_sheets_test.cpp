@@ -145,6 +145,7 @@ TEST_F(KeySheets, ValueCell)
     useFile();
     addStation(10, 1, QStringLiteral("201"));
     addStation(11, 1, QStringLiteral("202"));
+    addStation(434, 206, QStringLiteral("602"));   // a station group
     gOptLimit25 = 500;
     ASSERT_NE(open(722), nullptr);
     struct Case {
@@ -153,6 +154,7 @@ TEST_F(KeySheets, ValueCell)
         bool accepted;
         int message = 0;     // the text the refusal shows first
         bool cutAsked = false;
+        bool listOffered = false;   // refused with the valid numbers offered in a pick list
     };
     const Case cases[] = {
         {QStringLiteral("CODE"), QStringLiteral("7"), false, 2033},
@@ -165,6 +167,9 @@ TEST_F(KeySheets, ValueCell)
         {QStringLiteral("DIAL"), QStringLiteral("1000"), false, 2025},
         {QStringLiteral("DIAL"), QStringLiteral("x"), false, 2025},
         {QStringLiteral("DSS"), QStringLiteral("202"), true},
+        {QStringLiteral("DSS"), QStringLiteral("602"), false, 0, false, true},
+        {QStringLiteral("GROUP"), QStringLiteral("602"), true},
+        {QStringLiteral("GROUP"), QStringLiteral("202"), false, 0, false, true},
         {QStringLiteral("LINE"), QStringLiteral("5"), false},
     };
     for (const Case& c : cases) {
@@ -175,7 +180,8 @@ TEST_F(KeySheets, ValueCell)
         if (c.cutAsked)
             dialogs_.queueMessage(dialogs::MsgResult::Yes);
         EXPECT_EQ(edit(1, 2, c.typed), c.accepted);
-        EXPECT_EQ(cell(1, 2), c.accepted ? (c.cutAsked ? c.typed.left(3) : c.typed) : QString());
+        if (!c.listOffered)
+            EXPECT_EQ(cell(1, 2), c.accepted ? (c.cutAsked ? c.typed.left(3) : c.typed) : QString());
         if (c.message) {
             ASSERT_FALSE(messages().isEmpty());
             EXPECT_TRUE(messages().first().startsWith(LoadTitleString(c.message)));

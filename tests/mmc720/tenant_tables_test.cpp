@@ -220,5 +220,25 @@ TEST_F(TenantTables, SmallNumberTables)
     EXPECT_EQ(stored(QStringLiteral("734"), 3, table1), 255);
 }
 
+// MMC 735: one value per station group of type 3 of the tenant; other records stay as they are.
+TEST_F(TenantTables, GroupValuesListTheTenantsTypeThreeGroups)
+{
+    useFile();
+    addStation(434, 206, QStringLiteral("602"));   // station group 2
+    putRecord(QStringLiteral("601"), {{0, 0}, {1, 2}, {2, 3}});
+    putRecord(QStringLiteral("601"), {{0, 0}, {1, 5}, {2, 1}});   // another type: not listed
+    putRecord(QStringLiteral("735"), {{0, 437}, {1, 0}, {2, 9}});
+    ASSERT_NE(open(735), nullptr);
+    ASSERT_EQ(grid().rows(), grid().fixedRows() + 1);
+    EXPECT_EQ(rowTexts(1, 0, 2), (QStringList{"434", "602", ""}));
+    ASSERT_TRUE(type(1, 2, QStringLiteral("3")));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(QStringLiteral("735"), 2, QStringLiteral("port_no = 434 AND tenant_no = 0")), 2);
+    EXPECT_EQ(stored(QStringLiteral("735"), 2, QStringLiteral("port_no = 437")), 9);
+    reopenFile();
+    ASSERT_NE(open(735), nullptr);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("3"));
+}
+
 } // namespace
 } // namespace q40::test

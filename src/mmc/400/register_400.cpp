@@ -1,5 +1,7 @@
 #include "mmc/400/after_edit_400.h"
 #include "mmc/400/group_400.h"
+#include "mmc/400/print_400.h"
+#include "print/print_registry.h"
 #include "sheet/group_registry.h"
 
 namespace q40 {
@@ -15,7 +17,10 @@ void RegisterMmcGroup_400()
     RegisterTrunkSettingSheets();
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
+    RegisterTrunkPortSettingSheets();
+    RegisterTrunkPortTextSheets();
     RegisterAfterEditRules_400();
+    RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
 
 } // namespace q40

@@ -357,9 +357,10 @@ int lineTypeOf(int function)
 {
     switch (function) {
     case 17: return 7231;
+    // The group keys take a station group; 600 is the operator stations' row of the group sheets.
     case 22:
     case 86:
-    case 202: return 600;
+    case 202: return 7234;
     case 85:
     case 142:
     case 200: return 200;
