@@ -1,0 +1,60 @@
+#include "core/port_device.h"
+#include "core/open_database.h"
+#include "platform/db/db_error.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kNoDevice = 255;
+
+QString fieldName(db::Database& config, const QString& table, int position)
+{
+    const db::TableDef def = config.tableDef(table);
+    if (position >= int(def.fields.size()))
+        throw db::DbError(db::DbErrorCode::NoSuchField, QStringLiteral("%1 has no field %2").arg(table).arg(position));
+    return def.fields[std::size_t(position)].name;
+}
+
+// A field name from the catalogue goes into the statement quoted, so that no name can be read
+// as a keyword.
+QString quoted(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+} // namespace
+
+PortDeviceWriter::PortDeviceWriter(db::Database& config)
+    : config_(config),
+      portTableDevice_(fieldName(config, QStringLiteral("8061"), 1)),
+      planDevice_(fieldName(config, QStringLiteral("724"), 1)),
+      planTenant1_(fieldName(config, QStringLiteral("724"), 2)),
+      planTenant2_(fieldName(config, QStringLiteral("724"), 3))
+{
+}
+
+PortDeviceRows PortDeviceWriter::set(int port, int device)
+{
+    if (device < 0 || device > kNoDevice)
+        throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("device code %1 is no byte").arg(device));
+    PortDeviceRows rows;
+    rows.portTable = config_.execute(QStringLiteral("UPDATE 8061 SET %1 = ? WHERE port_no = ?").arg(quoted(portTableDevice_)),
+                                     {device, port}) > 0;
+    if (device == kNoDevice) {
+        rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ?, %2 = ?, %3 = ? WHERE port_no = ?")
+                                              .arg(quoted(planDevice_), quoted(planTenant1_), quoted(planTenant2_)),
+                                          {device, QString(), QString(), port}) > 0;
+    } else {
+        rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ? WHERE port_no = ?").arg(quoted(planDevice_)),
+                                          {device, port}) > 0;
+    }
+    return rows;
+}
+
+PortDeviceRows SetDeviceOfPort(int port, int device)
+{
+    return PortDeviceWriter(ConfigDatabase()).set(port, device);
+}
+
+} // namespace q40

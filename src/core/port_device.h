@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/db/database.h"
+#include <QString>
+
+// A port's device code is kept twice in the configuration: in the port table 8061 (field 1)
+// and in the number plan 724 (field Device). Every writer of a port's device goes through
+// here, so that the two never disagree. Device 255 (no device) also empties the port's station
+// numbers in both tenants: a port without a device has no station.
+namespace q40 {
+
+struct PortDeviceRows {
+    bool portTable = false;   // 8061 held the port
+    bool numberPlan = false;  // 724 held the port
+};
+
+// Writes device codes into one configuration database; the field names are read once.
+class PortDeviceWriter {
+public:
+    explicit PortDeviceWriter(db::Database& config);
+
+    // Sets the port's device in both tables; a table without the port is left alone (neither
+    // adds rows). A code outside 0..255 throws DbError; database errors reach the caller.
+    PortDeviceRows set(int port, int device);
+
+private:
+    db::Database& config_;
+    QString portTableDevice_;  // field 1 of 8061
+    QString planDevice_;       // field 1 of 724
+    QString planTenant1_;      // field 2 of 724
+    QString planTenant2_;      // field 3 of 724
+};
+
+// One port on the configuration database in hand (gDbConfig).
+PortDeviceRows SetDeviceOfPort(int port, int device);
+
+} // namespace q40
