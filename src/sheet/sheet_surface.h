@@ -38,6 +38,9 @@ public:
     // the window's message).
     virtual bool noData() const = 0;
     virtual void setNoData(bool on) = 0;
+    // The last fill stopped part way: the sheet shows only some of its records.
+    virtual bool fillFailed() const = 0;
+    virtual void setFillFailed(bool on) = 0;
     // Unsaved edits in this sheet.
     virtual bool sheetChanged() const = 0;
     virtual void setSheetChanged(bool on) = 0;
@@ -59,6 +62,7 @@ struct SheetModels {
     LabelModel lblIndex2;
     ToolbarModel tbrChild;
     bool noData = false;
+    bool fillFailed = false;
     bool sheetChanged = false;
 };
 
@@ -84,6 +88,8 @@ public:
     ToolbarModel& tbrChild() override { return m_.tbrChild; }
     bool noData() const override { return m_.noData; }
     void setNoData(bool on) override { m_.noData = on; }
+    bool fillFailed() const override { return m_.fillFailed; }
+    void setFillFailed(bool on) override { m_.fillFailed = on; }
     bool sheetChanged() const override { return m_.sheetChanged; }
     void setSheetChanged(bool on) override { m_.sheetChanged = on; }
 
