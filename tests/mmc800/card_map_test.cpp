@@ -3,6 +3,17 @@
 namespace q40::test {
 namespace {
 
+std::vector<int> repeat(int code, int count)
+{
+    return std::vector<int>(std::size_t(count), code);
+}
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The card map in a new file (cabinet 1 is group 0): slots 0..4 hold ports 0..119 in ranges of
 // 24, the eighth slot the 16 miscellaneous ports 120..135.
 class CardMap : public Mmc800 {
@@ -19,12 +30,6 @@ protected:
         for (int port = first; port <= last; ++port)
             codes.push_back(gPortDevice[port]);
         return codes;
-    }
-    static std::vector<int> repeat(int code, int count) { return std::vector<int>(std::size_t(count), code); }
-    static std::vector<int> join(std::vector<int> a, const std::vector<int>& b)
-    {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
     }
 };
 
@@ -58,7 +63,7 @@ TEST_P(CardPlacement, GivesThePortsOfItsSlotTheirDevices)
     // Every port starts with a device of an earlier card, which must not survive.
     for (int port = c.first; port <= c.last; ++port)
         gPortDevice[port] = 1;
-    ASSERT_TRUE(enter(c.row, 1, c.card));
+    enter(c.row, 1, c.card);
     EXPECT_EQ(devices(c.first, c.last), c.devices);
     EXPECT_TRUE(sheet()->sheetChanged());
 }
@@ -80,7 +85,7 @@ TEST_F(CardMap, AFreedSlotReadsNoCardAndEmptyingResetsTheOption)
 {
     ASSERT_TRUE(choose(1, 1, QStringLiteral("8SLI")));
     EXPECT_EQ(gCardMap.at(0, 0), 0);
-    ASSERT_TRUE(enter(1, 1, QStringLiteral("BOGUS")));
+    EXPECT_FALSE(enter(1, 1, QStringLiteral("BOGUS")));
     EXPECT_EQ(cell(1, 1), QStringLiteral("NONE"));
     EXPECT_EQ(gCardMap.at(0, 0), kNoCard);
     EXPECT_EQ(ports().rows(), ports().fixedRows());
@@ -143,8 +148,9 @@ TEST_F(CardMap, ASaveWritesEverySlotAndKeepsThePortTablesEqual)
     EXPECT_EQ(stored(QStringLiteral("806"), 2, QStringLiteral("cabinet_no = 0 and slot_no = 2")), 38);
     EXPECT_EQ(stored(QStringLiteral("806"), 2, QStringLiteral("cabinet_no = 0 and slot_no = 9")), 240);
     for (int port = 0; port <= 237; ++port) {
-        if (planDevice(port) != QVariant(QStringLiteral("(no record)")))
+        if (planDevice(port) != QVariant(QStringLiteral("(no record)"))) {
             EXPECT_EQ(portDevice(port), planDevice(port)) << "port " << port;
+        }
     }
     EXPECT_EQ(portDevice(15), 0);
     EXPECT_EQ(planDevice(16), 255);

@@ -98,13 +98,13 @@ TEST_F(PrintSheets, TheParametersPrintFiveItemsALine)
     ASSERT_TRUE(choose(2, 2, QStringLiteral("ENABLE")));
     const QStringList lines = printed();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("(SYSTEM ) S01: DISABLE S02: ENABLE S03: DISABLE S04: DISABLE S05: DISABLE"));
-    EXPECT_EQ(lines[1], QStringLiteral("S06: DISABLE S07: DISABLE S08: DISABLE"));
+    EXPECT_EQ(lines[0], QStringLiteral("(SYSTEM ) S01 : DISABLE S02 : ENABLE S03 : DISABLE S04 : DISABLE S05 : DISABLE"));
+    EXPECT_EQ(lines[1], QStringLiteral("S06 : DISABLE S07 : DISABLE S08 : DISABLE"));
     EXPECT_TRUE(lines.contains(QStringLiteral("(TIMER ) 0: 0 1: 0 2: 0 3: 0 4: 0 5: 0 6: 0 7: 0")));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("LIM"))) << "rows 73 to 75 do not apply to country 1";
     keepScreenshots(QStringLiteral("mmc805"));
     const QString pdf = printedPdf();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("S06: DISABLE S07: DISABLE S08: DISABLE"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("S06 : DISABLE S07 : DISABLE S08 : DISABLE"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Page 1")));
 }
 

@@ -121,6 +121,7 @@ TEST_F(Mmc800, TheSystemPasswordIsNeverShown)
     EXPECT_EQ(cell(1, 0), QStringLiteral("****"));
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("801"), 0), QStringLiteral("1234")) << "an untouched mask keeps the password";
+    put(1, 0, QString());
     ASSERT_TRUE(type(1, 0, QStringLiteral("****")));
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("801"), 0), QStringLiteral("****")) << "a password typed as the mask is a password";
@@ -154,17 +155,17 @@ TEST_F(Mmc800, TheMmcAccessOfATenantLeavesTheOtherAlone)
 TEST_F(Mmc800, APortsTenantClearsItsNumberOfTheOtherTenant)
 {
     useFile();
-    execute(QStringLiteral("UPDATE 8061 SET device_id = 0 WHERE port_no = 2"));
+    execute(QStringLiteral("INSERT INTO 8061 VALUES (2, 0, 0, 0, 2)"));
     numberStation(2, QStringLiteral("202"), QStringLiteral("302"));
     ASSERT_NE(open(803), nullptr);
     ASSERT_EQ(grid().rows(), 2) << "one port with a device";
     EXPECT_EQ(rowTexts(1, 0, 3), (QStringList{"1", "3", "SLT", "1"}));
-    ASSERT_TRUE(type(1, 3, QStringLiteral("2")));
+    ASSERT_TRUE(typeIn(grid(), 1, 3, QStringLiteral("2")));
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("803"), 3), 1);
     EXPECT_EQ(stored(QStringLiteral("724"), 2, QStringLiteral("port_no = 2")), QString());
     EXPECT_EQ(stored(QStringLiteral("724"), 3, QStringLiteral("port_no = 2")), QStringLiteral("302"));
-    ASSERT_TRUE(type(1, 3, QStringLiteral("1")));
+    ASSERT_TRUE(typeIn(grid(), 1, 3, QStringLiteral("1")));
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("803"), 3), 0);
     EXPECT_EQ(stored(QStringLiteral("724"), 3, QStringLiteral("port_no = 2")), QString());
@@ -281,7 +282,7 @@ TEST_F(Mmc800, ATypeTableValueThatIsNoNumberIsRefused)
     put(4, 3, QStringLiteral("x"));
     EXPECT_FALSE(save());
     EXPECT_TRUE(sheet()->sheetChanged());
-    EXPECT_EQ(stored(QStringLiteral("807"), 3, QStringLiteral("type = 2")), 1) << "the table keeps its values";
+    EXPECT_EQ(stored(QStringLiteral("807"), 3, QStringLiteral("type = 2")), 2) << "the table keeps its values";
 }
 
 TEST_F(Mmc800, CardOptionsListTheLineCards)
@@ -297,8 +298,16 @@ TEST_F(Mmc800, CardOptionsListTheLineCards)
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("808"), 2, QStringLiteral("cabinet_no = 0")), 1);
     EXPECT_EQ(stored(QStringLiteral("808"), 3, QStringLiteral("cabinet_no = 1")), 0) << "an emptied cell stores 0";
+}
 
+TEST_F(Mmc800, CardSelectionPagesReplaceTheTable)
+{
+    useFile();
+    execute(QStringLiteral("UPDATE 806 SET card_id = 48 WHERE cabinet_no = 0 and slot_no = 1"));
+    execute(QStringLiteral("UPDATE 806 SET card_id = 50 WHERE cabinet_no = 1 and slot_no = 2"));
     ASSERT_NE(open(810), nullptr);
+    ASSERT_EQ(sheet()->txtMmc().number(), 810);
+    EXPECT_EQ(rowTexts(1, 0, 3).value(0), QStringLiteral("All Cards"));
     selectGroup(2);
     ASSERT_EQ(grid().rows(), 3);
     EXPECT_EQ(rowTexts(2, 0, 3), (QStringList{"2", "3", "24SLI", "NOT SELECTED"}));

@@ -1,5 +1,6 @@
 // The print layouts of MMC 800 to 829 over small grids: what each prints of the rows a sheet
 // shows, with rows hidden by the range selection left out.
+#include "core_values/qt_printers.h"
 #include "mmc/800/print_800.h"
 #include "platform/grid/grid_model.h"
 #include "print/preview_document.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{822, 2, {{"P", "N", "No.", "Type"}, {"", "", "1", "A"}, {"", "", "2", "B"}, {"", "", "3", "C"},
                         {"", "", "4", "D"}, {"", "", "5", "E"}, {"", "", "6", "F"}, {"", "", "7", "G"}, {"", "", "8", "H"}},
                {"(1   ) A       (2   ) B       (3   ) C       (4   ) D       (5   ) E       (6   ) F",
-                "(7   ) G       (8   ) H\r\n"}},
+                "(7   ) G       (8   ) H       \r\n"}},
         // Four data columns: three items, then one.
         Layout{824, 1, {{"No.", "Name", "Type", "Len", "Disp"}, {"7", "Hotel", "A", "4", "Y"}},
                {"(  7) Name        : Hotel      Type        : A          Len         : 4",

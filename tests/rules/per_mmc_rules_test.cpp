@@ -108,6 +108,9 @@ TEST_F(PerMmcRules, SheetsOfThisGroupDecideByTheirOwnCells)
 TEST_F(PerMmcRules, TheCardListFollowsTheCabinetAndTheRow)
 {
     layout(806, 10, 4, 1, 1);
+    sheet.grdToll().setCols(3);
+    sheet.grdToll().setRows(1);
+    sheet.grdToll().setFixedRows(1);
     setRule(QStringLiteral("BeforeEdit"), 806, QStringLiteral("044"));
     const auto cards = [&](int cabinet, int row) {
         sheet.lblIndex2().setCaption(QString::number(cabinet));
