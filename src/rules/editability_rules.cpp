@@ -80,9 +80,12 @@ MmcEditabilityRule rowsOnly(std::initializer_list<std::pair<int, int>> rows)
 
 // A destination column is read-only when the number to its left is a station of the line
 // types of row 1021 (such a station takes no text of its own).
+// The text beside a station cell is the station's own only when the cell holds a station
+// number; an empty cell is no station (ports without a number would otherwise match it).
 void stationText(MmcEditability& call)
 {
-    set(call, !CheckNumberOfLineType(TenantIndexOf(call.sheet), call.grid.textMatrix(call.row, call.col - 1)));
+    const QString number = call.grid.textMatrix(call.row, call.col - 1);
+    set(call, vb::Trim(number).isEmpty() || !CheckNumberOfLineType(TenantIndexOf(call.sheet), number));
 }
 
 void mmc102(MmcEditability& call)

@@ -108,5 +108,21 @@ TEST_F(PrintSheets, TheParametersPrintFiveItemsALine)
     EXPECT_TRUE(pdf.contains(QStringLiteral("Page 1")));
 }
 
+// The header line names the tenant and the cabinet although the tenant selector is hidden.
+TEST_F(PrintSheets, PortTenantsNameBothSelections)
+{
+    execute(QStringLiteral("INSERT INTO 8061 VALUES (2, 0, 0, 0, 2)"));
+    ASSERT_NE(open(803), nullptr);
+    EXPECT_EQ(printed(), (QStringList{"( Tenant: 1 Cabinet: 1 )", "Slot: 1 Position: 3 Device: SLT Tenant: 1"}));
+}
+
+TEST_F(PrintSheets, ThePortSummaryPrintsATitleARowAndALineAColumn)
+{
+    ASSERT_NE(open(804), nullptr);
+    // The last column's label is padded to 29 characters, so a blank stays before its colon.
+    EXPECT_EQ(printed(), (QStringList{"( Summary Cabinet: Cabinet )", "Slot 1 Ports:", "Slot 2 Ports:", "Slot 3 Ports:",
+                                      "Slot 4 Ports:", "Slot 5 Ports:", "Slot 6 Ports:", "Slot 7 Ports:", "Slot 8 Ports :"}));
+}
+
 } // namespace
 } // namespace q40::test

@@ -18,18 +18,16 @@ struct Layout {
     std::vector<QString> lines;   // printed, trailing blanks trimmed
     QString groupText = QString();
     int groupIndex = 0;
+    int fixedRows = 1;
 };
 void PrintTo(const Layout& c, std::ostream* os) { *os << "MMC " << c.mmc; }
 
-class PrintLayouts : public ::testing::TestWithParam<Layout> {};
-
-TEST_P(PrintLayouts, PrintTheShownRows)
+std::vector<QString> printedLines(const Layout& c)
 {
-    const Layout c = GetParam();
     GridModel grid;
     grid.setRows(int(c.rows.size()));
     grid.setCols(int(c.rows.front().size()));
-    grid.setFixedRows(1);
+    grid.setFixedRows(c.fixedRows);
     grid.setFixedCols(c.fixedCols);
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList texts = c.rows[std::size_t(r)];
@@ -56,6 +54,15 @@ TEST_P(PrintLayouts, PrintTheShownRows)
             trimmed.chop(1);
         printed.push_back(trimmed);
     }
+    return printed;
+}
+
+class PrintLayouts : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(PrintLayouts, PrintTheShownRows)
+{
+    const Layout c = GetParam();
+    const std::vector<QString> printed = printedLines(c);
     EXPECT_EQ(printed, c.lines);
 }
 
@@ -93,9 +100,43 @@ INSTANTIATE_TEST_SUITE_P(
                "100"},
         Layout{816, 2, {{"Group", "No.", "Option 1", "Option 2"}, {"3", "0", "VOIP", "TRUNK"}, {"-3", "3", "A", "B"}},
                {"Group: Port Status", "Group: 3     No.: 0     Option 1: VOIP     Option 2: TRUNK"}, "Port Status"},
+        // The type table: per type a title and its settings three to a line, every row printed.
+        Layout{807, 1, {{"-", "0", "1"}, {"Type", "Type 1", "Type 2"}, {"Dial", "1", "-2"}},
+               {"( Group: Type 1 )", "  Dial           : 1", "( Group: Type 2 )", "  Dial           : -2"}, "", 0, 2},
+        // Its second page is titled with the selector's entry.
+        Layout{807, 1, {{"Setting", "Value"}, {"Digits", "8"}, {"Length", "2"}, {"Ring", "3"}, {"Wait", "4"}},
+               {"( Group: Type 14 )", "  Digits         : 8         Length         : 2         Ring           : 3",
+                "  Wait           : 4"},
+               "Type 14", 1},
+        Layout{810, 2, {{"Cab", "Slot", "Card", "Select"}, {"1", "2", "16SLI", "YES"}, {"-1", "3", "8TRK", "NO"}},
+               {"Cab: 1     Slot: 2     Card: 16SLI          Select: YES"}},
+        Layout{812, 0, {{"Country"}, {"Germany"}}, {"Country: Germany"}},
+        Layout{821, 2, {{"Cab", "Slot", "Mode"}, {"1", "4", "DHCP"}}, {"Cab: 1     Slot: 4     Mode: DHCP"}},
+        Layout{826, 1, {{"No.", "From", "To"}, {"1", "2", "3"}}, {"No.: 1     From: 2     To: 3"}},
+        Layout{828, 2, {{"Cab", "Slot", "Card", "Mode"}, {"1", "2", "16SLI", "ON"}}, {"(Cab1 2                ) Card16SLI : ON"}},
+        Layout{823, 3, {{"Id", "Item", "Def", "Value"}, {"-1", "Hidden", "", "X"}}, {"( Group: All )"}, "All"},
         Layout{827, 1, {{"A", "B"}, {"1", "2"}}, {}},
         Layout{811, 0, {{"System Reset"}, {"NO ACTION"}}, {}}),
-    [](const ::testing::TestParamInfo<Layout>& info) { return "Mmc" + std::to_string(info.param.mmc); });
+    [](const ::testing::TestParamInfo<Layout>& info) {
+        return "Mmc" + std::to_string(info.param.mmc) + "Case" + std::to_string(info.index);
+    });
+
+// The station settings: the first five rows and those after row 23 print a label and a value,
+// the rows between a label, a sub-label and a value.
+TEST(PrintStationSettings, RowsAfterTheBlockOfThreeColumnsGoBackToTwo)
+{
+    Layout c{825, 1, {{"Item", "Sub", "Value"}}, {}};
+    for (int r = 1; r <= 24; ++r) {
+        const QString n = QString::number(r);
+        c.rows.push_back({QStringLiteral("Label ") + n, QStringLiteral("Sub ") + n, QStringLiteral("V ") + n});
+    }
+    const std::vector<QString> printed = printedLines(c);
+    ASSERT_EQ(printed.size(), 24u);
+    EXPECT_EQ(printed[4], QStringLiteral("Label 5                         : V 5"));
+    EXPECT_EQ(printed[5], QStringLiteral("Label 6                 Sub 6   : V 6"));
+    EXPECT_EQ(printed[22], QStringLiteral("Label 23                Sub 23  : V 23"));
+    EXPECT_EQ(printed[23], QStringLiteral("Label 24                        : V 24"));
+}
 
 } // namespace
 } // namespace q40::test

@@ -58,6 +58,20 @@ TEST_F(PerMmcRules, TheNumberPlanTakesOnlyTheStationOfItsTenantsPorts)
         EXPECT_EQ(editable(c.row, c.col), c.editable) << "row " << c.row << " column " << c.col;
 }
 
+TEST_F(PerMmcRules, TheTextBesideAStationCellIsTheStationsOwn)
+{
+    layout(306, 4, 4);
+    everyCellTyped(306, 4);
+    gDbConfig->execute(QStringLiteral("DELETE FROM 724 WHERE port_no < 2"));
+    gDbConfig->execute(QStringLiteral("INSERT INTO 724 (port_no, Device, tenant1_no, tenant2_no) VALUES (0, 1, '201', '')"));
+    gDbConfig->execute(QStringLiteral("INSERT INTO 724 (port_no, Device, tenant1_no, tenant2_no) VALUES (1, 1, '', '')"));
+    put(1, 2, QStringLiteral("201"));
+    put(2, 2, QStringLiteral("999"));
+    const struct { int row; bool editable; } cases[] = {{1, false}, {2, true}, {3, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(editable(c.row, 3), c.editable) << "row " << c.row;
+}
+
 TEST_F(PerMmcRules, GroupRow79FollowsTheVersionAndTheGroupKind)
 {
     layout(601, 80, 3, 1, 1);
