@@ -4,6 +4,7 @@
 #include "common/sheet_harness.h"
 #include "platform/ui/grid_view.h"
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 
 namespace q40::test {
@@ -64,6 +65,12 @@ TEST_P(EditThroughRules, SavedEditShowsAfterReloadAndReopen)
     ASSERT_GE(row, grid().fixedRows());
     EXPECT_FALSE(cell(0, c.col).trimmed().isEmpty()) << "the column has a title";
     ASSERT_NE(cell(row, c.col), c.text) << "the edit changes the cell";
+    // For a look at the screen: Q40_SCREENSHOT_DIR=folder keeps each sheet as it opened.
+    if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        sheet()->resize(900, 400);
+        QTest::qWait(50);
+        sheet()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc%1_sheet.png").arg(c.mmc)));
+    }
 
     ASSERT_TRUE(c.fromList ? choose(row, c.col, c.text) : type(row, c.col, c.text)) << "now " << cell(row, c.col).toStdString();
     ASSERT_TRUE(sheet()->sheetChanged());
