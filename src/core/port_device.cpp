@@ -1,6 +1,7 @@
 #include "core/port_device.h"
 #include "core/open_database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/recordset.h"
 
 namespace q40 {
 
@@ -21,6 +22,11 @@ QString fieldName(db::Database& config, const QString& table, int position)
 QString quoted(const QString& name)
 {
     return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+bool holdsPort(db::Database& db, const QString& table, int port)
+{
+    return !db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port})->eof();
 }
 
 } // namespace
@@ -55,6 +61,22 @@ PortDeviceRows PortDeviceWriter::set(int port, int device)
 PortDeviceRows SetDeviceOfPort(int port, int device)
 {
     return PortDeviceWriter(ConfigDatabase()).set(port, device);
+}
+
+PortDeviceError::PortDeviceError(int port, const QString& table)
+    : std::runtime_error(QStringLiteral("port %1 is not in table %2").arg(port).arg(table).toStdString()),
+      port_(port), table_(table)
+{
+}
+
+void SetDeviceCodeOfPort(db::Database& db, int port, int device)
+{
+    // Both records are found before either is written.
+    for (const QString table : {QStringLiteral("8061"), QStringLiteral("724")}) {
+        if (!holdsPort(db, table, port))
+            throw PortDeviceError(port, table);
+    }
+    PortDeviceWriter(db).set(port, device);
 }
 
 } // namespace q40

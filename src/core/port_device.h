@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/db/database.h"
 #include <QString>
+#include <stdexcept>
 
 // A port's device code is kept twice in the configuration: in the port table 8061 (field 1)
-// and in the number plan 724 (field Device). Every writer of a port's device goes through
-// here, so that the two never disagree. Device 255 (no device) also empties the port's station
-// numbers in both tenants: a port without a device has no station.
+// and in the number plan 724 (field Device), which the port lists of the sheets read. Every
+// writer of a port's device goes through here, so that the two never disagree. Device 255 (no
+// device) also empties the port's station numbers in both tenants: a port without a device has
+// no station.
 namespace q40 {
 
 struct PortDeviceRows {
@@ -32,5 +34,23 @@ private:
 
 // One port on the configuration database in hand (gDbConfig).
 PortDeviceRows SetDeviceOfPort(int port, int device);
+
+// A port that one of the two tables does not hold. Nothing was written for it.
+class PortDeviceError : public std::runtime_error {
+public:
+    PortDeviceError(int port, const QString& table);
+    int port() const { return port_; }
+    QString table() const { return table_; }
+
+private:
+    int port_;
+    QString table_;
+};
+
+// For a writer whose port must be in both tables: sets the device code of `port` in 8061 and
+// 724 of `db` as PortDeviceWriter does. A port missing from either table throws
+// PortDeviceError before anything is written; a code that is no byte throws the database
+// layer's error. Other ports are never touched.
+void SetDeviceCodeOfPort(db::Database& db, int port, int device);
 
 } // namespace q40
