@@ -79,4 +79,13 @@ void SetDeviceCodeOfPort(db::Database& db, int port, int device)
     PortDeviceWriter(db).set(port, device);
 }
 
+void SetDeviceCodeWherePresent(db::Database& db, int port, int device)
+{
+    for (const QString& table : {QStringLiteral("8061"), QStringLiteral("724")}) {
+        auto record = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
+        if (!record->eof())
+            writeDevice(*record, device);
+    }
+}
+
 } // namespace q40
