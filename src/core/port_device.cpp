@@ -72,7 +72,7 @@ PortDeviceError::PortDeviceError(int port, const QString& table)
 void SetDeviceCodeOfPort(db::Database& db, int port, int device)
 {
     // Both records are found before either is written.
-    for (const QString table : {QStringLiteral("8061"), QStringLiteral("724")}) {
+    for (const QString& table : {QStringLiteral("8061"), QStringLiteral("724")}) {
         if (!holdsPort(db, table, port))
             throw PortDeviceError(port, table);
     }
@@ -81,10 +81,12 @@ void SetDeviceCodeOfPort(db::Database& db, int port, int device)
 
 void SetDeviceCodeWherePresent(db::Database& db, int port, int device)
 {
+    if (device < 0 || device > kNoDevice)
+        throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("device code %1 is no byte").arg(device));
+    // Only the device code follows here; a table without the port's record is left alone.
     for (const QString& table : {QStringLiteral("8061"), QStringLiteral("724")}) {
-        auto record = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
-        if (!record->eof())
-            writeDevice(*record, device);
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE port_no = ?").arg(table, quoted(fieldName(db, table, 1))),
+                   {device, port});
     }
 }
 

@@ -75,6 +75,7 @@ TEST_F(PerMmcRules, TheTextBesideAStationCellIsTheStationsOwn)
 TEST_F(PerMmcRules, GroupRow79FollowsTheVersionAndTheGroupKind)
 {
     layout(601, 80, 3, 1, 1);
+    clearRules(QStringLiteral("item_select"), 601);   // the group kinds below stand in for the shipped list
     addItemText(601, 0, QStringLiteral("T0"));
     addItemText(601, 3, QStringLiteral("T3"));
     addItemText(601, 5, QStringLiteral("T5"));
