@@ -17,6 +17,8 @@ void RegisterMmcGroup_400()
     RegisterTrunkSettingSheets();
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
+    RegisterTrunkPortSettingSheets();
+    RegisterTrunkPortTextSheets();
     RegisterAfterEditRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
