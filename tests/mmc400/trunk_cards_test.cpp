@@ -50,10 +50,10 @@ TEST_P(CardSheets, ListTheCardsOfTheCountry)
 
 INSTANTIATE_TEST_SUITE_P(
     Mmc429And431, CardSheets,
-    ::testing::Values(CardCase{429, 1, {{"1", "3", "PRI-T1", "HDB3"}, {"1", "5", "16SLI", "AMI"}, {"2", "2", "16DLI", "AMI"}}},
-                      CardCase{429, 2, {{"1", "3", "PRI-T1", "HDB3"}, {"1", "6", "24DLI", "AMI"}, {"2", "1", "24SLI", "AMI"}}},
+    ::testing::Values(CardCase{429, 1, {{"1", "3", "4BRI", "HDB3"}, {"1", "5", "16SLI", "AMI"}, {"2", "2", "16DLI", "AMI"}}},
+                      CardCase{429, 2, {{"1", "3", "4BRI", "HDB3"}, {"1", "6", "24DLI", "AMI"}, {"2", "1", "24SLI", "AMI"}}},
                       CardCase{431, 1,
-                               {{"1", "3", "PRI-T1", "LOOP TIMED"}, {"1", "5", "16SLI", "INTERNAL"}, {"2", "2", "16DLI", "INTERNAL"}}}),
+                               {{"1", "3", "4BRI", "LOOP TIMED"}, {"1", "5", "16SLI", "INTERNAL"}, {"2", "2", "16DLI", "INTERNAL"}}}),
     [](const ::testing::TestParamInfo<CardCase>& info) {
         return "Mmc" + std::to_string(info.param.mmc) + "Country" + std::to_string(info.param.country);
     });
@@ -70,7 +70,7 @@ TEST_F(CardSheetTest, Mmc424KeepsWhatItShows)
     ASSERT_NE(open(424), nullptr);
     ASSERT_EQ(grid().rows(), grid().fixedRows() + 3);
     const int first = grid().fixedRows();
-    EXPECT_EQ(rowTexts(first, 0, 3), (QStringList{"1", "3", "PRI-T1", "ENABLED"}));
+    EXPECT_EQ(rowTexts(first, 0, 3), (QStringList{"1", "3", "4BRI", "ENABLED"}));
     EXPECT_EQ(rowTexts(first + 1, 0, 3), (QStringList{"2", "8", "", "ENABLED"}));
     sheet()->setSheetChanged(true);
     ASSERT_TRUE(save());
