@@ -170,5 +170,42 @@ TEST_F(TrunkSheetTest, PairSavesWriteTheRealSecondPort)
     }
 }
 
+// Edits as the user makes them, through the editing rules: a text chosen from a column's list,
+// a number typed; saved, and shown again after Reload.
+struct EditCase {
+    int mmc;
+    int col;
+    QString entered;
+    bool typed;
+    int field;
+    int stored;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << "MMC " << c.mmc << " column " << c.col; }
+
+class EditsThroughTheRules : public TrunkSheetTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditsThroughTheRules, AreSavedAndShownAgain)
+{
+    const EditCase c = GetParam();
+    useTrunkFile();
+    ASSERT_NE(open(c.mmc), nullptr);
+    const int row = rowOfPort(kTrunkA);
+    ASSERT_TRUE(c.typed ? type(row, c.col, c.entered) : choose(row, c.col, c.entered));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(field(c.mmc, kTrunkA, c.field).toInt(), c.stored);
+    reload();
+    EXPECT_EQ(cell(rowOfPort(kTrunkA), c.col), c.entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mmc425To4251, EditsThroughTheRules,
+                         ::testing::Values(EditCase{425, 25, "RATE 3", false, 22, 0x20},
+                                           EditCase{425, 7, "42", true, 5, 42},
+                                           EditCase{425, 23, "3", true, 21, 2},
+                                           EditCase{430, 33, "FSK", false, 31, 1},
+                                           EditCase{430, 6, "12", true, 5, 12},
+                                           EditCase{4251, 5, "G.729", false, 3, 2},
+                                           EditCase{4251, 21, "77", true, 19, 77}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return "Case" + std::to_string(info.index); });
+
 } // namespace
 } // namespace q40::test
