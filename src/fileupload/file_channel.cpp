@@ -96,11 +96,19 @@ void ProgramFileChannel::onArrival()
     timer_.stop();
     switch (assembler_.add(arrived)) {
     case ReplyAssembler::Outcome::Complete:
+        // A reply may be complete before its wait starts (the answer to the last block can
+        // come during the pause after it): it is kept for that wait rather than lost.
+        if (!waiting_) {
+            earlyReplies_.append({assembler_.reply(), assembler_.accepted()});
+            break;
+        }
+        reply_ = assembler_.reply();
         finishWait(assembler_.accepted());
         break;
     case ReplyAssembler::Outcome::TooLong:
         replyTooLong_ = true;
-        finishWait(false);
+        if (waiting_)
+            finishWait(false);
         break;
     case ReplyAssembler::Outcome::Incomplete:
     case ReplyAssembler::Outcome::Ignored:
@@ -112,6 +120,12 @@ void ProgramFileChannel::onArrival()
 
 bool ProgramFileChannel::wait(int timeoutMs)
 {
+    if (!earlyReplies_.isEmpty()) {
+        const EarlyReply early = earlyReplies_.takeFirst();
+        reply_ = early.bytes;
+        return early.ok;
+    }
+    reply_.clear();
     timer_.setInterval(timing::scaledMs(timeoutMs));
     timer_.start();
     replyReceived_ = false;
@@ -122,10 +136,17 @@ bool ProgramFileChannel::wait(int timeoutMs)
     return replyOk_;
 }
 
-bool ProgramFileChannel::request(const QByteArray& frame, int timeoutMs)
+void ProgramFileChannel::resetReceiving()
 {
     assembler_.reset();
+    earlyReplies_.clear();
+    reply_.clear();
     replyTooLong_ = false;
+}
+
+bool ProgramFileChannel::request(const QByteArray& frame, int timeoutMs)
+{
+    resetReceiving();
     if (!connected() || !socket_->send(frame))
         return false;
     return wait(timeoutMs);
@@ -144,33 +165,33 @@ bool ProgramFileChannel::connectAndList()
         return false;
     }
     socket_->close();
-    assembler_.reset();
+    resetReceiving();
     socket_->connectTo(gIpAddr, link::RedirectedPort(kFilePort));
     const bool madeIt = wait(kConnectMs) && connected();
-    const bool listed = madeIt && request(FileListRequest(), kListMs) && assembler_.command() == kCommandList;
+    const bool listed = madeIt && request(FileListRequest(), kListMs) && replyCommand() == kCommandList;
     HideWaitMessage();
     if (!listed) {
         tellFailure(kTextNoConnection, kTitleNoConnection);
         return false;
     }
-    listReply_ = assembler_.reply();
+    listReply_ = reply_;
     return true;
 }
 
 bool ProgramFileChannel::refreshList()
 {
-    if (!request(FileListRequest(), kListMs) || assembler_.command() != kCommandList) {
+    if (!request(FileListRequest(), kListMs) || replyCommand() != kCommandList) {
         tellFailure(kTextNoConnection, kTitleNoConnection);
         return false;
     }
-    listReply_ = assembler_.reply();
+    listReply_ = reply_;
     return true;
 }
 
 bool ProgramFileChannel::sendUploadInfo(const QByteArray& info)
 {
     // Only the acknowledgement of the description itself accepts it.
-    return request(info, kUploadInfoMs) && assembler_.command() == kCommandUploadInfo;
+    return request(info, kUploadInfoMs) && replyCommand() == kCommandUploadInfo;
 }
 
 bool ProgramFileChannel::sendFile(const QString& path)
@@ -182,8 +203,8 @@ bool ProgramFileChannel::sendFile(const QString& path)
     const qint64 length = file.size();
     const qint64 blocks = ProgressMaximum(length);
     SetWaitProgressMax(double(blocks));
-    assembler_.reset();
-    replyTooLong_ = false;
+    // The receive state is left as the description's request set it: whatever the system says
+    // from here on answers this upload (with an empty file it may answer at once).
     const auto sendingLine = [&](qint64 sent) {
         return text(kTextSending) + QStringLiteral("    [%1/%2]").arg(sent).arg(length);
     };
@@ -209,8 +230,8 @@ bool ProgramFileChannel::sendFile(const QString& path)
     if (!wait(kLastBlockMs))
         return false;
     // Write reports that came as the answer are the first of the write's progress: keep them.
-    if (assembler_.command() == kCommandProgress)
-        earlyReports_ = ReadWriteReports(assembler_.reply());
+    if (replyCommand() == kCommandProgress)
+        earlyReports_ = ReadWriteReports(reply_);
     return true;
 }
 
@@ -243,20 +264,20 @@ void ProgramFileChannel::followWrite(qint64 fileLength)
                 SetWaitProgress(CurrentWaitMessage().progressMax * double(report.written) / double(fileLength));
             }
         }
-        assembler_.reset();
-        if (!wait(kListMs) || assembler_.command() != kCommandProgress) {
+        // Reports that came since the last wait are taken first; then each must come in time.
+        if (!wait(kListMs) || replyCommand() != kCommandProgress) {
             HideWaitMessage();
             tellFailure(kTextUploadFailed, kTitleUploadFailed);
             return;
         }
-        reports = ReadWriteReports(assembler_.reply());
+        reports = ReadWriteReports(reply_);
         QCoreApplication::processEvents();
     }
 }
 
 bool ProgramFileChannel::deleteFile(std::uint8_t target, const QString& listedName)
 {
-    return request(BuildDeleteRequest(target, listedName), kListMs) && assembler_.command() == kCommandDelete;
+    return request(BuildDeleteRequest(target, listedName), kListMs) && replyCommand() == kCommandDelete;
 }
 
 QString ElapsedReport(qint64 transferMs, qint64 writingMs)

@@ -62,15 +62,26 @@ private:
     enum class WaitOutcome { Reply, TimedOut, Closed };
     // Sends a request (the reply state reset first) and waits for its reply.
     bool request(const QByteArray& frame, int timeoutMs);
+    // Before each request: the reply is assembled from its own bytes only.
+    void resetReceiving();
     bool wait(int timeoutMs);
     void onArrival();
     void onTimeout();
     void finishWait(bool ok);
     void tellFailure(int promptId, int titleId);
 
+    // A reply that was complete while no wait ran, kept for the next wait.
+    struct EarlyReply {
+        QByteArray bytes;
+        bool ok = false;
+    };
+    int replyCommand() const { return reply_.size() >= 2 ? quint8(reply_.at(1)) : 0; }
+
     std::unique_ptr<link::LinkSocket> socket_;
     QTimer timer_;
     ReplyAssembler assembler_;
+    QByteArray reply_;   // the reply that ended the last wait
+    QVector<EarlyReply> earlyReplies_;
     QByteArray listReply_;
     QVector<WriteReport> earlyReports_;
     bool waiting_ = false;

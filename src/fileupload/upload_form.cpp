@@ -74,6 +74,26 @@ private:
     bool& flag_;
 };
 
+// The hourglass for the length of one exchange.
+class WaitPointer {
+public:
+    explicit WaitPointer(const std::function<void(bool)>& set) : set_(set)
+    {
+        if (set_)
+            set_(true);
+    }
+    ~WaitPointer()
+    {
+        if (set_)
+            set_(false);
+    }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    std::function<void(bool)> set_;
+};
+
 std::unique_ptr<UploadForm>& loaded()
 {
     static std::unique_ptr<UploadForm> form;
@@ -282,7 +302,12 @@ bool UploadForm::requestFileDelete(const QString& name)
     const QString question = text(kTextDeleteQuestion1) + name + QStringLiteral("\n\n") + text(kTextDeleteQuestion2);
     if (message(question, kTitleDeleteQuestion, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
-    if (!channel_.deleteFile(target_, name)) {
+    bool deleted = false;
+    {
+        WaitPointer hourglass(onWaitPointer);
+        deleted = channel_.deleteFile(target_, name);
+    }
+    if (!deleted) {
         message(text(kTextNotDeleted1) + QStringLiteral(" [%1] ").arg(name.trimmed()) + text(kTextNotDeleted2),
                 kTitleProgram, MsgIcon::Critical);
         return false;
@@ -325,6 +350,7 @@ void UploadForm::cmdRefreshClick()
     if (busy())
         return;
     Running running(running_);
+    WaitPointer hourglass(onWaitPointer);
     if (channel_.refreshList())
         DispFileListIntoGrid();
 }

@@ -61,6 +61,8 @@ public:
     // and unload it (the form goes).
     std::function<void()> onHide;
     std::function<void()> onUnload;
+    // The mouse pointer while a delete or a refresh waits: true for the hourglass, false back.
+    std::function<void(bool)> onWaitPointer;
 
 signals:
     void changed();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
 #include "core/wait_message.h"

@@ -169,8 +169,9 @@ TEST(ProgramKind, HeaderDecidesButStartupGoesByTheFileName)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KindLabelOf(c.file, c.header), c.label) << c.file << " " << c.header;
-        if (c.label >= 0)
+        if (c.label >= 0) {
             EXPECT_EQ(TargetOfLabel(c.label), c.target) << c.file;
+        }
         EXPECT_EQ(HasKnownPrefix(c.file), c.known) << c.file;
     }
 }

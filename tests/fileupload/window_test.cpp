@@ -94,8 +94,9 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
         choose(path);
         const int questions = int(dialogs_.prompts(dialogs::PromptKind::MessageBox).size()) - questionsBefore;
         EXPECT_EQ(questions, c.question ? 1 : 0) << c.file;
-        if (c.question)
+        if (c.question) {
             EXPECT_TRUE(messages().last().startsWith(text(2148) + "\n" + text(2149))) << c.file;
+        }
         EXPECT_EQ(form_.lblPath().caption(), c.answer == MsgResult::No ? pathBefore : path) << c.file;
         EXPECT_EQ(litLabel(), c.label) << c.file;
         EXPECT_EQ(form_.target(), c.target) << c.file;

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -184,7 +185,7 @@ TEST_F(FileUploadRoad, FromOnLineAfterTheQuestion)
     EXPECT_FALSE(gFileUploadPending);
 }
 
-TEST_F(FileUploadRoad, FromAFileOpenOffLineThroughThePasscode)
+TEST_F(FileUploadRoad, FromOffLineThroughThePasscode)
 {
     // A configuration file open off-line.
     const QString file = dir_.filePath(QStringLiteral("customer.QVM"));
@@ -205,6 +206,10 @@ TEST_F(FileUploadRoad, FromAFileOpenOffLineThroughThePasscode)
     });
     window_->mnuFile(1)->trigger();
     ASSERT_TRUE(gDbConfig) << "the file is open";
+    EXPECT_FALSE(window_->mnuOption(1)->isEnabled()) << "no program-file upload with a file open";
+    window_->mnuFile(2)->trigger();
+    ASSERT_EQ(gDbConfig, nullptr);
+    ASSERT_TRUE(window_->mnuOption(1)->isEnabled());
 
     QStringList listed;
     queuePasscode();

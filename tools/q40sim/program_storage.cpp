@@ -230,6 +230,15 @@ ProgramStorage::Output ProgramStorage::answer(FileExchange exchange, const QByte
     return cut(bytes, delay);
 }
 
+void ProgramStorage::connectionOpened()
+{
+    inbox_.clear();
+    receiving_ = {};
+    remaining_ = -1;
+    announced_ = 0;
+    dataAnswer_ = FileAnswer::Normal;
+}
+
 ProgramStorage::Output ProgramStorage::receive(const QByteArray& bytes)
 {
     inbox_ += bytes;

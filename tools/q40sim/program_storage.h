@@ -70,6 +70,8 @@ public:
     int reportPauseMs = 5;
 
     Output receive(const QByteArray& bytes);
+    // A new connection starts with no request half-read and no file being received.
+    void connectionOpened();
 
 private:
     FileAnswer next(FileExchange exchange);

@@ -181,6 +181,10 @@ public:
                 ++openCount;
             }
             record({LogEntry::Kind::Accepted, conn->id, conn->port, {}});
+            if (role == 2) {
+                QMutexLocker lock(&mutex);
+                storage.connectionOpened();
+            }
             connect(socket, &QTcpSocket::readyRead, this, [this, conn, role] { onReadyRead(*conn, role); });
             connect(socket, &QTcpSocket::disconnected, this, [this, conn] { onDisconnected(*conn); });
         }

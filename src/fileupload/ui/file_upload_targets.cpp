@@ -3,6 +3,7 @@
 #include "fileupload/upload_form.h"
 #include "platform/dialogs/dialog_service.h"
 #include "shell/targets.h"
+#include <QApplication>
 
 namespace q40 {
 
@@ -23,10 +24,17 @@ void ShowFileUploadDialog()
         window.done(QDialog::Accepted);
         UnloadFileUploadDialog();
     };
+    form->onWaitPointer = [](bool hourglass) {
+        if (hourglass)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
     dialogs::dialogs().showModal(QStringLiteral("frmFileUpload"), &window);
     if (fileupload::UploadForm* still = fileupload::LoadedUploadForm()) {
         still->onHide = nullptr;
         still->onUnload = nullptr;
+        still->onWaitPointer = nullptr;
     }
 }
 
@@ -35,6 +43,7 @@ void UnloadFileUploadDialog()
     if (fileupload::UploadForm* form = fileupload::LoadedUploadForm()) {
         form->onHide = nullptr;
         form->onUnload = nullptr;
+        form->onWaitPointer = nullptr;
     }
     fileupload::UnloadUploadForm();
 }
