@@ -2,6 +2,7 @@
 // kind, deleting with the warnings and questions, uploading with the elapsed-time report.
 #include "channel_fixture.h"
 #include "fileupload/ui/frm_file_upload.h"
+#include "core/main_window_port.h"
 #include "fileupload/upload_form.h"
 #include <QApplication>
 #include <QDir>
@@ -165,6 +166,66 @@ TEST_F(UploadWindow, UploadsWithTheBusyBoxAndReportsTheElapsedTimes)
     for (int row = 1; row < again.grdList().rows(); ++row)
         listed = listed || again.grdList().textMatrix(row, UploadForm::ColName) == "GUV300.ZPG";
     EXPECT_TRUE(listed);
+}
+
+// The main window as the busy box sees it: disabled while the box is up.
+class MainWindowStandIn : public MainWindowPort {
+public:
+    void applyProgramState(const ProgramStateLayout&) override {}
+    void setStatusPanel(int, const QString&) override {}
+    QString statusPanel(int) const override { return {}; }
+    void setMainWindowEnabled(bool enabled) override { enabled_ = enabled; }
+    bool mainWindowEnabled() const override { return enabled_; }
+
+private:
+    bool enabled_ = true;
+};
+
+TEST_F(UploadWindow, AnUploadTheSystemBreaksOffIsReported)
+{
+    const struct {
+        const char* name;
+        std::function<void(q40sim::ProgramStorage&)> script;
+        bool unloaded;   // a refused description leaves the window hidden and loaded
+        bool elapsedReport;   // only once the system has taken the whole file
+    } cases[] = {
+        {"the information refused",
+         [](q40sim::ProgramStorage& s) { s.script(q40sim::ExchangeUploadInfo, q40sim::FileAnswer::Refuse); }, false,
+         false},
+        {"the connection dropped mid-file",
+         [](q40sim::ProgramStorage& s) { s.script(q40sim::ExchangeData, q40sim::FileAnswer::Close); }, true,
+         false},
+        {"no write report in time",
+         [](q40sim::ProgramStorage& s) {
+             s.setWriteReports(0, 0xEF);
+             s.reportPauseMs = 3000;   // the program gives up after 60 s scaled to 1.8 s
+         },
+         true, true},
+    };
+    MainWindowStandIn mainWindow;
+    SetMainWindowPort(&mainWindow);
+    qputenv("Q40_TIME_SCALE", "0.03");
+    const QString path = programFile(QStringLiteral("GUV300.ZPG"), 20 * 1024, "MAIN GUV");
+    for (const auto& c : cases) {
+        dialogs_.clear();
+        UploadForm form;
+        ASSERT_TRUE(form.RequestFileUploadConnect()) << c.name;
+        form.activate();
+        dialogs_.queueOpenFile(path);
+        form.cmdOpenClick();
+        bool unloaded = false;
+        form.onHide = [] {};
+        form.onUnload = [&] { unloaded = true; };
+        storage(c.script);
+        form.cmdUploadClick();
+        EXPECT_TRUE(told(2155, 2156)) << c.name << ": " << messages().join("; ").toStdString();
+        EXPECT_FALSE(CurrentWaitMessage().shown) << c.name;
+        EXPECT_TRUE(mainWindow.mainWindowEnabled()) << c.name;
+        EXPECT_EQ(unloaded, c.unloaded) << c.name;
+        EXPECT_EQ(messages().last().startsWith("Elapsed time"), c.elapsedReport) << c.name;
+        storage([](q40sim::ProgramStorage& s) { s.reportPauseMs = 5; });
+    }
+    SetMainWindowPort(nullptr);
 }
 
 TEST_F(UploadWindow, AFileBeyondWhatTheChannelCountsIsRefusedBeforeAnythingGoes)
