@@ -106,6 +106,24 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
     EXPECT_EQ(form_.lblVersion().caption(), "V1.2");
 }
 
+TEST_F(UploadWindow, ACancelledChoiceEmptiesThePathOnlyAndUploadAsksForAFile)
+{
+    connectAndShow();
+    choose(programFile(QStringLiteral("PRI1.PGM"), 2000, "MAIN JQ7"));
+    choose(QString());
+    EXPECT_EQ(form_.lblPath().caption(), "");
+    EXPECT_EQ(form_.lblName().caption(), "MAIN JQ7");
+    EXPECT_TRUE(form_.kindLit(fileupload::LabelPri));
+    EXPECT_EQ(form_.target(), 3);
+    sim_.clearLog();
+    bool hidden = false;
+    form_.onHide = [&] { hidden = true; };
+    form_.cmdUploadClick();
+    EXPECT_EQ(messages(), (QStringList{text(2153) + "|" + text(2154), text(2155) + "|" + text(2156)}));
+    EXPECT_FALSE(hidden) << "the window stays shown";
+    EXPECT_TRUE(sim_.log().isEmpty()) << "nothing was sent";
+}
+
 TEST_F(UploadWindow, DeletesCheckedFilesWithWarningAndQuestion)
 {
     storeFiles({{"GUV200.ZPG", 500}});
