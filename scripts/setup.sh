@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ lld pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   libsqlite3-dev libfreexl-dev libgtest-dev libgmock-dev
-  fonts-liberation poppler-utils xvfb xauth
+  fonts-liberation poppler-utils xvfb xauth python3-xlwt
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -35,8 +35,6 @@ void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 
 void ReportForEachMMC(int, int, int) { notAvailable("Reports"); }
 
-void ShowImportDialog() { notAvailable("Import"); }
-
 bool ConvertDatabase(int, int) { notAvailable("Database conversion"); return false; }
 
 } // namespace q40

@@ -1,0 +1,470 @@
+#include "import/import_form.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/open_database.h"
+#include "core/settings.h"
+#include "platform/db/db_error.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/spreadsheet/spreadsheet_reader.h"
+#include "platform/timing.h"
+#include "platform/vb/runtime.h"
+#include <QFileInfo>
+#include <climits>
+
+namespace q40::import {
+
+using dialogs::MsgIcon;
+using spreadsheet::SpreadsheetError;
+
+namespace {
+
+constexpr QLatin1StringView kPathSetting{"IMPORT_FILE_PATH"};
+constexpr int kMaxPreviewRows = 32766;
+constexpr int kEmptyPreviewRows = 20;
+constexpr int kEmptyPreviewCols = 6;
+
+// Language texts.
+constexpr int kTitleInput = 2024;
+constexpr int kTextAllFiles = 2151;
+constexpr int kTextWorkbooks = 9187;
+constexpr int kTitleDone = 2160;
+constexpr int kTextNoStartCell = 2170;
+constexpr int kTextNoEndCell = 2171;
+constexpr int kTextBadStartCell = 2172;
+constexpr int kTextBadEndCell = 2173;
+constexpr int kTextNoColumn = 2174;
+constexpr int kTextNoColumnEnd = 2175;
+constexpr int kTextBadColumn = 2176;
+constexpr int kTextBadColumnEnd = 2177;
+constexpr int kTextColumnsRead = 2178;
+constexpr int kTextColumnsReadEnd = 2179;
+constexpr int kTextBadReference = 2180;
+constexpr int kTextDone = 2181;
+constexpr int kTitleFieldColumn = 290;
+constexpr int kTitleColumnNumber = 291;
+constexpr int kTextTwiceColumn = 9185;
+constexpr int kTitleTwiceColumn = 9186;
+constexpr int kTextStationNumber = 8001;
+constexpr int kTextRangeUnreadable = 31700;
+constexpr int kTextRowsWritten = 31703;
+constexpr int kTextRowsSkipped = 31704;
+constexpr int kTextNoWorkbook = 31709;
+constexpr int kTextNoConfiguration = 31710;
+
+constexpr int kFieldColumnWidth = 1700;
+constexpr int kNumberColumnWidth = 1100;
+constexpr int kMappingRowHeight = 300;
+constexpr int kPreviewRowHeight = 350;
+
+void message(const QString& prompt, int title, MsgIcon icon)
+{
+    dialogs::dialogs().messageBox(prompt, LoadTitleString(title), icon);
+}
+
+} // namespace
+
+FieldRows FieldRowsOfMmc(int mmc)
+{
+    switch (mmc) {
+    case 104: case 404: case 405: return {{1, 2}, {1, 2}};
+    case 105: return {{-kTextStationNumber, 0, 1, 2, 3}, {1, 2, 5}};
+    case 705: return {{0, 1, 2, 3}, {1, 4}};
+    case 707: case 728: return {{1, 2}, {1}};
+    case 708: return {{1}, {1}};
+    case 714: return {{1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18}, {1, 2}};
+    default: return {};
+    }
+}
+
+ImportForm::ImportForm(QObject* parent) : QObject(parent)
+{
+    preview_.setFixedRows(1);
+    preview_.setFixedCols(0);
+    preview_.setRows(kEmptyPreviewRows + 1);
+    preview_.setCols(kEmptyPreviewCols);
+    preview_.setEditable(0);
+    preview_.setRowHeightMin(kPreviewRowHeight);
+
+    mapping_.setCols(2);
+    mapping_.setRows(1);
+    mapping_.setFixedRows(1);
+    mapping_.setFixedCols(1);
+    mapping_.setEditable(2);
+    mapping_.setRowHeightMin(kMappingRowHeight);
+    mapping_.events().keyPressEdit = [this](int, int, int& key) {
+        if (key == 8)
+            return;
+        if (mapping_.editText().size() >= 2 || key < '0' || key > '9')
+            key = 0;
+    };
+    mapping_.events().dblClick = [this] {
+        if (!running_ && mapping_.editable() == 2)
+            mapping_.editCell();
+    };
+    mapping_.events().beforeEdit = [this](int, int col, bool& cancel) {
+        if (running_ || col != 1)
+            cancel = true;
+    };
+
+    for (const int mmc : ImportableMmcs())
+        mmc_.addItem(QString::number(mmc));
+    mmc_.events().click = [this] { cboMmcClick(); };
+}
+
+ImportForm::~ImportForm() = default;
+
+void ImportForm::load()
+{
+    mapping_.setColWidth(0, kFieldColumnWidth);
+    mapping_.setColWidth(1, kNumberColumnWidth);
+    mapping_.setTextMatrix(0, 0, LoadTitleString(kTitleFieldColumn));
+    mapping_.setTextMatrix(0, 1, LoadTitleString(kTitleColumnNumber));
+    mmc_.setListIndex(0);
+
+    filePath_ = GetRegistryValue(kSettingsApp, kSectionFormDef, kPathSetting);
+    if (!filePath_.isEmpty()) {
+        // A remembered workbook that is gone is forgotten; the setting stays until the next read.
+        if (QFileInfo::exists(filePath_))
+            listSheets();
+        else
+            filePath_.clear();
+    }
+    file_.setCaption(filePath_);
+    afterFileChoice();
+    tenantIndex_ = 0;
+    emit changed();
+}
+
+void ImportForm::listSheets()
+{
+    sheet_.clear();
+    try {
+        const auto book = spreadsheet::spreadsheetReader().open(filePath_);
+        for (const QString& name : book->sheetNames())
+            sheet_.addItem(name);
+    } catch (const SpreadsheetError&) {
+        sheet_.clear();
+    }
+}
+
+void ImportForm::afterFileChoice()
+{
+    if (sheet_.listCount() == 0) {
+        sheet_.setEnabled(false);
+        importEnabled_ = false;
+        createEnabled_ = false;
+    } else {
+        sheet_.setListIndex(0);
+        sheet_.setEnabled(true);
+    }
+    if (!file_.caption().isEmpty()) {
+        importEnabled_ = true;
+    } else {
+        importEnabled_ = false;
+        createEnabled_ = false;
+    }
+}
+
+void ImportForm::cmdFileClick()
+{
+    if (running_)
+        return;
+    dialogs::FileDialogRequest request;
+    request.filter = LoadTitleString(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + LoadTitleString(kTextWorkbooks)
+                     + QStringLiteral("(*.xls)|*.xls|");
+    request.filterIndex = 2;
+    const QString chosen = dialogs::dialogs().openFile(request);
+    if (!chosen.isEmpty()) {
+        filePath_ = chosen;
+        listSheets();
+        if (sheet_.listCount() == 0)
+            message(LoadTitleString(kTextNoWorkbook) + filePath_, kTitleInput, MsgIcon::Critical);
+        file_.setCaption(filePath_);
+    }
+    afterFileChoice();
+    emit changed();
+}
+
+bool ImportForm::checkCellText(int index, int emptyText, int badText)
+{
+    TextBoxModel& box = cells_[size_t(index)];
+    const QString text = vb::Trim(box.text());
+    if (text.isEmpty()) {
+        message(LoadTitleString(emptyText), kTitleInput, MsgIcon::Information);
+        if (onFocusCell)
+            onFocusCell(index);
+        return false;
+    }
+    const QChar first = text[0].toUpper();
+    if (first < u'A' || first > u'Z') {
+        message(LoadTitleString(badText), kTitleInput, MsgIcon::Critical);
+        box.setText(QString());
+        if (onFocusCell)
+            onFocusCell(index);
+        return false;
+    }
+    return true;
+}
+
+void ImportForm::cmdImportClick()
+{
+    if (running_ || !importEnabled_)
+        return;
+    if (!checkCellText(0, kTextNoStartCell, kTextBadStartCell) || !checkCellText(1, kTextNoEndCell, kTextBadEndCell))
+        return;
+    waitPointer(true);
+    const bool read = readRange();
+    waitPointer(false);
+    if (read)
+        SaveRegistryValue(kSettingsApp, kSectionFormDef, kPathSetting, filePath_);
+    emit changed();
+}
+
+bool ImportForm::readRange()
+{
+    for (TextBoxModel& box : cells_)
+        box.setText(box.text().toUpper());
+    std::vector<QStringList> rows;
+    try {
+        const auto book = spreadsheet::spreadsheetReader().open(filePath_);
+        const auto range = spreadsheet::ParseRange(cells_[0].text(), cells_[1].text());
+        if (range.rows() > kMaxPreviewRows)
+            throw SpreadsheetError(SpreadsheetError::NoTextForm, QStringLiteral("too many rows"));
+        rows = spreadsheet::ReadRange(*book, sheet_.text(), cells_[0].text(), cells_[1].text());
+    } catch (const SpreadsheetError& e) {
+        // The preview keeps what it held: it is filled only from a range read whole.
+        waitPointer(false);
+        if (e.number() == SpreadsheetError::InvalidReference)
+            message(LoadTitleString(kTextBadReference), kTitleInput, MsgIcon::Critical);
+        else
+            message(LoadTitleString(kTextRangeUnreadable) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                    kTitleInput, MsgIcon::Critical);
+        return false;
+    }
+    const int columns = rows.empty() ? 0 : int(rows.front().size());
+    preview_.setRedraw(false);
+    preview_.setRows(int(rows.size()) + 1);
+    preview_.setCols(columns);
+    for (int c = 0; c < columns; ++c)
+        preview_.setTextMatrix(0, c, QString::number(c + 1));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < columns; ++c)
+            preview_.setTextMatrix(int(r) + 1, c, rows[r][c]);
+    preview_.setRedraw(true);
+    createEnabled_ = true;
+    return true;
+}
+
+void ImportForm::cboMmcClick()
+{
+    const int mmc = vb::Trim(mmc_.text()).toInt();
+    tenantEnabled_ = mmc != 705 && mmc != 728;
+    DispFieldListOfMmc(mmc);
+    emit changed();
+}
+
+void ImportForm::DispFieldListOfMmc(int mmc)
+{
+    const FieldRows fields = FieldRowsOfMmc(mmc);
+    if (mapping_.isEditing())
+        mapping_.cancelEdit();
+    mapping_.setRows(1 + int(fields.captions.size()));
+    try {
+        auto rs = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ?"), {mmc});
+        for (size_t i = 0; i < fields.captions.size(); ++i) {
+            const int caption = fields.captions[i];
+            mapping_.setTextMatrix(int(i) + 1, 0, caption < 0 ? LoadTitleString(-caption) : GetItemText(*rs, caption));
+        }
+    } catch (const db::DbError&) {
+        // The names stay empty; the mapping works without them.
+    }
+    mapping_.setHeight(mapping_.rows() * kMappingRowHeight + 100);
+    for (int r = 1; r < mapping_.rows(); ++r)
+        mapping_.setTextMatrix(r, 1, QString());
+}
+
+void ImportForm::optTenantClick(int index)
+{
+    if (running_ || !tenantEnabled_ || (index != 0 && index != 1))
+        return;
+    tenantIndex_ = index;
+    emit changed();
+}
+
+void ImportForm::cmdCreateClick()
+{
+    if (running_ || !createEnabled_)
+        return;
+    if (mapping_.isEditing())
+        mapping_.commitEdit();
+    if (!checkMapping())
+        return;
+    runImport();
+}
+
+bool ImportForm::checkMapping()
+{
+    const int mmc = vb::Trim(mmc_.text()).toInt();
+    const FieldRows fields = FieldRowsOfMmc(mmc);
+    const int fieldRows = mapping_.rows() - 1;
+    for (const int r : fields.required) {
+        if (r > fieldRows || !vb::Trim(mapping_.textMatrix(r, 1)).isEmpty())
+            continue;
+        message(LoadTitleString(kTextNoColumn) + mapping_.textMatrix(r, 0) + LoadTitleString(kTextNoColumnEnd),
+                kTitleInput, MsgIcon::Information);
+        mapping_.select(r, 1);
+        return false;
+    }
+    const int columns = preview_.cols();
+    fieldColumn_.assign(size_t(fieldRows), -1);
+    for (int r = 1; r <= fieldRows; ++r) {
+        const QString text = vb::Trim(mapping_.textMatrix(r, 1));
+        if (text.isEmpty())
+            continue;
+        const int column = int(vb::Val(text));
+        if (column > columns || column < 1) {
+            message(LoadTitleString(kTextBadColumn) + mapping_.textMatrix(r, 0) + LoadTitleString(kTextBadColumnEnd)
+                        + QStringLiteral("\r\n") + LoadTitleString(kTextColumnsRead) + QString::number(columns)
+                        + LoadTitleString(kTextColumnsReadEnd),
+                    kTitleInput, MsgIcon::Critical);
+            mapping_.setTextMatrix(r, 1, QString());
+            return false;
+        }
+        fieldColumn_[size_t(r - 1)] = column - 1;
+    }
+    for (size_t i = 0; i < fieldColumn_.size(); ++i) {
+        for (size_t j = i + 1; j < fieldColumn_.size(); ++j) {
+            if (fieldColumn_[i] >= 0 && fieldColumn_[i] == fieldColumn_[j]) {
+                message(QStringLiteral("[") + LoadTitleString(kTitleColumnNumber) + QStringLiteral("]  ")
+                            + LoadTitleString(kTextTwiceColumn),
+                        kTitleTwiceColumn, MsgIcon::Critical);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void ImportForm::runImport()
+{
+    ImportInput input;
+    input.mmc = vb::Trim(mmc_.text()).toInt();
+    input.tenant = tenantIndex_;
+    input.fieldColumn = fieldColumn_;
+    for (int r = 1; r < mapping_.rows(); ++r)
+        input.fieldNames << mapping_.textMatrix(r, 0);
+    for (int r = preview_.fixedRows(); r < preview_.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < preview_.cols(); ++c)
+            cells << preview_.textMatrix(r, c);
+        input.rows.push_back(cells);
+    }
+
+    running_ = true;
+    cancelled_ = false;
+    emit changed();
+    waitPointer(true);
+    const AskFunction ask = [this](const QString& text, bool allowAll) { return DispMsgAndWaitAnswer(text, allowAll); };
+    try {
+        if (!gDbConfig)
+            throw ImportFailed(LoadTitleString(kTextNoConfiguration));
+        const ImportResult result = Import_DataToDbOfMmc(*gDbConfig, input, ask);
+        waitPointer(false);
+        running_ = false;
+        emit changed();
+        message(LoadTitleString(kTextDone) + QStringLiteral("\r\n") + LoadTitleString(kTextRowsWritten)
+                    + QString::number(result.written) + QStringLiteral("\r\n") + LoadTitleString(kTextRowsSkipped)
+                    + QString::number(result.skipped),
+                kTitleDone, MsgIcon::Information);
+    } catch (const ImportCancelled&) {
+        waitPointer(false);
+        running_ = false;
+    } catch (const ImportFailed& e) {
+        waitPointer(false);
+        running_ = false;
+        emit changed();
+        message(e.message(), kTitleInput, MsgIcon::Critical);
+    }
+    running_ = false;
+    questionShown_ = false;
+    emit changed();
+    if (cancelled_)
+        unload();
+}
+
+Answer ImportForm::DispMsgAndWaitAnswer(const QString& text, bool allowAll)
+{
+    answered_ = false;
+    allChecked_ = false;
+    allEnabled_ = allowAll;
+    message_.setCaption(text);
+    questionShown_ = true;
+    waitPointer(false);
+    emit changed();
+    if (onQuestion)
+        onQuestion();
+    timing::waitUntil([this] { return answered_; }, INT_MAX);
+    questionShown_ = false;
+    allEnabled_ = true;
+    emit changed();
+    if (cancelled_)
+        throw ImportCancelled();
+    waitPointer(true);
+    return answer_;
+}
+
+void ImportForm::setAllChecked(bool on)
+{
+    if (allEnabled_)
+        allChecked_ = on;
+    emit changed();
+}
+
+void ImportForm::cmdYesClick()
+{
+    if (!questionShown_)
+        return;
+    answer_ = allChecked_ ? AnswerYesToAll : AnswerYes;
+    questionShown_ = false;
+    answered_ = true;
+    emit changed();
+}
+
+void ImportForm::cmdNoClick()
+{
+    if (!questionShown_)
+        return;
+    answer_ = allChecked_ ? AnswerNoToAll : AnswerNo;
+    questionShown_ = false;
+    answered_ = true;
+    emit changed();
+}
+
+void ImportForm::cmdCloseClick()
+{
+    if (running_) {
+        // Ends the waiting import with nothing written; the window goes once it has unwound.
+        cancelled_ = true;
+        answered_ = true;
+        return;
+    }
+    unload();
+}
+
+void ImportForm::waitPointer(bool on)
+{
+    if (on == hourglass_)
+        return;
+    hourglass_ = on;
+    if (onWaitPointer)
+        onWaitPointer(on);
+}
+
+void ImportForm::unload()
+{
+    if (onUnload)
+        onUnload();
+}
+
+} // namespace q40::import

@@ -1,0 +1,93 @@
+#pragma once
+#include "import/import_writer.h"
+#include "platform/db/recordset.h"
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The frame every MMC case of the import writer shares: the data rows and their cells, the
+// station look-up in the number plan, the device-kind check, the question protocol, texts cut to
+// what a field holds, and the row counts.
+namespace q40::import {
+
+// A station of the number plan (table 724).
+struct Station {
+    int port = 0;
+    int device = 255;
+};
+
+// The value written into a 16-bit port field for "no port".
+constexpr int kNoPort = 32767;
+
+class ImportRun {
+public:
+    ImportRun(db::Database& config, const ImportInput& input, const AskFunction& ask);
+
+    db::Database& db() { return db_; }
+    const ImportInput& input() const { return input_; }
+    int tenant() const { return input_.tenant; }
+    int rowCount() const { return int(input_.rows.size()); }
+    const QStringList& row(int index) const { return input_.rows[size_t(index)]; }
+
+    // Whether field row `fieldRow` (from 1) has a column.
+    bool hasColumn(int fieldRow) const;
+    // The text of field row `fieldRow` in a data row, as read; empty when the row has no column.
+    QString text(const QStringList& row, int fieldRow) const;
+    // The same without leading and trailing blanks.
+    QString cell(const QStringList& row, int fieldRow) const;
+    // The caption of a field row, trimmed.
+    QString fieldName(int fieldRow) const;
+
+    // The port and device of a station number in the chosen tenant's column; none when no port
+    // has the number.
+    std::optional<Station> lookUpStation(const QString& number) const;
+    // The device codes of a line type; a missing line type fails the import.
+    QList<int> deviceKinds(int lineType) const;
+    // The question protocol: with Yes to all the row is written, with No to all skipped; else,
+    // when `conflict`, the question is asked and its answer decides. True: write the row.
+    bool mayOverwrite(bool conflict, const QString& message);
+    // Asks once, without the All box: the replace question of the lists. True on Yes.
+    bool askReplace();
+    Answer answer() const { return answer_; }
+
+    // The text cut to `limit` characters and to what the field of the table holds; Null for
+    // an empty text.
+    QVariant fitted(const QString& table, int field, const QString& text, int limit) const;
+    // The length the text field holds (its declared size, or `limit` when that is smaller).
+    int fieldLength(const QString& table, int field, int limit) const;
+
+    // Runs `write` for each data row, top to bottom; it returns true when it wrote the row,
+    // false when it skipped it.
+    void forEachRow(const std::function<bool(const QStringList& row)>& write);
+    // The data row being written (from 0); -1 outside the rows.
+    int currentRow() const { return currentRow_; }
+    ImportResult result() const { return {written_, skipped_}; }
+
+    // Gives entry_no 0, 1, ... to the rows of a list in its order; a list that would hold more
+    // than `capacity` entries fails the import.
+    void renumber(const QString& sql, const QVariantList& params, int capacity);
+
+private:
+    db::Database& db_;
+    const ImportInput& input_;
+    const AskFunction& ask_;
+    int currentRow_ = -1;
+    Answer answer_ = AnswerNo;
+    int written_ = 0;
+    int skipped_ = 0;
+};
+
+// The cases, each in its own file.
+void ImportStationTexts(ImportRun& run);     // 104, 404, 405
+void ImportSpeedDials(ImportRun& run);       // 105
+void ImportSystemSpeedDials(ImportRun& run); // 705
+void ImportCodeList(ImportRun& run);         // 707, 708
+void ImportIncomingDigits(ImportRun& run);   // 714
+void ImportNumberList(ImportRun& run);       // 728
+
+// The capacity (highest number + 1) in blocks of ten of a port's record in table 606; the
+// default when the record is missing or holds Null or 255.
+int SpeedDialBlocks(db::Database& config, int port, int defaultBlocks);
+
+} // namespace q40::import

@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/db/database.h"
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+// The import writer: stores the data rows of the import window's preview into the table of one
+// MMC of the configuration database (104, 404 and 405 station texts, 105 speed dials, 705 system
+// speed dials, 707 and 708 code lists, 714 incoming digits, 728 numbers). It sends nothing to the
+// telephone system.
+//
+// One import is one transaction: the replace delete, every row and the renumbering are written
+// together or, on any failure (a value a table refuses, a list over its cap, the window closed
+// while a question waits), not at all.
+namespace q40::import {
+
+// The answer to the inline question.
+enum Answer : std::uint8_t { AnswerNo = 0, AnswerYes = 1, AnswerNoToAll = 2, AnswerYesToAll = 3 };
+
+// What the window hands the writer.
+struct ImportInput {
+    int mmc = 0;
+    std::vector<QStringList> rows;      // the data rows of the preview, top to bottom
+    std::vector<int> fieldColumn;       // per field row (from row 1): the 0-based preview column, -1 none
+    QStringList fieldNames;             // the captions of the field rows
+    int tenant = 0;                     // 0 tenant 1, 1 tenant 2
+};
+
+// Asks the inline question and returns the answer. `allowAll` false leaves the All box off
+// (the replace question of the lists). Throws ImportCancelled when the window closes meanwhile.
+using AskFunction = std::function<Answer(const QString& message, bool allowAll)>;
+
+struct ImportResult {
+    int written = 0;
+    int skipped = 0;
+};
+
+// The window was closed while a question waited: nothing is written.
+class ImportCancelled : public std::runtime_error {
+public:
+    ImportCancelled() : std::runtime_error("import cancelled") {}
+};
+
+// The import failed and was rolled back; `message` says why, for the user.
+class ImportFailed : public std::runtime_error {
+public:
+    explicit ImportFailed(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The nine MMCs in the order the window lists them.
+const std::vector<int>& ImportableMmcs();
+
+// Writes the rows into `config`. Throws ImportFailed or ImportCancelled after rolling back.
+ImportResult Import_DataToDbOfMmc(db::Database& config, const ImportInput& input, const AskFunction& ask);
+
+} // namespace q40::import

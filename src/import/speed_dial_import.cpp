@@ -1,0 +1,86 @@
+// MMC 105: the speed-dial entries of each station, by port and speed-dial number; a station
+// holds as many numbers as table 606 allots it in blocks of ten.
+#include "core/capacity.h"
+#include "import/import_run.h"
+#include "platform/db/criteria.h"
+#include "platform/vb/runtime.h"
+
+namespace q40::import {
+
+namespace {
+constexpr int kDigitsField = 3;
+constexpr int kPortField = 4;
+constexpr int kNameField = 5;
+constexpr int kDigitsLength = 11;
+constexpr int kNameLength = 24;
+constexpr int kDefaultBlocks = 1;
+} // namespace
+
+// The port a speed-dial entry refers to: a station of a kind of line type 1051, or the fixed
+// feature port that is accepted whatever its kind; kNoPort otherwise.
+int ReferredPort(ImportRun& run, const QString& number)
+{
+    if (number.isEmpty())
+        return kNoPort;
+    const auto station = run.lookUpStation(number);
+    if (!station)
+        return kNoPort;
+    if (run.deviceKinds(1051).contains(station->device))
+        return station->port;
+    return station->port == gFeaturePortBase + 2 ? station->port : kNoPort;
+}
+
+void ImportSpeedDials(ImportRun& run)
+{
+    const QString table = QStringLiteral("105");
+    const QList<int> kinds = run.deviceKinds(105);
+    auto rs = run.db().openRecordset(QStringLiteral("SELECT * FROM 105"));
+    const QString portField = rs->fieldName(0);
+    const QString numberField = rs->fieldName(2);
+    const int digitsLength = run.fieldLength(table, kDigitsField, kDigitsLength);
+    const int nameLength = run.fieldLength(table, kNameField, kNameLength);
+
+    run.forEachRow([&](const QStringList& row) {
+        const QString number = run.cell(row, 1);
+        if (number.isEmpty() || !vb::IsNumeric(number))
+            return false;
+        const auto station = run.lookUpStation(number);
+        if (!station || !kinds.contains(station->device))
+            return false;
+        const int port = station->port;
+        const int highest = SpeedDialBlocks(run.db(), port, kDefaultBlocks) * 10 - 1;
+        const double entry = vb::Val(run.text(row, 2));
+        if (entry < 0 || entry > highest)
+            return false;
+
+        const QString digits = run.cell(row, 3).left(digitsLength);
+        const QString name = run.cell(row, 5).left(nameLength);
+        rs->findFirst(db::Criteria::eq(portField, port) && db::Criteria::eq(numberField, entry));
+        if (rs->noMatch()) {
+            rs->addNew();
+            rs->setField(0, port);
+            rs->setField(1, highest + 1);
+            rs->setField(2, entry);
+        } else {
+            const QVariant storedDigits = rs->field(kDigitsField);
+            const QString storedText = vb::Trim(storedDigits.toString());
+            bool conflict = false;
+            if (!storedDigits.isNull() && !storedText.isEmpty()) {
+                const QString storedName = vb::Trim(rs->field(kNameField).toString());
+                conflict = storedText != digits || (!storedName.isEmpty() && storedName != name);
+            }
+            const QString message = run.fieldName(1) + QStringLiteral(" : ") + number + run.fieldName(2)
+                                    + QStringLiteral(" : ") + run.cell(row, 2);
+            if (!run.mayOverwrite(conflict, message))
+                return false;
+            rs->edit();
+        }
+        rs->setField(kDigitsField, digits.isEmpty() ? QVariant() : QVariant(digits));
+        rs->setField(kPortField, ReferredPort(run, run.cell(row, 4)));
+        rs->setField(kNameField, name.isEmpty() ? QVariant() : QVariant(name));
+        rs->update();
+        return true;
+    });
+}
+
+} // namespace q40::import

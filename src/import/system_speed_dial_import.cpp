@@ -1,0 +1,62 @@
+// MMC 705: the system speed-dial list, one record per speed-dial number from gOptLimit25 on, as
+// many numbers as the system record (port 9999) of table 606 allots in blocks of ten.
+#include "core/globals.h"
+#include "import/import_run.h"
+#include "platform/db/criteria.h"
+#include "platform/vb/runtime.h"
+
+namespace q40::import {
+
+int ReferredPort(ImportRun& run, const QString& number);   // speed_dial_import.cpp
+
+namespace {
+constexpr int kSystemRecord = 9999;
+constexpr int kDefaultBlocks = 20;
+constexpr int kPortField = 2;
+constexpr int kDialField = 3;
+constexpr int kNameField = 4;
+constexpr int kDialLength = 24;
+constexpr int kNameLength = 11;
+} // namespace
+
+void ImportSystemSpeedDials(ImportRun& run)
+{
+    const QString table = QStringLiteral("705");
+    const int capacity = SpeedDialBlocks(run.db(), kSystemRecord, kDefaultBlocks) * 10 - 1;
+    auto rs = run.db().openRecordset(QStringLiteral("SELECT * FROM 705"));
+    const QString numberField = rs->fieldName(1);
+    const int dialLength = run.fieldLength(table, kDialField, kDialLength);
+    const int nameLength = run.fieldLength(table, kNameField, kNameLength);
+
+    run.forEachRow([&](const QStringList& row) {
+        const QString text = run.cell(row, 1);
+        if (text.isEmpty() || !vb::IsNumeric(text))
+            return false;
+        const double number = vb::Val(text);
+        if (number < gOptLimit25 || number > gOptLimit25 + capacity)
+            return false;
+        const QString name = run.cell(row, 2).left(nameLength);
+        const QString dial = run.cell(row, 4).left(dialLength);
+        rs->findFirst(db::Criteria::eq(numberField, number));
+        if (rs->noMatch()) {
+            rs->addNew();
+            rs->setField(0, capacity + 1);
+            rs->setField(1, number);
+        } else {
+            const QString storedDial = vb::Trim(rs->field(kDialField).toString());
+            const QString storedName = vb::Trim(rs->field(kNameField).toString());
+            const bool conflict = !storedDial.isEmpty()
+                                  && (dial != storedDial || (!storedName.isEmpty() && name != storedName));
+            if (!run.mayOverwrite(conflict, run.fieldName(1) + QStringLiteral(" : ") + text))
+                return false;
+            rs->edit();
+        }
+        rs->setField(kNameField, name.isEmpty() ? QVariant() : QVariant(name));
+        rs->setField(kPortField, ReferredPort(run, run.cell(row, 3)));
+        rs->setField(kDialField, dial.isEmpty() ? QVariant() : QVariant(dial));
+        rs->update();
+        return true;
+    });
+}
+
+} // namespace q40::import

@@ -1,0 +1,140 @@
+// The workbook reader: cell references, number texts, and what freexl gives for a real .xls
+// written by another program.
+#include "import/workbook_fixture.h"
+#include "platform/spreadsheet/spreadsheet_reader.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace q40::spreadsheet {
+namespace {
+
+TEST(CellReference, ValidReferencesNameTheirCell)
+{
+    struct Case {
+        const char* text;
+        int row;
+        int col;
+    };
+    for (const Case& c : {Case{"A1", 1, 1}, Case{"a1", 1, 1}, Case{"c20", 20, 3}, Case{" F200 ", 200, 6},
+                          Case{"IV65536", 65536, 256}, Case{"AA3", 3, 27}}) {
+        const CellRef ref = ParseCellRef(QString::fromLatin1(c.text));
+        EXPECT_EQ(ref.row, c.row) << c.text;
+        EXPECT_EQ(ref.col, c.col) << c.text;
+    }
+}
+
+TEST(CellReference, ReferencesThatNameNoCellAreError1004)
+{
+    for (const char* text : {"A0", "A", "1A", "IW1", "A65537", "", "A1B", "A-1", "Ä1"}) {
+        try {
+            ParseCellRef(QString::fromUtf8(text));
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const SpreadsheetError& e) {
+            EXPECT_EQ(e.number(), SpreadsheetError::InvalidReference) << text;
+        }
+    }
+}
+
+TEST(CellReference, TwoCornersMakeARectangleInAnyOrder)
+{
+    const CellRange range = ParseRange(QStringLiteral("C20"), QStringLiteral("a1"));
+    EXPECT_EQ(range.firstRow, 1);
+    EXPECT_EQ(range.firstCol, 1);
+    EXPECT_EQ(range.rows(), 20);
+    EXPECT_EQ(range.cols(), 3);
+    const CellRange one = ParseRange(QStringLiteral("B2"), QStringLiteral("B2"));
+    EXPECT_EQ(one.rows(), 1);
+    EXPECT_EQ(one.cols(), 1);
+}
+
+TEST(NumberText, NumbersReadAsTheirUsualDecimalText)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{201.0, "201"}, Case{201.5, "201.5"}, Case{0.1, "0.1"}, Case{-7, "-7"},
+                          Case{12345678901234.0, "12345678901234"}, Case{1e20, "1E+20"}, Case{0, "0"}})
+        EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+class FreexlWorkbook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("book.xls"));
+        const QJsonArray rows{
+            QJsonArray{201, QStringLiteral("Anna's desk"), 201.5, 12345678901234.0},
+            QJsonArray{QJsonObject{{"formula", "1+2"}}, true, false, QJsonObject{{"error", "#DIV/0!"}}},
+            QJsonArray{QJsonObject{{"date", "2026-12-16"}}, QJsonValue(), 0.1, QStringLiteral("0055")},
+        };
+        const QJsonArray sheets{QJsonObject{{"name", "Stations"}, {"rows", rows}},
+                                QJsonObject{{"name", "Second"}, {"rows", QJsonArray{QJsonArray{7}}}}};
+        QString error;
+        ASSERT_TRUE(test::WriteWorkbook(path_, sheets, &error)) << error.toStdString();
+    }
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(FreexlWorkbook, ListsSheetsInWorkbookOrderAndReadsCellsAsText)
+{
+    const auto book = spreadsheetReader().open(path_);
+    EXPECT_EQ(book->sheetNames(), (QStringList{QStringLiteral("Stations"), QStringLiteral("Second")}));
+    const auto rows = ReadRange(*book, QStringLiteral(" Stations "), QStringLiteral("a1"), QStringLiteral("E4"));
+    ASSERT_EQ(rows.size(), 4u);
+    const QStringList expected[] = {
+        {"201", "Anna's desk", "201.5", "12345678901234", ""},
+        // A formula written without a stored result reads empty; booleans read 1 and 0; an error
+        // cell reads as a number (freexl does not tell it apart).
+        {"", "1", "0", rows[1][3], ""},
+        {"2026-12-16", "", "0.1", "0055", ""},
+        {"", "", "", "", ""},   // past the used area
+    };
+    for (size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r], expected[r]) << "row " << r + 1;
+    bool isNumber = false;
+    rows[1][3].toInt(&isNumber);
+    EXPECT_TRUE(isNumber) << rows[1][3].toStdString();
+    EXPECT_EQ(ReadRange(*book, QStringLiteral("Second"), QStringLiteral("A1"), QStringLiteral("A1"))[0][0],
+              QStringLiteral("7"));
+}
+
+TEST_F(FreexlWorkbook, AMissingFileOrOneThatIsNoWorkbookCannotBeOpened)
+{
+    QFile text(dir_.filePath(QStringLiteral("text.xls")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("station;name\n201;Anna\n");
+    text.close();
+    for (const QString& path : {dir_.filePath(QStringLiteral("gone.xls")), text.fileName()}) {
+        try {
+            spreadsheetReader().open(path);
+            ADD_FAILURE() << "opened " << path.toStdString();
+        } catch (const SpreadsheetError& e) {
+            EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
+        }
+    }
+}
+
+TEST_F(FreexlWorkbook, AnUnknownSheetOrABadReferenceFails)
+{
+    const auto book = spreadsheetReader().open(path_);
+    try {
+        ReadRange(*book, QStringLiteral("Nope"), QStringLiteral("A1"), QStringLiteral("B2"));
+        ADD_FAILURE();
+    } catch (const SpreadsheetError& e) {
+        EXPECT_EQ(e.number(), SpreadsheetError::NoSuchSheet);
+    }
+    try {
+        ReadRange(*book, QStringLiteral("Stations"), QStringLiteral("A0"), QStringLiteral("B2"));
+        ADD_FAILURE();
+    } catch (const SpreadsheetError& e) {
+        EXPECT_EQ(e.number(), SpreadsheetError::InvalidReference);
+    }
+}
+
+} // namespace
+} // namespace q40::spreadsheet
