@@ -27,6 +27,10 @@ bool appliesAsStored(const db::Recordset& rs)
 
 } // namespace
 
+CardLookupScope::CardLookupScope() {}
+
+CardLookupScope::~CardLookupScope() {}
+
 QString GetCardName(int cardId)
 {
     auto rs = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM card_define"));

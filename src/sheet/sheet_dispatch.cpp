@@ -1,6 +1,8 @@
 #include "sheet/sheet_dispatch.h"
+#include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "platform/db/db_error.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
@@ -126,6 +128,19 @@ void reportGroupMissing(SheetSurface& sheet, int mmc)
     ShowMessage(LoadTitleString(SheetText::NotFilled).arg(mmc), SheetText::NotFilledTitle, MsgIcon::Information);
 }
 
+// The fill met a damaged file. Its procedures trap their errors and would leave the sheet
+// looking empty; the user is told once, and nothing of it can be saved or printed.
+void reportDamagedRead(SheetSurface& sheet)
+{
+    sheet.setReadFailed(true);
+    sheet.setNoData(true);
+    sheet.tbrChild().setButtonEnabled(SheetButton::Save, false);
+    sheet.tbrChild().setButtonEnabled(SheetButton::Print, false);
+    const QString file = gDbConfig ? gDbConfig->path() : QString();
+    ShowMessage(LoadTitleString(SheetText::DamagedFile).arg(file, db::LastDamage()), SheetText::DamagedFileTitle,
+                MsgIcon::Critical);
+}
+
 } // namespace
 
 void Set_SheetOfMmc(int mmc, int tenant, int group)
@@ -133,6 +148,10 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;
+    const CardLookupScope cards;   // the port and card tables read once for the sheet
+    const quint64 damageBefore = db::DamageCount();
+    const auto damaged = [damageBefore] { return db::DamageCount() != damageBefore; };
+    sheet->setReadFailed(false);
     try {
         ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
         const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
@@ -142,14 +161,18 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
         } else {
             procs->fill(*sheet, mmc, tenant, group);
             placeGrids(*sheet, mmc, group);
-            noticeEmptySheet(*sheet, mmc);
-            sortBySortColumn(sheet->grdForm());
+            if (!damaged()) {
+                noticeEmptySheet(*sheet, mmc);
+                sortBySortColumn(sheet->grdForm());
+            }
         }
         sheet->grdForm().select(0, 0);
     } catch (const std::exception& e) {
         // The fill is abandoned where it failed; the sheet shows what it got so far.
         qWarning("Fill of MMC %d ended early: %s", mmc, e.what());
     }
+    if (damaged())
+        reportDamagedRead(*sheet);
 }
 
 SaveOutcome Update_DataToDbOfMmc(int mmc, int tenant, int group)

@@ -41,6 +41,9 @@ public:
     // Unsaved edits in this sheet.
     virtual bool sheetChanged() const = 0;
     virtual void setSheetChanged(bool on) = 0;
+    // The fill met a damaged file: what the sheet shows is not what the file holds.
+    virtual bool readFailed() const { return false; }
+    virtual void setReadFailed(bool) {}
 };
 
 // The models of one sheet, held together.
@@ -60,6 +63,7 @@ struct SheetModels {
     ToolbarModel tbrChild;
     bool noData = false;
     bool sheetChanged = false;
+    bool readFailed = false;
 };
 
 // A surface that holds its models: the base of both the sheet window (which adds the
@@ -84,6 +88,8 @@ public:
     ToolbarModel& tbrChild() override { return m_.tbrChild; }
     bool noData() const override { return m_.noData; }
     void setNoData(bool on) override { m_.noData = on; }
+    bool readFailed() const override { return m_.readFailed; }
+    void setReadFailed(bool on) override { m_.readFailed = on; }
     bool sheetChanged() const override { return m_.sheetChanged; }
     void setSheetChanged(bool on) override { m_.sheetChanged = on; }
 

@@ -6,6 +6,7 @@
 #include "core/version_text.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/file_mode.h"
 #include "platform/paths.h"
 #include "platform/vb/runtime.h"
 #include "shell/file_header.h"
@@ -60,6 +61,10 @@ bool copyTemplateTo(const QString& target)
     if (source.error() != QFileDevice::NoError || !part.flush())
         return false;
     part.close();
+    // The scratch file is private; the copy gets the mode of the file it replaces, or a new
+    // file's mode.
+    if (!files::setMode(part.fileName(), files::modeFor(info.absoluteFilePath())))
+        return false;
     // rename() replaces an existing file in one step, so the target is never half written.
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return false;
@@ -148,6 +153,9 @@ int finalStep()
 int checkFileForm(bool transfer)
 {
     gDbConfig = db::Database::open(gFilePath);
+    // Intact tables over damaged pages would open and show every sheet empty.
+    if (!gDbConfig->quickCheck().isEmpty())
+        return kCheckUnreadable;
     FileRecord file = readFileRecord(*gDbConfig);
 
     if (header::IsMissing(file.systemId))

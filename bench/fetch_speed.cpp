@@ -1,0 +1,142 @@
+// How fast items arrive from the telephone system: frames per second of one large item and of
+// the base items of going on-line, with every pause of the link at 0 (Q40_TIME_SCALE=0), beside
+// the rate at which the same frames cross the loopback network to a plain socket.
+//
+//     build/bin/bench_fetch_speed [frames of the large item]
+#include "core/capacity.h"
+#include "core/code_tables.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "link/frame.h"
+#include "link/link_session.h"
+#include "link/link_state.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/paths.h"
+#include "q40sim/simulator.h"
+#include "shell/file_header.h"
+#include "shell/new_file.h"
+#include "shell/targets.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace q40;
+
+namespace {
+
+constexpr int kLargeItem = 5;     // any item the simulator serves from a payload of ours
+constexpr int kPayloadPerFrame = 72;
+
+int framesFromSystem(const q40sim::Simulator& sim)
+{
+    return int(sim.framesToProgram().size());
+}
+
+// The same reply read by a plain socket: the network and the simulator alone.
+double plainSocketRate(q40sim::Simulator& sim, int frames)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
+    if (!socket.waitForConnected(5000))
+        return 0;
+    sim.clearLog();
+    QElapsedTimer clock;
+    clock.start();
+    socket.write(link::BuildRequestFrame(kLargeItem, 0xFF, QString()));
+    socket.flush();
+    qint64 received = 0;
+    const qint64 wanted = qint64(frames) * link::kFrameSize;
+    while (received < wanted && socket.waitForReadyRead(5000))
+        received += socket.readAll().size();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    return received / double(link::kFrameSize) / seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("Q40_TIME_SCALE", "0");
+    QTemporaryDir dataHome;
+    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 3000;
+    dialogs::ScriptedDialogs answers;
+    dialogs::ScopedDialogs scope(answers);
+
+    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
+    ResetLanguageCache();
+    const QString work = dataHome.filePath(QStringLiteral("workdb_Q40.mdb"));
+    const QString system = dataHome.filePath(QStringLiteral("system.QVM"));
+    // The system holds what a new file holds: a whole number plan and virtual cabinet.
+    InitCodeTables();
+    gCountryId = 1;
+    gSystemIndex = 1;
+    gDbVersion = 411;
+    InitSystemCapacity();
+    header::FileHeader h;
+    h.country = QStringLiteral("Germany");
+    h.passcode = QStringLiteral("1234");
+    if (!CreateConfigurationFile(system, h)) {
+        std::fprintf(stderr, "no configuration file\n");
+        return 1;
+    }
+    gDbConfig.reset();
+    QFile::copy(paths::templateDbPath(), work);
+    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
+    gDbConfig = db::Database::open(work);
+
+    q40sim::Simulator sim;
+    q40sim::Simulator::Options options;
+    options.configPath = system;
+    options.referencePath = paths::sheetInfoDbPath();
+    q40sim::Identity id;
+    id.passcode = QStringLiteral("1234");
+    options.identity = id;
+    QString error;
+    if (!sim.start(options, &error)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    link::SetPortRedirect(link::kLinkPort, sim.linkPort());
+    gIpAddr = QStringLiteral("127.0.0.1");
+    // Rubbish records of the item's own width are skipped as they are stored, as a real reply
+    // that does not fit would be; the frames still come and go as any reply's do.
+    sim.setItemPayload(kLargeItem, QByteArray(frames * kPayloadPerFrame, '\x01'));
+
+    const double plain = plainSocketRate(sim, frames);
+
+    if (!ConnectToSystem(link::kLinkPort)) {
+        std::fprintf(stderr, "no session\n");
+        return 1;
+    }
+    gOnLine = true;
+    sim.clearLog();
+    QElapsedTimer clock;
+    clock.start();
+    SendRequestAndWait(kLargeItem, 0xFF, QString());
+    const double large = framesFromSystem(sim) / (clock.nsecsElapsed() / 1e9);
+    const bool largeOk = gReplyOk;
+
+    sim.clearLog();
+    clock.restart();
+    const bool base = FetchBaseItemsFromSystem();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const int baseFrames = framesFromSystem(sim);
+
+    std::printf("plain socket, %d frames: %.0f frames/s\n", frames, plain);
+    std::printf("item of %d frames%s: %.0f frames/s\n", frames, largeOk ? "" : " (failed)", large);
+    std::printf("base items%s, %d frames: %.0f frames/s (%.1f ms)\n", base ? "" : " (failed)", baseFrames,
+                baseFrames / seconds, seconds * 1e3);
+
+    link::ShutdownLink();
+    sim.stop();
+    gDbConfig.reset();
+    gDbSheetInfo.reset();
+    return 0;
+}
