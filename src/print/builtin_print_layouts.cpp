@@ -1,13 +1,13 @@
-// The print layouts of the MMC groups in this build, one line per group.
-#include "mmc/100/print_100.h"
+// The print layouts of the MMC groups in this build: each group registers its own with the rest
+// of what it brings (mmc/mmc_groups.h).
+#include "mmc/mmc_groups.h"
 #include "print/print_registry.h"
 
 namespace q40 {
 
 void RegisterBuiltInPrintLayouts()
 {
-    RegisterPrintLayout(PrintGroup::Mmc100, &PrintDataOfMmc_100);
-    RegisterPrintLayout(PrintGroup::Mmc110, &PrintDataOfMmc_110);
+    EnsureMmcGroupsRegistered();
 }
 
 } // namespace q40

@@ -1,18 +1,13 @@
-#include "mmc/100/after_edit_100.h"
-#include "mmc/200/after_edit_200.h"
+#include "mmc/mmc_groups.h"
 #include "rules/mmc_rules.h"
 
 namespace q40 {
 
-// The per-MMC rules of the groups of this build. A group module adds its registration here.
+// The per-MMC rules of the groups of this build: each group registers its own with the rest of
+// what it brings (mmc/mmc_groups.h).
 void RegisterMmcRuleGroups()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    RegisterAfterEditRules_100();
-    RegisterAfterEditRules_200();
+    EnsureMmcGroupsRegistered();
 }
 
 } // namespace q40

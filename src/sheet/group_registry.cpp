@@ -50,6 +50,7 @@ SheetGroup SheetGroupOfMmc(int mmc)
 
 void RegisterSheetGroup(SheetGroup group, SheetGroupProcs procs)
 {
+    RegisterSheetGroups();   // the groups first, so that this registration is not replaced by them
     registry()[group] = std::move(procs);
 }
 

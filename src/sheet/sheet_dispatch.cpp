@@ -141,6 +141,32 @@ void reportDamagedRead(SheetSurface& sheet)
                 MsgIcon::Critical);
 }
 
+// Runs the group's fill; false when it stopped part way.
+bool fillGroup(const SheetGroupProcs& procs, SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    sheet.setFillFailed(false);
+    try {
+        procs.fill(sheet, mmc, tenant, group);
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("Fill of MMC %d stopped: %s", mmc, e.what());
+        sheet.setFillFailed(true);
+        return false;
+    }
+}
+
+// A sheet that shows only part of its records must not be saved: its other cells hold layout
+// defaults that a save would write over the records that could not be read.
+void reportFillFailed(SheetSurface& sheet, int mmc)
+{
+    if (sheet.isFileSheet())
+        return;   // the file sheet's writer reads fillFailed()
+    ToolbarModel& toolbar = sheet.tbrChild();
+    toolbar.setButtonEnabled(SheetButton::Save, false);
+    toolbar.setButtonEnabled(SheetButton::Print, !isEmptySheet(sheet, mmc));
+    ShowMessage(LoadTitleString(SheetText::FillFailed).arg(mmc), SheetText::FillFailedTitle, MsgIcon::Critical);
+}
+
 } // namespace
 
 void Set_SheetOfMmc(int mmc, int tenant, int group)
@@ -158,13 +184,16 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
         if (!procs || !procs->fill) {
             placeGrids(*sheet, mmc, group);
             reportGroupMissing(*sheet, mmc);
-        } else {
-            procs->fill(*sheet, mmc, tenant, group);
+        } else if (fillGroup(*procs, *sheet, mmc, tenant, group)) {
             placeGrids(*sheet, mmc, group);
             if (!damaged()) {
                 noticeEmptySheet(*sheet, mmc);
                 sortBySortColumn(sheet->grdForm());
             }
+        } else {
+            placeGrids(*sheet, mmc, group);
+            if (!damaged())   // a damaged file is said once, below
+                reportFillFailed(*sheet, mmc);
         }
         sheet->grdForm().select(0, 0);
     } catch (const std::exception& e) {

@@ -38,12 +38,15 @@ public:
     // the window's message).
     virtual bool noData() const = 0;
     virtual void setNoData(bool on) = 0;
+    // The last fill stopped part way: the sheet shows only some of its records.
+    virtual bool fillFailed() const = 0;
+    virtual void setFillFailed(bool on) = 0;
     // Unsaved edits in this sheet.
     virtual bool sheetChanged() const = 0;
     virtual void setSheetChanged(bool on) = 0;
     // The fill met a damaged file: what the sheet shows is not what the file holds.
-    virtual bool readFailed() const { return false; }
-    virtual void setReadFailed(bool) {}
+    virtual bool readFailed() const = 0;
+    virtual void setReadFailed(bool on) = 0;
 };
 
 // The models of one sheet, held together.
@@ -62,6 +65,7 @@ struct SheetModels {
     LabelModel lblIndex2;
     ToolbarModel tbrChild;
     bool noData = false;
+    bool fillFailed = false;
     bool sheetChanged = false;
     bool readFailed = false;
 };
@@ -88,6 +92,8 @@ public:
     ToolbarModel& tbrChild() override { return m_.tbrChild; }
     bool noData() const override { return m_.noData; }
     void setNoData(bool on) override { m_.noData = on; }
+    bool fillFailed() const override { return m_.fillFailed; }
+    void setFillFailed(bool on) override { m_.fillFailed = on; }
     bool readFailed() const override { return m_.readFailed; }
     void setReadFailed(bool on) override { m_.readFailed = on; }
     bool sheetChanged() const override { return m_.sheetChanged; }

@@ -1,5 +1,5 @@
 #include "mmc100_fixture.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/sheet_cells.h"
 
 namespace q40::test {
 namespace {
@@ -37,8 +37,9 @@ TEST_F(SheetCells, OptionCellsBothWays)
     };
     const Back storedCases[] = {
         {"OPERATOR", 0, 3}, {" operator ", 0, 3}, {"VOICE+DATA", 10, 1}, {"VOICE", 10, 0},
-        {"", 0, 255}, {"   ", 10, 255}, {"UNKNOWN", 0, 255}, {"UNKNOWN", 10, 255},
-        {"NORMAL", 10, 255},   // a text of the base-0 column is no code of the base-10 column
+        // Not set, seen through the column's base: 255 less the base.
+        {"", 0, 255}, {"   ", 10, 245}, {"UNKNOWN", 0, 255}, {"UNKNOWN", 10, 245},
+        {"NORMAL", 10, 245},   // a text of the base-0 column is no code of the base-10 column
     };
     for (const Back& c : storedCases)
         EXPECT_EQ(OptionCellCode(*list_, QString::fromUtf8(c.text), c.base), c.code) << c.text << " base " << c.base;

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         return QStringLiteral("Mmc%1").arg(info.param.mmc).toStdString();
     });
 
-// Cells whose text is empty or not a value of the column: stored as "not set" (255), never as
-// a code counted from another column's base or a number the field cannot hold.
+// Cells whose text is empty or not a value of the column: stored as "not set" seen through the
+// column's base (255 less the base), never as a number the field cannot hold.
 struct NotSetCase {
     int mmc;
     int col;
@@ -122,11 +122,11 @@ TEST_P(NotSetStore, EmptiedOrUnknownTextsStoreNotSet)
 INSTANTIATE_TEST_SUITE_P(
     Mmc100, NotSetStore,
     ::testing::Values(NotSetCase{100, 2, "NO SUCH TYPE", 1, 255},
-                      NotSetCase{100, 3, "NO SUCH USE", 2, 255},   // not 32767 - 10
-                      NotSetCase{100, 3, "", 2, 255},
-                      NotSetCase{100, 3, "EXECUTIVE", 2, 255},     // a text of the base-0 column
-                      NotSetCase{109, 3, "TONE ON", 2, 255},       // not 1 - 10
-                      NotSetCase{109, 4, "SOFT RING", 3, 255},     // not 11 - 20
+                      NotSetCase{100, 3, "NO SUCH USE", 2, 245},   // not 32767 - 10, which no byte holds
+                      NotSetCase{100, 3, "", 2, 245},
+                      NotSetCase{100, 3, "EXECUTIVE", 2, 245},     // a text of the base-0 column
+                      NotSetCase{109, 3, "TONE ON", 2, 245},       // not 1 - 10
+                      NotSetCase{109, 4, "SOFT RING", 3, 235},     // not 11 - 20
                       NotSetCase{110, 2, "", 1, 255},
                       NotSetCase{110, 2, "MAYBE", 1, 255},
                       NotSetCase{102, 2, "", 10, 0},               // code 0 is this list's "NOT SET"

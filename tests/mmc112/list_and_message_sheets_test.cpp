@@ -151,12 +151,12 @@ TEST_F(StationSheetsTest, MessageCodeRoundTrip)
     EXPECT_EQ(stored(QStringLiteral("115"), 1, QStringLiteral("port_no = ?"), {kPortA}), QVariant(17));
     EXPECT_EQ(stored(QStringLiteral("115"), 9, QStringLiteral("port_no = ?"), {kPortA}), QVariant(QString()));
     EXPECT_EQ(recordCount(QStringLiteral("715"), QStringLiteral("msg_no >= 0"), {}), 0) << "tenant messages are not written";
-    // A port without a record stays without a code.
-    EXPECT_EQ(stored(QStringLiteral("115"), 1, QStringLiteral("port_no = 12"), {}), QVariant(255));
+    // A port without a record is saved with code 0, no message.
+    EXPECT_EQ(stored(QStringLiteral("115"), 1, QStringLiteral("port_no = 12"), {}), QVariant(0));
     reload();
     EXPECT_EQ(rowTexts(rowOfPort(kPortA), 2, 3), (QStringList{"17", ""}));
     EXPECT_EQ(rowTexts(rowOfPort(kPortB), 2, 3), (QStringList{"3", "CALL OPERATOR"}));
-    EXPECT_EQ(rowTexts(rowOfPort(12), 2, 3), (QStringList{"", ""}));
+    EXPECT_EQ(rowTexts(rowOfPort(12), 2, 3), (QStringList{"0", LoadTitleString(8683)}));
 }
 
 // ---- MMC 125
@@ -188,7 +188,7 @@ TEST_F(StationSheetsTest, PortListFollowsMmc303)
     ASSERT_TRUE(save());
     reload();
     EXPECT_EQ(rowTexts(rowOfPort(kPortB), 3, 5), (QStringList{"PAGE", "", "NIGHT ONLY"}));
-    EXPECT_EQ(stored(QStringLiteral("125"), 1, QStringLiteral("port_no = 10"), {}), QVariant(255));
+    EXPECT_EQ(stored(QStringLiteral("125"), 1, QStringLiteral("port_no = 10"), {}), QVariant(0));
     EXPECT_EQ(cell(rowOfPort(kPortA), 2), QStringLiteral("NOT LISTED"));
 }
 

@@ -128,28 +128,37 @@ TEST_F(StationSheetsTest, PortWithoutRecordShowsItsOwnDefaultsNotItsNeighbours)
     }
 }
 
-TEST_F(StationSheetsTest, EmptiedOrUnknownCellsAreStoredAsNotSet)
+// What an emptied or unknown cell stores: the value the sheet names for an emptied cell, and
+// for a text the value list does not hold 255 less the column's base ("not set" as the column
+// stores it); a number the field cannot hold stays "not set".
+TEST_F(StationSheetsTest, EmptiedOrUnknownCellsStoreWhatTheSheetNames)
 {
     const struct {
         int mmc;
         int col;
         const char* text;   // written into the cell as code would (a paste, an old file's text)
         int field;
+        int storedValue;
         const char* reloaded;
     } cases[] = {
-        {112, 2, "", 2, "NO ALARM"},
-        {112, 6, "NO SUCH ALARM", 2, "NO ALARM"},
-        {114, 3, "", 2, "5"},
-        {114, 3, "0", 2, "5"},          // would be stored as -1
-        {119, 5, "", 4, "OVERRIDE"},
-        {119, 5, "PRIVATE", 4, "OVERRIDE"},   // a text of another column's range
-        {120, 3, "", 2, "RING TO SET"},
-        {120, 2, "", 1, "HEADSET OFF"},
-        {120, 7, "", 6, "01"},
-        {120, 7, "150", 6, "01"},
-        {121, 2, "BOGUS", 1, "IMMEDIATE"},
-        {122, 2, "", 1, "3"},
-        {122, 2, "300", 1, "3"},        // does not fit the field
+        {112, 2, "", 2, 0, "NO ALARM"},
+        {112, 6, "NO SUCH ALARM", 2, 255, "NO ALARM"},
+        {114, 3, "", 2, 3, "4"},
+        {114, 3, "0", 2, 255, "5"},          // would be stored as -1
+        {119, 2, "", 1, 0, "PRIVATE"},
+        {119, 5, "", 4, 0, "NO OVERRIDE"},
+        {119, 5, "PRIVATE", 4, 245, ""},     // a text of another column's range
+        {120, 2, "", 1, 1, "HEADSET ON"},
+        {120, 3, "", 2, 0, "RING TO SET"},
+        {120, 4, "BOGUS", 3, 235, ""},
+        {120, 6, "", 5, 1, "MUTE ON"},
+        {120, 7, "", 6, 1, "01"},
+        {120, 7, "150", 6, 1, "01"},
+        {120, 9, "", 8, 0, "CORDED"},
+        {121, 2, "", 1, 0, "NOT USED"},
+        {121, 2, "BOGUS", 1, 255, "IMMEDIATE"},
+        {122, 2, "", 1, 3, "3"},
+        {122, 2, "300", 1, 255, "3"},        // does not fit the field
     };
     for (const auto& c : cases) {
         open(c.mmc);
@@ -158,7 +167,8 @@ TEST_F(StationSheetsTest, EmptiedOrUnknownCellsAreStoredAsNotSet)
         ASSERT_TRUE(save()) << c.mmc << " " << c.col << " " << c.text;
         const QString where = c.mmc == 112 ? QStringLiteral("port_no = ? and alarm_no = ?") : QStringLiteral("port_no = ?");
         const QVariantList key = c.mmc == 112 ? QVariantList{kPortA, (c.col - 2) / 4} : QVariantList{kPortA};
-        EXPECT_EQ(stored(QString::number(c.mmc), c.field, where, key), QVariant(255)) << c.mmc << " " << c.col << " " << c.text;
+        EXPECT_EQ(stored(QString::number(c.mmc), c.field, where, key), QVariant(c.storedValue))
+            << c.mmc << " " << c.col << " " << c.text;
         reload();
         EXPECT_EQ(cell(rowOfPort(kPortA), c.col), QString::fromUtf8(c.reloaded)) << c.mmc << " " << c.col;
     }

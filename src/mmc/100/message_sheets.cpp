@@ -2,10 +2,11 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
-#include "mmc/100/option_cells.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
-#include "mmc/100/sheets_112.h"
+#include "mmc/common/option_cells.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
+#include "mmc/100/group_100.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_layout.h"
 
@@ -22,12 +23,12 @@ constexpr int kLastCode = 20;
 constexpr int kOwnTextFieldOffset = 8;   // the own text of code n is field n - 8
 constexpr int kLastClearedCol = 18;
 
-QString messageText(Mmc100Context& c, db::Recordset& messages, db::Recordset& messageDefaults, int code)
+QString messageText(MmcContext& c, db::Recordset& messages, db::Recordset& messageDefaults, int code)
 {
     if (code == 0)
         return LoadTitleString(kTextNoMessage);
     if (code >= kFirstOwnCode)
-        return TextCellText(code - kOwnTextFieldOffset < c.table.fieldCount() ? c.table.field(code - kOwnTextFieldOffset)
+        return TextCellText(code - kOwnTextFieldOffset < c.table().fieldCount() ? c.table().field(code - kOwnTextFieldOffset)
                                                                                : QVariant());
     messages.findFirst(db::Criteria::eq(QStringLiteral("msg_no"), code - 1));
     if (messages.noMatch())
@@ -38,7 +39,7 @@ QString messageText(Mmc100Context& c, db::Recordset& messages, db::Recordset& me
     return text;
 }
 
-void fill115(Mmc100Context& c)
+void fill115(MmcContext& c)
 {
     auto messages = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ?"), {c.tenant});
     auto messageDefaults = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_default WHERE mmc_no = ?"),
@@ -59,11 +60,12 @@ void fill115(Mmc100Context& c)
     });
 }
 
-bool save115(Mmc100Context& c)
+bool save115(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         GridModel& grid = c.grid();
-        const int code = ByteNumberOfCell(grid.textMatrix(row, 2));
+        // An emptied code is "no message" (0); one the fields cannot follow is stored as not set.
+        const int code = ByteNumberOfCell(grid.textMatrix(row, 2), 0, 0);
         if (code > kLastCode) {
             record.setField(1, kOptionNotSet);
             return;
@@ -84,7 +86,7 @@ struct Col125 {
 };
 constexpr Col125 kCols125[] = {{2, 1, 0}, {3, 2, 20}, {4, 3, -1}, {5, 4, -1}};
 
-void fill125(Mmc100Context& c)
+void fill125(MmcContext& c)
 {
     GridModel& grid = c.grid();
     auto listed = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 303 ORDER BY port_no"));
@@ -100,7 +102,7 @@ void fill125(Mmc100Context& c)
         grid.setRowHeight(row, kDataRowHeight);
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, 1, GetNumberOfPort(port, c.tenant));
-        db::Recordset* record = FindPortRecord(c.table, port) ? &c.table : nullptr;
+        db::Recordset* record = FindPortRecord(c.table(), port) ? &c.table() : nullptr;
         for (const Col125& col : kCols125) {
             if (col.col >= grid.cols())
                 continue;
@@ -110,7 +112,7 @@ void fill125(Mmc100Context& c)
     }
 }
 
-bool save125(Mmc100Context& c)
+bool save125(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         GridModel& grid = c.grid();
@@ -119,7 +121,7 @@ bool save125(Mmc100Context& c)
                 continue;
             const QString cell = grid.textMatrix(row, col.col);
             if (col.base >= 0)
-                record.setField(col.field, OptionCode(c, cell, col.base));
+                record.setField(col.field, OptionCode(c, cell, col.base, 0));
             else
                 record.setField(col.field, cell.trimmed().isEmpty() ? QVariant() : QVariant(TextCellValue(cell)));
         }
@@ -131,8 +133,8 @@ bool save125(Mmc100Context& c)
 
 void RegisterMessageSheets()
 {
-    RegisterMmc100(115, {fill115, save115});
-    RegisterMmc100(125, {fill125, save125});
+    RegisterMmc(115, {fill115, save115});
+    RegisterMmc(125, {fill125, save125});
 }
 
 } // namespace q40

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "mmc/100/group_100.h"
-#include "mmc/100/port_sheet.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
 
 // MMC 101: the sheet never shows a stored passcode, only whether a port has one. Its one use is
 // resetting a station's passcode to the default: an emptied cell stores the default passcode,
@@ -13,7 +14,7 @@ constexpr int kPasscodeCol = 2;
 constexpr int kPasscodeField = 1;
 const QString kMask = QStringLiteral("****");
 
-void fillPasscodes(Mmc100Context& context)
+void fillPasscodes(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
         const QVariant stored = record ? record->field(kPasscodeField) : QVariant();
@@ -22,10 +23,10 @@ void fillPasscodes(Mmc100Context& context)
     });
 }
 
-bool savePasscodes(Mmc100Context& context)
+bool savePasscodes(MmcContext& context)
 {
     GridModel& grid = context.grid();
-    db::Recordset& table = context.table;
+    db::Recordset& table = context.table();
     const QString passcode = DefaultStationPasscode();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         if (!grid.textMatrix(row, kPasscodeCol).trimmed().isEmpty())
@@ -47,7 +48,7 @@ bool savePasscodes(Mmc100Context& context)
 
 void RegisterPasscodeSheet()
 {
-    RegisterMmc100(101, {fillPasscodes, savePasscodes});
+    RegisterMmc(101, {fillPasscodes, savePasscodes});
 }
 
 } // namespace q40

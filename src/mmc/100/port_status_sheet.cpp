@@ -6,8 +6,9 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "mmc/100/group_100.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include <map>
 
@@ -70,7 +71,7 @@ constexpr int kCallerIdTrunk = 19;
 constexpr int kLoopTrunk = 6;
 constexpr int kModuleTrunkCard = 72;
 
-QString deviceText(Mmc100Context& context, const std::map<int, QString>& names, const QVariant& device, int port)
+QString deviceText(MmcContext& context, const std::map<int, QString>& names, const QVariant& device, int port)
 {
     if (isNotSetByte(device))
         return context.itemSelect ? GetItemText(*context.itemSelect, kNoDeviceTextId) : QString();
@@ -90,7 +91,7 @@ QString forwardText(const QVariant& v, int tenant)
     return GetNumberOfPort(v.toInt(), tenant);
 }
 
-void fillRecord(Mmc100Context& context, const std::map<int, QString>& names, int row, db::Recordset& r)
+void fillRecord(MmcContext& context, const std::map<int, QString>& names, int row, db::Recordset& r)
 {
     GridModel& grid = context.grid();
     auto set = [&](int col, const QString& text) { grid.setTextMatrix(row, col, text); };
@@ -124,7 +125,7 @@ void fillRecord(Mmc100Context& context, const std::map<int, QString>& names, int
     }
 }
 
-void fillPortStatus(Mmc100Context& context)
+void fillPortStatus(MmcContext& context)
 {
     GridModel& grid = context.grid();
     std::map<int, QString> names;
@@ -161,7 +162,7 @@ void SetPortStatusPage(GridModel& grid, int page)
 
 void RegisterPortStatusSheet()
 {
-    RegisterMmc100(108, {fillPortStatus, nullptr});
+    RegisterMmc(108, {fillPortStatus, nullptr});
 }
 
 } // namespace q40

@@ -2,8 +2,9 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "mmc/100/group_100.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
@@ -19,7 +20,7 @@ constexpr int kMaxGridRows = 32767;
 enum Column { EntryCol = 0, DigitsCol = 1, StationCol = 2, NameCol = 3 };
 enum Field { CountField = 1, EntryField = 2, DigitsField = 3, StationField = 4, NameField = 5 };
 
-int stationPortOfGroup(Mmc100Context& context)
+int stationPortOfGroup(MmcContext& context)
 {
     return GetPortOfNumber(context.sheet.cboGroup().list(context.group).trimmed(), context.tenant);
 }
@@ -39,7 +40,7 @@ int allottedEntries(int port)
     return kEntriesPerBlock * ToUnsigned16(count.toInt());
 }
 
-void fillSpeedDial(Mmc100Context& context)
+void fillSpeedDial(MmcContext& context)
 {
     GridModel& grid = context.grid();
     const int port = stationPortOfGroup(context);
@@ -47,7 +48,7 @@ void fillSpeedDial(Mmc100Context& context)
     if (grid.fixedRows() + entries > kMaxGridRows)
         throw db::DbError(db::DbErrorCode::Overflow, QStringLiteral("too many speed-dial entries"));
     grid.setRows(grid.fixedRows() + entries);
-    db::Recordset& table = context.table;
+    db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int entry = row - grid.fixedRows();
         grid.setTextMatrix(row, EntryCol, QString::number(entry));
@@ -59,7 +60,7 @@ void fillSpeedDial(Mmc100Context& context)
     }
 }
 
-bool saveSpeedDial(Mmc100Context& context)
+bool saveSpeedDial(MmcContext& context)
 {
     GridModel& grid = context.grid();
     const int entries = grid.rows() - grid.fixedRows();
@@ -77,7 +78,7 @@ bool saveSpeedDial(Mmc100Context& context)
 
 void RegisterSpeedDialSheet()
 {
-    RegisterMmc100(105, {fillSpeedDial, saveSpeedDial});
+    RegisterMmc(105, {fillSpeedDial, saveSpeedDial});
 }
 
 } // namespace q40

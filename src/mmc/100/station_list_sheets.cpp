@@ -1,14 +1,15 @@
 #include "core/port_lookup.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
-#include "mmc/100/sheets_112.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
+#include "mmc/100/group_100.h"
+#include "mmc/common/mmc_registry.h"
 
 namespace q40 {
 
 namespace {
 
 // The port of the station chosen in the group selector; -1 when it names none of the tenant.
-int stationOfGroup(Mmc100Context& c)
+int stationOfGroup(MmcContext& c)
 {
     ComboModel& stations = c.sheet.cboGroup();
     if (c.group < 0 || c.group >= stations.listCount())
@@ -39,28 +40,28 @@ bool isStationCol(int mmc, int col)
     return mmc == 118 && col % 2 == 0;
 }
 
-int lastListCol(Mmc100Context& c)
+int lastListCol(MmcContext& c)
 {
     return c.mmc == 117 ? std::min(1, c.grid().cols() - 1) : std::min(9, c.grid().cols() - 1);
 }
 
-void fillList(Mmc100Context& c, const ListSheet& list)
+void fillList(MmcContext& c, const ListSheet& list)
 {
     GridModel& grid = c.grid();
     const int port = stationOfGroup(c);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int entry = row - grid.fixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry + list.firstShownNumber));
-        const bool found = port != kNoPort && findEntry(c.table, list.entryField, port, entry);
+        const bool found = port != kNoPort && findEntry(c.table(), list.entryField, port, entry);
         for (int col = 1; col <= lastListCol(c); ++col) {
-            const QVariant stored = found ? c.table.field(col + 2) : QVariant();
+            const QVariant stored = found ? c.table().field(col + 2) : QVariant();
             grid.setTextMatrix(row, col, isStationCol(c.mmc, col) ? StationCellText(stored, c.tenant)
                                                                   : TextCellText(stored));
         }
     }
 }
 
-bool saveList(Mmc100Context& c)
+bool saveList(MmcContext& c)
 {
     GridModel& grid = c.grid();
     RewritePortList(c, stationOfGroup(c), [&](int row, db::Recordset& record) {
@@ -78,8 +79,8 @@ bool saveList(Mmc100Context& c)
 
 void RegisterStationListSheets()
 {
-    RegisterMmc100(117, {[](Mmc100Context& c) { fillList(c, kList117); }, saveList});
-    RegisterMmc100(118, {[](Mmc100Context& c) { fillList(c, kList118); }, saveList});
+    RegisterMmc(117, {[](MmcContext& c) { fillList(c, kList117); }, saveList});
+    RegisterMmc(118, {[](MmcContext& c) { fillList(c, kList118); }, saveList});
 }
 
 } // namespace q40

@@ -1,9 +1,10 @@
 #include "core/globals.h"
 #include "core/applicability.h"
-#include "mmc/100/option_cells.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
-#include "mmc/100/sheets_112.h"
+#include "mmc/common/option_cells.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
+#include "mmc/100/group_100.h"
+#include "mmc/common/mmc_registry.h"
 
 namespace q40 {
 
@@ -36,13 +37,13 @@ QVariant numberOrNull(const QString& cell)
     return value == kOptionNotSet ? QVariant() : QVariant(value);
 }
 
-void fill112(Mmc100Context& c)
+void fill112(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset*) {
         GridModel& grid = c.grid();
         const int port = PortOfRow(grid, row);
         for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
-            db::Recordset* record = findAlarm(c.table, port, alarm) ? &c.table : nullptr;
+            db::Recordset* record = findAlarm(c.table(), port, alarm) ? &c.table() : nullptr;
             const int col = 2 + 4 * alarm;
             grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, 2), 0));
             grid.setTextMatrix(row, col + 1, numberText(fieldOf(record, 3)));
@@ -52,10 +53,10 @@ void fill112(Mmc100Context& c)
     });
 }
 
-bool save112(Mmc100Context& c)
+bool save112(MmcContext& c)
 {
     GridModel& grid = c.grid();
-    db::Recordset& table = c.table;
+    db::Recordset& table = c.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
         for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
@@ -67,7 +68,7 @@ bool save112(Mmc100Context& c)
                 table.setField(1, alarm);
             }
             const int col = 2 + 4 * alarm;
-            table.setField(2, OptionCode(c, grid.textMatrix(row, col), 0));
+            table.setField(2, OptionCode(c, grid.textMatrix(row, col), 0, 0));
             table.setField(3, numberOrNull(grid.textMatrix(row, col + 1)));
             table.setField(4, numberOrNull(grid.textMatrix(row, col + 2)));
             table.setField(5, TextCellValue(grid.textMatrix(row, col + 3)));
@@ -77,12 +78,15 @@ bool save112(Mmc100Context& c)
     return true;
 }
 
-// ---- MMC 114: six numbers shown one higher than stored; a missing one shows its default.
+// ---- MMC 114: six numbers shown one higher than stored; a missing one shows its default, an
+// emptied one stores 3.
+
+constexpr int kEmptied114 = 3;
 
 constexpr int kFirstSettingCol = 2;
 constexpr int kLastSettingCol = 7;
 
-void fill114(Mmc100Context& c)
+void fill114(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         for (int col = kFirstSettingCol; col <= kLastSettingCol && col < c.grid().cols(); ++col) {
@@ -95,13 +99,13 @@ void fill114(Mmc100Context& c)
     });
 }
 
-bool save114(Mmc100Context& c)
+bool save114(MmcContext& c)
 {
     GridModel& grid = c.grid();
     const int lastCol = std::min(grid.cols() - 1, kLastSettingCol);
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         for (int col = grid.fixedCols(); col <= lastCol; ++col)
-            record.setField(col - 1, ByteNumberOfCell(grid.textMatrix(row, col), 1));
+            record.setField(col - 1, ByteNumberOfCell(grid.textMatrix(row, col), 1, kEmptied114));
     });
     return true;
 }
@@ -110,7 +114,7 @@ bool save114(Mmc100Context& c)
 
 constexpr int kVersionWithWhisper = 260;
 
-void fill119(Mmc100Context& c)
+void fill119(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         GridModel& grid = c.grid();
@@ -121,14 +125,14 @@ void fill119(Mmc100Context& c)
     });
 }
 
-bool save119(Mmc100Context& c)
+bool save119(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         GridModel& grid = c.grid();
         for (int col = 2; col <= 4; ++col)
-            record.setField(col - 1, OptionCode(c, grid.textMatrix(row, col), 0));
+            record.setField(col - 1, OptionCode(c, grid.textMatrix(row, col), 0, 0));
         if (gDbVersion >= kVersionWithWhisper && grid.cols() > 5)
-            record.setField(4, OptionCode(c, grid.textMatrix(row, 5), 10));
+            record.setField(4, OptionCode(c, grid.textMatrix(row, 5), 10, 0));
     });
     return true;
 }
@@ -143,7 +147,7 @@ bool isSwitchCol120(int col)
     return col == 2 || col == 6;
 }
 
-QString countText120(Mmc100Context& c, const QVariant& stored)
+QString countText120(MmcContext& c, const QVariant& stored)
 {
     if (IsByteNotSet(stored))
         return QStringLiteral("01");
@@ -155,7 +159,7 @@ QString countText120(Mmc100Context& c, const QVariant& stored)
     return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0'));
 }
 
-void fill120(Mmc100Context& c)
+void fill120(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         GridModel& grid = c.grid();
@@ -166,25 +170,22 @@ void fill120(Mmc100Context& c)
     });
 }
 
-// A switch is off when it shows its base text, on when it shows code 1.
-int switchValue120(Mmc100Context& c, const QString& cell, int base)
+// A switch is off when it shows its base text and on otherwise, an emptied cell included.
+int switchValue120(MmcContext& c, const QString& cell, int base)
 {
-    if (ShowsListText(c, cell, base))
-        return 0;
-    if (ShowsListText(c, cell, base + 1))
-        return 1;
-    return kOptionNotSet;
+    return ShowsListText(c, cell, base) ? 0 : 1;
 }
 
-int countValue120(Mmc100Context& c, const QString& cell)
+// The count: the no-limit text is 0, 1 to 99 as they are, anything else (empty included) 1.
+int countValue120(MmcContext& c, const QString& cell)
 {
     if (ShowsListText(c, cell, kNoLimitText))
         return 0;
     const int count = ByteNumberOfCell(cell);
-    return count >= 1 && count <= 99 ? count : kOptionNotSet;
+    return count >= 1 && count <= 99 ? count : 1;
 }
 
-bool save120(Mmc100Context& c)
+bool save120(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         GridModel& grid = c.grid();
@@ -193,7 +194,7 @@ bool save120(Mmc100Context& c)
             const int base = (col - 2) * 10;
             const int value = col == 7 ? countValue120(c, cell)
                             : isSwitchCol120(col) ? switchValue120(c, cell, base)
-                                                  : OptionCode(c, cell, base);
+                                                  : OptionCode(c, cell, base, 0);
             record.setField(col - 1, value);
         }
     });
@@ -202,17 +203,17 @@ bool save120(Mmc100Context& c)
 
 // ---- MMC 121: the hot-line delay; a port without a setting shows code 1.
 
-void fill121(Mmc100Context& c)
+void fill121(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         c.grid().setTextMatrix(row, 2, OptionText(c, fieldOf(record, 1), 0, 1));
     });
 }
 
-bool save121(Mmc100Context& c)
+bool save121(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
-        record.setField(1, OptionCode(c, c.grid().textMatrix(row, 2), 0));
+        record.setField(1, OptionCode(c, c.grid().textMatrix(row, 2), 0, 0));
     });
     return true;
 }
@@ -220,8 +221,9 @@ bool save121(Mmc100Context& c)
 // ---- MMC 122: the camp-on time; a port without a setting shows 3.
 
 const QString kDefaultCampOn = QStringLiteral("3");
+constexpr int kEmptied122 = 3;
 
-void fill122(Mmc100Context& c)
+void fill122(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         const QVariant stored = fieldOf(record, 1);
@@ -229,10 +231,10 @@ void fill122(Mmc100Context& c)
     });
 }
 
-bool save122(Mmc100Context& c)
+bool save122(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
-        record.setField(1, ByteNumberOfCell(c.grid().textMatrix(row, 2)));
+        record.setField(1, ByteNumberOfCell(c.grid().textMatrix(row, 2), 0, kEmptied122));
     });
     return true;
 }
@@ -241,12 +243,12 @@ bool save122(Mmc100Context& c)
 
 void RegisterStationOptionSheets()
 {
-    RegisterMmc100(112, {fill112, save112});
-    RegisterMmc100(114, {fill114, save114});
-    RegisterMmc100(119, {fill119, save119});
-    RegisterMmc100(120, {fill120, save120});
-    RegisterMmc100(121, {fill121, save121});
-    RegisterMmc100(122, {fill122, save122});
+    RegisterMmc(112, {fill112, save112});
+    RegisterMmc(114, {fill114, save114});
+    RegisterMmc(119, {fill119, save119});
+    RegisterMmc(120, {fill120, save120});
+    RegisterMmc(121, {fill121, save121});
+    RegisterMmc(122, {fill122, save122});
 }
 
 } // namespace q40

@@ -1,7 +1,8 @@
 #include "core/applicability.h"
 #include "mmc/100/group_100.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
 
 // The per-port station sheets: one record per port, one or more setting columns.
@@ -25,7 +26,7 @@ struct ToneColumn {
 };
 constexpr ToneColumn kToneColumns[] = {{2, 1, 0, 1}, {3, 2, 10, 10}, {4, 3, 20, 20}};
 
-void fillToneOptions(Mmc100Context& context)
+void fillToneOptions(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
         for (const ToneColumn& column : kToneColumns) {
@@ -53,7 +54,7 @@ std::vector<PortColumn> toneColumns()
 
 // MMC 110: every column c shows field c - 1 as the text whose number is the stored value; a
 // field not set (and a port without a record) shows the default list's text of number c.
-void fillFeatureOptions(Mmc100Context& context)
+void fillFeatureOptions(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
         GridModel& grid = context.grid();
@@ -66,7 +67,7 @@ void fillFeatureOptions(Mmc100Context& context)
     });
 }
 
-bool saveFeatureOptions(Mmc100Context& context)
+bool saveFeatureOptions(MmcContext& context)
 {
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         GridModel& grid = context.grid();
@@ -81,7 +82,7 @@ bool saveFeatureOptions(Mmc100Context& context)
 // MMC 111: the count is shown one higher than stored; "5" stands for a count not set.
 constexpr int kMessageCountShownDefault = 5;
 
-void fillMessageCount(Mmc100Context& context)
+void fillMessageCount(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
         const QVariant stored = record ? record->field(1) : QVariant();
@@ -90,7 +91,7 @@ void fillMessageCount(Mmc100Context& context)
     });
 }
 
-bool saveMessageCount(Mmc100Context& context)
+bool saveMessageCount(MmcContext& context)
 {
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         const QString cell = context.grid().textMatrix(row, 2).trimmed();
@@ -106,12 +107,12 @@ bool saveMessageCount(Mmc100Context& context)
 
 void RegisterStationSheets()
 {
-    RegisterMmc100(100, PortColumnsProcs({
+    RegisterMmc(100, PortColumnsProcs({
                             {2, 1, CellKind::Option, 0},
                             {3, 2, CellKind::Option, 10},
                         }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
-    RegisterMmc100(102, PortColumnsProcs({
+    RegisterMmc(102, PortColumnsProcs({
                             {2, 10, CellKind::Option, 0, 0},
                             {3, 1, CellKind::Station},
                             {4, 2, CellKind::Text},
@@ -123,13 +124,13 @@ void RegisterStationSheets()
                             {10, 8, CellKind::Text},
                             {11, 9, CellKind::Station},
                         }));
-    RegisterMmc100(103, PortColumnsProcs({{2, 1, CellKind::Option, 0}}));
-    RegisterMmc100(104, PortColumnsProcs({{2, 1, CellKind::Text}}));
-    Mmc100Procs tone = PortColumnsProcs(toneColumns());
+    RegisterMmc(103, PortColumnsProcs({{2, 1, CellKind::Option, 0}}));
+    RegisterMmc(104, PortColumnsProcs({{2, 1, CellKind::Text}}));
+    MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
-    RegisterMmc100(109, tone);
-    RegisterMmc100(110, {fillFeatureOptions, saveFeatureOptions});
-    RegisterMmc100(111, {fillMessageCount, saveMessageCount});
+    RegisterMmc(109, tone);
+    RegisterMmc(110, {fillFeatureOptions, saveFeatureOptions});
+    RegisterMmc(111, {fillMessageCount, saveMessageCount});
 }
 
 } // namespace q40

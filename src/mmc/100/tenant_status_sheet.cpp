@@ -1,6 +1,7 @@
 #include "mmc/100/group_100.h"
-#include "mmc/100/port_sheet.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
 
 // MMC 199, view-only: the record of the tenant chosen in the tenant selector, one value per
 // row in column 2; rows 1, 3 and 4 are kept hidden.
@@ -13,7 +14,7 @@ constexpr int kLastRow = 14;
 constexpr int kHiddenRows[] = {1, 3, 4};
 const QString kZero = QStringLiteral("0");
 
-QString rowText(Mmc100Context& context, int row, const QVariant& v)
+QString rowText(MmcContext& context, int row, const QVariant& v)
 {
     switch (row) {
     case 1:
@@ -29,13 +30,13 @@ QString rowText(Mmc100Context& context, int row, const QVariant& v)
     }
 }
 
-void fillTenantStatus(Mmc100Context& context)
+void fillTenantStatus(MmcContext& context)
 {
     GridModel& grid = context.grid();
-    const bool found = FindPortRecord(context.table, context.tenant, QStringLiteral("tenant_no"));
+    const bool found = FindPortRecord(context.table(), context.tenant, QStringLiteral("tenant_no"));
     for (int row = 1; row <= kLastRow && row < grid.rows(); ++row) {
         if (found)
-            grid.setTextMatrix(row, kValueCol, rowText(context, row, context.table.field(row)));
+            grid.setTextMatrix(row, kValueCol, rowText(context, row, context.table().field(row)));
         else
             grid.setTextMatrix(row, kValueCol, row <= 2 ? QString() : kZero);
     }
@@ -55,7 +56,7 @@ void fillTenantStatus(Mmc100Context& context)
 
 void RegisterTenantStatusSheet()
 {
-    RegisterMmc100(199, {fillTenantStatus, nullptr});
+    RegisterMmc(199, {fillTenantStatus, nullptr});
 }
 
 } // namespace q40

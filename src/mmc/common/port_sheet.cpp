@@ -1,6 +1,7 @@
-#include "mmc/100/port_sheet.h"
+#include "mmc/common/port_sheet.h"
 #include "core/globals.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/option_cells.h"
+#include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
@@ -19,7 +20,7 @@ bool FindPortRecord(db::Recordset& table, int port, const QString& keyField)
     return !table.noMatch();
 }
 
-void FillPortRows(Mmc100Context& context, const std::function<void(int row, db::Recordset* record)>& fillRow)
+void FillPortRows(MmcContext& context, const std::function<void(int row, db::Recordset* record)>& fillRow)
 {
     SheetSurface* previous = gActiveSheet;
     gActiveSheet = &context.sheet;
@@ -27,12 +28,12 @@ void FillPortRows(Mmc100Context& context, const std::function<void(int row, db::
     gActiveSheet = previous;
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const bool found = FindPortRecord(context.table, PortOfRow(grid, row));
-        fillRow(row, found ? &context.table : nullptr);
+        const bool found = FindPortRecord(context.table(), PortOfRow(grid, row));
+        fillRow(row, found ? &context.table() : nullptr);
     }
 }
 
-void FillPortColumns(Mmc100Context& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns)
+void FillPortColumns(MmcContext& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns)
 {
     GridModel& grid = context.grid();
     for (const PortColumn& column : columns) {
@@ -48,15 +49,18 @@ void FillPortColumns(Mmc100Context& context, int row, db::Recordset* record, con
         case CellKind::Text:
             text = TextCellText(stored);
             break;
+        case CellKind::Number:
+            text = IsByteNotSet(stored) ? QString() : QString::number(stored.toInt() + column.base);
+            break;
         }
         grid.setTextMatrix(row, column.col, text);
     }
 }
 
-void SaveKeyedRows(Mmc100Context& context, const std::function<void(int row, db::Recordset& record)>& writeRow)
+void SaveKeyedRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow)
 {
     GridModel& grid = context.grid();
-    db::Recordset& table = context.table;
+    db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
         if (FindPortRecord(table, port)) {
@@ -70,18 +74,14 @@ void SaveKeyedRows(Mmc100Context& context, const std::function<void(int row, db:
     }
 }
 
-void SavePortColumns(Mmc100Context& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns)
+void SavePortColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns)
 {
     GridModel& grid = context.grid();
     for (const PortColumn& column : columns) {
         const QString cell = grid.textMatrix(row, column.col);
         switch (column.kind) {
         case CellKind::Option:
-            if (cell.trimmed().isEmpty())
-                record.setField(column.field, column.emptyCode);
-            else
-                record.setField(column.field,
-                                context.itemSelect ? OptionCellCode(*context.itemSelect, cell, column.base) : kOptionNotSet);
+            record.setField(column.field, OptionCode(context, cell, column.base, column.emptyCode));
             break;
         case CellKind::Station:
             record.setField(column.field, StationCellPort(cell, context.tenant));
@@ -89,24 +89,27 @@ void SavePortColumns(Mmc100Context& context, int row, db::Recordset& record, con
         case CellKind::Text:
             record.setField(column.field, TextCellValue(cell));
             break;
+        case CellKind::Number:
+            record.setField(column.field, ByteNumberOfCell(cell, column.base, column.emptyCode.value_or(kOptionNotSet)));
+            break;
         }
     }
 }
 
-Mmc100Procs PortColumnsProcs(std::vector<PortColumn> columns)
+MmcProcs PortColumnsProcs(std::vector<PortColumn> columns)
 {
-    return Mmc100Procs{
-        [columns](Mmc100Context& context) {
+    return MmcProcs{
+        [columns](MmcContext& context) {
             FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
         },
-        [columns](Mmc100Context& context) {
+        [columns](MmcContext& context) {
             SaveKeyedRows(context, [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
             return true;
         },
     };
 }
 
-void RewritePortList(Mmc100Context& context, int port, const std::function<void(int row, db::Recordset& record)>& writeRow)
+void RewritePortList(MmcContext& context, int port, const std::function<void(int row, db::Recordset& record)>& writeRow)
 {
     if (port == kNoPort || !gDbConfig)
         return;

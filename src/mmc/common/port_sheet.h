@@ -1,8 +1,9 @@
 #pragma once
-#include "mmc/100/group_100.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/sheet_cells.h"
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The engines of the per-port sheets: rows laid out per port, each row matched to the port's
@@ -16,35 +17,41 @@ int PortOfRow(const GridModel& grid, int row);
 bool FindPortRecord(db::Recordset& table, int port, const QString& keyField = QStringLiteral("port_no"));
 
 // One sheet column shown from one field.
-enum class CellKind { Option, Station, Text };
+//   Option: a value-list code shown as the text of base + code (Null and 255 show the base text);
+//           an emptied or unknown text stores 255 less the base unless the column names emptyCode.
+//   Station: a port shown as the station's number in the sheet's tenant (-1 none).
+//   Text: a text, trimmed.
+//   Number: a byte shown as stored + base (Null and 255 show an empty cell); an emptied cell
+//           stores emptyCode (255 unless named), a text that is no number 255.
+enum class CellKind { Option, Station, Text, Number };
 struct PortColumn {
     int col;
     int field;
     CellKind kind;
-    int base = 0;                   // option cells: the column's text-number base
-    int emptyCode = kOptionNotSet;  // option cells: what an emptied cell stores
+    int base = 0;                    // option cells: the text-number base; number cells: the offset shown
+    std::optional<int> emptyCode;    // option and number cells: what an emptied cell stores
 };
 
 // Lays out the port rows (CheckDeviceOfMmc) and hands every row to `fillRow` with the port's
 // record current, or with null when the port has none.
-void FillPortRows(Mmc100Context& context, const std::function<void(int row, db::Recordset* record)>& fillRow);
+void FillPortRows(MmcContext& context, const std::function<void(int row, db::Recordset* record)>& fillRow);
 // Fills the declared columns of a row from a record; without a record an option cell shows its
 // base text and every other cell stays empty.
-void FillPortColumns(Mmc100Context& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns);
+void FillPortColumns(MmcContext& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns);
 
 // Keyed edit: for every data row, edits the port's record (adds one keyed by the port when
 // missing), lets `writeRow` set its fields and writes it. Every row is written, changed or not.
 // A value that does not fit its field throws, and the dispatcher rolls the save back.
-void SaveKeyedRows(Mmc100Context& context, const std::function<void(int row, db::Recordset& record)>& writeRow);
+void SaveKeyedRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow);
 // Sets the declared columns' fields of a record from a row.
-void SavePortColumns(Mmc100Context& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns);
+void SavePortColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns);
 
 // The declared sheet: fill and save of its columns, for registration.
-Mmc100Procs PortColumnsProcs(std::vector<PortColumn> columns);
+MmcProcs PortColumnsProcs(std::vector<PortColumn> columns);
 
 // List rewrite: deletes every record of the owning port and adds one per data row, written by
 // `writeRow` (field 0 is set to the port first). Runs inside the dispatcher's transaction, so
 // a failing row leaves the old list in place. A port of -1 deletes and writes nothing.
-void RewritePortList(Mmc100Context& context, int port, const std::function<void(int row, db::Recordset& record)>& writeRow);
+void RewritePortList(MmcContext& context, int port, const std::function<void(int row, db::Recordset& record)>& writeRow);
 
 } // namespace q40

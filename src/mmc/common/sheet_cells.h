@@ -15,10 +15,13 @@ constexpr int kNoPort = -1;
 // The value-list text of code `stored` of a column with base `base`; Null and 255 show the
 // base text (the text of `base` itself).
 QString OptionCellText(db::Recordset& itemSelect, const QVariant& stored, int base);
-// The code of a cell text in a column with base `base`: the text's text_id less the base. An
-// empty cell, a text the value list does not hold and a text outside the column's byte range
-// store 255, "not set", never a stray code.
+// The code of a cell text in a column with base `base`: the text's text_id less the base.
+// A text the value list does not hold (the empty text included) stores 255 less the base: the
+// "not set" mark seen through the column's base, which is what the system reads. A text of
+// another column's range that would give a code no byte holds stores the same.
 int OptionCellCode(db::Recordset& itemSelect, const QString& cellText, int base);
+// "Not set" as an option column of base `base` stores it.
+constexpr int OptionNotSetCode(int base) { return kOptionNotSet - base; }
 // The text_id of a cell text with nothing subtracted (columns that store the text's own
 // number); 255 for an empty cell or a text the list does not hold.
 int OptionCellTextId(db::Recordset& itemSelect, const QString& cellText);

@@ -1,4 +1,4 @@
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/sheet_cells.h"
 #include "core/lang.h"
 #include "core/applicability.h"
 #include "core/port_lookup.h"
@@ -33,12 +33,8 @@ int OptionCellTextId(db::Recordset& itemSelect, const QString& cellText)
 
 int OptionCellCode(db::Recordset& itemSelect, const QString& cellText, int base)
 {
-    const int textId = OptionCellTextId(itemSelect, cellText);
-    if (textId == kOptionNotSet)
-        return kOptionNotSet;
-    const int code = textId - base;
-    // A text of another column's range would give a code this column cannot hold.
-    return code < 0 || code >= kOptionNotSet ? kOptionNotSet : code;
+    const int code = OptionCellTextId(itemSelect, cellText) - base;
+    return code < 0 || code > kOptionNotSet ? OptionNotSetCode(base) : code;
 }
 
 QString StationCellText(const QVariant& stored, int tenant)

@@ -1,6 +1,6 @@
-#include "mmc/100/option_cells.h"
+#include "mmc/common/option_cells.h"
 #include "core/applicability.h"
-#include "mmc/100/sheet_cells.h"
+#include "mmc/common/sheet_cells.h"
 
 namespace q40 {
 
@@ -9,7 +9,7 @@ bool IsByteNotSet(const QVariant& stored)
     return stored.isNull() || stored.toInt() == kOptionNotSet;
 }
 
-QString OptionText(Mmc100Context& context, const QVariant& stored, int base, int notSetCode)
+QString OptionText(MmcContext& context, const QVariant& stored, int base, int notSetCode)
 {
     if (!context.itemSelect)
         return {};
@@ -17,14 +17,16 @@ QString OptionText(Mmc100Context& context, const QVariant& stored, int base, int
     return GetItemText(*context.itemSelect, base + code);
 }
 
-int OptionCode(Mmc100Context& context, const QString& cell, int base)
+int OptionCode(MmcContext& context, const QString& cell, int base, std::optional<int> emptyCode)
 {
+    if (emptyCode && cell.trimmed().isEmpty())
+        return *emptyCode;
     if (!context.itemSelect)
-        return kOptionNotSet;
+        return OptionNotSetCode(base);
     return OptionCellCode(*context.itemSelect, cell, base);
 }
 
-bool ShowsListText(Mmc100Context& context, const QString& cell, int textId)
+bool ShowsListText(MmcContext& context, const QString& cell, int textId)
 {
     return context.itemSelect && cell == GetItemText(*context.itemSelect, textId);
 }
@@ -39,6 +41,11 @@ int ByteNumberOfCell(const QString& cell, int offset)
             return kOptionNotSet;
     const int value = text.toInt() - offset;
     return value < 0 || value >= kOptionNotSet ? kOptionNotSet : value;
+}
+
+int ByteNumberOfCell(const QString& cell, int offset, int emptyValue)
+{
+    return cell.trimmed().isEmpty() ? emptyValue : ByteNumberOfCell(cell, offset);
 }
 
 } // namespace q40

@@ -1,0 +1,49 @@
+#include "mmc/common/mmc_registry.h"
+#include "mmc/mmc_groups.h"
+#include "sheet/sheet_dispatch.h"
+#include <map>
+
+namespace q40 {
+
+namespace {
+
+std::map<int, MmcProcs>& registry()
+{
+    static std::map<int, MmcProcs> procs;
+    return procs;
+}
+
+} // namespace
+
+void RegisterMmc(int mmc, MmcProcs procs)
+{
+    EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
+    registry()[mmc] = std::move(procs);
+}
+
+const MmcProcs* FindMmc(int mmc)
+{
+    EnsureMmcGroupsRegistered();
+    const auto it = registry().find(mmc);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+void FillMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    if (!procs || !procs->fill)
+        return;
+    MmcContext context(sheet, mmc, tenant, group, gRsItemSelect.get(), gRsItemDefault.get());
+    procs->fill(context);
+}
+
+bool SaveMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    if (!procs || !procs->save)
+        return true;
+    MmcContext context(sheet, mmc, tenant, group, gRsSaveItemSelect.get(), gRsSaveItemDefault.get());
+    return procs->save(context);
+}
+
+} // namespace q40
