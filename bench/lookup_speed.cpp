@@ -34,7 +34,7 @@ using namespace q40;
 namespace {
 
 constexpr int kFirstPort = 272;   // the IP-phone ports of a new file's number plan
-constexpr int kStations = 144;
+constexpr int kStations = 160;   // every IP-phone port
 
 void settle()
 {
@@ -79,7 +79,8 @@ std::pair<double, int> openSheet(int mmc, int repetitions)
     return {best, rows};
 }
 
-// Microseconds for one settings read with a settings file of about `bytes` bytes.
+// Microseconds for one settings read with a settings file of about `bytes` bytes, once the file
+// has been read for the first value.
 double settingsRead(int bytes, int reads)
 {
     const QString path = settings::settingsFilePath(kSettingsApp);
@@ -92,6 +93,8 @@ double settingsRead(int bytes, int reads)
         for (int i = 0; file.size() < bytes; ++i)
             file.write(QStringLiteral("NOTE%1=%2\n").arg(i).arg(QString(60, QLatin1Char('x'))).toUtf8());
     }
+    // The first read after the file changed reads it; the others are what a start does next.
+    GetRegistryValue(kSettingsApp, kSectionFormDef, QStringLiteral("USE_LANG"));
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < reads; ++i)
@@ -130,6 +133,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < kStations; ++i)
         gDbConfig->execute(QStringLiteral("UPDATE 724 SET tenant1_no = ?, tenant2_no = ? WHERE port_no = ?"),
                            {QString::number(2000 + i), QString::number(3000 + i), kFirstPort + i});
+    // And digital phones on the first 32 ports of the first cabinet, with their cards.
+    gDbConfig->execute(QStringLiteral("UPDATE 724 SET Device = 1 WHERE port_no < 32"));
+    for (int port = 0; port < 32; ++port)
+        gDbConfig->execute(QStringLiteral("UPDATE 724 SET tenant1_no = ?, tenant2_no = ? WHERE port_no = ?"),
+                           {QString::number(4000 + port), QString::number(5000 + port), port});
+    gDbConfig->execute(QStringLiteral("UPDATE 806 SET card_id = 48 WHERE cabinet_no = 0 and slot_no < 2"));
     gPortBase = false;
     ClearSheetGroups();
     RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
@@ -143,7 +152,7 @@ int main(int argc, char** argv)
         const auto [ms, rows] = openSheet(mmc, repetitions);
         std::printf("open MMC %d sheet (%d rows): %.1f ms\n", mmc, rows, ms);
     }
-    std::printf("settings read, 1 MB file: %.1f us per value\n", settingsRead(1 << 20, 200));
+    std::printf("settings read, 1 MB file: %.1f us per value\n", settingsRead(1 << 20, 20));
     std::printf("settings read, small file: %.1f us per value\n", settingsRead(200, 2000));
 
     InstallSheetArea(nullptr);
