@@ -1,13 +1,18 @@
 // How fast items arrive from the telephone system: frames per second of one large item and of
-// the base items of going on-line, with every pause of the link at 0 (Q40_TIME_SCALE=0), beside
-// the rate at which the same frames cross the loopback network to a plain socket.
+// the base items of going on-line, with the pauses of the link at 0, beside the rate at which the
+// same frames cross the loopback network to a plain socket. The time scale is 0.001: the 10 ms
+// pause of an arrival rounds to 0, and the reply time-out is 30 ms (at 0 it would be 0 ms too,
+// and every reply would come too late).
 //
 //     build/bin/bench_fetch_speed [frames of the large item]
 #include "core/capacity.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/settings.h"
+#include "core/wire_pack.h"
 #include "link/frame.h"
+#include "link/item_store.h"
 #include "link/link_session.h"
 #include "link/link_state.h"
 #include "platform/db/database.h"
@@ -61,7 +66,7 @@ double plainSocketRate(q40sim::Simulator& sim, int frames)
 
 int main(int argc, char** argv)
 {
-    qputenv("Q40_TIME_SCALE", "0");
+    qputenv("Q40_TIME_SCALE", "0.001");
     QTemporaryDir dataHome;
     qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
     QCoreApplication app(argc, argv);
@@ -71,7 +76,6 @@ int main(int argc, char** argv)
 
     gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
     ResetLanguageCache();
-    const QString work = dataHome.filePath(QStringLiteral("workdb_Q40.mdb"));
     const QString system = dataHome.filePath(QStringLiteral("system.QVM"));
     // The system holds what a new file holds: a whole number plan and virtual cabinet.
     InitCodeTables();
@@ -87,9 +91,11 @@ int main(int argc, char** argv)
         return 1;
     }
     gDbConfig.reset();
-    QFile::copy(paths::templateDbPath(), work);
-    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
-    gDbConfig = db::Database::open(work);
+    // The working copy, made as going on-line makes it.
+    if (!CreateWorkDatabase(paths::workDbPath())) {
+        std::fprintf(stderr, "no working copy\n");
+        return 1;
+    }
 
     q40sim::Simulator sim;
     q40sim::Simulator::Options options;
@@ -129,7 +135,15 @@ int main(int argc, char** argv)
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int baseFrames = framesFromSystem(sim);
 
+    // The program's own part of an item without the network: an empty item stored 200 times.
+    gReassembly.clear();
+    clock.restart();
+    for (int i = 0; i < 200; ++i)
+        StoreItemToDb(141, 0);
+    const double storeMs = clock.nsecsElapsed() / 1e6 / 200;
+
     std::printf("plain socket, %d frames: %.0f frames/s\n", frames, plain);
+    std::printf("storing an empty item: %.2f ms\n", storeMs);
     std::printf("item of %d frames%s: %.0f frames/s\n", frames, largeOk ? "" : " (failed)", large);
     std::printf("base items%s, %d frames: %.0f frames/s (%.1f ms)\n", base ? "" : " (failed)", baseFrames,
                 baseFrames / seconds, seconds * 1e3);

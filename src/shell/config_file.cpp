@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "core/version_text.h"
 #include "platform/db/db_error.h"
+#include "platform/db/durability.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/file_mode.h"
 #include "platform/paths.h"
@@ -70,6 +71,14 @@ bool copyTemplateTo(const QString& target)
         return false;
     part.setAutoRemove(false);
     return true;
+}
+
+// The working copy is made anew whenever the program goes on-line: its commits (one for each item
+// fetched from the system) need not wait for the disk.
+void keepWorkingCopyFast(const QString& path)
+{
+    if (gDbConfig && samePath(path, paths::workDbPath()))
+        db::SetDurable(*gDbConfig, false);
 }
 
 // The header record of a file as the check reads it.
@@ -286,6 +295,7 @@ bool MakeTemplateCopy(const QString& path)
         return false;
     try {
         gDbConfig = db::Database::open(path);
+        keepWorkingCopyFast(path);
         return true;
     } catch (const db::DbError&) {
         return false;
@@ -307,6 +317,7 @@ bool OpenWorkingCopy()
     if (QFileInfo::exists(work)) {
         try {
             gDbConfig = db::Database::open(work);
+            keepWorkingCopyFast(work);
             return true;
         } catch (const db::DbError&) {
             // a damaged working copy is made anew below
