@@ -1,4 +1,5 @@
 #include "print/print_text.h"
+#include "platform/vb/runtime.h"
 
 namespace q40::print {
 
@@ -40,6 +41,11 @@ QString TimeOf(const QString& hour, const QString& minute)
 QString NumberPrefix(const QString& number)
 {
     return QLatin1Char('(') + AlignRight(number, 4) + QStringLiteral(") ");
+}
+
+QString GroupHeading(const QString& label, const QString& text)
+{
+    return QStringLiteral("( ") + label + QStringLiteral(": ") + vb::Trim(text) + QStringLiteral(" )");
 }
 
 QString EntryInBrackets(const QString& entry)

@@ -31,6 +31,9 @@ QString TimeOf(const QString& hour, const QString& minute);
 
 // "(" + the number right-aligned in 4 + ") ": the prefix of a station's or group's lines.
 QString NumberPrefix(const QString& number);
+// "( " + label + ": " + the trimmed text + " )": the heading of a sheet of one selector entry
+// (the group selector's label and entry).
+QString GroupHeading(const QString& label, const QString& text);
 // "[" + the entry number right-aligned in 2 + "] " (lists of one station's entries).
 QString EntryInBrackets(const QString& entry);
 // "(" + the entry number right-aligned in 2 + ") ".

@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "platform/db/db_error.h"
 #include "sheet/group_registry.h"
+#include "sheet/save_refusal.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window_host.h"
@@ -216,6 +217,7 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
 {
     SheetWindow* window = &sheetWindow;
     bool saved = false;
+    QString refusal;
     {
         BusyBoxScope busy(SheetText::BusySaving, SheetText::BusyLine2);
         try {
@@ -227,13 +229,19 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
                 if (saved)
                     transaction.commit();
             }
+        } catch (const SaveRefusal& e) {
+            refusal = e.text();
+            saved = false;
         } catch (const std::exception& e) {
             qWarning("Save of MMC %d failed: %s", mmc, e.what());
             saved = false;
         }
     }
     if (!saved) {
-        ShowTextMessage(SheetText::SaveFailed, SheetText::SaveFailedTitle, MsgIcon::Critical);
+        // A refused cell is named above the general text.
+        const QString failed = LoadTitleString(SheetText::SaveFailed);
+        ShowMessage(refusal.isEmpty() ? failed : refusal + QStringLiteral("\n\n") + failed, SheetText::SaveFailedTitle,
+                    MsgIcon::Critical);
         return SaveOutcome::Failed;
     }
     window->setSheetChanged(false);

@@ -1,4 +1,5 @@
 #include "common/sheet_harness.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/code_tables.h"
@@ -54,13 +55,6 @@ private:
     std::map<int, QString> panels_;
     bool enabled_ = true;
 };
-
-// Lets closed windows go (they are deleted later, from the event loop).
-void settle()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 void resetProgramGlobals()
 {
@@ -120,23 +114,16 @@ void SheetHarness::SetUp()
     SetProgramState(kStateStarted);
     SetEndProgramHandler([] {});
 
-    area_ = std::make_unique<QMdiArea>();
-    area_->resize(1200, 700);
-    area_->show();
+    area_ = ShowSheetArea(1200, 700);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area_.get()));
-    InstallSheetArea(area_.get());
     InstallEditingRules();
     InstallSheetSelectors();
 }
 
 void SheetHarness::TearDown()
 {
-    CloseAllSheets();
-    settle();
     sheet_ = nullptr;
-    InstallSheetArea(nullptr);
-    area_.reset();
-    settle();
+    CloseSheetArea(area_);
     sheetEditHooks() = SheetEditHooks{};
     SetPickListWindow(nullptr);
     AttachTreePane({});
@@ -208,7 +195,7 @@ void SheetHarness::openFileAt(const QString& path)
 void SheetHarness::reopenFile()
 {
     CloseAllSheets();
-    settle();
+    SettleEvents();
     sheet_ = nullptr;
     SetProgramState(kStateClosed);
     openFileAt(path_);
@@ -250,7 +237,7 @@ FrmChild* SheetHarness::open(int mmc)
         return nullptr;
     gSelectedMmc = QString::number(index);
     OpenMmcSheet();
-    settle();
+    SettleEvents();
     findFront();
     return sheet_;
 }
@@ -258,13 +245,13 @@ FrmChild* SheetHarness::open(int mmc)
 void SheetHarness::selectTenant(int index)
 {
     sheet_->cboTenant().setListIndex(index);
-    settle();
+    SettleEvents();
 }
 
 void SheetHarness::selectGroup(int index)
 {
     sheet_->cboGroup().setListIndex(index);
-    settle();
+    SettleEvents();
 }
 
 bool SheetHarness::type(int row, int col, const QString& text)
@@ -273,7 +260,7 @@ bool SheetHarness::type(int row, int col, const QString& text)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(row, col).center());
     QTest::keyClicks(view, text);
     QTest::keyClick(view, Qt::Key_Return);
-    settle();
+    SettleEvents();
     return grid().textMatrix(row, col).trimmed() == text.trimmed();
 }
 
@@ -291,7 +278,7 @@ bool SheetHarness::save()
 FrmChild* SheetHarness::reload()
 {
     ReloadSheet(*sheet_);
-    settle();
+    SettleEvents();
     findFront();
     return sheet_;
 }
@@ -300,7 +287,7 @@ void SheetHarness::closeSheet()
 {
     sheet_->setSheetChanged(false);
     CloseSheet(*sheet_);
-    settle();
+    SettleEvents();
     sheet_ = nullptr;
 }
 
@@ -349,10 +336,7 @@ void SheetHarness::putRecord(const QString& table, const std::map<int, QVariant>
 
 QStringList SheetHarness::messages() const
 {
-    QStringList shown;
-    for (const dialogs::Prompt& p : dialogs_.prompts(dialogs::PromptKind::MessageBox))
-        shown << p.prompt + QLatin1Char('|') + p.title;
-    return shown;
+    return ShownMessages(dialogs_);
 }
 
 } // namespace q40::test

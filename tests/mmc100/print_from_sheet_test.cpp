@@ -78,8 +78,8 @@ TEST_P(PrintFromSheet, PrintsTheSheetsCellsAndSavesThemAsPdf)
         window->grab().save(dir.filePath(QStringLiteral("mmc%1_preview.png").arg(c.mmc)));
     }
 
-    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("sheet.pdf"));
-    m_dialogs.queueSaveFile(path);
+    const QString path = QDir(dir_.path()).filePath(QStringLiteral("sheet.pdf"));
+    dialogs_.queueSaveFile(path);
     window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
     ASSERT_TRUE(QFile::exists(path));
     const QString text = squeezed(pdfText(path));

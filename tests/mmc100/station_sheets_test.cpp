@@ -256,19 +256,12 @@ namespace {
 // What a save wrote is in the file: closed and opened again with its passcode, the sheet shows it.
 TEST_F(StationSheets, SavedValuesShowAfterTheFileIsClosedAndOpenedAgain)
 {
-    const QString file = gDbConfig->path();
     FrmChild* sheet = open(100);
     ASSERT_NE(sheet, nullptr);
     edit(sheet, rowOfPort(sheet, kPortB), 2, QStringLiteral("OPERATOR"));
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
 
-    CloseAllSheets();
-    settle();
-    closeFile();
-    ASSERT_FALSE(gDbConfig);
-    m_dialogs.queueOpenFile(file);
-    queuePasscodes({QStringLiteral("1234")});
-    FileNewOrOpen(1);
+    reopenFile();
     ASSERT_TRUE(gDbConfig);
 
     FrmChild* again = open(100);

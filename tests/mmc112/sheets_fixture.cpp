@@ -1,4 +1,5 @@
 #include "sheets_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -17,12 +18,7 @@ namespace q40::test {
 void StationSheetsTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    const QString reference = dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    const QString config = dir.filePath(QStringLiteral("new.QVM"));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
-    gDbSheetInfo = db::Database::open(reference);
-    gDbConfig = db::Database::open(config);
+    ASSERT_TRUE(OpenProgramDbCopies(dir, QStringLiteral("new.QVM")));
     ResetLanguageCache();
     gCountryId = 1;
     gDbVersion = 411;

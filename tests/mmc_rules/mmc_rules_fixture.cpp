@@ -1,4 +1,5 @@
 #include "mmc_rules_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -58,33 +59,17 @@ void MmcRulesTest::TearDown()
 
 void MmcRulesTest::setRule(const QString& table, int mmc, const QString& rules, const std::map<int, QString>& params)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM %1 WHERE mmc_no = ?").arg(table), {mmc});
-    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("keying"), QStringLiteral("rules")};
-    QVariantList values{mmc, 0, rules};
-    for (const auto& [position, value] : params) {
-        fields << QStringLiteral("param%1").arg(position);
-        values << value;
-    }
-    InsertRow(*gDbSheetInfo, table, fields, values);
+    SetReferenceRule(table, mmc, rules, params);
 }
 
 void MmcRulesTest::setLineType(int key, const QList<int>& devices)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM LineType WHERE mmc_no = ?"), {key});
-    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("device_count")};
-    QVariantList values{key, int(devices.size())};
-    for (int i = 0; i < devices.size(); ++i) {
-        fields << QStringLiteral("device%1").arg(i + 1);
-        values << devices.at(i);
-    }
-    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
+    SetReferenceLineType(key, devices);
 }
 
 void MmcRulesTest::addStation(int port, int device, const QString& tenant1, const QString& tenant2)
 {
-    gDbConfig->execute(QStringLiteral("INSERT INTO 724 VALUES (?, ?, ?, ?)"),
-                       {port, device, tenant1.isNull() ? QVariant() : QVariant(tenant1),
-                        tenant2.isNull() ? QVariant() : QVariant(tenant2)});
+    AddNumberPlanStation(*gDbConfig, port, device, tenant1, tenant2);
 }
 
 void MmcRulesTest::addMessage(int tenant, int msgNo, const QVariant& text)
@@ -133,10 +118,7 @@ void MmcRulesTest::put(int row, int col, const QString& text)
 
 QStringList MmcRulesTest::messages() const
 {
-    QStringList shown;
-    for (const auto& p : dialogs.prompts(dialogs::PromptKind::MessageBox))
-        shown << p.prompt + QLatin1Char('|') + p.title;
-    return shown;
+    return ShownMessages(dialogs);
 }
 
 } // namespace q40::test

@@ -1,4 +1,5 @@
 #include "rules_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -79,21 +80,12 @@ void RulesTest::setRule(const QString& table, int mmc, const QString& rules, con
 
 void RulesTest::setLineType(int key, const QList<int>& devices)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM LineType WHERE mmc_no = ?"), {key});
-    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("device_count")};
-    QVariantList values{key, int(devices.size())};
-    for (int i = 0; i < devices.size(); ++i) {
-        fields << QStringLiteral("device%1").arg(i + 1);
-        values << devices.at(i);
-    }
-    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
+    SetReferenceLineType(key, devices);
 }
 
 void RulesTest::addStation(int port, int device, const QString& tenant1, const QString& tenant2)
 {
-    gDbConfig->execute(QStringLiteral("INSERT INTO 724 VALUES (?, ?, ?, ?)"),
-                       {port, device, tenant1.isNull() ? QVariant() : QVariant(tenant1),
-                        tenant2.isNull() ? QVariant() : QVariant(tenant2)});
+    AddNumberPlanStation(*gDbConfig, port, device, tenant1, tenant2);
 }
 
 void RulesTest::addGroup(int tenant, int group, int type)
@@ -132,10 +124,7 @@ void RulesTest::edit(int row, int col, const QString& text)
 
 QStringList RulesTest::messages() const
 {
-    QStringList shown;
-    for (const auto& p : dialogs.prompts(dialogs::PromptKind::MessageBox))
-        shown << p.prompt + QLatin1Char('|') + p.title;
-    return shown;
+    return ShownMessages(dialogs);
 }
 
 } // namespace q40::test

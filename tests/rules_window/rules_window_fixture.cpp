@@ -1,4 +1,5 @@
 #include "rules_window_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -44,13 +45,6 @@ void resetProgramState()
     SetPickListWindow(nullptr);
 }
 
-// Lets closed windows go (they are deleted later, from the event loop).
-void settle()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
 void insertRow(const QString& table, const std::map<QString, QVariant>& fields)
 {
     QStringList names;
@@ -68,12 +62,7 @@ void RulesWindowFixture::SetUp()
 {
     resetProgramState();
     ASSERT_TRUE(dir_.isValid());
-    const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
-    gDbSheetInfo = db::Database::open(reference);
-    gDbConfig = db::Database::open(config);
+    ASSERT_TRUE(OpenProgramDbCopies(dir_, QStringLiteral("test.QVM")));
     ResetLanguageCache();
     codec::setLanguage(0);
     SetDefaultSettings();
@@ -81,21 +70,14 @@ void RulesWindowFixture::SetUp()
     InitSystemCapacity();
 
     scopedDialogs_ = std::make_unique<dialogs::ScopedDialogs>(dialogs_);
-    area_ = std::make_unique<QMdiArea>();
-    area_->resize(1200, 700);
-    area_->show();
+    area_ = ShowSheetArea(1200, 700);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area_.get()));
-    InstallSheetArea(area_.get());
     InstallEditingRules();
 }
 
 void RulesWindowFixture::TearDown()
 {
-    CloseAllSheets();
-    settle();
-    InstallSheetArea(nullptr);
-    area_.reset();
-    settle();
+    CloseSheetArea(area_);
     scopedDialogs_.reset();
     gDbConfig.reset();
     gDbSheetInfo.reset();
@@ -121,27 +103,17 @@ void RulesWindowFixture::setLayout(int mmc, int cols, const QStringList& titles)
 
 void RulesWindowFixture::setRule(const QString& table, int mmc, const RuleRow& rule)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM %1 WHERE mmc_no = ?").arg(table), {mmc});
-    std::map<QString, QVariant> row{
-        {QStringLiteral("mmc_no"), mmc}, {QStringLiteral("keying"), 0}, {QStringLiteral("rules"), rule.rules}};
-    for (const auto& [position, value] : rule.params)
-        row[QStringLiteral("param%1").arg(position)] = value;
-    insertRow(table, row);
+    SetReferenceRule(table, mmc, rule.rules, rule.params);
 }
 
 void RulesWindowFixture::setLineType(int key, const QList<int>& devices)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM LineType WHERE mmc_no = ?"), {key});
-    std::map<QString, QVariant> row{{QStringLiteral("mmc_no"), key},
-                                    {QStringLiteral("device_count"), int(devices.size())}};
-    for (int i = 0; i < devices.size(); ++i)
-        row[QStringLiteral("device%1").arg(i + 1)] = devices.at(i);
-    insertRow(QStringLiteral("LineType"), row);
+    SetReferenceLineType(key, devices);
 }
 
 void RulesWindowFixture::addStation(int port, int device, const QString& number)
 {
-    gDbConfig->execute(QStringLiteral("INSERT INTO 724 VALUES (?, ?, ?, NULL)"), {port, device, number});
+    AddNumberPlanStation(*gDbConfig, port, device, number);
 }
 
 void RulesWindowFixture::registerFill(const QList<int>& ports, const QStringList& cells)
@@ -173,7 +145,7 @@ FrmChild* RulesWindowFixture::openMmc(int mmc)
     gMmcList.push_back(e);
     gSelectedMmc = QString::number(FirstMmcListIndex(mmc));
     OpenMmcSheet();
-    settle();
+    SettleEvents();
     sheet_ = dynamic_cast<FrmChild*>(ActiveSheetWindow());
     view_ = sheet_ ? sheet_->formView() : nullptr;
     if (view_) {
@@ -198,10 +170,7 @@ QString RulesWindowFixture::cell(int row, int col) const
 
 QStringList RulesWindowFixture::messages() const
 {
-    QStringList shown;
-    for (const auto& p : dialogs_.prompts(dialogs::PromptKind::MessageBox))
-        shown << p.prompt + QLatin1Char('|') + p.title;
-    return shown;
+    return ShownMessages(dialogs_);
 }
 
 } // namespace q40::test

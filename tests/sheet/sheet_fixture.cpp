@@ -1,4 +1,5 @@
 #include "sheet_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/applicability.h"
 #include "core/globals.h"
@@ -48,44 +49,25 @@ void resetProgramState()
     SetGridCommandProc({});
 }
 
-// Lets closed windows go (they are deleted later, from the event loop).
-void settle()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
 } // namespace
 
 void SheetFixture::SetUp()
 {
     resetProgramState();
     ASSERT_TRUE(dir_.isValid());
-    const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
-    gDbSheetInfo = db::Database::open(reference);
-    gDbConfig = db::Database::open(config);
+    ASSERT_TRUE(OpenProgramDbCopies(dir_, QStringLiteral("test.QVM")));
     ResetLanguageCache();
     // The display colours of a first run, as the start-up loads them.
     SetDefaultSettings();
     LoadOptionSettings();
 
     scopedDialogs_ = std::make_unique<dialogs::ScopedDialogs>(dialogs_);
-    area_ = std::make_unique<QMdiArea>();
-    area_->resize(1000, 700);
-    area_->show();
-    InstallSheetArea(area_.get());
+    area_ = ShowSheetArea(1000, 700);
 }
 
 void SheetFixture::TearDown()
 {
-    CloseAllSheets();
-    settle();
-    InstallSheetArea(nullptr);
-    area_.reset();
-    settle();
+    CloseSheetArea(area_);
     scopedDialogs_.reset();
     gDbConfig.reset();
     gDbSheetInfo.reset();
@@ -152,25 +134,12 @@ void SheetFixture::loadTreeList()
 
 void SheetFixture::setList(const std::vector<std::pair<int, int>>& mmcAndGroup)
 {
-    gMmcList.clear();
-    for (const auto& [mmc, group] : mmcAndGroup) {
-        MmcListEntry e;
-        e.index = uint8_t(gMmcList.size());
-        e.msg_id = int16_t(gMmcList.size() + 1);
-        e.mmc_no = int16_t(mmc);
-        e.mmc_group = uint8_t(group);
-        e.text = QStringLiteral("%1 Test item %1").arg(mmc);
-        gMmcList.push_back(e);
-    }
+    SetTestMmcList(mmcAndGroup);
 }
 
 void SheetFixture::openMmc(int mmc)
 {
-    const int index = FirstMmcListIndex(mmc);
-    ASSERT_GE(index, 0) << "MMC " << mmc << " is not in the list";
-    gSelectedMmc = QString::number(index);
-    OpenMmcSheet();
-    settle();
+    ASSERT_TRUE(OpenListedMmc(mmc)) << "MMC " << mmc << " is not in the list";
 }
 
 FrmChild* SheetFixture::activeSheet() const
@@ -180,23 +149,12 @@ FrmChild* SheetFixture::activeSheet() const
 
 std::vector<FrmChild*> SheetFixture::openSheets() const
 {
-    std::vector<FrmChild*> sheets;
-    if (SheetWindowHost* host = sheetWindowHost()) {
-        for (OpenSheetWindow* w : host->openWindows()) {
-            if (auto* frm = dynamic_cast<FrmChild*>(w))
-                sheets.push_back(frm);
-        }
-    }
-    return sheets;
+    return OpenSheetWindows();
 }
 
 FrmChild* SheetFixture::sheetOf(int mmc) const
 {
-    for (FrmChild* frm : openSheets()) {
-        if (frm->txtMmc().number() == mmc)
-            return frm;
-    }
-    return nullptr;
+    return OpenSheetOf(mmc);
 }
 
 int SheetFixture::messagesContaining(const QString& text) const

@@ -1,4 +1,5 @@
 #include "clipboard_fixture.h"
+#include "common/sheet_test_support.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/db/database.h"
@@ -80,10 +81,7 @@ void ClipboardTest::makeGrid(int rows, int cols)
 
 QStringList ClipboardTest::messages() const
 {
-    QStringList list;
-    for (const dialogs::Prompt& p : dialogs.prompts(dialogs::PromptKind::MessageBox))
-        list << p.prompt + QLatin1Char('|') + p.title;
-    return list;
+    return ShownMessages(dialogs);
 }
 
 QString ClipboardTest::lang(int id) const

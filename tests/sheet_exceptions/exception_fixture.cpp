@@ -1,4 +1,5 @@
 #include "exception_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -54,18 +55,12 @@ void ExceptionTest::TearDown()
 
 void ExceptionTest::addStation(int port, int device, const QVariant& tenant1, const QVariant& tenant2)
 {
-    gDbConfig->execute(QStringLiteral("INSERT INTO 724 VALUES (?, ?, ?, ?)"), {port, device, tenant1, tenant2});
+    AddNumberPlanStation(*gDbConfig, port, device, tenant1, tenant2);
 }
 
 void ExceptionTest::addLineType(int key, const QList<int>& devices)
 {
-    QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("device_count")};
-    QVariantList values{key, int(devices.size())};
-    for (int i = 0; i < devices.size(); ++i) {
-        fields << QStringLiteral("device%1").arg(i + 1);
-        values << devices.at(i);
-    }
-    InsertRow(*gDbSheetInfo, QStringLiteral("LineType"), fields, values);
+    AddReferenceLineType(key, devices);
 }
 
 void ExceptionTest::addDevice(int deviceId, int keys, const QString& country)

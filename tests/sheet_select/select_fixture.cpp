@@ -1,4 +1,5 @@
 #include "select_fixture.h"
+#include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -49,39 +50,26 @@ void resetProgramState()
 
 void SelectFixture::settle()
 {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    SettleEvents();
 }
 
 void SelectFixture::SetUp()
 {
     resetProgramState();
     ASSERT_TRUE(dir_.isValid());
-    const QString reference = dir_.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
-    const QString config = dir_.filePath(QStringLiteral("test.QVM"));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), reference));
-    ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), config));
-    gDbSheetInfo = db::Database::open(reference);
-    gDbConfig = db::Database::open(config);
+    ASSERT_TRUE(OpenProgramDbCopies(dir_, QStringLiteral("test.QVM")));
     ResetLanguageCache();
     SetDefaultSettings();
     LoadOptionSettings();
 
     scopedDialogs_ = std::make_unique<dialogs::ScopedDialogs>(dialogs_);
-    area_ = std::make_unique<QMdiArea>();
-    area_->resize(1000, 700);
-    area_->show();
-    InstallSheetArea(area_.get());
+    area_ = ShowSheetArea(1000, 700);
     InstallSheetSelectors();
 }
 
 void SelectFixture::TearDown()
 {
-    CloseAllSheets();
-    settle();
-    InstallSheetArea(nullptr);
-    area_.reset();
-    settle();
+    CloseSheetArea(area_);
     scopedDialogs_.reset();
     gDbConfig.reset();
     gDbSheetInfo.reset();
@@ -108,14 +96,7 @@ void SelectFixture::setLayout(int mmc, int cols, const QString& version)
 
 void SelectFixture::setLineType(int key, const std::vector<int>& codes)
 {
-    gDbSheetInfo->execute(QStringLiteral("DELETE FROM LineType WHERE mmc_no = ?"), {key});
-    auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM LineType"));
-    rs->addNew();
-    rs->setField(0, key);
-    rs->setField(1, int(codes.size()));
-    for (size_t i = 0; i < codes.size(); ++i)
-        rs->setField(2 + int(i), codes[i]);
-    rs->update();
+    SetReferenceLineType(key, QList<int>(codes.begin(), codes.end()));
 }
 
 void SelectFixture::addPort(int port, int device, std::optional<QString> tenant1, std::optional<QString> tenant2)
@@ -137,36 +118,17 @@ void SelectFixture::setCard(int cabinet, int slot, int card)
 
 void SelectFixture::setList(const std::vector<std::pair<int, int>>& mmcAndGroup)
 {
-    gMmcList.clear();
-    for (const auto& [mmc, group] : mmcAndGroup) {
-        MmcListEntry e;
-        e.index = uint8_t(gMmcList.size());
-        e.msg_id = int16_t(gMmcList.size() + 1);
-        e.mmc_no = int16_t(mmc);
-        e.mmc_group = uint8_t(group);
-        e.text = QStringLiteral("%1 Test item %1").arg(mmc);
-        gMmcList.push_back(e);
-    }
+    SetTestMmcList(mmcAndGroup);
 }
 
 void SelectFixture::openMmc(int mmc)
 {
-    const int index = FirstMmcListIndex(mmc);
-    ASSERT_GE(index, 0) << "MMC " << mmc << " is not in the list";
-    gSelectedMmc = QString::number(index);
-    OpenMmcSheet();
-    settle();
+    ASSERT_TRUE(OpenListedMmc(mmc)) << "MMC " << mmc << " is not in the list";
 }
 
 FrmChild* SelectFixture::sheetOf(int mmc) const
 {
-    if (SheetWindowHost* host = sheetWindowHost()) {
-        for (OpenSheetWindow* w : host->openWindows()) {
-            if (auto* frm = dynamic_cast<FrmChild*>(w); frm && frm->txtMmc().number() == mmc)
-                return frm;
-        }
-    }
-    return nullptr;
+    return OpenSheetOf(mmc);
 }
 
 int SelectFixture::windowsNamed(const QString& formName) const

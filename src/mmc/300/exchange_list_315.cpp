@@ -1,0 +1,39 @@
+// MMC 315: the stations of the sheet's rows stored as one record, field i the port of data row
+// i. The sheet never shows what is stored: the user enters the list anew each time.
+#include "core/globals.h"
+#include "mmc/300/cells_300.h"
+#include "mmc/300/group_300.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/db/database.h"
+
+namespace q40 {
+
+namespace {
+
+void fill315(MmcContext& context)
+{
+    context.grid().clear(ClearWhere::Scrollable);
+}
+
+// A number no station has, like an empty row, stores -1. Saving twice leaves one record.
+bool save315(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    if (!table.eof())
+        gDbConfig->execute(QStringLiteral("DELETE * FROM 315"));
+    table.addNew();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        table.setField(row - grid.fixedRows(), StationPort(context, grid.textMatrix(row, 1)));
+    table.update();
+    return true;
+}
+
+} // namespace
+
+void RegisterExchangeList_315()
+{
+    RegisterMmc(315, {fill315, save315});
+}
+
+} // namespace q40

@@ -1,0 +1,144 @@
+// MMC 300, 301, 302, 305 and 306: one record per station port, keyed by port_no.
+#include "core/applicability.h"
+#include "core/conversions.h"
+#include "mmc/300/cells_300.h"
+#include "mmc/300/group_300.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/option_cells.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
+#include "platform/vb/runtime.h"
+
+namespace q40 {
+
+namespace {
+
+// ---- MMC 300: a column per station option. The layout put the option's item id in hidden row 0
+// (its field is id + 1) and its default code for the country in hidden row 2.
+int fieldOfOption(const GridModel& grid, int col)
+{
+    return static_cast<int>(LeadingNumber(grid.textMatrix(0, col))) + 1;
+}
+
+void fill300(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            const int defaultCode = static_cast<int>(LeadingNumber(grid.textMatrix(2, col)));
+            const QVariant stored = record ? record->field(fieldOfOption(grid, col)) : QVariant();
+            const int code = IsByteNotSet(stored) ? defaultCode : stored.toInt();
+            grid.setTextMatrix(row, col, GetItemText(*context.itemSelect, code));
+        }
+    });
+}
+
+// An emptied cell, or a text the list does not hold, stores "not set": the next fill shows the
+// option's default.
+bool save300(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col)
+            record.setField(fieldOfOption(grid, col), OptionCellTextId(*context.itemSelect, grid.textMatrix(row, col)));
+    });
+    return true;
+}
+
+// ---- MMC 301: six numbers stored from 0 and shown from 1; "not set" shows 1.
+void fill301(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        for (int col = 2; col <= 7 && col < grid.cols(); ++col) {
+            const QVariant stored = record ? record->field(col - 1) : QVariant();
+            grid.setTextMatrix(row, col, QString::number(IsByteNotSet(stored) ? 1 : stored.toInt() + 1));
+        }
+    });
+}
+
+bool save301(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            const QString cell = vb::Trim(grid.textMatrix(row, col));
+            record.setField(col - 1, cell.isEmpty() ? 0 : LeadingNumber(cell) - 1);
+        }
+    });
+    return true;
+}
+
+// ---- MMC 302: a 16-bit number stored from 0 and shown from 1; a value above 98 (-1 included,
+// read as 65535) shows an empty cell.
+constexpr int kMaxCallLimit = 98;
+
+void fill302(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        const QVariant stored = record ? record->field(1) : QVariant();
+        const bool shown = !stored.isNull() && ToUnsigned16(stored.toInt()) <= kMaxCallLimit;
+        grid.setTextMatrix(row, 2, shown ? QString::number(ToUnsigned16(stored.toInt()) + 1) : QString());
+    });
+}
+
+bool save302(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        const QString cell = vb::Trim(grid.textMatrix(row, 2));
+        const int value = cell.isEmpty() ? -1 : UnsignedWordOrRefuse(LeadingNumber(cell) - 1, CellName(grid, row, 2));
+        record.setField(1, value);
+    });
+    return true;
+}
+
+// ---- MMC 305: one option; "not set" and an emptied cell are code 0.
+void fill305(MmcContext& context)
+{
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        context.grid().setTextMatrix(row, 2, OptionText(context, record ? record->field(1) : QVariant(), 0, 0));
+    });
+}
+
+bool save305(MmcContext& context)
+{
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        record.setField(1, OptionCode(context, context.grid().textMatrix(row, 2), 0, 0));
+    });
+    return true;
+}
+
+// ---- MMC 306: the secretary's station and a text.
+void fill306(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    FillPortRows(context, [&](int row, db::Recordset* record) {
+        grid.setTextMatrix(row, 2, record ? StationText(context, record->field(1)) : QString());
+        grid.setTextMatrix(row, 3, record ? TextCellText(record->field(2)) : QString());
+    });
+}
+
+bool save306(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        record.setField(1, StationPort(context, grid.textMatrix(row, 2)));
+        record.setField(2, TextCellValue(grid.textMatrix(row, 3)));
+    });
+    return true;
+}
+
+} // namespace
+
+void RegisterStationSheets_300()
+{
+    RegisterMmc(300, {fill300, save300});
+    RegisterMmc(301, {fill301, save301});
+    RegisterMmc(302, {fill302, save302});
+    RegisterMmc(305, {fill305, save305});
+    RegisterMmc(306, {fill306, save306});
+}
+
+} // namespace q40
