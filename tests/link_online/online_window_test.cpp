@@ -23,6 +23,7 @@
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include "mmc/100/group_100.h"
+#include "mmc/300/group_300.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -122,6 +123,10 @@ protected:
             }
             db->execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (?, 3, 0)"),
                         {kFirstPhonePort + 1});
+            // Station timers of the operator, and entry 1 of the call restrictions with its
+            // first eight flags cleared.
+            db->execute(QStringLiteral("INSERT INTO 301 VALUES (?, 4, 0, 9, 255, 1, 2)"), {kFirstPhonePort + 1});
+            db->execute(QStringLiteral("INSERT INTO 314 (port_no, flags1) VALUES (0, 0)"));
         }
         q40sim::Simulator::Options options;
         options.configPath = system;
@@ -372,6 +377,53 @@ TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
     for (const auto& row : system)
         sent = sent || (row[0].toInt() == kFirstPhonePort + 2 && row[1].toInt() == 3);
     EXPECT_TRUE(sent) << "port 3 is an operator in the system now";
+}
+
+// Two station sheets of the 300 group on-line: the timers of MMC 301 and the flags of MMC 314
+// come from the system, and a saved change is in the system afterwards.
+TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
+{
+    ClearSheetGroups();
+    RegisterSheetGroup(SheetGroup::G300, {Set_SheetOfMmc_300, Update_DataToDbOfMmc_300});
+    addSiteThroughTheSiteList();
+    goOnLine({QStringLiteral("4321")});
+    ASSERT_TRUE(gOnLine);
+
+    FrmChild* sheet = openFromTree(QStringLiteral("301 "));
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3);
+    const int operatorRow = grid.fixedRows() + 1;
+    QStringList shown;
+    for (int col = 2; col <= 7; ++col)
+        shown << grid.textMatrix(operatorRow, col);
+    EXPECT_EQ(shown, (QStringList{"5", "1", "10", "1", "2", "3"})) << "the system's record, shown from 1";
+    grid.setTextMatrix(operatorRow, 3, QStringLiteral("7"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    bool sent = false;
+    for (const auto& row : sim_.configRows(QStringLiteral("301")))
+        sent = sent || (row[0].toInt() == kFirstPhonePort + 1 && row[2].toInt() == 6);
+    EXPECT_TRUE(sent);
+    CloseAllSheets();
+
+    sheet = openFromTree(QStringLiteral("314 "));
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup().setListIndex(0);
+    QApplication::processEvents();
+    GridModel& flags = sheet->grdForm();
+    EXPECT_EQ(flags.textMatrix(8, 1), QStringLiteral("Barred"));
+    EXPECT_EQ(flags.textMatrix(9, 1), QStringLiteral("Open"));
+    flags.setTextMatrix(9, 1, QStringLiteral("Barred"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    const auto system = sim_.configRows(QStringLiteral("314"));
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_EQ(system[0][0].toInt(), 0);
+    EXPECT_EQ(system[0][1].toInt(), 0);
+    EXPECT_EQ(system[0][2].toInt(), 254) << "row 9 is bit 0 of the second byte";
 }
 
 TEST_F(OnLineWindow, AForcedLogOutWhileIdleClosesTheSheetsAndLeavesTheProgramClosed)

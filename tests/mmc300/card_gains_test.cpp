@@ -1,6 +1,8 @@
 // MMC 324: one column per gain card; the card option, then each port's value and mode.
 #include "common/sheet_harness.h"
 #include "rules/mmc_rules.h"
+#include <QDir>
+#include <QTest>
 
 namespace q40::test {
 namespace {
@@ -42,6 +44,12 @@ TEST_F(CardGains, CardWithoutRecordShowsDefaultsAndSavesThem)
     for (int k = 0; k < 16; ++k) {
         EXPECT_EQ(cell(3 + 2 * k, col), QString()) << k;
         EXPECT_EQ(cell(4 + 2 * k, col), QStringLiteral("Auto")) << k;   // text 10
+    }
+    // For a look at the screen: Q40_SCREENSHOT_DIR=folder keeps the sheet with its two cards.
+    if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        sheet()->resize(700, 800);
+        QTest::qWait(50);
+        sheet()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc324_sheet.png")));
     }
     sheet()->setSheetChanged(true);
     ASSERT_TRUE(save());

@@ -1,6 +1,7 @@
 // MMC 300-303, 315 and 321: what a port shows from its record and what the save writes.
 #include "common/sheet_harness.h"
 #include "core/globals.h"
+#include <algorithm>
 
 namespace q40::test {
 namespace {
@@ -87,6 +88,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NumberCase>& info) {
         return "Mmc" + std::to_string(info.param.mmc) + "Case" + std::to_string(info.index);
     });
+
+// A value its field cannot hold fails the whole save: the rows before it are not written either,
+// the sheet stays changed and the user is told.
+TEST_F(SheetHarness, ValueTheFieldCannotHoldWritesNothing)
+{
+    useFile();
+    addStation(kPort, 1, QStringLiteral("201"));
+    addStation(kPort + 1, 1, QStringLiteral("202"));
+    putRecord(QStringLiteral("301"), {{0, kPort}, {1, 4}});
+    ASSERT_NE(open(301), nullptr);
+    const int first = std::min(rowOfPort(kPort), rowOfPort(kPort + 1));
+    const int second = std::max(rowOfPort(kPort), rowOfPort(kPort + 1));
+    put(first, 2, QStringLiteral("9"));
+    put(second, 2, QStringLiteral("300"));   // stored 299: more than a byte holds
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(sheet()->sheetChanged());
+    EXPECT_FALSE(messages().isEmpty());
+    EXPECT_EQ(recordCount(QStringLiteral("301")), 1);
+    EXPECT_EQ(stored(QStringLiteral("301"), 1, QStringLiteral("port_no = ?"), {kPort}), 4);
+}
 
 // MMC 303: the list is compacted on save, keeps one record of five -1 when empty, and shows
 // every stored group even when there are more groups than slot rows.
