@@ -43,7 +43,9 @@ protected:
         RulesWindowFixture::TearDown();
     }
 
-    void expectOutcome()
+    // A paste marks the sheet changed before its first cell, whatever the cells then take.
+    enum class Entry { Typed, Pasted };
+    void expectOutcome(Entry entry)
     {
         const Case c = GetParam();
         const QString text = QString::fromUtf8(c.text);
@@ -55,7 +57,8 @@ protected:
         }
         EXPECT_EQ(cell(1, kNameCol), QStringLiteral("DESK")) << "the text stays as it was";
         EXPECT_FALSE(gEditAccepted);
-        EXPECT_FALSE(sheet_->sheetChanged());
+        if (entry == Entry::Typed)
+            EXPECT_FALSE(sheet_->sheetChanged());
         const QString prompt = LoadTitleString(kNotInCodePage).arg(QString::fromUtf8(c.refused));
         EXPECT_EQ(messages(), QStringList{prompt + QLatin1Char('|') + LoadTitleString(kInputError)});
     }
@@ -66,7 +69,7 @@ protected:
 TEST_P(CodePageOfNames, TypedNames)
 {
     typeInto(1, kNameCol, QString::fromUtf8(GetParam().text));
-    expectOutcome();
+    expectOutcome(Entry::Typed);
 }
 
 TEST_P(CodePageOfNames, PastedNames)
@@ -76,7 +79,7 @@ TEST_P(CodePageOfNames, PastedNames)
     board.setText(QString::fromUtf8(GetParam().text));
     sheet_->grdForm().select(1, kNameCol);
     PasteCells(*sheet_, sheet_->grdForm());
-    expectOutcome();
+    expectOutcome(Entry::Pasted);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CodePageOfNames,

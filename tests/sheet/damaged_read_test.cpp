@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/db/database.h"
+#include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
 #include "sheet_fixture.h"
 

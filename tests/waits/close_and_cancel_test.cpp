@@ -106,11 +106,20 @@ protected:
         return d != During::MmcFetch && d != During::OnLineSave;
     }
 
-    bool shownAny(std::initializer_list<int> texts) const
+    // Read before the wait: once the program has closed, its texts are no longer loaded.
+    static QStringList textsOf(std::initializer_list<int> numbers)
+    {
+        QStringList texts;
+        for (int n : numbers)
+            texts << LoadTitleString(n);
+        return texts;
+    }
+
+    bool shownAny(const QStringList& texts) const
     {
         for (const QString& prompt : messagePrompts())
-            for (int t : texts)
-                if (prompt.contains(LoadTitleString(t)))
+            for (const QString& t : texts)
+                if (!t.isEmpty() && prompt.contains(t))
                     return true;
         return false;
     }
@@ -125,10 +134,9 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         arrived = true;
         sinceArrival.start();
         if (GetParam().arrives == Arrives::Close) {
-            dialogs_.queueMessage(dialogs::MsgResult::Yes);   // the exit question
-            // The save question of the changed sheet, once the waits are over.
-            if (GetParam().during == During::OnLineSave)
-                dialogs_.queueMessage(dialogs::MsgResult::No);
+            // The exit question. An on-line save has written the file before it sends, so no
+            // save question follows.
+            dialogs_.queueMessage(dialogs::MsgResult::Yes);
             window()->close();
         } else if (cancelOffered()) {
             QPushButton* cancel = window()->busyBox()->cmdCancel();
@@ -138,6 +146,8 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
             CancelWait();   // what the box's Cancel does; the box does not offer it here
         }
     };
+    const QStringList failures = textsOf({kLinkFailedText, kFetchFailedText, kOnLineFailedText});
+    const QStringList linkFailed = textsOf({kLinkFailedText});
     startTheWait(arrival);
     ASSERT_TRUE(arrived) << "the wait was not reached";
     const qint64 unwound = sinceArrival.elapsed();
@@ -149,7 +159,7 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         ASSERT_NE(window(), nullptr) << "the main window must outlive the code that ran on it";
         EXPECT_FALSE(window()->isVisible()) << "the program closed";
         EXPECT_TRUE(window()->programEnded() || !window()->isVisible());
-        EXPECT_FALSE(shownAny({kLinkFailedText, kFetchFailedText, kOnLineFailedText}))
+        EXPECT_FALSE(shownAny(failures))
             << "no failure is shown to a user who asked to close: "
             << messagePrompts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(dialogs_.pendingAnswers(), 0) << "the questions of a close were asked";
@@ -160,12 +170,14 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         EXPECT_TRUE(window()->isVisible());
         EXPECT_TRUE(window()->isEnabled());
         EXPECT_FALSE(CurrentWaitMessage().shown);
-        EXPECT_TRUE(gLinkCancel || !gReplyOk);
         if (cancelOffered()) {
             EXPECT_TRUE(cancelWasVisible) << "Cancel is offered during this wait";
             EXPECT_FALSE(gOnLine);
-            EXPECT_FALSE(shownAny({kLinkFailedText})) << "a user who cancelled is not told the connection failed";
+            EXPECT_FALSE(shownAny(linkFailed)) << "a user who cancelled is not told the connection failed";
         } else {
+            // Going on-line ends with the session end, which starts the flags afresh; a
+            // cancelled request keeps them.
+            EXPECT_TRUE(gLinkCancel || !gReplyOk);
             EXPECT_TRUE(gOnLine) << "a cancelled request leaves the program on-line";
         }
     }

@@ -1,4 +1,5 @@
 #include "waits_fixture.h"
+#include "core/settings.h"
 
 namespace q40::test {
 
