@@ -1,8 +1,8 @@
 // How fast items arrive from the telephone system: frames per second of one large item and of
 // the base items of going on-line, with the pauses of the link at 0, beside the rate at which the
-// same frames cross the loopback network to a plain socket. The time scale is 0.001: the 10 ms
-// pause of an arrival rounds to 0, and the reply time-out is 30 ms (at 0 it would be 0 ms too,
-// and every reply would come too late).
+// same frames cross the loopback network to a plain socket. The time scale is 0.01: the 10 ms
+// pause of an arrival rounds to 0, and the reply time-out is 300 ms (at 0 it would be 0 ms too,
+// and every reply would come too late; at 30 ms a busy machine misses one now and then).
 //
 //     build/bin/bench_fetch_speed [frames of the large item]
 #include "core/capacity.h"
@@ -66,7 +66,7 @@ double plainSocketRate(q40sim::Simulator& sim, int frames)
 
 int main(int argc, char** argv)
 {
-    qputenv("Q40_TIME_SCALE", "0.001");
+    qputenv("Q40_TIME_SCALE", "0.01");
     QTemporaryDir dataHome;
     qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
     QCoreApplication app(argc, argv);
