@@ -135,20 +135,15 @@ void listTrunksOfType2(GridModel& grid, db::Recordset& ports, int tenant)
     }
 }
 
-// MMC 437: the lines of table 411 of the kinds 2 and 3, in the table's order.
+// MMC 437: the lines of table 411 of the kinds 2 and 3.
 void listLinesOf411(GridModel& grid, int tenant)
 {
-    auto lines = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 411 WHERE line = 2 or line = 3"));
-    for (; !lines->eof(); lines->moveNext()) {
-        const int port = lines->field(0).toInt();
-        const QString number = vb::Trim(GetNumberOfPort(port, tenant));
-        if (!number.isEmpty())
-            addRow(grid, QString::number(port), number);
-    }
+    AppendPortRowsOfLines(grid, {2, 3}, tenant);
 }
 
 // MMC 425 to 427 and 4251: ports in pairs, listed when either of the two is numbered. A last
-// port without a partner is left out.
+// port without a partner is left out. The row keeps its second port (the next port of the
+// list, which need not be the first port + 1) for the save.
 void listPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
 {
     while (!ports.eof()) {
@@ -164,6 +159,7 @@ void listPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
             continue;
         const int row = addRow(grid, QString::number(first), number1);
         grid.setTextMatrix(row, 2, number2);
+        grid.setRowData(row, second);
     }
 }
 
@@ -237,6 +233,33 @@ void layOutPortRows(GridModel& grid, int key, int tenant)
 }
 
 } // namespace
+
+void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant)
+{
+    if (lines.isEmpty() || !gDbConfig)
+        return;
+    QString sql = QStringLiteral("SELECT * FROM 411 WHERE line = ?");
+    QVariantList bound{lines.first()};
+    for (int i = 1; i < lines.size(); ++i) {
+        sql += QStringLiteral(" or line = ?");
+        bound << lines.at(i);
+    }
+    auto records = gDbConfig->openRecordset(sql, bound);
+    for (; !records->eof(); records->moveNext()) {
+        const int port = records->field(0).toInt();
+        const QString number = vb::Trim(GetNumberOfPort(port, tenant));
+        if (!number.isEmpty())
+            addRow(grid, QString::number(port), number);
+    }
+}
+
+int SecondPortOfPairRow(const GridModel& grid, int row)
+{
+    const QVariant second = grid.rowData(row);
+    if (!second.isValid())
+        throw IndexError(QStringLiteral("row %1 is not a row of a port pair").arg(row));
+    return second.toInt();
+}
 
 bool IsCardLeftOutByCountry(int card)
 {

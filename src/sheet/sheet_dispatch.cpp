@@ -7,6 +7,7 @@
 #include "sheet/save_refusal.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
+#include "sheet/sheet_window.h"
 #include "sheet/sheet_window_host.h"
 #include <QDebug>
 #include <exception>
@@ -90,7 +91,8 @@ bool isEmptySheet(SheetSurface& sheet, int mmc)
 }
 
 // Save and Print follow whether the sheet has anything in it. MMC 705 decides in its own fill;
-// the fill of MMC 889 keeps Save off while off-line (its log is the system's).
+// the fill of MMC 889 keeps Save off while off-line (its log is the system's); MMC 315 can be
+// saved only with both of its stations given; a view-only sheet never.
 void noticeEmptySheet(SheetSurface& sheet, int mmc)
 {
     if (mmc == 705)
@@ -101,7 +103,9 @@ void noticeEmptySheet(SheetSurface& sheet, int mmc)
         return;
     }
     ToolbarModel& toolbar = sheet.tbrChild();
-    if (!(mmc == 889 && !gOnLine && !empty))
+    if (mmc == 315)
+        toolbar.setButtonEnabled(SheetButton::Save, StationPairOf315Given(sheet.grdForm()));
+    else if (!IsViewOnlySheet(mmc) && !(mmc == 889 && !gOnLine && !empty))
         toolbar.setButtonEnabled(SheetButton::Save, !empty);
     toolbar.setButtonEnabled(SheetButton::Print, !empty);
     if (empty)
@@ -169,6 +173,12 @@ void reportFillFailed(SheetSurface& sheet, int mmc)
 }
 
 } // namespace
+
+bool StationPairOf315Given(const GridModel& grid)
+{
+    const auto given = [&grid](int row) { return !grid.textMatrix(row, 1).trimmed().isEmpty(); };
+    return grid.rows() > 1 && grid.cols() > 1 && given(0) && given(1);
+}
 
 void Set_SheetOfMmc(int mmc, int tenant, int group)
 {

@@ -38,6 +38,10 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& window, int mmc, int tenant, int g
 // rows with a blank key below the others and numbers the rows 1, 2, ... in the last fixed
 // column. The save procedures of the list sheets run it before they rewrite a list.
 void SortGridByColumn(GridModel& grid, int firstRow, int lastRow, int keyCol);
+
+// Whether the MMC 315 sheet may be saved: both of its stations (column 1 of rows 0 and 1) are
+// given. The fill dispatcher sets Save by it, and so does the sheet's after-edit rule.
+bool StationPairOf315Given(const GridModel& grid);
 // The same on the grdForm of the active sheet window (nothing when there is none).
 void SortGridByColumn(int firstRow, int lastRow, int keyCol);
 

@@ -69,6 +69,11 @@ void applyDisplayColours(GridModel& grid)
 
 } // namespace
 
+bool IsViewOnlySheet(int mmc)
+{
+    return listed(kDisabledButtons[1].mmcs, mmc);
+}
+
 SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight)
 {
     constexpr int kDesignToolbarHeight = 450;

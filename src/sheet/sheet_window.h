@@ -36,6 +36,10 @@ struct SheetGridSizes {
 };
 SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight);
 
+// The view-only sheets (MMC 108, 199, 409 ...): their Save stays off, also when they are filled
+// again for another page or tenant.
+bool IsViewOnlySheet(int mmc);
+
 // A window of the sheet family as the opening procedure counts and finds them: the sheet
 // window (form name "frmChild") and the partial-setting window ("frmSelectPort").
 class OpenSheetWindow {

@@ -24,6 +24,7 @@
 #include "shell/ui/mdi_konfo.h"
 #include "mmc/100/group_100.h"
 #include "mmc/300/group_300.h"
+#include "mmc/400/group_400.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -424,6 +425,53 @@ TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
     EXPECT_EQ(system[0][0].toInt(), 0);
     EXPECT_EQ(system[0][1].toInt(), 0);
     EXPECT_EQ(system[0][2].toInt(), 254) << "row 9 is bit 0 of the second byte";
+}
+
+// Trunk sheets on-line: MMC 401 and 411 show the system's values, and a change saved on-line is
+// in the system afterwards.
+TEST_F(OnLineWindow, TrunkSheetsShowTheSystemsValuesAndSendASavedChange)
+{
+    constexpr int kLoopTrunk = 6;
+    constexpr int kDigitalTrunk = 72;
+    {
+        auto system = db::Database::open(dir_.filePath(QStringLiteral("system.QVM")));
+        for (const auto& [port, device, number] : std::vector<std::tuple<int, int, QString>>{
+                 {48, kLoopTrunk, QStringLiteral("701")}, {49, kLoopTrunk, QStringLiteral("702")},
+                 {72, kDigitalTrunk, QStringLiteral("711")}}) {
+            system->execute(QStringLiteral("INSERT INTO 8061 VALUES (?, ?, 0, ?, ?)"), {port, device, port / 24, port % 24});
+            system->execute(QStringLiteral("INSERT INTO 724 VALUES (?, NULL, ?, NULL)"), {port, number});
+        }
+        system->execute(QStringLiteral("INSERT INTO 401 VALUES (48, 1)"));
+        system->execute(QStringLiteral("INSERT INTO 411 VALUES (72, 3, 1)"));
+    }
+    ClearSheetGroups();
+    RegisterSheetGroup(SheetGroup::G400, {Set_SheetOfMmc_400, Update_DataToDbOfMmc_400});
+    addSiteThroughTheSiteList();
+    goOnLine({QStringLiteral("4321")});
+    ASSERT_TRUE(gOnLine);
+
+    FrmChild* sheet = openFromTree(QStringLiteral("411 "));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->txtMmc().number(), 411);
+    ASSERT_EQ(sheet->grdForm().rows(), sheet->grdForm().fixedRows() + 1);
+    EXPECT_EQ(sheet->grdForm().textMatrix(1, 2), QStringLiteral("E1 PRI")) << "the system's line kind";
+    EXPECT_EQ(sheet->grdForm().textMatrix(1, 3), QStringLiteral("ESF")) << "its sub-kind, in country 1";
+
+    sheet = openFromTree(QStringLiteral("401 "));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->txtMmc().number(), 401);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3) << "701, 702 and the E1 trunk 711";
+    EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("INCOMING")) << "the system's record of 701";
+    EXPECT_EQ(grid.textMatrix(2, 2), QStringLiteral("BOTH WAY")) << "702 has none";
+    grid.setTextMatrix(2, 2, QStringLiteral("OUTGOING"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    bool sent = false;
+    for (const auto& row : sim_.configRows(QStringLiteral("401")))
+        sent = sent || (row[0].toInt() == 49 && row[1].toInt() == 2);
+    EXPECT_TRUE(sent) << "trunk 702 is outgoing in the system now";
 }
 
 TEST_F(OnLineWindow, AForcedLogOutWhileIdleClosesTheSheetsAndLeavesTheProgramClosed)

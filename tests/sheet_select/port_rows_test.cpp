@@ -1,6 +1,8 @@
 // The port rows (or columns) that a port-based sheet gets before its fill.
 #include "core/globals.h"
 #include "core/request_list.h"
+#include "core/value_errors.h"
+#include "platform/db/database.h"
 #include "select_fixture.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_globals.h"
@@ -143,6 +145,43 @@ TEST_F(PortRowsTest, PairsAreListedWhenEitherPortHasANumber)
     EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("702"));
 }
 
+TEST_F(PortRowsTest, APairKeepsItsRealSecondPortThroughASort)
+{
+    setLineType(427, {kTrunk});
+    addPort(370, kTrunk, QStringLiteral("709"));
+    addPort(372, kTrunk, QStringLiteral("702"));   // 371 is no trunk: the pair is 370 and 372
+    addPort(380, kTrunk, QStringLiteral("703"));
+    addPort(381, kTrunk, QStringLiteral("704"));
+    CheckDeviceOfMmc(427, 0);
+    GridModel& grid = sheet_.grdForm();
+    ASSERT_EQ(listedPorts(), (std::vector<int>{370, 380}));
+    grid.setColSort(1, int(SortOrder::TextAscending));
+    grid.select(1, 1, 2, 1);
+    grid.setSort(int(SortOrder::UseColSort));
+    ASSERT_EQ(listedPorts(), (std::vector<int>{380, 370}));
+    EXPECT_EQ(SecondPortOfPairRow(grid, 1), 381);
+    EXPECT_EQ(SecondPortOfPairRow(grid, 2), 372);
+    grid.setRows(4);
+    EXPECT_THROW(SecondPortOfPairRow(grid, 3), IndexError) << "a row that was not laid out as a pair";
+}
+
+TEST_F(PortRowsTest, TheLineTableAddsItsPortsOfTheKindsAsked)
+{
+    for (const auto& [port, line] : std::vector<std::pair<int, int>>{{230, 3}, {228, 0}, {229, 4}, {231, 2}, {232, 3}})
+        gDbConfig->execute(QStringLiteral("INSERT INTO 411 (port_no, line) VALUES (?, ?)"), {port, line});
+    addPort(228, 72, QStringLiteral("801"));
+    addPort(229, 72, QStringLiteral("802"));
+    addPort(230, 72, QStringLiteral("803"));
+    addPort(231, 72, std::nullopt, QStringLiteral("904"));
+    addPort(232, 72, QStringLiteral("805"));
+    GridModel& grid = sheet_.grdForm();
+    AppendPortRowsOfLines(grid, {2, 3}, 0);
+    EXPECT_EQ(listedPorts(), (std::vector<int>{230, 232})) << "in the table's order, numbered in the tenant";
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("803"));
+    AppendPortRowsOfLines(grid, {0, 1, 2}, 1);
+    EXPECT_EQ(listedPorts(), (std::vector<int>{230, 232, 231}));
+}
+
 TEST_F(PortRowsTest, Mmc846ListsPortsWithoutANumberToo)
 {
     setLineType(846, {64});
@@ -173,7 +212,6 @@ TEST_F(PortRowsTest, CardKindsOfTheTrunkAndMiscellaneousSheets)
 
 TEST_F(PortRowsTest, Mmc436NeedsACardThatCarriesTheTrunks)
 {
-    gDbConfig->execute(QStringLiteral("CREATE TABLE 402 (port_no SHORT, type BYTE)"));
     gDbConfig->execute(QStringLiteral("CREATE TABLE 828 (f0 BYTE, f1 BYTE, f2 BYTE, f3 BYTE, f4 BYTE)"));
     gDbConfig->execute(QStringLiteral("INSERT INTO 402 (port_no, type) VALUES (50, 2)"));
     setLineType(436, {kTrunk});

@@ -1,9 +1,21 @@
-// The group of MMC 400-499 and 4251: trunk sheets. Its registration: the dispatch rows, MMCs, print layouts and
-// editing rules it brings (see mmc/mmc_groups.h). Nothing is registered until the group is built.
+#include "mmc/400/after_edit_400.h"
+#include "mmc/400/group_400.h"
+#include "sheet/group_registry.h"
+
 namespace q40 {
 
+// The group of MMC 400-499 and 4251: trunk sheets (see mmc/mmc_groups.h).
 void RegisterMmcGroup_400()
 {
+    RegisterSheetGroup(SheetGroup::G400, {Set_SheetOfMmc_400, Update_DataToDbOfMmc_400});
+    RegisterTrunkOptionSheets();
+    RegisterTrunkPortListSheet();
+    RegisterTrunkStatusSheet();
+    RegisterTrunkLineSheets();
+    RegisterTrunkSettingSheets();
+    RegisterTenantTrunkSheet();
+    RegisterTrunkDeviceSheets();
+    RegisterAfterEditRules_400();
 }
 
 } // namespace q40

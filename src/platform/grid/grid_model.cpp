@@ -269,6 +269,18 @@ void GridModel::setRowHidden(int row, bool hidden)
     notify(Structure | Scroll);
 }
 
+QVariant GridModel::rowData(int row) const
+{
+    checkRow(row, "RowData");
+    return rows_[size_t(row)].data;
+}
+
+void GridModel::setRowData(int row, const QVariant& data)
+{
+    checkRow(row, "RowData");
+    rows_[size_t(row)].data = data;
+}
+
 bool GridModel::rowShown(int row) const
 {
     return !rowHidden(row) && rowHeight(row) > 0;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,11 @@ public:
     // Shown: not hidden and a size above 0. Copy, Paste and the Enter key skip rows that are not shown.
     bool rowShown(int row) const;
     bool colShown(int col) const;
+
+    // ---- a value the code keeps with a row (RowData): it moves with the row when the grid
+    // sorts and goes when the row goes. Invalid until set; no event.
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant& data);
     int rowHeightPixels(int row) const;   // 0 when not shown
     int colWidthPixels(int col) const;
 
@@ -288,6 +294,7 @@ private:
         int height = -1;   // twips; -1 the default
         bool hidden = false;
         bool merge = false;
+        QVariant data;
     };
     struct ColData {
         int width = -1;

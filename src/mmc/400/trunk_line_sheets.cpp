@@ -1,0 +1,128 @@
+// MMC 411: the line table, the kind of digital line of each trunk port with a sub-kind whose
+// list follows the kind. MMC 412, 414, 415 and 416: per-port line settings; 414 and 416 also
+// list the ports that table 411 gives their line kinds.
+#include "core/globals.h"
+#include "mmc/400/group_400.h"
+#include "mmc/400/trunk_rows.h"
+#include "mmc/common/port_sheet.h"
+#include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
+
+namespace q40 {
+
+namespace {
+
+// Line kinds (value-list codes of column 2). Kind 0 takes the first sub-kind list (base 10),
+// the others the second (base 20); in country 1 only kinds 2 and 3 keep a sub-kind, from the
+// first list. Kind 4 is a trunk without a digital line, what a port without a record shows.
+constexpr int kLineKindT1 = 0;
+constexpr int kLineKindR2 = 2;
+constexpr int kLineKindPri = 3;
+constexpr int kNoLine = 4;
+constexpr int kFirstSubKinds = 10;
+constexpr int kSecondSubKinds = 20;
+constexpr int kCountryOfFirstList = 1;
+constexpr int kLineColumn = 2;
+constexpr int kSubKindColumn = 3;
+
+QString lineText(MmcContext& context, int kind)
+{
+    return vb::Trim(ListText(context, kind));
+}
+
+void fill411(MmcContext& context)
+{
+    LayOutTrunkRows(context, context.mmc);
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (!FindPortRecord(table, PortOfRow(grid, row))) {
+            grid.setTextMatrix(row, kLineColumn, ListText(context, kNoLine));
+            grid.setTextMatrix(row, kSubKindColumn, QString());
+            continue;
+        }
+        const QVariant line = table.field(1);
+        grid.setTextMatrix(row, kLineColumn, IsTrunkByteNotSet(line) ? QString() : ListText(context, line.toInt()));
+        const QVariant subKind = table.field(2);
+        QString text;
+        if (!IsTrunkByteNotSet(subKind)) {
+            const QString shownLine = vb::Trim(grid.textMatrix(row, kLineColumn));
+            if (gCountryId == kCountryOfFirstList || shownLine == lineText(context, kLineKindT1))
+                text = ListText(context, subKind.toInt() + kFirstSubKinds);
+            else if (shownLine != lineText(context, kNoLine))
+                text = ListText(context, subKind.toInt() + kSecondSubKinds);
+        }
+        grid.setTextMatrix(row, kSubKindColumn, text);
+    }
+}
+
+// The sub-kind a row stores: its code in the list that its line kind takes, 0 for an empty
+// cell, 255 for a line kind without a sub-kind.
+int subKindOfRow(MmcContext& context, const QString& line, const QString& subKind)
+{
+    const bool secondOrThird = line == lineText(context, kLineKindR2) || line == lineText(context, kLineKindPri);
+    int base = -1;
+    if (gCountryId == kCountryOfFirstList)
+        base = secondOrThird ? kFirstSubKinds : -1;
+    else if (secondOrThird)
+        base = kSecondSubKinds;
+    else if (line == lineText(context, kLineKindT1))
+        base = kFirstSubKinds;
+    if (base < 0)
+        return 255;
+    return subKind.isEmpty() ? 0 : CodeOfListText(context, subKind, base);
+}
+
+bool save411(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int port = PortOfRow(grid, row);
+        if (FindPortRecord(table, port)) {
+            table.edit();
+        } else {
+            table.addNew();
+            table.setField(0, port);
+        }
+        const QString line = vb::Trim(grid.textMatrix(row, kLineColumn));
+        table.setField(1, CodeOfListText(context, line));
+        table.setField(2, subKindOfRow(context, line, vb::Trim(grid.textMatrix(row, kSubKindColumn))));
+        table.update();
+    }
+    return true;
+}
+
+// The rows of 414 and 416: their own port rows, then the ports that table 411 gives the named
+// line kinds (not limited by a partial selection).
+MmcProcs lineSettingSheet(std::vector<TrunkColumn> columns, QList<int> lines)
+{
+    return MmcProcs{
+        [columns, lines](MmcContext& context) {
+            LayOutTrunkRows(context, context.mmc);
+            if (!lines.isEmpty())
+                AppendPortRowsOfLines(context.grid(), lines, context.tenant);
+            FillTrunkRowColumns(context, columns);
+        },
+        [columns](MmcContext& context) {
+            SaveTrunkColumns(context, columns);
+            return true;
+        },
+    };
+}
+
+} // namespace
+
+void RegisterTrunkLineSheets()
+{
+    RegisterMmc(411, MmcProcs{fill411, save411});
+    // An option not set shows code 0; an emptied cell stores 0.
+    const TrunkColumn option{2, 1, CodeCell(0, NotSetShows::CodeZero, 0)};
+    RegisterMmc(412, lineSettingSheet({option}, {}));
+    RegisterMmc(414, lineSettingSheet({option}, {0, 1, 2}));
+    RegisterMmc(415, lineSettingSheet({option}, {}));
+    const TrunkColumn digits{3, 2, NumberCell({.notSetText = QStringLiteral("0"), .emptyStores = 0})};
+    RegisterMmc(416, lineSettingSheet({option, digits}, {2, 3}));
+}
+
+} // namespace q40

@@ -1,0 +1,54 @@
+// MMC 400-406 and 408: one record per trunk port, its fields shown in the value columns.
+#include "mmc/400/group_400.h"
+#include "mmc/400/trunk_rows.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kAnswerColumn = 10;         // MMC 400: the widest value column
+constexpr int kAnswerColumnWidth = 2200;
+
+std::vector<TrunkColumn> columnsFrom(int firstCol, int lastCol, const TrunkCell& cell)
+{
+    std::vector<TrunkColumn> columns;
+    for (int col = firstCol; col <= lastCol; ++col)
+        columns.push_back({col, col - 1, cell});
+    return columns;
+}
+
+// MMC 400: every value column is a field; a field not set, or a port without a record, shows
+// the column's default text.
+MmcProcs options400()
+{
+    const TrunkCell cell = CodeCell(0, NotSetShows::ColumnDefault);
+    MmcProcs procs = TrunkPortSheet([cell](const GridModel& grid) { return EveryValueColumn(grid, cell); });
+    procs.fill = [cell](MmcContext& context) {
+        LayOutTrunkRows(context, context.mmc);
+        FillTrunkRowColumns(context, EveryValueColumn(context.grid(), cell));
+        GridModel& grid = context.grid();
+        grid.setColWidthMin(0);
+        if (kAnswerColumn < grid.cols())
+            grid.setColWidth(kAnswerColumn, kAnswerColumnWidth);
+    };
+    return procs;
+}
+
+} // namespace
+
+void RegisterTrunkOptionSheets()
+{
+    RegisterMmc(400, options400());
+    // 401 and 402: an emptied option stores 0, the code a field not set shows.
+    const TrunkCell single = CodeCell(0, NotSetShows::CodeZero, 0);
+    RegisterMmc(401, TrunkPortSheet({{2, 1, single}}));
+    RegisterMmc(402, TrunkPortSheet({{2, 1, single}}));
+    RegisterMmc(403, TrunkPortSheet(columnsFrom(2, 7, CodeCell(0, NotSetShows::CodeZero))));
+    RegisterMmc(404, TrunkPortSheet({{2, 1, TextCell()}}));
+    RegisterMmc(405, TrunkPortSheet({{2, 1, TextCell()}}));
+    const TrunkCell destination = PortOrDigitsCell();
+    RegisterMmc(406, TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }));
+    RegisterMmc(408, TrunkPortSheet({{2, 1, StationCell()}, {3, 2, StationCell()}}));
+}
+
+} // namespace q40

@@ -1,0 +1,145 @@
+#include "mmc/400/trunk_rows.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/port_sheet.h"
+#include "platform/db/db_error.h"
+#include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_globals.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kValueDoesNotFit = 30402;   // "%1" does not fit its field
+
+bool columnApplies(const TrunkColumn& column)
+{
+    return gDbVersion >= column.fromVersion;
+}
+
+void fillRow(MmcContext& context, int row, db::Recordset* record, const std::vector<TrunkColumn>& columns)
+{
+    GridModel& grid = context.grid();
+    for (const TrunkColumn& column : columns) {
+        if (!columnApplies(column))
+            continue;
+        const QString text = record ? column.cell.show(context, record->field(column.field), column.col)
+                                    : column.cell.showNoRecord(context, column.col);
+        grid.setTextMatrix(row, column.col, text);
+    }
+}
+
+void writeColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<TrunkColumn>& columns)
+{
+    for (const TrunkColumn& column : columns) {
+        if (columnApplies(column))
+            StoreTrunkCell(context, record, row, column);
+    }
+}
+
+bool isValueThatDoesNotFit(const db::DbError& e)
+{
+    switch (e.code()) {
+    case db::DbErrorCode::Overflow:
+    case db::DbErrorCode::TypeMismatch:
+    case db::DbErrorCode::FieldTooSmall: return true;
+    default: return false;
+    }
+}
+
+void editOrAdd(db::Recordset& table, int port)
+{
+    if (FindPortRecord(table, port)) {
+        table.edit();
+    } else {
+        table.addNew();
+        table.setField(0, port);
+    }
+}
+
+} // namespace
+
+void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column)
+{
+    GridModel& grid = context.grid();
+    const QString text = vb::Trim(grid.textMatrix(row, column.col));
+    try {
+        record.setField(column.field, column.cell.store(context, text, column.col));
+    } catch (const TrunkCellRefused& e) {
+        RefuseCell(CellName(grid, row, column.col), e.reason());
+    } catch (const db::DbError& e) {
+        if (!isValueThatDoesNotFit(e))
+            throw;
+        RefuseCell(CellName(grid, row, column.col), LoadTitleString(kValueDoesNotFit).arg(text));
+    }
+}
+
+void LayOutTrunkRows(MmcContext& context, int key)
+{
+    SheetSurface* previous = gActiveSheet;
+    gActiveSheet = &context.sheet;
+    CheckDeviceOfMmc(key, context.tenant);
+    gActiveSheet = previous;
+}
+
+void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns)
+{
+    GridModel& grid = context.grid();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const bool found = FindPortRecord(context.table(), PortOfRow(grid, row));
+        fillRow(context, row, found ? &context.table() : nullptr, columns);
+    }
+}
+
+void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns)
+{
+    LayOutTrunkRows(context, context.mmc);
+    FillTrunkRowColumns(context, columns);
+}
+
+void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = firstRow < 0 ? grid.fixedRows() : firstRow; row < grid.rows(); ++row) {
+        editOrAdd(table, PortOfRow(grid, row));
+        writeColumns(context, row, table, columns);
+        table.update();
+    }
+}
+
+void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        for (const int port : {PortOfRow(grid, row), SecondPortOfPairRow(grid, row)}) {
+            editOrAdd(table, port);
+            writeRow(row, table);
+            table.update();
+        }
+    }
+}
+
+MmcProcs TrunkPortSheet(std::function<std::vector<TrunkColumn>(const GridModel&)> columnsOf)
+{
+    return MmcProcs{
+        [columnsOf](MmcContext& context) {
+            LayOutTrunkRows(context, context.mmc);
+            FillTrunkRowColumns(context, columnsOf(context.grid()));
+        },
+        [columnsOf](MmcContext& context) {
+            SaveTrunkColumns(context, columnsOf(context.grid()));
+            return true;
+        },
+    };
+}
+
+MmcProcs TrunkPortSheet(std::vector<TrunkColumn> columns)
+{
+    return TrunkPortSheet([columns](const GridModel&) { return columns; });
+}
+
+} // namespace q40

@@ -1,0 +1,37 @@
+#pragma once
+#include "mmc/400/trunk_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include <functional>
+#include <vector>
+
+// The port rows of the trunk sheets: one row per port (or per pair of ports), each matched to
+// the port's record of the MMC's table by port_no, the declared columns filled from it and
+// written back by a keyed edit (a record is added for a port that has none).
+namespace q40 {
+
+// Lays out the port rows of the sheet with CheckDeviceOfMmc under `key` (the MMC as a rule).
+void LayOutTrunkRows(MmcContext& context, int key);
+// Lays out the rows of the MMC, then fills each data row's columns from the port's record, or
+// with the columns' no-record texts.
+void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns);
+// The same on rows already laid out.
+void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns);
+// Sets the column's field of the record from the row's trimmed cell. A text the cell cannot
+// convert, or a value the field cannot hold, refuses the save naming the cell (SaveRefusal).
+void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column);
+
+// Keyed edit of every data row from `firstRow` (FixedRows when -1): the declared columns' fields
+// of the port's record. A value that does not fit its field throws: the save fails as a whole.
+void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow = -1);
+
+// Keyed edit of every data row of a pair sheet: the row's record values go into the records of
+// both ports of the pair, the first port (column 0) and the row's own second port, which need
+// not be the first port + 1. `writeRow` sets the fields of one record.
+void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow);
+
+// A declared per-port sheet. `columnsOf` gives the columns once the rows are laid out (sheets
+// whose every value column is one field take them from the grid's width).
+MmcProcs TrunkPortSheet(std::function<std::vector<TrunkColumn>(const GridModel&)> columnsOf);
+MmcProcs TrunkPortSheet(std::vector<TrunkColumn> columns);
+
+} // namespace q40
