@@ -1,12 +1,8 @@
-// MMC 409, the trunk status in six pages of columns (view-only), and the print of a trunk sheet
-// before the group's print layouts come: header and footer only.
+// MMC 409, the trunk status in six pages of columns (view-only).
 #include "trunk_fixture.h"
 #include "core/lang.h"
-#include "print/ui/frm_print.h"
 #include "sheet/sheet_window.h"
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 namespace q40::test {
@@ -80,28 +76,6 @@ TEST_F(TrunkStatusTest, FlagsReadFromTheTopBit)
         QTest::qWait(50);
         sheet()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc409_flags.png")));
     }
-}
-
-// Until the group's print layouts come, a trunk sheet prints its header and footer only.
-TEST_F(TrunkSheetTest, Mmc401PrintsHeaderAndFooterOnly)
-{
-    useTrunkFile();
-    ASSERT_NE(open(401), nullptr);
-    sheet()->showPrintWindow();
-    FrmPrint* window = CurrentPrintWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->session().document().paragraphs().isEmpty());
-    const QString path = dir_.filePath(QStringLiteral("401.pdf"));
-    dialogs_.queueSaveFile(path);
-    window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-    ASSERT_TRUE(QFile::exists(path));
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    ASSERT_TRUE(pdf.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("702")));
-    delete window;
 }
 
 } // namespace

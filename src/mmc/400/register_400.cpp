@@ -1,5 +1,7 @@
 #include "mmc/400/after_edit_400.h"
 #include "mmc/400/group_400.h"
+#include "mmc/400/print_400.h"
+#include "print/print_registry.h"
 #include "sheet/group_registry.h"
 
 namespace q40 {
@@ -16,6 +18,7 @@ void RegisterMmcGroup_400()
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
     RegisterAfterEditRules_400();
+    RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
 
 } // namespace q40
