@@ -17,5 +17,6 @@ void RegisterTrunkLineSheets();       // MMC 411, 412, 414, 415, 416: the line t
 void RegisterTrunkSettingSheets();    // MMC 410, 413, 417-419, 421, 422
 void RegisterTenantTrunkSheet();      // MMC 420: one record per tenant
 void RegisterTrunkDeviceSheets();     // MMC 423, 427: their saves set the ports' device codes
+void RegisterTrunkPortSettingSheets(); // MMC 428, 434-436 per port; 432 the call log, view-only
 
 } // namespace q40

@@ -17,6 +17,7 @@ void RegisterMmcGroup_400()
     RegisterTrunkSettingSheets();
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
+    RegisterTrunkPortSettingSheets();
     RegisterAfterEditRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
