@@ -38,11 +38,11 @@ int hexValue(QChar c)
     return 0;  // any other character counts 0 in its place
 }
 
-// Adds `term` to `sum` unless the result would leave the signed 32-bit range.
-void addUnlessOverflow(long long& sum, long long term)
+// Adds `term` to `sum` unless the result would leave the unsigned 32-bit range of an address.
+void addUnlessOutOfRange(long long& sum, long long term)
 {
     const long long next = sum + term;
-    if (next >= std::numeric_limits<std::int32_t>::min() && next <= std::numeric_limits<std::int32_t>::max())
+    if (next >= 0 && next <= std::numeric_limits<std::uint32_t>::max())
         sum = next;
 }
 
@@ -117,12 +117,10 @@ QString HexTextToCode(const QString& text, int line)
             continue;
         if (place >= 8)
             continue;  // 16^8 alone leaves the 32-bit range: the step is skipped
-        addUnlessOverflow(sum, static_cast<long long>(value) << (4 * place));
+        addUnlessOutOfRange(sum, static_cast<long long>(value) << (4 * place));
     }
-    addUnlessOverflow(sum, 16LL * lineNo);
-    // A negative sum shows as its 32-bit two's complement, eight digits.
-    const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(sum));
-    return QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper();
+    addUnlessOutOfRange(sum, 16LL * lineNo);
+    return QStringLiteral("%1").arg(static_cast<std::uint32_t>(sum), 8, 16, QLatin1Char('0')).toUpper();
 }
 
 bool IsAlwaysValid(const QVariant&, const QVariant&, const QVariant&)

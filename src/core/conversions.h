@@ -28,7 +28,9 @@ QString UnpackDigitWord(int word);               // "" when the top nibble is ab
 std::int16_t PackDigitWord(const QString& text); // 0 for the empty text or 5+ characters
 
 // The hexadecimal address, eight upper-case digits, of line `line` (16 bytes each) of a
-// memory-dump record whose start address is `text` in hexadecimal.
+// memory-dump record whose start address is `text` in hexadecimal. Addresses are unsigned
+// 32-bit: a step that would take the sum below 0 or above FFFFFFFF is skipped, so the upper
+// half of the address space ("80000000" and up) shows as it is.
 QString HexTextToCode(const QString& text, int line);
 
 // A validator of the editing rules that accepts every value.

@@ -40,4 +40,13 @@ void SetDeviceCodeOfPort(db::Database& db, int port, int device)
     writeDevice(*numberPlan, device);
 }
 
+void SetDeviceCodeWherePresent(db::Database& db, int port, int device)
+{
+    for (const QString& table : {QStringLiteral("8061"), QStringLiteral("724")}) {
+        auto record = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
+        if (!record->eof())
+            writeDevice(*record, device);
+    }
+}
+
 } // namespace q40

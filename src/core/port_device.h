@@ -24,5 +24,8 @@ private:
 // throws PortDeviceError before anything is written; a code the field cannot hold throws the
 // database layer's error. Other ports are never touched.
 void SetDeviceCodeOfPort(db::Database& db, int port, int device);
+// The same for a writer that keeps the code in step only where the port is held: a table
+// without a record of the port is left as it is for it, and nothing is thrown for it.
+void SetDeviceCodeWherePresent(db::Database& db, int port, int device);
 
 } // namespace q40

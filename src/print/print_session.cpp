@@ -1,4 +1,5 @@
 #include "print/print_session.h"
+#include "platform/clock.h"
 #include "platform/vb/runtime.h"
 #include "print/print_context.h"
 #include "print/print_registry.h"
@@ -30,7 +31,7 @@ QString PrintSession::FooterText(const QDate& date)
 void PrintSession::PrintForEachMMC(int mmc)
 {
     document_.setHeader(HeaderText(sheet_));
-    document_.setFooter(FooterText(printDate_.isValid() ? printDate_ : QDate::currentDate()));
+    document_.setFooter(FooterText(CurrentDate()));
     document_.startDoc();
     layoutError_.clear();
     if (const PrintLayout layout = FindPrintLayout(PrintGroupOf(mmc))) {

@@ -30,13 +30,11 @@ public:
     const print::PreviewDocument& document() const { return document_; }
     QString layoutError() const { return layoutError_; }
 
-    // The date of the footer; an invalid date (the default) means today.
-    void setPrintDate(const QDate& date) { printDate_ = date; }
-
     // The caption at the left of the header; with the tenant selector shown, "|| " and the
     // tenant's label and value at its right.
     static QString HeaderText(const PrintSheet& sheet);
-    // The date at the left ("dd-mmm-yy", the month as the locale abbreviates it) and
+    // The date at the left ("dd-mmm-yy", the month as the locale abbreviates; PrintForEachMMC
+    // gives today by the program's clock, platform/clock.h) and
     // "Page n " at the right.
     static QString FooterText(const QDate& date);
 
@@ -44,7 +42,6 @@ private:
     GridModel grdPrint_;
     PrintSheet sheet_;
     print::PreviewDocument document_;
-    QDate printDate_;
     QString layoutError_;
 };
 

@@ -43,6 +43,13 @@ void applyEmptyingRule(GridModel& grid, int mmc, int row, int col)
             grid.setTextMatrix(row, col + 1, QString());
         return;
     }
+    case 710:
+        // A row without a code holds no settings.
+        if (col == 1) {
+            grid.setTextMatrix(row, 2, QString());
+            grid.setTextMatrix(row, 3, QString());
+        }
+        return;
     case 217:
         grid.setTextMatrix(row, 3, QString());
         grid.setCellBackColor(row, 2, row, 2, kWhite);

@@ -46,7 +46,7 @@ bool TakesMmcRulesWithoutDigit(int mmc)
 {
     switch (mmc) {
     case 324: case 601: case 602: case 603: case 604: case 615: case 805:
-    case 835: case 836: case 841: case 845: case 862: case 8051:
+    case 759: case 835: case 836: case 841: case 845: case 862: case 8051:
         return true;
     default:
         return false;

@@ -72,7 +72,7 @@ void SetComboListOfMmc(SheetSurface* sheet, int mmc, int row, int col, int group
 void RegisterMmcRuleGroups();
 
 // The MMCs whose per-MMC after-edit, editability and key rules run also for cells that have no
-// rule digit in the tables.
+// rule digit in the tables (759: its number cells rewrite their kind also when emptied).
 bool TakesMmcRulesWithoutDigit(int mmc);
 
 } // namespace q40

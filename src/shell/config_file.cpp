@@ -32,6 +32,16 @@ constexpr qint64 kCopyBlock = 1048576;
 constexpr int kTitleProgram = 112;
 
 int gLastFileVersion = 0;
+// The version a refusal names after "File:": the file's own where a transfer refuses the file's
+// version, else the system version the check left (gSystemVersion). The file's version is kept
+// here, not in gSystemVersion, so that a refused transfer leaves the connected system's version.
+int gRefusedFileVersion = 0;
+
+int refuseTransferVersion(int fileVersion)
+{
+    gRefusedFileVersion = fileVersion;
+    return kCheckVersionRefused;
+}
 
 QString text(int id) { return LoadTitleString(id); }
 
@@ -147,6 +157,7 @@ QString versionNote(const QString& fileLabel, int fileVersion, const QString& ot
 
 int finalStep()
 {
+    gRefusedFileVersion = gSystemVersion;
     if (gDbVersion == 100 || gDbVersion == 101)
         return kCheckVersionRefused;
     if (gDbVersion > kProgramVersion) {
@@ -194,14 +205,14 @@ int checkFileForm(bool transfer)
                                    versionNote(QStringLiteral("File:"), v, QStringLiteral("HXU:"), gDbVersion);
             if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) !=
                 MsgResult::Yes)
-                return kCheckVersionRefused;
+                return refuseTransferVersion(v);
             // A file that is not brought to the system's version is never sent as if it were.
             if (!convertFile(v, gDbVersion))
-                return kCheckVersionRefused;
+                return refuseTransferVersion(v);
             gLastFileVersion = gDbVersion;
             file = readFileRecord(*gDbConfig);
         } else if (v > gDbVersion) {
-            return kCheckVersionRefused;
+            return refuseTransferVersion(v);
         }
     } else if (v >= kProgramVersion) {
         gDbVersion = v;
@@ -378,15 +389,13 @@ void ShowCheckFailure(int result)
         d.messageBox(text(2221), text(2222), MsgIcon::Critical, MsgButtons::OK);
         break;
     case kCheckVersionRefused: {
-        // In a transfer the other side is the system; off-line it is this program.
-        const QString note = gOnLine ? versionNote(QStringLiteral("File:"), gLastFileVersion, QStringLiteral("System:"), gDbVersion)
-                                     : versionNote(QStringLiteral("File:"), gLastFileVersion, QStringLiteral("QVM:"), kProgramVersion);
+        const QString note =
+            versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gDbVersion);
         d.messageBox(text(9330) + kCrLf + kCrLf + note, text(kTitleProgram), MsgIcon::Critical, MsgButtons::OK);
         break;
     }
     default:
-        // Text 9334 speaks of the system; a file gets words of its own.
-        d.messageBox(text(gOnLine && gTransferMode == 0 ? 9334 : 2208), text(2158), MsgIcon::Critical, MsgButtons::OK);
+        d.messageBox(text(9334), text(2158), MsgIcon::Critical, MsgButtons::OK);
         break;
     }
 }

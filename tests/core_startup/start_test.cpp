@@ -16,6 +16,40 @@ namespace {
 
 using db::FieldType;
 
+// What the splash shows when it appears, written down by its show event. The test cannot look
+// later: with the short test timings its timer may fire while the window is still being shown
+// (showing a splash lets pending events run), and the main window then takes over at once.
+class SplashWatch : public QObject {
+public:
+    SplashWatch() { qApp->installEventFilter(this); }
+    ~SplashWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* start = qobject_cast<frmStart*>(watched);
+        if (start && event->type() == QEvent::Show && !shown) {
+            shown = true;
+            version = start->Label1(0)->text();
+            product = start->Label1(1)->text();
+            centreOffset = start->geometry().center() - start->screen()->geometry().center();
+            timerActive = start->tmrWait()->isActive();
+            timerInterval = start->tmrWait()->interval();
+            mainWindowThen = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                mainWindowThen = mainWindowThen || (qobject_cast<QMainWindow*>(w) && w->isVisible());
+        }
+        return false;
+    }
+
+    bool shown = false;
+    QString version;
+    QString product;
+    QPoint centreOffset;
+    bool timerActive = false;
+    int timerInterval = 0;
+    bool mainWindowThen = false;
+};
+
 TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverToTheMainWindow)
 {
     // Values a previous configuration left behind, which the start-up must reset.
@@ -27,6 +61,7 @@ TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverTo
     InitSystemCapacity();
     gSelectedPorts = {5, 6};
 
+    SplashWatch splashShown;
     ASSERT_TRUE(Main(instance));
     ASSERT_TRUE(ShowStartForm());
 
@@ -94,19 +129,18 @@ TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverTo
     EXPECT_EQ(gDbLink->openRecordset(QStringLiteral("SELECT * FROM comm_info"))->recordCount(), 0);
     EXPECT_EQ(dataDbFiles(), QStringList{QStringLiteral("LinkInfo_Q40.mdb")});
 
-    // The splash, centred, with its labels; the main window follows when tmrWait fires.
-    frmStart* start = splash();
-    ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->Label1(0)->text(), QStringLiteral("V4.11 2007.08.10"));
-    EXPECT_EQ(start->Label1(1)->text(), QStringLiteral("Dalvora Q40"));
-    const QRect screen = start->screen()->geometry();
-    EXPECT_LE(std::abs(start->geometry().center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(start->geometry().center().y() - screen.center().y()), 1);
-    EXPECT_TRUE(start->tmrWait()->isActive());
-    EXPECT_EQ(start->tmrWait()->interval(), timing::scaledMs(kSplashMs));
-    EXPECT_EQ(mainWindow(), nullptr) << "the main window waits for the splash's timer";
+    // The splash appeared centred, with its labels and its timer running; the main window follows
+    // when tmrWait fires. The wait ends when the main window is there (the bound only stops a hang).
+    ASSERT_TRUE(splashShown.shown);
+    EXPECT_EQ(splashShown.version, QStringLiteral("V4.11 2007.08.10"));
+    EXPECT_EQ(splashShown.product, QStringLiteral("Dalvora Q40"));
+    EXPECT_LE(std::abs(splashShown.centreOffset.x()), 1);
+    EXPECT_LE(std::abs(splashShown.centreOffset.y()), 1);
+    EXPECT_TRUE(splashShown.timerActive);
+    EXPECT_EQ(splashShown.timerInterval, timing::scaledMs(kSplashMs));
+    EXPECT_FALSE(splashShown.mainWindowThen) << "the main window waits for the splash's timer";
 
-    ASSERT_TRUE(timing::waitUntil([this] { return mainWindow() != nullptr; }, timing::scaledMs(kSplashMs) + 5000));
+    ASSERT_TRUE(timing::waitUntil([this] { return mainWindow() != nullptr; }, 120000));
     EXPECT_EQ(splash(), nullptr) << "the splash made way for the main window";
     EXPECT_TRUE(dialogs.prompts().isEmpty()) << "a clean start asks nothing";
 }

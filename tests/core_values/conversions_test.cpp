@@ -146,12 +146,16 @@ TEST(DumpAddress, HexTextPlusSixteenBytesPerLine)
         {"abcDEF", 0, "00ABCDEF"},
         {"1G", 0, "00000010"},              // a character that is no hex digit counts 0 in its place
         {"7FFFFFEF", 1, "7FFFFFFF"},
-        {"7FFFFFFF", 1, "7FFFFFFF"},        // the line step would overflow: skipped
-        {"80000000", 0, "00000000"},        // 8 x 16^7 leaves the 32-bit range: skipped
-        {"FFFFFFFF", 0, "0FFFFFFF"},
+        {"7FFFFFFF", 1, "8000000F"},        // the upper half of the address space is reachable
+        {"80000000", 0, "80000000"},
+        {"80000000", 1, "80000010"},
+        {"FFFFFFEF", 1, "FFFFFFFF"},
+        {"FFFFFFF0", 1, "FFFFFFF0"},        // the line step would leave 32 bits: skipped
+        {"FFFFFFFF", 0, "FFFFFFFF"},
         {"100000000", 2, "00000020"},       // a ninth digit is skipped
-        {"ABCDEF12", 3, "0BCDEF42"},
-        {"", -1, "FFFFFFF0"},               // negative sums show in two's complement
+        {"ABCDEF12", 3, "ABCDEF42"},
+        {"", -1, "00000000"},               // nor does a step go below 0
+        {"10", -1, "00000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

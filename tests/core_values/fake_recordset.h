@@ -27,6 +27,8 @@ public:
 
     void findFirst(const q40::db::Criteria&) override {}
     void findNext(const q40::db::Criteria&) override {}
+    void findLast(const q40::db::Criteria&) override {}
+    void findPrevious(const q40::db::Criteria&) override {}
     bool noMatch() const override { return true; }
 
     void addNew() override {}

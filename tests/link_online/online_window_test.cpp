@@ -23,6 +23,7 @@
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include "mmc/100/group_100.h"
+#include "mmc/200/group_200.h"
 #include "mmc/300/group_300.h"
 #include "mmc/400/group_400.h"
 #include "sheet/group_registry.h"
@@ -124,6 +125,11 @@ protected:
             }
             db->execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (?, 3, 0)"),
                         {kFirstPhonePort + 1});
+            // A ring option of the second station, and tenant 1's station record: number 5
+            // (stored one lower), the first station 201.
+            db->execute(QStringLiteral("INSERT INTO 204 VALUES (?, 3)"), {kFirstPhonePort + 1});
+            db->execute(QStringLiteral("INSERT INTO 224 (tenant_no, number, first_port) VALUES (0, 4, ?)"),
+                        {kFirstPhonePort});
             // Station timers of the operator, and entry 1 of the call restrictions with its
             // first eight flags cleared.
             db->execute(QStringLiteral("INSERT INTO 301 VALUES (?, 4, 0, 9, 255, 1, 2)"), {kFirstPhonePort + 1});
@@ -378,6 +384,48 @@ TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
     for (const auto& row : system)
         sent = sent || (row[0].toInt() == kFirstPhonePort + 2 && row[1].toInt() == 3);
     EXPECT_TRUE(sent) << "port 3 is an operator in the system now";
+}
+
+// A per-port and a per-tenant sheet of the 200 group: the system's values on opening, and a
+// change saved on-line is in the system afterwards.
+TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
+{
+    ClearSheetGroups();
+    RegisterSheetGroup(SheetGroup::G200, {Set_SheetOfMmc_200, Update_DataToDbOfMmc_200});
+    addSiteThroughTheSiteList();
+    goOnLine({QStringLiteral("4321")});
+    ASSERT_TRUE(gOnLine);
+    const auto systemHas = [this](const char* table, int key, int field, int value) {
+        for (const auto& row : sim_.configRows(QString::fromLatin1(table)))
+            if (row[0].toInt() == key && row[field].toInt() == value)
+                return true;
+        return false;
+    };
+
+    FrmChild* sheet = openFromTree(QStringLiteral("204 "));
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3);
+    const int first = grid.fixedRows();
+    EXPECT_EQ(grid.textMatrix(first + 1, 2), QStringLiteral("DISTINCT 3")) << "the system's record";
+    EXPECT_EQ(grid.textMatrix(first, 2), QStringLiteral("NORMAL RING"));
+    grid.setTextMatrix(first + 2, 2, QStringLiteral("DISTINCT 1"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    EXPECT_TRUE(systemHas("204", kFirstPhonePort + 2, 1, 1)) << "the third station rings distinctly now";
+    EXPECT_TRUE(systemHas("204", kFirstPhonePort + 1, 1, 3));
+
+    sheet = openFromTree(QStringLiteral("224 "));
+    ASSERT_NE(sheet, nullptr);
+    GridModel& record = sheet->grdForm();
+    EXPECT_EQ(record.textMatrix(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(record.textMatrix(2, 1), QStringLiteral("201"));
+    record.setTextMatrix(1, 1, QStringLiteral("8"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(systemHas("224", 0, 4, 7)) << "the number, stored one lower";
+    EXPECT_TRUE(systemHas("224", 0, 2, kFirstPhonePort));
 }
 
 // Two station sheets of the 300 group on-line: the timers of MMC 301 and the flags of MMC 314

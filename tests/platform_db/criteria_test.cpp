@@ -29,6 +29,15 @@ protected:
     }
     QVariantList found(const QString& text, const QVariantList& bound = {}) { return found(Criteria::parse(text, bound)); }
 
+    // The ports FindLast and then FindPrevious visit.
+    QVariantList foundBackward(const Criteria& criteria)
+    {
+        QVariantList ports;
+        for (rs->findLast(criteria); !rs->noMatch(); rs->findPrevious(criteria))
+            ports << rs->field(0);
+        return ports;
+    }
+
     std::unique_ptr<Recordset> rs;
 };
 
@@ -43,6 +52,13 @@ class ParsedCriteria : public FindCriteria, public ::testing::WithParamInterface
 TEST_P(ParsedCriteria, FindExactlyTheseRows)
 {
     EXPECT_EQ(found(QString::fromUtf8(GetParam().criterion), GetParam().bound), GetParam().ports);
+}
+
+// A backward search finds the same rows, the last match first.
+TEST_P(ParsedCriteria, FindTheSameRowsBackward)
+{
+    QVariantList reversed(GetParam().ports.crbegin(), GetParam().ports.crend());
+    EXPECT_EQ(foundBackward(Criteria::parse(QString::fromUtf8(GetParam().criterion), GetParam().bound)), reversed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,6 +109,44 @@ TEST_F(FindCriteria, NoMatchLeavesTheCursorWhereItWas)
     rs->findNext(QStringLiteral("device = 7"));
     EXPECT_FALSE(rs->noMatch());
     EXPECT_EQ(rs->field(0), QVariant(4));
+}
+
+TEST_F(FindCriteria, BackwardSearchesStartWhereTheForwardOnesWouldEnd)
+{
+    // FindLast finds the last match whatever the cursor; no match leaves the cursor alone.
+    rs->findFirst(QStringLiteral("port_no = 2"));
+    rs->findLast(QStringLiteral("device = 7"));
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field(0), QVariant(4));
+    rs->findLast(QStringLiteral("port_no = 42"));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->field(0), QVariant(4));
+    rs->findPrevious(QStringLiteral("device = 7"));
+    EXPECT_EQ(rs->field(0), QVariant(3));
+    rs->findPrevious(QStringLiteral("device = 7"));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->field(0), QVariant(3));
+
+    // From EOF FindPrevious starts at the last row; from BOF there is nothing before.
+    rs->moveLast();
+    rs->moveNext();
+    ASSERT_TRUE(rs->eof());
+    rs->findPrevious(QStringLiteral("device = 9"));
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field(0), QVariant(6));
+    rs->moveFirst();
+    rs->movePrevious();
+    ASSERT_TRUE(rs->bof());
+    rs->findPrevious(QStringLiteral("device = 5"));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_TRUE(rs->bof());
+
+    // Rows deleted meanwhile are passed over; an unknown field is named backward too.
+    db->execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 6"));
+    rs->findLast(QStringLiteral("device = 9"));
+    EXPECT_EQ(rs->field(0), QVariant(5));
+    EXPECT_EQ(errorOf([&] { rs->findLast(QStringLiteral("cabinet = 1")); }), DbErrorCode::NoSuchField);
+    EXPECT_EQ(errorOf([&] { rs->findPrevious(QStringLiteral("cabinet = 1")); }), DbErrorCode::NoSuchField);
 }
 
 TEST_F(FindCriteria, MalformedCriteriaThrowSyntaxError)

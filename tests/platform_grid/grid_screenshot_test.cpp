@@ -131,3 +131,78 @@ TEST(GridScreenshot, SheetWindowWithTitlesMergesAndAComboCell)
     EXPECT_TRUE(scrolled.save(QDir(QFileInfo(path).path()).filePath(QStringLiteral("grid_sheet_scrolled.png"))));
     EXPECT_EQ(view->cellRect(0, 0).top(), 0);
 }
+
+// An item list with check boxes in their three states, a result cell with its "..." button and
+// two progress bars, as the transfer and upload windows show them.
+TEST(GridScreenshot, CheckCellsACellButtonAndProgressBars)
+{
+    GridModel grid;
+    grid.setRows(6);
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(2);
+    grid.setColWidth(0, 0);
+    grid.setColWidth(1, 800);
+    grid.setColWidth(2, 3000);
+    grid.setColWidth(3, 1200);
+    grid.setColAlignment(1, int(Alignment::CenterCenter));
+    grid.setColAlignment(3, int(Alignment::CenterCenter));
+    const QStringList titles = {"", "MMC", "MMC name", "Transfer"};
+    for (int c = 0; c < grid.cols(); ++c)
+        grid.setTextMatrix(0, c, titles[c]);
+    const QStringList names = {"Station type", "Station name", "Station passcode", "Trunk group", "Not Same"};
+    const CheckState states[] = {CheckState::Checked, CheckState::Unchecked, CheckState::Grayed, CheckState::Checked,
+                                 CheckState::Unchecked};
+    for (int r = 1; r < grid.rows(); ++r) {
+        grid.setTextMatrix(r, 1, QString::number(100 + r));
+        grid.setTextMatrix(r, 2, names[r - 1]);
+        grid.setCellChecked(r, 3, r, 3, states[r - 1]);
+    }
+    grid.setEditable(int(EditMode::KeyboardMouse));
+    grid.events().beforeEdit = [&grid](int r, int c, bool&) {
+        grid.setComboList(grid.textMatrix(r, c) == QLatin1String("Not Same") ? QStringLiteral("...") : QString());
+    };
+    grid.setCellButtonsShown(true);
+    grid.select(5, 2);
+
+    ProgressBarModel item, all;
+    item.setValue(40);
+    all.setMax(12);
+    all.setValue(5);
+    LabelModel count;
+    count.setCaption(QStringLiteral("5/12"));
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Transfer"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new GridView(&grid, &window);
+    layout->addWidget(view, 1);
+    layout->addWidget(new ProgressBarView(&item, &window));
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new ProgressBarView(&all, &window), 1);
+    totals->addWidget(new LabelView(&count, &window));
+    layout->addLayout(totals);
+    window.resize(420, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    auto* button = view->viewport()->findChild<QWidget*>(QStringLiteral("cellButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    const auto bars = window.findChildren<ProgressBarView*>();
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[0]->value(), 400);
+    EXPECT_EQ(bars[1]->value(), 417);
+    item.setVisible(false);
+    EXPECT_FALSE(bars[0]->isVisible());
+    item.setVisible(true);
+    QApplication::processEvents();
+
+    const QImage image = window.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QByteArray dir = qgetenv("Q40_SCREENSHOT_DIR");
+    QTemporaryDir scratch;
+    const QString path = QDir(dir.isEmpty() ? scratch.path() : QString::fromLocal8Bit(dir)).filePath(QStringLiteral("grid_checks.png"));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+}

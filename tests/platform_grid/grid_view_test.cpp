@@ -262,3 +262,40 @@ TEST_F(GridViewTest, TopRowAndRowIsVisibleAgreeWithWhatIsDrawn)
     view->verticalScrollBar()->setValue(5);
     EXPECT_EQ(model.topRow(), 5) << "the scroll bar scrolls the model";
 }
+
+TEST_F(GridViewTest, CheckCellsToggleByClickAndSpaceAndACellButtonFiresItsEvent)
+{
+    model.setCellChecked(1, 3, 4, 3, CheckState::Unchecked);
+    model.setTextMatrix(2, 3, QString());
+    model.events().cellButtonClick = [this](int r, int c) { log << QStringLiteral("button(%1,%2)").arg(r).arg(c); };
+    log.clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf(2, 3));
+    EXPECT_EQ(model.cellCheckedAt(2, 3), CheckState::Checked);
+    EXPECT_EQ(log, QStringList({"enter(2,3)", "before(2,3)", "after(2,3) cell="}));
+    EXPECT_EQ(view->editor(), nullptr);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(model.cellCheckedAt(2, 3), CheckState::Unchecked);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf(2, 2));
+    EXPECT_EQ(model.cellCheckedAt(2, 3), CheckState::Unchecked) << "a click beside the box leaves it";
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centreOf(3, 3));
+    EXPECT_EQ(model.cellCheckedAt(3, 3), CheckState::Unchecked) << "a double click is two clicks";
+
+    // A "..." list gives the edited cell a button beside its editor.
+    comboList = QStringLiteral("...");
+    model.select(5, 2);
+    model.editCell();
+    QApplication::processEvents();
+    auto* button = view->viewport()->findChild<QWidget*>(QStringLiteral("cellButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_NE(view->editor(), nullptr);
+    EXPECT_FALSE(view->editor()->geometry().intersects(button->geometry()));
+    EXPECT_TRUE(view->cellRect(5, 2).contains(button->geometry().center()));
+    log.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"button(5,2)"}));
+    EXPECT_TRUE(model.isEditing()) << "pressing the button keeps the edit";
+    model.cancelEdit();
+    QApplication::processEvents();
+    EXPECT_FALSE(button->isVisible());
+}

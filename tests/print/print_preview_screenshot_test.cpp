@@ -1,5 +1,6 @@
 // Renders the print window over a small MMC 100 sheet to a PNG so that a person can look at
 // it. Set Q40_SCREENSHOT_DIR to keep the picture.
+#include "platform/clock.h"
 #include "print/ui/document_painter.h"
 #include "print/ui/frm_print.h"
 #include "print/ui/frm_select.h"
@@ -32,8 +33,8 @@ TEST(PrintPreviewScreenshot, Mmc100PreviewRendersAsAPrintPreview)
     sheet.cboTenant().setListIndex(0);
     sheet.lblTenant().setCaption("Tenant");
 
+    ScopedClockOverride printDay(QDate(2026, 12, 16));
     FrmPrint window;
-    window.session().setPrintDate(QDate(2026, 12, 16));
     window.Form_Load(sheet, "100 Station type");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,5 +1,6 @@
 // The print window over a sheet: the copy, header and footer, the document, PDF and printer
 // output, the range selection, page set-up and the dispatch by MMC group.
+#include "platform/clock.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "print/print_context.h"
 #include "print/print_registry.h"
@@ -101,7 +102,6 @@ protected:
     FrmPrint& open(Sheet& sheet, const QString& caption)
     {
         window_ = std::make_unique<FrmPrint>();
-        window_->session().setPrintDate(kPrintDay);
         window_->Form_Load(sheet, caption);
         return *window_;
     }
@@ -109,6 +109,7 @@ protected:
     ReferenceDbFixture reference_;   // the window's texts
     dialogs::ScriptedDialogs dialogs_;
     dialogs::ScopedDialogs scope_{dialogs_};
+    ScopedClockOverride printDay_{kPrintDay};
     std::unique_ptr<FrmPrint> window_;
     QTemporaryDir dir_;
 };

@@ -90,7 +90,7 @@ void RulesTest::addStation(int port, int device, const QString& tenant1, const Q
 
 void RulesTest::addGroup(int tenant, int group, int type)
 {
-    gDbConfig->execute(QStringLiteral("INSERT INTO 601 VALUES (?, ?, ?)"), {tenant, group, type});
+    gDbConfig->execute(QStringLiteral("INSERT INTO 601 (tenant_no, grp_no, type) VALUES (?, ?, ?)"), {tenant, group, type});
 }
 
 void RulesTest::addItemText(int mmc, int textId, const QString& text)

@@ -1,5 +1,6 @@
 // The main window's load, tree pane, tree events and exit question.
 #include "core/program_state.h"
+#include "platform/clock.h"
 #include "platform/grid/grid_types.h"
 #include "core/mmc_list.h"
 #include "shell/ui/tree_pane.h"
@@ -240,13 +241,15 @@ TEST_F(MainWindowTest, ASheetThatStaysOpenKeepsTheProgramRunning)
 
 TEST_F(MainWindowTest, StatusBarHasSixPanelsWithDateAndTime)
 {
+    const QDateTime now(QDate(2026, 2, 28), QTime(23, 59));
+    ScopedClockOverride clock(now);
     mdiKonfo& w = load();
     for (int panel = 1; panel <= 6; ++panel)
         ASSERT_NE(w.sbStatusBar(panel), nullptr) << panel;
     EXPECT_EQ(w.sbStatusBar(7), nullptr);
     const QLocale locale;
-    EXPECT_EQ(w.sbStatusBar(5)->text(), locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    EXPECT_FALSE(w.sbStatusBar(6)->text().isEmpty());
+    EXPECT_EQ(w.sbStatusBar(5)->text(), locale.toString(now.date(), QLocale::ShortFormat));
+    EXPECT_EQ(w.sbStatusBar(6)->text(), locale.toString(now.time(), QLocale::ShortFormat));
 }
 
 } // namespace

@@ -158,9 +158,11 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
 {
     const QString file = makeFile(QStringLiteral("v.QVM"));
     setHeader(file, QStringLiteral("db_version"), 101);
+    // The message names the system version the file was made for, and the database version.
+    db::Database::open(file)->execute(QStringLiteral("INSERT INTO 727 (index, ver_major, ver_minor) VALUES (0, 4, 2)"));
     m_dialogs.queueMessage(MsgResult::No);  // no conversion
     open(file);
-    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:1.01, QVM:4.11]");
+    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.02, System:1.01]");
     EXPECT_TRUE(onWorkingCopy());
 
     setHeader(file, QStringLiteral("db_version"), 412);
@@ -168,7 +170,7 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     m_dialogs.queueMessage(MsgResult::No);  // to the above-4.11 question
     open(file);
     EXPECT_EQ(m_dialogs.prompts(PromptKind::MessageBox).first().prompt, text(2229) + "\r\n" + text(2230) + "\r\n" + text(2231));
-    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.12, QVM:4.11]");
+    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.02, System:4.12]");
 
     m_dialogs.clear();
     m_dialogs.queueMessage(MsgResult::Yes);
@@ -253,7 +255,7 @@ TEST_P(NotAConfiguration, GetsAClearMessageAndTheProgramStaysUsable)
     const QString broken = path(QStringLiteral("broken.QVM"));
     GetParam().make(good, broken);
     open(broken);
-    EXPECT_EQ(lastMessage().prompt, text(2208));
+    EXPECT_EQ(lastMessage().prompt, text(9334));
     EXPECT_EQ(lastMessage().title, text(2158));
     EXPECT_FALSE(modalShown(QStringLiteral("frmPW")));
     EXPECT_TRUE(onWorkingCopy());
@@ -305,7 +307,7 @@ TEST_F(OpenFile, WithoutAWorkingCopyTheUserIsTold)
     }
     QFile::remove(paths::workDbPath());
     QTemporaryDir noProgram;  // no template to make a working copy from
-    const QString refused = text(2208), noCopy = text(2207);
+    const QString refused = text(9334), noCopy = text(2207);
     qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
     open(broken);
     qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);

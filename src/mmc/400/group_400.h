@@ -18,5 +18,6 @@ void RegisterTrunkSettingSheets();    // MMC 410, 413, 417-419, 421, 422
 void RegisterTenantTrunkSheet();      // MMC 420: one record per tenant
 void RegisterTrunkDeviceSheets();     // MMC 423, 427: their saves set the ports' device codes
 void RegisterTrunkPortSettingSheets(); // MMC 428, 434-436 per port; 432 the call log, view-only
+void RegisterTrunkPortTextSheets();   // MMC 433 the access matrix; 437 texts, 438 gains per port
 
 } // namespace q40

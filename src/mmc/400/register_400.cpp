@@ -18,6 +18,7 @@ void RegisterMmcGroup_400()
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
     RegisterTrunkPortSettingSheets();
+    RegisterTrunkPortTextSheets();
     RegisterAfterEditRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }

@@ -1,9 +1,66 @@
-// The group of MMC 740-799. Its registration: the dispatch rows, MMCs, print layouts and
-// editing rules it brings (see mmc/mmc_groups.h). Nothing is registered until the group is built.
+// The group of MMC 740-799: per-port, per-tenant and list sheets, and the print-only sheets
+// 750-757. Its registration: the dispatch rows, MMCs, print layouts and editing rules it brings
+// (see mmc/mmc_groups.h).
+#include "core/globals.h"
+#include "mmc/740/group_740.h"
+#include "mmc/740/print_740.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include "print/print_registry.h"
+#include "sheet/group_registry.h"
+
 namespace q40 {
+
+namespace mmc740 {
+
+QString Cell(const GridModel& grid, int row, int col)
+{
+    return vb::Trim(grid.textMatrix(row, col));
+}
+
+void DeleteRecordsOf(int mmc, const int* tenant)
+{
+    if (tenant)
+        gDbConfig->execute(QStringLiteral("DELETE * FROM %1 WHERE tenant_no = ?").arg(mmc), {*tenant});
+    else
+        gDbConfig->execute(QStringLiteral("DELETE * FROM %1").arg(mmc));
+}
+
+} // namespace mmc740
+
+void Set_SheetOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    FillMmcSheet(sheet, mmc, tenant, group);
+}
+
+void Set_SheetOfMmc_750(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    FillMmcSheet(sheet, mmc, tenant, group);
+}
+
+bool Update_DataToDbOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    return SaveMmcSheet(sheet, mmc, tenant, group);
+}
+
+bool Update_DataToDbOfMmc_760(SheetSurface& sheet, int mmc, int tenant, int group)
+{
+    return SaveMmcSheet(sheet, mmc, tenant, group);
+}
 
 void RegisterMmcGroup_740()
 {
+    RegisterSheetGroup(SheetGroup::G740, {Set_SheetOfMmc_740, Update_DataToDbOfMmc_740});
+    RegisterSheetGroup(SheetGroup::G760, {Set_SheetOfMmc_750, Update_DataToDbOfMmc_760});
+    RegisterPortSheets_740();
+    RegisterTenantSheets_740();
+    RegisterDestinationList_759();
+    RegisterEntryLists_760();
+    RegisterValueLists_762();
+    RegisterRoutingTable_763();
+    RegisterPrintLayout(PrintGroup::Mmc740, &PrintDataOfMmc_740);
+    RegisterAfterEditRules_740();
 }
 
 } // namespace q40

@@ -289,21 +289,34 @@ void Dynaset::findFirst(const Criteria& criteria)
 {
     requireOpen();
     connection_->checkOtherConnections();
-    search(0, criteria);
+    search(0, +1, criteria);
 }
 
 void Dynaset::findNext(const Criteria& criteria)
 {
     requireOpen();
-    search(current_ < 0 ? 0 : current_ + 1, criteria);
+    search(current_ < 0 ? 0 : current_ + 1, +1, criteria);
 }
 
-void Dynaset::search(int from, const Criteria& criteria)
+void Dynaset::findLast(const Criteria& criteria)
+{
+    requireOpen();
+    connection_->checkOtherConnections();
+    search(int(rows_.size()) - 1, -1, criteria);
+}
+
+void Dynaset::findPrevious(const Criteria& criteria)
+{
+    requireOpen();
+    search(current_ >= int(rows_.size()) ? int(rows_.size()) - 1 : current_ - 1, -1, criteria);
+}
+
+void Dynaset::search(int from, int step, const Criteria& criteria)
 {
     const CriteriaMatcher matcher(criteria, [this](const QString& name) { return fieldIndex(name); });
     pending_ = Pending::None;
     refreshIfStale();
-    for (int i = from; i < int(rows_.size()); ++i) {
+    for (int i = from; i >= 0 && i < int(rows_.size()); i += step) {
         if (isLive(i) && matcher.matches(rows_[size_t(i)].values)) {
             current_ = i;
             noMatch_ = false;

@@ -35,8 +35,12 @@ public:
 
     using Recordset::findFirst;
     using Recordset::findNext;
+    using Recordset::findLast;
+    using Recordset::findPrevious;
     void findFirst(const Criteria& criteria) override;
     void findNext(const Criteria& criteria) override;
+    void findLast(const Criteria& criteria) override;
+    void findPrevious(const Criteria& criteria) override;
     bool noMatch() const override;
 
     bool isUpdatable() const override { return !table_.isEmpty(); }
@@ -72,7 +76,8 @@ private:
     void noteOwnWrite();
     void writeAdded();
     void writeEdited();
-    void search(int from, const Criteria& criteria);
+    // Tests the live rows from `from` on, one `step` (+1 or -1) at a time.
+    void search(int from, int step, const Criteria& criteria);
 
     std::shared_ptr<Connection> connection_;
     QString table_;                  // empty: read-only

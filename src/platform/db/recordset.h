@@ -41,13 +41,19 @@ public:
     virtual QVariant field(int index) const = 0;
     virtual QVariant field(const QString& name) const = 0;
 
-    // Searches from the first row (FindFirst) or after the current one (FindNext);
-    // on no match the cursor stays where it was and noMatch() is true.
+    // Searches forward from the first row (FindFirst) or after the current one (FindNext), or
+    // backward from the last row (FindLast) or before the current one (FindPrevious); FindNext
+    // from BOF starts at the first row, FindPrevious from EOF at the last. On no match the
+    // cursor stays where it was and noMatch() is true.
     // A criterion naming an unknown field throws DbError(NoSuchField).
     virtual void findFirst(const Criteria& criteria) = 0;
     virtual void findNext(const Criteria& criteria) = 0;
+    virtual void findLast(const Criteria& criteria) = 0;
+    virtual void findPrevious(const Criteria& criteria) = 0;
     void findFirst(const QString& criteria, const QVariantList& bound = {}) { findFirst(Criteria::parse(criteria, bound)); }
     void findNext(const QString& criteria, const QVariantList& bound = {}) { findNext(Criteria::parse(criteria, bound)); }
+    void findLast(const QString& criteria, const QVariantList& bound = {}) { findLast(Criteria::parse(criteria, bound)); }
+    void findPrevious(const QString& criteria, const QVariantList& bound = {}) { findPrevious(Criteria::parse(criteria, bound)); }
     virtual bool noMatch() const = 0;
 
     // AddNew/Edit on a set that is not "SELECT * FROM <one table>" throw DbError(NotUpdatable).

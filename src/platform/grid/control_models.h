@@ -60,6 +60,37 @@ private:
     bool visible_ = true;
 };
 
+// A progress bar (prgMmc, prgAll, prgTotal): Min, Max, Value and Visible. Value stays between
+// Min and Max: a value outside them, or a Min not below Max, throws
+// ControlError(InvalidPropertyValue) and changes nothing; a new Min or Max takes Value with it
+// into the new range. Values are not whole numbers only (a share of the bytes written).
+class ProgressBarModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgressBarModel(QObject* parent = nullptr) : QObject(parent) {}
+    double min() const { return min_; }
+    void setMin(double min);
+    double max() const { return max_; }
+    void setMax(double max);
+    // Both at once, for a range that does not overlap the old one.
+    void setRange(double min, double max);
+    double value() const { return value_; }
+    void setValue(double value);
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    // How far Value is from Min towards Max, 0 to 1.
+    double fraction() const { return (value_ - min_) / (max_ - min_); }
+
+signals:
+    void changed();
+
+private:
+    double min_ = 0;
+    double max_ = 100;
+    double value_ = 0;
+    bool visible_ = true;
+};
+
 // The enabled state of toolbar buttons by their index (1 Save, 3 Print, ...); a button
 // never set is enabled.
 class ToolbarModel : public QObject {

@@ -8,6 +8,8 @@ namespace q40 {
 // before-edit (may cancel) -> key-press for every key, before the key reaches the editor
 // (setting the key to 0 refuses it) -> after-edit, once the new text is in the cell.
 // Key-down fires for keys pressed while no editor is open, before the grid acts on them.
+// A check-box cell is edited by toggling it: before-edit (may cancel) -> the new state ->
+// after-edit; no editor opens and no key-press fires.
 struct GridEvents {
     std::function<void()> enterCell;                                  // reads Row and Col
     std::function<void(int row, int col, bool& cancel)> beforeEdit;
@@ -16,6 +18,7 @@ struct GridEvents {
     std::function<void()> click;
     std::function<void()> dblClick;
     std::function<void(int& keyCode, int shift)> keyDown;             // shift: 1 Shift, 2 Ctrl, 4 Alt
+    std::function<void(int row, int col)> cellButtonClick;            // the "..." button of a cell
 };
 
 // Key codes of the key-down events (the window system's virtual key numbers).

@@ -180,8 +180,10 @@ void GridModel::clear(ClearWhere where, ClearWhat what)
             if (where == ClearWhere::Scrollable && isFixedCell(r, c))
                 continue;
             Cell& cell = rows_[size_t(r)].cells[size_t(c)];
-            if (clearText)
+            if (clearText) {
                 cell.text.clear();
+                cell.check = CheckState::None;
+            }
             if (clearFormat)
                 cell.format.reset();
         }

@@ -212,6 +212,34 @@ public:
     int height() const { return height_; }
     void setHeight(int twips);
 
+    // ---- check boxes. A cell's box is part of its content: Clear of the data removes it, a
+    // sort moves it with the row; code that sets it fires nothing.
+    CheckState cellChecked() const;                         // of the current cell
+    void setCellChecked(CheckState state);                  // current cell, or the selection under FillStyle Repeat
+    CheckState cellCheckedAt(int row, int col) const;
+    void setCellChecked(int row1, int col1, int row2, int col2, CheckState state);  // a block, corners included
+    // The user's toggle of the current cell's box, as a click on it (Editable 2) or the space
+    // key (Editable 1 or 2) does: before-edit fires and may cancel; then unchecked becomes
+    // checked, checked unchecked, and grey checked (the user decides it; only code makes a
+    // box grey); then after-edit fires. False when nothing changed (no box, not editable,
+    // cancelled, an editor open).
+    bool toggleCheck(EditMode needed = EditMode::Keyboard);
+
+    // ---- the cell button. A ComboList of "..." gives the edited cell an ellipsis button
+    // instead of a list; pressing it fires cellButtonClick(row, col). With
+    // setCellButtonsShown(true) the grid also asks before-edit, each time the cursor enters a
+    // cell of an editable grid, whether the cell has a button, and shows it on the current cell
+    // without an editor open (for grids whose before-edit only chooses the list).
+    static bool isCellButtonList(const QString& list) { return list == QLatin1String("..."); }
+    bool cellButtonsShown() const { return cellButtonsShown_; }
+    void setCellButtonsShown(bool on);
+    // True when the current cell shows its button now (asked on entry, or the open editor's).
+    bool currentCellHasButton() const;
+    // The user pressed the current cell's button: cellButtonClick fires with the cell. Nothing
+    // happens when the cell has no button.
+    void userCellButtonClick();
+    void fireCellButtonClick(int row, int col);
+
     // ---- editing
     int editable() const { return editable_; }
     void setEditable(int mode);           // 0, 1 or 2
@@ -222,7 +250,8 @@ public:
     QStringList comboItems() const;
     bool comboAllowsTyping() const;
     // Opens the editor on the current cell: fires before-edit (which may cancel), then the
-    // editor holds the cell's text. Nothing happens when an editor is open already.
+    // editor holds the cell's text. Nothing happens when an editor is open already. On a cell
+    // with a check box it toggles the box instead (toggleCheck), which is that cell's edit.
     void editCell();
     bool isEditing() const { return editing_; }
     int editRow() const { return editRow_; }
@@ -245,8 +274,9 @@ public:
     // edited cell, then moves and fires cell entry.
     int editKeyPress(int key, const std::function<void(int key)>& deliver = {});
     // A key typed while no editor is open, as the grid does it: a printable key on an
-    // editable cell opens the editor and goes into it. Returns false when the key was not
-    // taken (the caller navigates with it).
+    // editable cell opens the editor and goes into it; on a check-box cell Space toggles the
+    // box and other characters are swallowed. Returns false when the key was not taken (the
+    // caller navigates with it).
     bool typeKey(int key, const std::function<void(int key)>& deliver = {});
 
     // ---- events: the handlers, and the ways to raise them from code
@@ -266,8 +296,12 @@ public:
     // Spreadsheet navigation over shown scrollable cells; extend grows the selection.
     enum class Nav { Up, Down, Left, Right, PageUp, PageDown, Home, End, FirstRow, LastRow, Next, Previous };
     void navigate(Nav nav, bool extend = false);
-    // Double click: the handler runs, then an editable cell opens its editor.
+    // Double click: the handler runs, then an editable cell opens its editor (a check box
+    // toggles), unless the handler toggled the box itself.
     void userDblClick();
+    // A click on a data cell, after the cursor moved there and the click handler ran: a check
+    // box toggles when the grid is editable by mouse (Editable 2).
+    void userClickCell() { toggleCheck(EditMode::KeyboardMouse); }
 
     // Bumped by every change of texts, shape or format; caches over the grid compare it.
     quint64 revision() const { return revision_; }
@@ -287,6 +321,7 @@ private:
     };
     struct Cell {
         QString text;
+        CheckState check = CheckState::None;
         std::unique_ptr<CellFormat> format;
     };
     struct RowData {
@@ -315,6 +350,7 @@ private:
     void clampCursor();
     void clampScroll();
     void moveCursorFromCode(int row, int col, int rowSel, int colSel, bool always);
+    void askForCellButton();   // after cell entry, when cell buttons are shown
 
     std::vector<RowData> rows_;
     std::vector<ColData> cols_;
@@ -350,6 +386,10 @@ private:
     bool editing_ = false;
     int editRow_ = -1, editCol_ = -1;
     QString editText_;
+
+    bool cellButtonsShown_ = false;
+    int buttonRow_ = -1, buttonCol_ = -1;   // the cell that answered "..." on entry
+    quint64 checkToggles_ = 0;              // counts the user's toggles (see userDblClick)
 
     GridEvents events_;
     quint64 revision_ = 0;

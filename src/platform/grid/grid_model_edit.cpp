@@ -19,6 +19,8 @@ void GridModel::setComboList(const QString& list)
 
 QStringList GridModel::comboItems() const
 {
+    if (isCellButtonList(comboList_))
+        return {};
     QString list = comboList_;
     if (list.startsWith(QLatin1Char('|')))
         list.remove(0, 1);
@@ -36,6 +38,10 @@ void GridModel::editCell()
 {
     if (editing_ || row_ < 0 || col_ < 0)
         return;
+    if (cellCheckedAt(row_, col_) != CheckState::None) {
+        toggleCheck(EditMode::None);
+        return;
+    }
     const int r = row_;
     const int c = col_;
     if (fireBeforeEdit(r, c))
@@ -126,6 +132,12 @@ bool GridModel::typeKey(int key, const std::function<void(int)>& deliver)
     const bool printable = key >= 32 && key != 127;
     if (!printable || editable_ == int(EditMode::None) || row_ < 0 || col_ < 0)
         return false;
+    // A check box takes the space key as its toggle and no text.
+    if (cellCheckedAt(row_, col_) != CheckState::None) {
+        if (key == 32)
+            toggleCheck(EditMode::Keyboard);
+        return true;
+    }
     editCell();
     if (editing_)
         editKeyPress(key, deliver);
@@ -138,6 +150,8 @@ void GridModel::fireEnterCell()
 {
     if (events_.enterCell)
         events_.enterCell();
+    if (cellButtonsShown_)
+        askForCellButton();
 }
 
 bool GridModel::fireBeforeEdit(int row, int col)
@@ -182,8 +196,11 @@ int GridModel::fireKeyDown(int keyCode, int shift)
 
 void GridModel::userDblClick()
 {
+    // A handler that edits the cell itself (EditCell) has done the double click's edit: a
+    // check box toggles once, not twice.
+    const quint64 toggles = checkToggles_;
     fireDblClick();
-    if (!editing_ && editable_ == int(EditMode::KeyboardMouse))
+    if (!editing_ && editable_ == int(EditMode::KeyboardMouse) && checkToggles_ == toggles)
         editCell();
 }
 

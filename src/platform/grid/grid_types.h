@@ -48,6 +48,10 @@ enum class MergeMode {
 // Editable: 0 not editable, 1 by keyboard, 2 by keyboard and mouse.
 enum class EditMode { None = 0, Keyboard = 1, KeyboardMouse = 2 };
 
+// The check box of a cell (CellChecked). Grey is set by code only and means "undecided": a
+// list that reads its boxes back leaves an entry with a grey box as it was.
+enum class CheckState { None = 0, Unchecked = 1, Checked = 2, Grayed = 3 };
+
 // A block of cells, corners included.
 struct CellRange {
     int top = -1;

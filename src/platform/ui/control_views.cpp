@@ -1,4 +1,5 @@
 #include "platform/ui/control_views.h"
+#include <cmath>
 
 namespace q40 {
 
@@ -26,6 +27,21 @@ void TextBoxView::sync()
 {
     if (text() != model_->text())
         setText(model_->text());
+    if (!model_->visible() || parentWidget())
+        setVisible(model_->visible());
+}
+
+ProgressBarView::ProgressBarView(ProgressBarModel* model, QWidget* parent) : QProgressBar(parent), model_(model)
+{
+    setRange(0, kSteps);
+    setTextVisible(false);
+    connect(model_, &ProgressBarModel::changed, this, &ProgressBarView::sync);
+    sync();
+}
+
+void ProgressBarView::sync()
+{
+    setValue(int(std::lround(model_->fraction() * kSteps)));
     if (!model_->visible() || parentWidget())
         setVisible(model_->visible());
 }

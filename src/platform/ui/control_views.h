@@ -2,6 +2,7 @@
 #include "platform/grid/control_models.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 namespace q40 {
 
@@ -27,6 +28,20 @@ public:
 private:
     void sync();
     TextBoxModel* model_;
+};
+
+// A progress bar drawing a ProgressBarModel: the share of the way from Min to Max, no text.
+class ProgressBarView : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBarView(ProgressBarModel* model, QWidget* parent = nullptr);
+    ProgressBarModel* model() const { return model_; }
+    // The bar's own steps: the model's range is mapped onto them.
+    static constexpr int kSteps = 1000;
+
+private:
+    void sync();
+    ProgressBarModel* model_;
 };
 
 } // namespace q40

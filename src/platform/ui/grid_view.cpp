@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace q40 {
 
@@ -146,7 +148,37 @@ void GridView::onModelChanged(int what)
     dirtyWhileRedrawOff_ = false;
     if (editor_)
         placeEditor();
+    syncCellButton();
     viewport()->update();
+}
+
+void GridView::syncCellButton()
+{
+    const bool shown = model_->currentCellHasButton();
+    const QRect rect = shown ? cellRect(model_->row(), model_->col()) : QRect();
+    if (rect.isEmpty()) {
+        if (cellButton_)
+            cellButton_->hide();
+        return;
+    }
+    if (!cellButton_) {
+        cellButton_ = new QToolButton(viewport());
+        cellButton_->setObjectName(QStringLiteral("cellButton"));
+        cellButton_->setText(QStringLiteral("..."));
+        // Pressing it must not take the focus, so that an open edit stays open.
+        cellButton_->setFocusPolicy(Qt::NoFocus);
+        connect(cellButton_, &QToolButton::clicked, this,
+                [this] { runGuarded("grid cell button", [this] { model_->userCellButtonClick(); }); });
+    }
+    cellButton_->setGeometry(cellButtonRect(rect));
+    cellButton_->show();
+    cellButton_->raise();
+}
+
+QRect GridView::cellButtonRect(const QRect& cell) const
+{
+    const int width = std::min(cell.width() - 2, std::max(16, cell.height()));
+    return QRect(cell.right() - width, cell.top() + 1, width, cell.height() - 1);
 }
 
 void GridView::applyGeometry()
@@ -331,6 +363,11 @@ void GridView::paintBand(QPainter& painter, const Band& band)
 
     for (const Block& b : blocks) {
         const QString text = model_->textMatrix(b.range.top, b.range.left);
+        const CheckState check = model_->cellCheckedAt(b.range.top, b.range.left);
+        QRect textRect = b.textRect;
+        if (check != CheckState::None)
+            textRect.setLeft(paintCheckBox(painter, b.rect, check, model_->cellAlignmentAt(b.range.top, b.range.left),
+                                           !text.isEmpty()));
         if (text.isEmpty())
             continue;
         const VbColor fore = b.selected ? model_->foreColorSel() : model_->effectiveForeColor(b.range.top, b.range.left);
@@ -343,13 +380,36 @@ void GridView::paintBand(QPainter& painter, const Band& band)
         int flags = int(qtAlignment(model_->cellAlignmentAt(b.range.top, b.range.left), text));
         if (model_->wordWrap())
             flags |= Qt::TextWordWrap;
-        const QRect inner = b.textRect.adjusted(3, 1, -3, -1);
+        const QRect inner = textRect.adjusted(3, 1, -3, -1);
         painter.save();
-        painter.setClipRect(b.textRect, Qt::IntersectClip);
+        painter.setClipRect(textRect, Qt::IntersectClip);
         painter.drawText(inner, flags, text);
         painter.restore();
     }
     painter.restore();
+}
+
+int GridView::paintCheckBox(QPainter& painter, const QRect& cell, CheckState state, int alignment, bool withText)
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int side = std::min({style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this),
+                               cell.width() - 2, cell.height() - 2});
+    // A box with a text stands at the left, the text after it; a box alone stands where the
+    // cell's alignment puts it.
+    const int h = withText ? int(Qt::AlignLeft) : int(qtAlignment(alignment, QString()) & Qt::AlignHorizontal_Mask);
+    int x = cell.left() + 3;
+    if (h & Qt::AlignHCenter)
+        x = cell.left() + (cell.width() - side) / 2;
+    else if (h & Qt::AlignRight)
+        x = cell.right() - 3 - side;
+    option.rect = QRect(x, cell.top() + (cell.height() - side) / 2, side, side);
+    option.state = QStyle::State_Enabled;
+    option.state |= state == CheckState::Checked ? QStyle::State_On
+                  : state == CheckState::Grayed  ? QStyle::State_NoChange
+                                                 : QStyle::State_Off;
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
+    return option.rect.right() + 1;
 }
 
 void GridView::paintCursor(QPainter& painter)

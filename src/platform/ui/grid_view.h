@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <vector>
 
+class QToolButton;
+
 namespace q40 {
 
 // Draws a GridModel and turns the user's keys and clicks into the model's events.
@@ -23,7 +25,11 @@ namespace q40 {
 // the cell), Escape drops it, Tab and Up/Down (line editor) end it and move on; a click
 // elsewhere or the focus leaving the grid ends it too. A cell whose ComboList is set edits
 // in a combo box: editable when the list begins with "|", a pure choice otherwise; picking
-// an item from the open list ends the edit.
+// an item from the open list ends the edit. A ComboList of "..." gives the cell an ellipsis
+// button at its right instead (while its editor is open, or on the current cell of a grid that
+// shows cell buttons); pressing it fires the cell-button event.
+// Check boxes: a click on a check cell of a grid editable by mouse toggles it, Space toggles
+// it on a grid editable by keyboard; both pass before-edit and after-edit.
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -62,6 +68,10 @@ private:
     QRect blockRect(const CellRange& range) const;
     void paintBand(QPainter& painter, const Band& band);
     void paintCursor(QPainter& painter);
+    // Draws a cell's check box; returns where a text beside it begins.
+    int paintCheckBox(QPainter& painter, const QRect& cell, CheckState state, int alignment, bool withText);
+    void syncCellButton();
+    QRect cellButtonRect(const QRect& cell) const;
     void syncScrollBars();
     void applyGeometry();
 
@@ -88,6 +98,7 @@ private:
     bool dirtyWhileRedrawOff_ = false;
 
     QPointer<QWidget> editor_;
+    QPointer<QToolButton> cellButton_;   // the "..." of the current cell
     bool editorIsCombo_ = false;
     bool forwarding_ = false;
     bool settingEditorText_ = false;

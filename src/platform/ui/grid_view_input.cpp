@@ -314,6 +314,8 @@ void GridView::handleMousePress(QMouseEvent* event)
         dragging_ = true;
     }
     model_->fireClick();
+    if (!extend && r >= fixedRows && c >= fixedCols && model_->row() == r && model_->col() == c)
+        model_->userClickCell();
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event)
@@ -449,6 +451,8 @@ void GridView::placeEditor()
     }
     if (editorIsCombo_)
         rect.setHeight(std::max(rect.height(), editor_->sizeHint().height()));
+    else if (model_->currentCellHasButton())
+        rect.setRight(cellButtonRect(rect).left() - 1);   // the cell's "..." stays in reach
     editor_->setGeometry(rect.adjusted(1, 1, -1, -1));
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/busy_box.h"
 #include "core/ui/tree_view.h"
 #include "core/ui/window_placement.h"
+#include "platform/clock.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/grid/grid_types.h"
 #include "platform/timing.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -180,7 +180,7 @@ void mdiKonfo::buildStatusBar()
 
 void mdiKonfo::refreshClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = CurrentDateTime();
     const QLocale locale;
     panels_[4]->setText(locale.toString(now.date(), QLocale::ShortFormat));
     panels_[5]->setText(locale.toString(now.time(), QLocale::ShortFormat));

@@ -1,4 +1,4 @@
-#include "mmc500_fixture.h"
+#include "common/sheet_cases.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include <QApplication>
@@ -10,24 +10,24 @@
 
 namespace q40::test {
 
-void Mmc500Sheets::SetUp()
+void SheetCases::SetUp()
 {
     SheetHarness::SetUp();
     useFile();
 }
 
-int Mmc500Sheets::rowOf(const RowRef& ref) const
+int SheetCases::rowOf(const RowRef& ref) const
 {
     return ref.key.isEmpty() ? ref.row : rowWith(0, ref.key);
 }
 
-void Mmc500Sheets::putRecords(const std::vector<Record>& records)
+void SheetCases::putRecords(const std::vector<Record>& records)
 {
     for (const Record& record : records)
         putRecord(record.table, record.fields);
 }
 
-bool Mmc500Sheets::openAndExpect(int mmc, const std::vector<CellText>& cells)
+bool SheetCases::openAndExpect(int mmc, const std::vector<CellText>& cells)
 {
     if (!open(mmc))
         return false;
@@ -35,7 +35,7 @@ bool Mmc500Sheets::openAndExpect(int mmc, const std::vector<CellText>& cells)
     return true;
 }
 
-void Mmc500Sheets::expectCells(const std::vector<CellText>& cells)
+void SheetCases::expectCells(const std::vector<CellText>& cells)
 {
     for (const CellText& c : cells) {
         const int row = rowOf(c.row);
@@ -45,7 +45,7 @@ void Mmc500Sheets::expectCells(const std::vector<CellText>& cells)
     }
 }
 
-void Mmc500Sheets::applyEdits(const std::vector<CellEdit>& edits)
+void SheetCases::applyEdits(const std::vector<CellEdit>& edits)
 {
     for (const CellEdit& e : edits) {
         const int row = rowOf(e.row);
@@ -57,7 +57,7 @@ void Mmc500Sheets::applyEdits(const std::vector<CellEdit>& edits)
     }
 }
 
-bool Mmc500Sheets::typeOver(int row, int col, const QString& text)
+bool SheetCases::typeOver(int row, int col, const QString& text)
 {
     const int erase = int(cell(row, col).size());
     if (erase == 0)
@@ -73,14 +73,14 @@ bool Mmc500Sheets::typeOver(int row, int col, const QString& text)
     return cell(row, col).trimmed() == text.trimmed();
 }
 
-void Mmc500Sheets::expectStored(const std::vector<StoredValue>& values)
+void SheetCases::expectStored(const std::vector<StoredValue>& values)
 {
     for (const StoredValue& v : values)
         EXPECT_EQ(stored(v.table, v.field, v.where, v.values), v.expected)
             << v.table.toStdString() << " field " << v.field << " where " << v.where.toStdString();
 }
 
-void Mmc500Sheets::runCase(const SheetCase& c)
+void SheetCases::runCase(const SheetCase& c)
 {
     execute(QStringLiteral("DELETE FROM %1").arg(c.mmc));
     putRecords(c.records);
@@ -103,7 +103,7 @@ void Mmc500Sheets::runCase(const SheetCase& c)
     closeSheet();
 }
 
-QStringList Mmc500Sheets::printedLines() const
+QStringList SheetCases::printedLines() const
 {
     GridModel copy;
     CopyPrintGrid(grid(), copy);

@@ -1,0 +1,22 @@
+#pragma once
+#include "sheet/sheet_surface.h"
+
+// The tenant and station sheets, MMC 200-299: one record per tenant (tenant_no holds the
+// 0-based tenant index) or one record per station port (port_no). Option codes are the
+// value-list text numbers themselves (no column base); a record without a code shows text 0.
+namespace q40 {
+
+// The group's fill and save, as the dispatchers call them for MMC 200 to 299; each MMC's
+// procedures are registered in the shared table (mmc/common/mmc_registry.h). The summaries
+// 213, 215, 216, 218 and 220 have none: they fill and save nothing.
+void Set_SheetOfMmc_200(SheetSurface& sheet, int mmc, int tenant, int group);
+bool Update_DataToDbOfMmc_200(SheetSurface& sheet, int mmc, int tenant, int group);
+
+// The per-MMC registrations, one function per family of sheets.
+void RegisterTenantSheets_200();        // 201, 202, 203, 206, 210, 214
+void RegisterPortSheets_200();          // 204, 205, 207, 208, 209, 211, 212, 221, 222, 223, 225
+void RegisterPairSheet_200();           // 217
+void RegisterTimePlanSheet_200();       // 219
+void RegisterStationRecordSheet_200();  // 224
+
+} // namespace q40

@@ -1,0 +1,101 @@
+// The per-port sheets of options and stations: one row per station port (column 0 the port,
+// column 1 its station number), the settings from column 2 on.
+#include "core/port_lookup.h"
+#include "mmc/200/group_200.h"
+#include "mmc/common/list_rewrites.h"
+#include "mmc/common/option_cells.h"
+#include "mmc/common/port_sheet.h"
+#include "mmc/common/sheet_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_globals.h"
+#include "core/globals.h"
+
+namespace q40 {
+
+namespace {
+
+// An option whose cell was emptied stores code 0, the text a record without a code shows.
+PortColumn option(int col, int field)
+{
+    return {col, field, CellKind::Option, 0, 0};
+}
+
+PortColumn station(int col, int field)
+{
+    return {col, field, CellKind::Station, 0, std::nullopt};
+}
+
+// A sheet saved by rewriting the records of the ports it shows; records of ports it does not
+// show (another tenant's numbering, ports left out of a partial setting) are kept.
+MmcProcs rewrittenPortColumns(std::vector<PortColumn> columns)
+{
+    return MmcProcs{
+        [columns](MmcContext& context) {
+            FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
+        },
+        [columns](MmcContext& context) {
+            RewriteShownKeys(
+                context, QStringLiteral("port_no"), [&](int row) { return QVariant(PortOfRow(context.grid(), row)); },
+                [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
+            return true;
+        },
+    };
+}
+
+// ---- MMC 222: the rows are the ports of type 1 or 2 of MMC 221 that have a station number in
+// the tenant, not the ports of a device list.
+
+constexpr int kAssociateCol = 2;
+
+void fill222(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    grid.setRows(grid.fixedRows());
+    auto typed = gDbConfig->openRecordset(
+        QStringLiteral("SELECT * FROM 221 WHERE type = ? or type = ? ORDER BY port_no"), {1, 2});
+    for (; !typed->eof(); typed->moveNext()) {
+        const int port = typed->field(0).toInt();
+        const QString number = vb::Trim(GetNumberOfPort(port, context.tenant));
+        if (number.isEmpty())
+            continue;
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, 1, number);
+        const QVariant associate = FindPortRecord(context.table(), port) ? context.table().field(1) : QVariant();
+        grid.setTextMatrix(row, kAssociateCol, StationCellText(associate, context.tenant));
+    }
+    typed->close();
+}
+
+bool save222(MmcContext& context)
+{
+    // Records of ports the sheet does not list stay as they are.
+    SaveKeyedRows(context, [&](int row, db::Recordset& record) {
+        record.setField(1, StationCellPort(context.grid().textMatrix(row, kAssociateCol), context.tenant));
+    });
+    return true;
+}
+
+} // namespace
+
+void RegisterPortSheets_200()
+{
+    RegisterMmc(204, rewrittenPortColumns({option(2, 1)}));
+    RegisterMmc(205, rewrittenPortColumns({station(2, 1)}));
+    RegisterMmc(207, PortColumnsProcs({option(2, 1)}));
+    // Field 1 of table 208 is the station's own lock state: the sheet never touches it.
+    RegisterMmc(208, PortColumnsProcs({option(2, 2)}));
+    RegisterMmc(209, PortColumnsProcs({station(2, 1), option(3, 2)}));
+    RegisterMmc(211, PortColumnsProcs({station(2, 1), station(3, 2), station(4, 3), station(5, 4), station(6, 5),
+                                       station(7, 6)}));
+    RegisterMmc(212, PortColumnsProcs({{2, 7, CellKind::Text, 0, std::nullopt}, station(3, 1), station(4, 2), station(5, 3),
+                                       station(6, 4), station(7, 5), station(8, 6)}));
+    RegisterMmc(221, PortColumnsProcs({option(2, 1)}));
+    RegisterMmc(222, {fill222, save222});
+    RegisterMmc(223, PortColumnsProcs({option(2, 1)}));
+    RegisterMmc(225, PortColumnsProcs({option(2, 1)}));
+}
+
+} // namespace q40

@@ -1,0 +1,261 @@
+// The per-tenant code lists: authorisation codes (707, saved sorted and without gaps), account
+// codes (708, edited in place), the three pages of routing codes (709, 7091, 7092: sorted, the
+// third page with a station entry) and the code table (710, 2000 entries with two settings).
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/port_lookup.h"
+#include "mmc/700/cells_700.h"
+#include "mmc/700/group_700.h"
+#include "mmc/700/texts_700.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
+
+namespace q40 {
+
+using namespace mmc700;
+
+namespace {
+
+Keys tenantEntry(MmcContext& context, int entry)
+{
+    return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), entry}};
+}
+
+// ---- MMC 707: grid row r is entry r - 1; column 1 the code, column 2 its class from 1.
+
+void fillAuthCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+        const QString number = found ? PlusOneText(table.field(3)) : QString();
+        grid.setTextMatrix(row, 2, number.isEmpty() ? QStringLiteral("1") : number);
+    }
+}
+
+bool saveAuthCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    DeleteRecords(context, QStringLiteral("tenant_no"), context.tenant);
+    SortGridByColumn(grid, grid.fixedRows(), grid.rows() - 1, 1);
+    int entry = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (IsBlank(grid.textMatrix(row, 1)))
+            continue;
+        AddRecord(context, [&](db::Recordset& record) {
+            record.setField(0, entry);
+            record.setField(1, context.tenant);
+            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+            const QString number = grid.textMatrix(row, 2);
+            record.setField(3, IsBlank(number) ? 0 : CellValue(number) - 1);
+        });
+        ++entry;
+    }
+    if (entry == 0) {
+        AddRecord(context, [&](db::Recordset& record) {
+            record.setField(0, 0);
+            record.setField(1, context.tenant);
+            record.setField(2, QString());
+            record.setField(3, 0);
+        });
+    }
+    return true;
+}
+
+// ---- MMC 708: grid row r is entry r - 1; column 1 the code. Every row keeps its record.
+
+void fillAccountCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+    }
+}
+
+bool saveAccountCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const Keys keys = {{QStringLiteral("tenant_no"), context.tenant},
+                           {QStringLiteral("entry_no"), CellValue(grid.textMatrix(row, 0)) - 1}};
+        if (FindKeyed(table, tenantEntry(context, row - 1)))
+            table.edit();
+        else {
+            table.addNew();
+            for (const auto& [field, value] : keys)
+                table.setField(field, value);
+        }
+        table.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+        table.update();
+    }
+    return true;
+}
+
+// ---- MMC 709, 7091, 7092: the page (group index) sets the rows; page 2 ends with the
+// station entry 200, whose port is stored as four digits.
+
+constexpr int kStationEntry = 200;
+constexpr int kStationLabelText = 200;
+
+int rowsOfPage(int page)
+{
+    switch (page) {
+    case 0: return 6;
+    case 1: return 11;
+    case 2: return 10;
+    default: return -1;
+    }
+}
+
+QString stationLabel()
+{
+    auto texts = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = 709"));
+    return GetItemText(*texts, kStationLabelText);
+}
+
+bool isStationRow(const MmcContext& context, int row)
+{
+    return context.group == 2 && row == context.sheet.grdForm().rows() - 1;
+}
+
+void fillRoutingCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    if (const int rows = rowsOfPage(context.group); rows > 0)
+        grid.setRows(rows);
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (isStationRow(context, row)) {
+            grid.setTextMatrix(row, 0, stationLabel());
+            const bool found = FindKeyed(table, tenantEntry(context, kStationEntry));
+            const QString port = found ? TextOf(table.field(2)) : QString();
+            grid.setTextMatrix(row, 1, port.isEmpty() ? QString() : GetNumberOfPort(int(CellValue(port)), context.tenant));
+            continue;
+        }
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+    }
+}
+
+bool saveRoutingCodes(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    DeleteRecords(context, QStringLiteral("tenant_no"), context.tenant);
+    const int lastCodeRow = context.group == 2 ? grid.rows() - 2 : grid.rows() - 1;
+    // The codes are ordered as they were typed, in the grid's text order.
+    SortGridByColumn(grid, grid.fixedRows(), lastCodeRow, 1);
+    int entry = 0;
+    auto add = [&](int entryNo, const QString& text) {
+        AddRecord(context, [&](db::Recordset& record) {
+            record.setField(0, context.tenant);
+            record.setField(1, entryNo);
+            record.setField(2, text);
+        });
+    };
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QString code = vb::Trim(grid.textMatrix(row, 1));
+        if (isStationRow(context, row)) {
+            grid.setTextMatrix(row, 0, stationLabel());
+            if (code.isEmpty())
+                continue;
+            const int port = GetPortOfNumber(code, context.tenant);
+            // No port of the tenant has the number: refused, never stored as a broken port text.
+            if (port < 0)
+                RefuseCell(CellName(grid, row, 1), LoadTitleString(Text700::NoStationOfTenant).arg(code));
+            add(kStationEntry, vb::Right(QStringLiteral("0000") + QString::number(port), 4));
+            continue;
+        }
+        grid.setTextMatrix(row, 0, QString::number(row));
+        if (code.isEmpty())
+            continue;
+        add(entry, code);
+        ++entry;
+    }
+    if (entry == 0)
+        add(0, QString());
+    grid.select(0, 0, 0, 0);
+    return true;
+}
+
+// ---- MMC 710: rows 1-2000 are entries 0-1999; column 1 the code, 2 the first setting,
+// 3 the second setting shown from 1.
+
+constexpr int kCodeTableRows = 2000;
+
+void fillCodeTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    const QString defaults[] = {DefaultText(context, 1), DefaultText(context, 2), DefaultText(context, 3)};
+    for (int row = 1; row <= kCodeTableRows && row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        if (!FindKeyed(table, tenantEntry(context, row - 1))) {
+            for (int col = 1; col <= 3; ++col)
+                grid.setTextMatrix(row, col, defaults[col - 1]);
+            continue;
+        }
+        grid.setTextMatrix(row, 1, TextOf(table.field(2)));
+        grid.setTextMatrix(row, 2, ByteText(table.field(3)));
+        grid.setTextMatrix(row, 3, PlusOneText(table.field(4)));
+    }
+}
+
+bool saveCodeTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    DeleteRecords(context, QStringLiteral("tenant_no"), context.tenant);
+    SortGridByColumn(grid, grid.fixedRows(), grid.rows() - 1, 1);
+    int entry = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (IsBlank(grid.textMatrix(row, 1))) {
+            // A row without a code holds nothing: its settings go too.
+            for (int col = 2; col < grid.cols(); ++col)
+                grid.setTextMatrix(row, col, QString());
+            continue;
+        }
+        AddRecord(context, [&](db::Recordset& record) {
+            const QString first = grid.textMatrix(row, 2);
+            const QString second = grid.textMatrix(row, 3);
+            record.setField(0, entry);
+            record.setField(1, context.tenant);
+            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(3, IsBlank(first) ? kByteNotSet : CellValue(first));
+            record.setField(4, IsBlank(second) ? 0 : CellValue(second) - 1);
+        });
+        ++entry;
+    }
+    if (entry == 0) {
+        AddRecord(context, [&](db::Recordset& record) {
+            record.setField(0, 0);
+            record.setField(1, context.tenant);
+            record.setField(2, QVariant());
+            record.setField(3, kByteNotSet);
+            record.setField(4, kByteNotSet);
+        });
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterCodeListSheets()
+{
+    RegisterMmc(707, {fillAuthCodes, saveAuthCodes});
+    RegisterMmc(708, {fillAccountCodes, saveAccountCodes});
+    for (const int page : {709, 7091, 7092})
+        RegisterMmc(page, {fillRoutingCodes, saveRoutingCodes});
+    RegisterMmc(710, {fillCodeTable, saveCodeTable});
+}
+
+} // namespace q40

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace q40 {
+
+class SheetSurface;
+
+// The fill and save dispatch of MMC 700-719, 7091 and 7092: each MMC registers its own fill
+// and save; MMC 700 and 706 open as laid out and write nothing.
+void Set_SheetOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group);
+bool Update_DataToDbOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group);
+
+// The sheets of the group, by kind (one file each).
+void RegisterCosFeatureSheet();   // 701
+void RegisterCodeTableSheets();   // 702, 703, 704
+void RegisterSystemSpeedDialSheet();    // 705
+void RegisterCodeListSheets();    // 707, 708, 709 (7091, 7092), 710
+void RegisterTenantTableSheets(); // 711, 712, 713, 715
+void RegisterCodeRouteSheet();    // 714
+void RegisterSettingsPages();     // 716
+void RegisterTextTableSheets();   // 717, 718, 719
+// The editing rules that the rule tables cannot express.
+void RegisterAfterEditRules_700();
+
+} // namespace q40

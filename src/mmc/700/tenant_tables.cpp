@@ -1,0 +1,189 @@
+// Per-tenant tables: the week table (711, 7 days by 4 slots of 3 settings), the route and zone
+// table (712, one route of 4 zones by 8 classes), the entry table (713) and the message texts
+// (715, rewritten whole, with default texts where nothing was stored).
+#include "core/globals.h"
+#include "mmc/700/cells_700.h"
+#include "mmc/700/group_700.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/vb/runtime.h"
+
+namespace q40 {
+
+using namespace mmc700;
+
+namespace {
+
+// ---- MMC 711: row FixedRows + w is week_no w; slot s in columns 3s+1..3s+3, the third
+// setting shown from 1.
+
+constexpr int kDays = 7;
+constexpr int kSlots = 4;
+
+Keys weekSlot(MmcContext& context, int week, int slot)
+{
+    return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("week_no"), week},
+            {QStringLiteral("time_no"), slot}};
+}
+
+void fillWeekTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int week = 0; week < kDays; ++week) {
+        const int row = grid.fixedRows() + week;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const bool found = FindKeyed(table, weekSlot(context, week, slot));
+            grid.setTextMatrix(row, 3 * slot + 1, found ? ByteText(table.field(3)) : QString());
+            grid.setTextMatrix(row, 3 * slot + 2, found ? ByteText(table.field(4)) : QString());
+            grid.setTextMatrix(row, 3 * slot + 3, found ? PlusOneText(table.field(5)) : QString());
+        }
+    }
+}
+
+bool saveWeekTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            WriteKeyed(table, weekSlot(context, row - grid.fixedRows(), slot), [&](db::Recordset& record) {
+                for (int k = 1; k <= 3; ++k) {
+                    const QString cell = grid.textMatrix(row, 3 * slot + k);
+                    record.setField(k + 2, IsBlank(cell) ? kByteNotSet : CellValue(cell) - (k == 3 ? 1 : 0));
+                }
+            });
+        }
+    }
+    return true;
+}
+
+// ---- MMC 712: the route is the group selector's number less 1; zone z in row FixedRows + z;
+// class c in columns 2c+1 (station) and 2c+2 (setting shown from 1).
+
+constexpr int kZones = 4;
+constexpr int kClasses = 8;
+
+int routeOfSheet(MmcContext& context)
+{
+    const ComboModel& routes = context.sheet.cboGroup();
+    return int(CellValue(routes.list(context.group))) - 1;
+}
+
+void fillRouteTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    const int route = routeOfSheet(context);
+    auto table = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 712 WHERE route_no = ?"), {route});
+    for (int zone = 0; zone < kZones; ++zone) {
+        const int row = grid.fixedRows() + zone;
+        for (int lcr = 0; lcr < kClasses; ++lcr) {
+            const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                  {QStringLiteral("zone_no"), zone},
+                                                  {QStringLiteral("lcr_class"), lcr}});
+            grid.setTextMatrix(row, 2 * lcr + 1, found ? PortText(table->field(4), context.tenant) : QString());
+            grid.setTextMatrix(row, 2 * lcr + 2, found ? PlusOneText(table->field(5)) : QString());
+        }
+    }
+}
+
+bool saveRouteTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    const int route = routeOfSheet(context);
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        for (int lcr = 0; lcr < kClasses; ++lcr) {
+            const Keys keys = {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("route_no"), route},
+                               {QStringLiteral("zone_no"), row - grid.fixedRows()},
+                               {QStringLiteral("lcr_class"), lcr}};
+            WriteKeyed(table, keys, [&](db::Recordset& record) {
+                record.setField(4, PortOfCell(grid.textMatrix(row, 2 * lcr + 1), context.tenant));
+                const QString setting = grid.textMatrix(row, 2 * lcr + 2);
+                record.setField(5, IsBlank(setting) ? kByteNotSet : CellValue(setting) - 1);
+            });
+        }
+    }
+    return true;
+}
+
+// ---- MMC 713: grid row r is entry r - 1: a setting and two texts.
+
+Keys tenantEntry(MmcContext& context, int entry)
+{
+    return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), entry}};
+}
+
+void fillEntryTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        grid.setTextMatrix(row, 1, found ? ByteText(table.field(2)) : QString());
+        grid.setTextMatrix(row, 2, found ? TextOf(table.field(3)) : QString());
+        grid.setTextMatrix(row, 3, found ? TextOf(table.field(4)) : QString());
+    }
+}
+
+bool saveEntryTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        if (found) {
+            table.edit();
+        } else {
+            table.addNew();
+            table.setField(0, CellValue(grid.textMatrix(row, 0)) - 1);
+            table.setField(1, context.tenant);
+        }
+        const QString setting = grid.textMatrix(row, 1);
+        table.setField(2, IsBlank(setting) ? kByteNotSet : CellValue(setting));
+        table.setField(3, vb::Trim(grid.textMatrix(row, 2)));
+        table.setField(4, vb::Trim(grid.textMatrix(row, 3)));
+        table.update();
+    }
+    return true;
+}
+
+// ---- MMC 715: grid row r is message r - 1; a message never stored shows default text r.
+
+void fillMessages(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const bool found =
+            FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("msg_no"), row - 1}});
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : DefaultText(context, row));
+    }
+}
+
+bool saveMessages(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    DeleteRecords(context, QStringLiteral("tenant_no"), context.tenant);
+    for (int row = 1; row < grid.rows(); ++row) {
+        AddRecord(context, [&](db::Recordset& record) {
+            record.setField(0, context.tenant);
+            record.setField(1, row - 1);
+            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+        });
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterTenantTableSheets()
+{
+    RegisterMmc(711, {fillWeekTable, saveWeekTable});
+    RegisterMmc(712, {fillRouteTable, saveRouteTable});
+    RegisterMmc(713, {fillEntryTable, saveEntryTable});
+    RegisterMmc(715, {fillMessages, saveMessages});
+}
+
+} // namespace q40

@@ -1,0 +1,112 @@
+// Lists kept once for the system: labelled 16-bit values (762), the DISA codes sorted on saving
+// (764) and a text list in sheet order without its hidden rows (765). Each is stored by emptying
+// its table and writing it anew, inside the save's transaction.
+#include "core/applicability.h"
+#include "core/conversions.h"
+#include "mmc/740/group_740.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/sheet_cells.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
+
+namespace q40 {
+
+using mmc740::Cell;
+
+namespace {
+
+bool findEntry(db::Recordset& records, int entry)
+{
+    records.findFirst(db::Criteria::eq(QStringLiteral("entry_no"), entry));
+    return !records.noMatch();
+}
+
+// ---- MMC 762: a value per row, shown unsigned; a blank cell stores 100.
+
+constexpr int kNotSetDefault762 = 1;
+constexpr int kBlankStores762 = 100;
+
+void fill762(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QVariant value = findEntry(table, row - grid.fixedRows()) ? table.field(2) : QVariant();
+        const bool set = value.isValid() && !value.isNull() && value.toInt() != kNoPort;
+        grid.setTextMatrix(row, 1, set ? QString::number(ToUnsigned16(value.toInt()))
+                                       : GetItemText(*context.itemDefault, kNotSetDefault762));
+    }
+}
+
+bool save762(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    mmc740::DeleteRecordsOf(762);
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QString text = Cell(grid, row, 1);
+        // The fill shows the field unsigned: 40000 goes back through its signed form.
+        const int value = text.isEmpty() ? kBlankStores762
+                                         : UnsignedWordOrRefuse(static_cast<long long>(vb::Val(text)),
+                                                                CellName(grid, row, 1));
+        table.addNew();
+        table.setField(0, row - grid.fixedRows());
+        table.setField(2, value);
+        table.update();
+    }
+    return true;
+}
+
+// ---- MMC 764 and 765: texts numbered 0, 1, 2 ... without gaps; a placeholder when none.
+
+void fillTextList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    if (context.mmc == 764)
+        grid.clear(ClearWhere::Scrollable);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setTextMatrix(row, 1, findEntry(table, row - 1) ? TextCellText(table.field(1)) : QString());
+    }
+}
+
+bool saveTextList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    mmc740::DeleteRecordsOf(context.mmc);
+    // 764 keeps its codes in order; 765 keeps the sheet's order and drops the hidden rows.
+    const bool sorted = context.mmc == 764;
+    if (sorted)
+        SortGridByColumn(grid, grid.fixedRows(), grid.rows() - 1, 1);
+    db::Recordset& table = context.table();
+    int entry = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QString text = Cell(grid, row, 1);
+        if (text.isEmpty() || (!sorted && grid.rowHeight(row) == 0))
+            continue;
+        table.addNew();
+        table.setField(0, entry++);
+        table.setField(1, text);
+        table.update();
+    }
+    if (entry == 0) {
+        table.addNew();
+        table.setField(0, 0);
+        table.setField(1, QString());
+        table.update();
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterValueLists_762()
+{
+    RegisterMmc(762, {fill762, save762});
+    RegisterMmc(764, {fillTextList, saveTextList});
+    RegisterMmc(765, {fillTextList, saveTextList});
+}
+
+} // namespace q40
