@@ -97,14 +97,26 @@ namespace {
 // adds them to the settings file to change them.
 constexpr QLatin1StringView kStationPasscodeName{"STNPASSCODE"};
 constexpr QLatin1StringView kStationPasscodeShipped{"5860"};
+constexpr QLatin1StringView kSystemPasswordName{"SYSPASSWORD"};
+constexpr QLatin1StringView kSystemPasswordShipped{"8065"};
+
+QString fourDigitSetting(QLatin1StringView name, QLatin1StringView shipped)
+{
+    const QString value = GetRegistryValue(kSettingsApp, kSectionOption, name).trimmed();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    return fourDigits.match(value).hasMatch() ? value : QString(shipped);
+}
 
 } // namespace
 
 QString DefaultStationPasscode()
 {
-    const QString value = GetRegistryValue(kSettingsApp, kSectionOption, kStationPasscodeName).trimmed();
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    return fourDigits.match(value).hasMatch() ? value : QString(kStationPasscodeShipped);
+    return fourDigitSetting(kStationPasscodeName, kStationPasscodeShipped);
+}
+
+QString DefaultSystemPassword()
+{
+    return fourDigitSetting(kSystemPasswordName, kSystemPasswordShipped);
 }
 
 void LoadOptionSettings()

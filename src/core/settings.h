@@ -30,6 +30,9 @@ void SetDefaultSettings();
 // The passcode a station (or tenant) passcode is reset to: the OPTION value STNPASSCODE when it
 // is four digits, else the shipped default. Never logged.
 QString DefaultStationPasscode();
+// The system password (MMC 801) an emptied password cell saves: the OPTION value SYSPASSWORD
+// when it is four digits, else the shipped default. Never logged.
+QString DefaultSystemPassword();
 // MENUDISPLAY into gTreeMode and the six display values of OPTION into the colour globals.
 void LoadOptionSettings();
 // BAUDRATE, COMPORT, LINKKIND, RMTTELNO, IP_ADDR and Site_Name into their globals, in this order.

@@ -41,9 +41,9 @@ TEST_F(Cards, CardOfPort)
 
 TEST_F(Cards, SlotSixHasNoCardEvenWithARow)
 {
-    gDbVersion = 400;  // cabinet 1 slot 6 (ports 238, 239) exists before V4.10
+    reference().execute(QStringLiteral("UPDATE port_info SET slot = 6 WHERE cabinet = 1 and slot = 4"));
     placeCard(1, 6, 72);
-    EXPECT_EQ(GetCardOfPort(238), -1);
+    EXPECT_EQ(GetCardOfPort(233), -1);
 }
 
 TEST_F(Cards, ANullCardReachesTheCaller)

@@ -1,60 +1,53 @@
-// The device code of a port, written into the card layout (8061) and the number plan (724)
-// together.
 #include "core/port_device.h"
 #include "lookup_fixture.h"
+#include "platform/db/db_error.h"
 
-using namespace q40;
-using namespace q40::test;
-
+namespace q40::test {
 namespace {
 
-class PortDeviceTest : public LookupFixture {
+class PortDevice : public LookupFixture {
 protected:
     void SetUp() override
     {
         LookupFixture::SetUp();
-        for (const int port : {100, 101}) {
-            config().execute(QStringLiteral("INSERT INTO 8061 (port_no, device_id) VALUES (?, 72)"), {port});
-            addPlanRow(port, 72, QStringLiteral("7%1").arg(port), QVariant());
-        }
-        addPlanRow(102, 72, QStringLiteral("702"), QVariant());   // in the number plan only
+        config().execute(QStringLiteral("INSERT INTO 8061 VALUES (4, 0, 0, 0, 4)"));
+        addPlanRow(4, 0, QStringLiteral("204"), QStringLiteral("304"));
+        config().execute(QStringLiteral("INSERT INTO 8061 VALUES (5, 0, 0, 0, 5)"));   // not in the plan
     }
-    int device(const QString& table, int port)
+    QVariant field(const QString& table, int field, int port)
     {
         auto rs = config().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = ?").arg(table), {port});
-        return rs->eof() ? -1 : rs->field(1).toInt();
+        return rs->eof() ? QVariant(QStringLiteral("(none)")) : rs->field(field);
     }
 };
 
-} // namespace
-
-TEST_F(PortDeviceTest, BothTablesTakeTheCodeOfThePortAlone)
+TEST_F(PortDevice, BothTablesTakeTheDeviceAndNoDeviceTakesTheNumbers)
 {
-    SetDeviceCodeOfPort(config(), 100, 9);
-    EXPECT_EQ(device(QStringLiteral("8061"), 100), 9);
-    EXPECT_EQ(device(QStringLiteral("724"), 100), 9);
-    EXPECT_EQ(device(QStringLiteral("8061"), 101), 72);
-    EXPECT_EQ(device(QStringLiteral("724"), 101), 72);
-}
-
-TEST_F(PortDeviceTest, APortMissingFromEitherTableChangesNothing)
-{
-    struct Case {
-        int port;
-        QString missingFrom;
+    const struct { int port, device; bool inPortTable, inPlan; QVariant tenant1; } cases[] = {
+        {4, 25, true, true, QStringLiteral("204")},
+        {4, 255, true, true, QString()},
+        {5, 1, true, false, QStringLiteral("(none)")},
+        {900, 1, false, false, QStringLiteral("(none)")},
     };
-    for (const Case& c : {Case{102, QStringLiteral("8061")}, Case{103, QStringLiteral("8061")}}) {
-        try {
-            SetDeviceCodeOfPort(config(), c.port, 24);
-            ADD_FAILURE() << c.port;
-        } catch (const PortDeviceError& e) {
-            EXPECT_EQ(e.port(), c.port);
-            EXPECT_EQ(e.table(), c.missingFrom);
-        }
+    for (const auto& c : cases) {
+        const PortDeviceRows rows = SetDeviceOfPort(c.port, c.device);
+        EXPECT_EQ(rows.portTable, c.inPortTable) << "port " << c.port;
+        EXPECT_EQ(rows.numberPlan, c.inPlan) << "port " << c.port;
+        if (c.inPortTable)
+            EXPECT_EQ(field(QStringLiteral("8061"), 1, c.port), c.device);
+        if (c.inPlan)
+            EXPECT_EQ(field(QStringLiteral("724"), 1, c.port), c.device);
+        EXPECT_EQ(field(QStringLiteral("724"), 2, c.port), c.tenant1);
     }
-    config().execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 101"));
-    EXPECT_THROW(SetDeviceCodeOfPort(config(), 101, 24), PortDeviceError);
-    EXPECT_EQ(device(QStringLiteral("8061"), 101), 72) << "found in 8061 but not in 724: neither is written";
-    EXPECT_EQ(device(QStringLiteral("724"), 102), 72);
-    EXPECT_EQ(device(QStringLiteral("8061"), 100), 72);
+    EXPECT_EQ(field(QStringLiteral("724"), 3, 4), QString()) << "both tenants' numbers go with the device";
 }
+
+TEST_F(PortDevice, ACodeThatIsNoByteChangesNothing)
+{
+    EXPECT_THROW(SetDeviceOfPort(4, 256), db::DbError);
+    EXPECT_THROW(SetDeviceOfPort(4, -1), db::DbError);
+    EXPECT_EQ(field(QStringLiteral("8061"), 1, 4), 0);
+}
+
+} // namespace
+} // namespace q40::test

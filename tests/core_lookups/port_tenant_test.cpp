@@ -62,12 +62,9 @@ TEST_F(PortTenants, FirstPortOfSlot)
     EXPECT_EQ(GetFirstPortOfSlot(0, 0), 0);
     EXPECT_EQ(GetFirstPortOfSlot(0, 3), 72);
     EXPECT_EQ(GetFirstPortOfSlot(1, 0), 136);
-    EXPECT_EQ(GetFirstPortOfSlot(1, 4), -1);  // no range in cabinet 1, slot 4
+    EXPECT_EQ(GetFirstPortOfSlot(1, 4), 232);  // the small fifth slot of cabinet 2
+    EXPECT_EQ(GetFirstPortOfSlot(1, 5), -1);   // no range in cabinet 2, slot 5
     EXPECT_EQ(GetFirstPortOfSlot(7, 0), -1);
-    gDbVersion = 400;  // cabinet 1 slot 6 exists before V4.10 only
-    EXPECT_EQ(GetFirstPortOfSlot(1, 6), 238);
-    gDbVersion = 411;
-    EXPECT_EQ(GetFirstPortOfSlot(1, 6), -1);
 }
 
 class PairedStations : public LookupFixture {

@@ -73,6 +73,7 @@ TEST_F(Mmc740Sheets, DestinationNumbersWriteTheirKind)
     useFile();
     addStation(16, 1, "201");
     ASSERT_TRUE(open(759));
+    put(1, 1, "SALES");   // a row's destinations wait for its name
     ASSERT_TRUE(type(1, 5, "201"));
     EXPECT_EQ(cell(1, 4), "PORT");
     // Emptied as the Delete command does: the text goes, then the after-edit event runs.

@@ -173,6 +173,7 @@ TEST_F(CellEntryTest, CardSheetRemembersTheCardRowAndDisablesTheClipboard)
     layout(806, 10, 4, 1, 1);
     sheet.grdToll().setRows(3);
     sheet.grdToll().setCols(3);
+    sheet.grdToll().setFixedRows(1);   // the port list's header row, as the layout draws it
     sheet.grdForm().select(4, 1);
     EXPECT_EQ(sheet.slot, 3);
     for (int button : {5, 6, 7})

@@ -1,0 +1,128 @@
+// MMC 806, the card map: the card in each slot of the two cabinets, its option and second card,
+// and the device of every port of the cards. The sheet shows the card map arrays (loaded when
+// the sheet is laid out, changed by the editing rules) and the save writes them back to the
+// tables 806, 8061 and 724.
+#include "core/applicability.h"
+#include "core/capacity.h"
+#include "core/globals.h"
+#include "core/port_device.h"
+#include "mmc/800/group_800.h"
+#include "mmc/common/mmc_registry.h"
+#include "sheet/card_port_list.h"
+#include "sheet/card_slots.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kSlotCol = 0;
+constexpr int kCardCol = 1;
+constexpr int kOptionCol = 2;
+constexpr int kSecondCardCol = 3;
+constexpr int kNumberedSlots = 5;        // rows 6 to 8 keep the labels of the layout
+constexpr int kFirstCabinetOnlyRows[] = {6, 7, 8};
+constexpr int kSecondCardFromVersion = 244;
+
+QString cardName(int cardId)
+{
+    if (cardId == kNoCard)
+        return {};
+    const std::optional<CardType> card = CardTypeById(cardId);
+    return card ? card->name : QString();
+}
+
+void fillCardMap(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    const int cabinet = context.group;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int slot = row - grid.fixedRows();
+        if (slot < kNumberedSlots)
+            grid.setTextMatrix(row, kSlotCol, QString::number(slot + 1));
+        grid.setTextMatrix(row, kCardCol, cardName(gCardMap.at(cabinet, slot)));
+        // The option the file holds for the slot (the sheet once showed code 0 whatever it held).
+        grid.setTextMatrix(row, kOptionCol, GetItemText(*context.itemSelect, gCardMapF3.at(cabinet, slot)));
+    }
+    if (gDbVersion >= kSecondCardFromVersion) {
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            grid.setTextMatrix(row, kSecondCardCol, cardName(gCardMapF6.at(cabinet, row - grid.fixedRows())));
+    }
+    // The option and the second card are the system's own: shown on-line only.
+    if (!gOnLine) {
+        grid.setColWidth(kOptionCol, 0);
+        grid.setColWidth(kSecondCardCol, 0);
+    }
+    if (cabinet == 0 || cabinet == 1) {
+        for (const int row : kFirstCabinetOnlyRows) {
+            if (row < grid.rows())
+                grid.setRowHidden(row, cabinet == 1);
+        }
+    }
+    const int firstCard = gCardMap.at(cabinet, 0);
+    ShowCardPorts(context.sheet.grdToll(), cabinet, 0,
+                  firstCard == kNoCard ? std::nullopt : CardTypeById(firstCard));
+}
+
+// The module byte a save writes for a slot of the first five: that of the module card from the
+// devices of its modules' first ports, 240 for any other card.
+std::uint8_t savedModuleByte(int cabinet, int slot)
+{
+    if (gCardMap.at(cabinet, slot) != kModuleCard)
+        return kNoModuleByte;
+    const std::optional<SlotPorts> range = PortRangeOfPortTableSlot(cabinet, slot);
+    return range ? ModuleByteOf(gPortDevice, range->start, AbsentModule::BothBits) : kNoModuleByte;
+}
+
+bool saveCardMap(MmcContext& context)
+{
+    db::Recordset& cards = context.table();
+    gDbConfig->execute(QStringLiteral("DELETE * FROM 806"));
+    CardMapArray saved = gCardMapSaved;
+    for (int cabinet = 0; cabinet < kCardCabinets; ++cabinet) {
+        for (int slot = 0; slot < kPhysicalSlots; ++slot) {
+            cards.addNew();
+            cards.setField(0, cabinet);
+            cards.setField(1, slot);
+            cards.setField(2, gCardMap.at(cabinet, slot));
+            cards.setField(3, gCardMapF3.at(cabinet, slot));
+            cards.setField(6, gCardMapF6.at(cabinet, slot));
+            cards.update();
+            saved.at(cabinet, slot) = gCardMap.at(cabinet, slot);
+        }
+    }
+    CardMapArray map = gCardMap;
+    for (int cabinet = 0; cabinet < kCardCabinets; ++cabinet) {
+        for (int slot = kPhysicalSlots; slot < kCardMapSlots; ++slot) {
+            const std::uint8_t value = savedModuleByte(cabinet, slot - kPhysicalSlots);
+            cards.addNew();
+            cards.setField(0, cabinet);
+            cards.setField(1, slot);
+            cards.setField(2, value);
+            cards.update();
+            map.at(cabinet, slot) = value;
+            saved.at(cabinet, slot) = value;
+        }
+    }
+
+    PortDeviceWriter writer(*gDbConfig);
+    PortDeviceArray savedDevices = gPortDeviceSaved;
+    for (int port = 0; port <= gPortMax; ++port) {
+        const std::uint8_t device = gPortDevice[port];
+        if (writer.set(port, device).numberPlan)
+            savedDevices[port] = device;
+    }
+    // Everything is written: the arrays now match the tables.
+    gCardMap = map;
+    gCardMapSaved = saved;
+    gPortDeviceSaved = savedDevices;
+    return true;
+}
+
+} // namespace
+
+void RegisterCardMapSheet()
+{
+    RegisterMmc(806, {fillCardMap, saveCardMap});
+}
+
+} // namespace q40

@@ -1,0 +1,106 @@
+// MMC 803: the tenant of each port of the cards of one cabinet.
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/port_lookup.h"
+#include "mmc/800/group_800.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/vb/runtime.h"
+#include "rules/rule_text.h"
+#include "sheet/card_slots.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kSlotCol = 0;
+constexpr int kPositionCol = 1;
+constexpr int kDeviceCol = 2;
+constexpr int kTenantCol = 3;
+constexpr int kNotSet = 255;
+constexpr int kFirstCardSlots = 6;   // the slots whose ports are listed
+
+db::Criteria portOfSlot(const QVariant& cabinet, const QVariant& slot, const QVariant& position)
+{
+    return db::Criteria::eq(QStringLiteral("cabinet_no"), cabinet) && db::Criteria::eq(QStringLiteral("slot_no"), slot)
+           && db::Criteria::eq(QStringLiteral("port_no"), position);
+}
+
+void fillPortTenants(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& tenants = context.table();
+    auto ports = gDbConfig->openRecordset(
+        QStringLiteral("SELECT * FROM 8061 WHERE cabinet = ? and slot < ? ORDER BY port_no"),
+        {context.group, kFirstCardSlots});
+    grid.setRows(grid.fixedRows());
+    for (; !ports->eof(); ports->moveNext()) {
+        const QVariant device = ports->field(1);
+        if (device.isNull() || device.toInt() == kNoDevice)
+            continue;
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        const QVariant slot = ports->field(QStringLiteral("slot"));
+        const QVariant position = ports->field(QStringLiteral("port"));
+        grid.setTextMatrix(row, kSlotCol, QString::number(slot.toInt() + 1));
+        grid.setTextMatrix(row, kPositionCol, QString::number(position.toInt() + 1));
+        grid.setTextMatrix(row, kDeviceCol, DeviceNameOf(device.toInt(), DeviceRow::FirstRowOfCode));
+        tenants.findFirst(portOfSlot(ports->field(QStringLiteral("cabinet")), slot, position));
+        const QVariant tenant = tenants.noMatch() ? QVariant() : tenants.field(QStringLiteral("tenant_no"));
+        grid.setTextMatrix(row, kTenantCol,
+                           tenant.isNull() || tenant.toInt() == kNotSet ? GetItemText(*context.itemDefault, kTenantCol)
+                                                                        : QString::number(tenant.toInt() + 1));
+    }
+}
+
+// Saves the tenant of each port; the number plan keeps the port's station number of its own
+// tenant only, and the port-to-tenant map follows at once.
+bool savePortTenants(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& tenants = context.table();
+    auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724"));
+    std::vector<std::pair<int, int>> portTenants;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int slot = int(rules::LeadingNumber(grid.textMatrix(row, kSlotCol))) - 1;
+        const int position = int(rules::LeadingNumber(grid.textMatrix(row, kPositionCol))) - 1;
+        const QString text = vb::Trim(grid.textMatrix(row, kTenantCol));
+        const int tenant = text.isEmpty() ? 0 : int(rules::LeadingNumber(text)) - 1;
+        tenants.findFirst(portOfSlot(context.group, slot, position));
+        if (tenants.noMatch()) {
+            tenants.addNew();
+            tenants.setField(0, context.group);
+            tenants.setField(1, slot);
+            tenants.setField(2, position);
+        } else {
+            tenants.edit();
+        }
+        tenants.setField(3, tenant);
+        tenants.update();
+
+        const int first = GetFirstPortOfSlot(context.group, slot);
+        if (first < 0)
+            continue;   // a slot without a range has no port number
+        const int port = first + position;
+        plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+        if (!plan->noMatch()) {
+            plan->edit();
+            plan->setField(tenant == 1 ? 2 : 3, QString());
+            plan->update();
+        }
+        portTenants.emplace_back(port, tenant);
+    }
+    for (const auto& [port, tenant] : portTenants) {
+        if (port <= gPortTenant.size() - 1)
+            gPortTenant.set(port, std::uint8_t(tenant));
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterPortTenantSheet()
+{
+    RegisterMmc(803, {fillPortTenants, savePortTenants});
+}
+
+} // namespace q40

@@ -1,0 +1,155 @@
+// MMC 807, the type table: types 0 to 13 as the columns of the first page (grdForm), type 14
+// alone on the second (grdToll). A setting is stored as the value shown less 1; 255 is not set.
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/800/group_800.h"
+#include "mmc/800/texts_800.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/vb/runtime.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kFirstPageText = 8723;     // the group entry of the types 0 to 13
+constexpr int kSecondPageType = 14;
+constexpr int kSharedRow = 11;           // a setting of the types from 10 on only
+constexpr int kFirstTypeOfSharedRow = 10;
+constexpr int kLastType = 13;            // its defaults are texts of their own
+constexpr int kNotSet = 255;
+constexpr int kLeftCentred = 1;
+
+bool showsFirstPage(MmcContext& context)
+{
+    const ComboModel& group = context.sheet.cboGroup();
+    const QString entry = context.group >= 0 && context.group < group.listCount() ? group.list(context.group) : QString();
+    return vb::Trim(entry) == vb::Trim(LoadTitleString(kFirstPageText));
+}
+
+bool notSet(const QVariant& value)
+{
+    return value.isNull() || value.toInt() == kNotSet;
+}
+
+void alignLabels(GridModel& grid)
+{
+    if (grid.rows() <= grid.fixedRows())
+        return;
+    grid.select(grid.fixedRows(), 0, grid.rows() - 1, 0);
+    grid.setFillStyle(int(FillStyle::Repeat));
+    grid.setCellAlignment(kLeftCentred);
+}
+
+void fillTypeTable(MmcContext& context)
+{
+    if (showsFirstPage(context)) {
+        GridModel& grid = context.grid();
+        auto types = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type <> 14"));
+        grid.setRowHeightMin(0);
+        grid.setRowHeight(0, 0);
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            const int type = col - 1;
+            grid.setTextMatrix(0, col, QString::number(type));
+            types->findFirst(db::Criteria::eq(QStringLiteral("type"), type));
+            for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+                if (row == kSharedRow && type < kFirstTypeOfSharedRow) {
+                    grid.setTextMatrix(row, col, QString());
+                    continue;
+                }
+                const QVariant value = types->noMatch() ? QVariant() : types->field(row - 1);
+                const int defaultText = type == kLastType ? row + 129 : row - 1;
+                grid.setTextMatrix(row, col, notSet(value) ? GetItemText(*context.itemDefault, defaultText)
+                                                           : QString::number(value.toInt() + 1));
+            }
+        }
+        alignLabels(grid);
+        return;
+    }
+    GridModel& toll = context.sheet.grdToll();
+    auto type = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type = 14"));
+    for (int row = toll.fixedRows(); row < toll.rows(); ++row) {
+        const QVariant value = type->eof() ? QVariant() : type->field(row);
+        toll.setTextMatrix(row, 1, notSet(value) ? GetItemText(*context.itemDefault, row + 20)
+                                                 : QString::number(value.toInt() + 1));
+    }
+    alignLabels(toll);
+}
+
+// What a setting cell stores: 255 when empty, else the number shown less 1. A cell that holds
+// no number from 1 to 255 cannot be stored.
+std::optional<int> storedSetting(const QString& cell)
+{
+    const QString text = vb::Trim(cell);
+    if (text.isEmpty())
+        return kNotSet;
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (!number || value < 1 || value > kNotSet)
+        return std::nullopt;
+    return value - 1;
+}
+
+bool refuseSetting()
+{
+    dialogs::dialogs().messageBox(LoadTitleString(texts800::SettingNotANumber), LoadTitleString(texts800::InputError),
+                                  dialogs::MsgIcon::Critical);
+    return false;
+}
+
+bool saveTypeTable(MmcContext& context)
+{
+    if (showsFirstPage(context)) {
+        GridModel& grid = context.grid();
+        auto types = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type <> 14"));
+        // Every value is checked before anything is written.
+        std::vector<std::pair<int, std::vector<int>>> columns;
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            if (grid.colWidth(col) == 0)
+                continue;   // a type the sheet does not show keeps its record
+            std::vector<int> settings;
+            for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+                const std::optional<int> value = storedSetting(grid.textMatrix(row, col));
+                if (!value)
+                    return refuseSetting();
+                settings.push_back(*value);
+            }
+            columns.emplace_back(col - 1, settings);
+        }
+        for (const auto& [type, settings] : columns) {
+            gDbConfig->execute(QStringLiteral("DELETE * FROM 807 WHERE type = ?"), {type});
+            types->addNew();
+            types->setField(0, type);
+            for (std::size_t k = 0; k < settings.size(); ++k)
+                types->setField(int(k) + grid.fixedRows() - 1, settings[k]);
+            types->update();
+        }
+        return true;
+    }
+    GridModel& toll = context.sheet.grdToll();
+    std::vector<int> settings;
+    for (int row = toll.fixedRows(); row < toll.rows(); ++row) {
+        const std::optional<int> value = storedSetting(toll.textMatrix(row, 1));
+        if (!value)
+            return refuseSetting();
+        settings.push_back(*value);
+    }
+    auto type = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type = 14"));
+    gDbConfig->execute(QStringLiteral("DELETE * FROM 807 WHERE type = 14"));
+    type->addNew();
+    type->setField(0, kSecondPageType);
+    for (std::size_t k = 0; k < settings.size(); ++k)
+        type->setField(int(k) + toll.fixedRows(), settings[k]);
+    type->update();
+    return true;
+}
+
+} // namespace
+
+void RegisterTypeTableSheet()
+{
+    RegisterMmc(807, {fillTypeTable, saveTypeTable});
+}
+
+} // namespace q40
