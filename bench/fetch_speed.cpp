@@ -15,6 +15,7 @@
 #include "link/item_store.h"
 #include "link/link_session.h"
 #include "link/link_state.h"
+#include "link/online.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
@@ -28,7 +29,9 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace q40;
 
@@ -135,6 +138,19 @@ int main(int argc, char** argv)
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int baseFrames = framesFromSystem(sim);
 
+    // Each base item alone, the best of several fetches: where the time of going on-line goes.
+    struct ItemTime { int item; double ms; int bytes; };
+    std::vector<ItemTime> perItem;
+    for (int item : link::BaseItemList(gDbVersion, gCountryId)) {
+        double best = 1e9;
+        for (int i = 0; i < 10; ++i) {
+            clock.restart();
+            SendRequestAndWait(item, link::SubWholeItem, QString());
+            best = std::min(best, clock.nsecsElapsed() / 1e6);
+        }
+        perItem.push_back({item, best, int(gReassembly.size())});
+    }
+
     // The program's own part of an item without the network: an empty item stored 200 times.
     gReassembly.clear();
     clock.restart();
@@ -148,6 +164,8 @@ int main(int argc, char** argv)
     std::printf("base items%s, %d frames: %.0f frames/s (%.1f ms)\n", base ? "" : " (failed)", baseFrames,
                 baseFrames / seconds, seconds * 1e3);
 
+    for (const ItemTime& t : perItem)
+        std::printf("  item %d: %.2f ms, %d bytes\n", t.item, t.ms, t.bytes);
     link::ShutdownLink();
     sim.stop();
     gDbConfig.reset();
