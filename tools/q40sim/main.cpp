@@ -4,7 +4,8 @@
 //          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS]
 // --script makes the system misbehave for the next requests of an item (254: the session
 // start), for instance 254:silence or 254:trickle; the reactions are named as in the log.
-// Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program.
+// Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
+// cards, ports and a virtual cabinet filled in.
 // Every frame both ways is printed in hexadecimal.
 #include "q40sim/simulator.h"
 
@@ -90,6 +91,12 @@ int main(int argc, char** argv)
             return 1;
         }
         QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+        // A system has cards, ports and a virtual cabinet, which the template leaves empty.
+        QString error;
+        if (!q40sim::FillDefaultHardware(configPath, &error)) {
+            std::fprintf(stderr, "q40sim: %s\n", qPrintable(error));
+            return 1;
+        }
     }
 
     q40sim::Simulator simulator;

@@ -39,6 +39,12 @@ enum class Reaction {
     Trickle,           // the answer one byte at a time, one byte per trickle interval
 };
 
+// A fault in the records the system sends back for an item (what a verification must catch).
+enum class ReadBackFault {
+    AlterByte,    // one byte of the records changed (the byte at the given offset, plus 1)
+    DropRecord,   // the last record left out
+};
+
 // How the system answers one frame of an upload.
 enum class UploadAnswer { Accept, Refuse, Silence, Close };
 
@@ -97,6 +103,8 @@ public:
     void setAddressNotice(const QHostAddress& address);
     // Serve these bytes for the item instead of its table.
     void setItemPayload(int itemId, const QByteArray& payload);
+    // The next `times` replies with the item's records carry `fault` (`offset`: the byte altered).
+    void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
     // The pause between two bytes of a Trickle answer (500 ms unless set).
