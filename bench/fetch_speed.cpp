@@ -65,6 +65,31 @@ double plainSocketRate(q40sim::Simulator& sim, int frames)
     return received / double(link::kFrameSize) / seconds;
 }
 
+// The best time of one item's whole reply read by a plain socket: the request's round trip
+// through the network and the simulator, with nothing of the program's own around it.
+double plainItemMs(QTcpSocket& socket, int item)
+{
+    double best = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        socket.write(link::BuildRequestFrame(item, link::SubWholeItem, QString()));
+        socket.flush();
+        QByteArray pending;
+        bool ended = false;
+        while (!ended && socket.waitForReadyRead(5000)) {
+            pending += socket.readAll();
+            while (!ended && pending.size() >= link::kFrameSize) {
+                ended = link::EndsMessage(link::ReadFrameHeader(pending).kind);
+                pending.remove(0, link::kFrameSize);
+            }
+        }
+        if (ended)
+            best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +164,7 @@ int main(int argc, char** argv)
     const int baseFrames = framesFromSystem(sim);
 
     // Each base item alone, the best of several fetches: where the time of going on-line goes.
-    struct ItemTime { int item; double ms; int bytes; };
+    struct ItemTime { int item; double ms; int bytes; double plainMs = 0; };
     std::vector<ItemTime> perItem;
     for (int item : link::BaseItemList(gDbVersion, gCountryId)) {
         double best = 1e9;
@@ -149,6 +174,13 @@ int main(int argc, char** argv)
             best = std::min(best, clock.nsecsElapsed() / 1e6);
         }
         perItem.push_back({item, best, int(gReassembly.size())});
+    }
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
+        if (socket.waitForConnected(5000))
+            for (ItemTime& t : perItem)
+                t.plainMs = plainItemMs(socket, t.item);
     }
 
     // The program's own part of an item without the network: an empty item stored 200 times.
@@ -165,7 +197,8 @@ int main(int argc, char** argv)
                 baseFrames / seconds, seconds * 1e3);
 
     for (const ItemTime& t : perItem)
-        std::printf("  item %d: %.2f ms, %d bytes\n", t.item, t.ms, t.bytes);
+        std::printf("  item %d: %.2f ms, %d bytes (plain socket %.2f ms)\n", t.item, t.ms, t.bytes,
+                    t.plainMs);
     link::ShutdownLink();
     sim.stop();
     gDbConfig.reset();
