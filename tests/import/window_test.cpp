@@ -238,6 +238,24 @@ TEST_F(ImportWindow, CloseWhileTheQuestionWaitsEndsTheImportWithNothingWritten)
     EXPECT_EQ(stored(QStringLiteral("104"), 1, QStringLiteral("port_no = 31")), QStringLiteral("Old"));
 }
 
+TEST_F(ImportWindow, AFailedImportSaysWhatFailedAndWritesNothing)
+{
+    putRecord(QStringLiteral("714"), {{0, 0}, {1, 0}, {3, QStringLiteral("55")}});
+    reader_.addWorkbook(path_, {{QStringLiteral("Digits"), {{"11", "", "1"}, {"12", "", "300"}}}});
+    openWithWorkbook();
+    readRange(QStringLiteral("A1"), QStringLiteral("C2"));
+    chooseMmc(714);
+    mapColumn(1, QStringLiteral("1"));
+    mapColumn(2, QStringLiteral("2"));
+    mapColumn(11, QStringLiteral("3"));
+    form_.onQuestion = [&] { form_.cmdYesClick(); };   // replace the tenant's entries
+    form_.cmdCreateClick();
+    EXPECT_TRUE(lastMessage().startsWith(text(31701) + QStringLiteral("2") + text(31702))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("|") + text(2024)));
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM 714"), 3), QStringList{"55"});
+    EXPECT_FALSE(form_.running());
+}
+
 TEST_F(ImportWindow, TheWindowDrawsTheRangeTheMappingAndTheQuestion)
 {
     addStation(31, 1, QStringLiteral("9202"));
