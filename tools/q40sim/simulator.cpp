@@ -1,8 +1,10 @@
 #include "q40sim/simulator.h"
 #include "q40sim/sim_frame.h"
+#include "q40sim/program_storage.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -57,6 +59,7 @@ const char* reactionName(Reaction reaction)
     case Reaction::ForeignFrameMidReply: return "foreign frame mid reply";
     case Reaction::NoLastFrame: return "no last frame";
     case Reaction::Flood: return "flood";
+    case Reaction::Trickle: return "trickle";
     }
     return "?";
 }
@@ -72,12 +75,20 @@ public:
     std::map<int, std::deque<Reaction>> scripts;
     QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
     std::map<int, QByteArray> payloads;
+    struct ScriptedReadBack {
+        ReadBackFault fault;
+        int times;
+        int offset;
+    };
+    std::map<int, ScriptedReadBack> readBackFaults;
     int chunk = kPayloadBytes;
     WritePlan plan;
+    int trickleMs = 500;
     std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
     QList<LogEntry> entries;
     std::map<int, QByteArray> uploaded;
     std::function<void(const LogEntry&)> sink;
+    ProgramStorage storage;
     int openCount = 0;
     int linkPort = 0;
     int reloginPort = 0;
@@ -94,6 +105,7 @@ public:
         QList<QByteArray> awaitingAck;
         bool closedBySimulator = false;
         QTimer* flood = nullptr;
+        QPointer<QTimer> trickle;
     };
     QList<QTcpServer*> servers;
     std::vector<std::unique_ptr<Connection>> connections;
@@ -179,6 +191,10 @@ public:
                 ++openCount;
             }
             record({LogEntry::Kind::Accepted, conn->id, conn->port, {}});
+            if (role == 2) {
+                QMutexLocker lock(&mutex);
+                storage.connectionOpened();
+            }
             connect(socket, &QTcpSocket::readyRead, this, [this, conn, role] { onReadyRead(*conn, role); });
             connect(socket, &QTcpSocket::disconnected, this, [this, conn] { onDisconnected(*conn); });
         }
@@ -188,6 +204,8 @@ public:
     {
         if (c.flood)
             c.flood->stop();
+        if (c.trickle)
+            c.trickle->stop();
         if (!c.closedBySimulator)
             record({LogEntry::Kind::ClosedByProgram, c.id, c.port, {}});
         {
@@ -299,17 +317,58 @@ public:
     {
         if (!c.socket)
             return;
+        if (role == 2) {
+            onProgramFileBytes(c, c.socket->readAll());
+            return;
+        }
         c.inbox += c.socket->readAll();
         while (c.inbox.size() >= kFrameBytes) {
             const Frame f{c.inbox.left(kFrameBytes)};
             c.inbox.remove(0, kFrameBytes);
             record({LogEntry::Kind::FromProgram, c.id, c.port, f.bytes});
-            if (role == 2)
-                continue;  // the program-file channel is logged, not answered
             onFrame(c, f);
             if (!c.socket)
                 return;
         }
+    }
+
+    // The program-file port: whatever arrives goes to the storage, whose answers are written
+    // one after the other, each after its pause.
+    void onProgramFileBytes(Connection& c, const QByteArray& bytes)
+    {
+        record({LogEntry::Kind::FromProgram, c.id, c.port, bytes});
+        ProgramStorage::Output out;
+        {
+            QMutexLocker lock(&mutex);
+            out = storage.receive(bytes);
+        }
+        writeLater(c.id, out.writes, out.close);
+    }
+
+    Connection* connectionById(int id)
+    {
+        for (auto& c : connections)
+            if (c->id == id && c->socket)
+                return c.get();
+        return nullptr;
+    }
+
+    void writeLater(int id, QList<ProgramStorage::Write> writes, bool close)
+    {
+        if (writes.isEmpty()) {
+            if (Connection* c = connectionById(id); c && close)
+                closeConnection(*c);
+            return;
+        }
+        const ProgramStorage::Write first = writes.takeFirst();
+        QTimer::singleShot(first.delayMs, this, [this, id, first, writes, close] {
+            Connection* c = connectionById(id);
+            if (!c)
+                return;
+            record({LogEntry::Kind::ToProgram, c->id, c->port, first.bytes});
+            write(*c, first.bytes);
+            writeLater(id, writes, close);
+        });
     }
 
     void onFrame(Connection& c, const Frame& f)
@@ -396,18 +455,40 @@ public:
             sendReply(c, {systemFrame(kKindRefused)});
             return;
         }
+        if (r == Reaction::Trickle) {
+            startTrickle(c, systemFrame(kKindLast, id.encode()));
+            return;
+        }
         sendReply(c, {systemFrame(kKindLast, id.encode())});
     }
 
     QByteArray itemPayload(int item)
     {
+        std::optional<QByteArray> payload;
+        std::optional<ScriptedReadBack> fault;
         {
             QMutexLocker lock(&mutex);
             const auto it = payloads.find(item);
             if (it != payloads.end())
-                return it->second;
+                payload = it->second;
+            const auto f = readBackFaults.find(item);
+            if (f != readBackFaults.end()) {
+                fault = f->second;
+                if (--f->second.times <= 0)
+                    readBackFaults.erase(f);
+            }
         }
-        return config.encodeItem(item).value_or(QByteArray());
+        QByteArray bytes = payload ? *payload : config.encodeItem(item).value_or(QByteArray());
+        if (fault && !bytes.isEmpty()) {
+            if (fault->fault == ReadBackFault::AlterByte) {
+                const int at = std::clamp(fault->offset, 0, int(bytes.size()) - 1);
+                bytes[at] = char(static_cast<unsigned char>(bytes.at(at)) + 1);
+            } else {
+                const int length = config.recordLength(item);
+                bytes.chop(length > 0 ? std::min<qsizetype>(length, bytes.size()) : bytes.size());
+            }
+        }
+        return bytes;
     }
 
     // The first part of a reply, ending on a frame that announces more.
@@ -472,10 +553,40 @@ public:
         case Reaction::Flood:
             startFlood(c, item);
             break;
+        case Reaction::Trickle: {
+            QByteArray all;
+            for (const QByteArray& f : frames)
+                all += f;
+            startTrickle(c, all);
+            break;
+        }
         default:
             sendReply(c, frames);
             break;
         }
+    }
+
+    // The bytes go out one at a time, each after the trickle interval.
+    void startTrickle(Connection& c, const QByteArray& bytes)
+    {
+        int interval = 500;
+        {
+            QMutexLocker lock(&mutex);
+            interval = trickleMs;
+        }
+        delete c.trickle.data();
+        c.trickle = new QTimer(c.socket);
+        Connection* conn = &c;
+        qsizetype next = 0;
+        connect(c.trickle, &QTimer::timeout, this, [this, conn, bytes, next]() mutable {
+            if (!conn->socket || next >= bytes.size()) {
+                if (conn->trickle)
+                    conn->trickle->stop();
+                return;
+            }
+            write(*conn, bytes.mid(next++, 1));
+        });
+        c.trickle->start(interval);
     }
 
     void startFlood(Connection& c, int item)
@@ -586,6 +697,18 @@ int Simulator::reloginPort() const
     return worker_->reloginPort;
 }
 
+void Simulator::editProgramStorage(const std::function<void(ProgramStorage&)>& edit)
+{
+    QMutexLocker lock(&worker_->mutex);
+    edit(worker_->storage);
+}
+
+ProgramStorage Simulator::programStorage() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->storage;
+}
+
 int Simulator::filePort() const
 {
     QMutexLocker lock(&worker_->mutex);
@@ -618,6 +741,12 @@ void Simulator::setAddressNotice(const QHostAddress& address)
     worker_->addressNotice = address;
 }
 
+void Simulator::scriptReadBack(int itemId, ReadBackFault fault, int times, int offset)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->readBackFaults[itemId] = {fault, times, offset};
+}
+
 void Simulator::setItemPayload(int itemId, const QByteArray& payload)
 {
     QMutexLocker lock(&worker_->mutex);
@@ -634,6 +763,12 @@ void Simulator::setWritePlan(const WritePlan& plan)
 {
     QMutexLocker lock(&worker_->mutex);
     worker_->plan = plan;
+}
+
+void Simulator::setTrickleInterval(int ms)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->trickleMs = std::max(1, ms);
 }
 
 void Simulator::scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer)

@@ -1,4 +1,5 @@
 #pragma once
+#include "q40sim/program_storage.h"
 #include "q40sim/sim_config.h"
 #include <QByteArray>
 #include <QHostAddress>
@@ -36,6 +37,13 @@ enum class Reaction {
     ForeignFrameMidReply,  // a frame of another item in the middle of the reply
     NoLastFrame,       // the item's frames with the last one's kind changed to 0xE1 (ends, but not 0xEF)
     Flood,             // frames of kind 0xFF without end, until the program closes
+    Trickle,           // the answer one byte at a time, one byte per trickle interval
+};
+
+// A fault in the records the system sends back for an item (what a verification must catch).
+enum class ReadBackFault {
+    AlterByte,    // one byte of the records changed (the byte at the given offset, plus 1)
+    DropRecord,   // the last record left out
 };
 
 // How the system answers one frame of an upload.
@@ -96,8 +104,12 @@ public:
     void setAddressNotice(const QHostAddress& address);
     // Serve these bytes for the item instead of its table.
     void setItemPayload(int itemId, const QByteArray& payload);
+    // The next `times` replies with the item's records carry `fault` (`offset`: the byte altered).
+    void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
+    // The pause between two bytes of a Trickle answer (500 ms unless set).
+    void setTrickleInterval(int ms);
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
     // Sends a forced log-out (sub 0 by the system, 2 by the administrator) on the newest
@@ -107,6 +119,10 @@ public:
     void dropConnection();
     // Called on the simulator's thread for every log entry (the command prints them).
     void setLogSink(std::function<void(const LogEntry&)> sink);
+
+    // ---- the program storage of the program-file port (any thread)
+    void editProgramStorage(const std::function<void(ProgramStorage&)>& edit);
+    ProgramStorage programStorage() const;   // a copy, as it is now
 
     // ---- what happened (any thread)
     QList<LogEntry> log() const;
