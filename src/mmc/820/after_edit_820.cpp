@@ -19,8 +19,8 @@ QString cellAt(const GridModel& grid, int row, int col)
     return col >= 0 && col < grid.cols() ? vb::Trim(grid.textMatrix(row, col)) : QString();
 }
 
-// 824: the wait (column 4) is at least as long as the station number, the digits (column 5)
-// at least as many as the name has characters.
+// 824: the entry's numbers have at least as many digits (column 4) as its station number, and
+// the name length (column 5) is at least the name's.
 void rule824(MmcAfterEdit& call)
 {
     if (call.col == 4)

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
+#include <algorithm>
 #include <cmath>
 
 namespace q40 {
@@ -193,6 +194,26 @@ void storeNotSet(const FieldCell& cell, db::Recordset& record)
 bool FieldCellApplies(const FieldCell& cell)
 {
     return gDbVersion >= cell.minVersion && gDbVersion <= cell.maxVersion;
+}
+
+bool FieldCellShown(const FieldCell& cell, int page)
+{
+    if (!FieldCellApplies(cell))
+        return false;
+    if (!cell.countries.empty() &&
+        std::find(cell.countries.begin(), cell.countries.end(), int(gCountryId)) == cell.countries.end())
+        return false;
+    return cell.page < 0 || cell.page == page;
+}
+
+void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells, int shownHeight)
+{
+    GridModel& grid = context.grid();
+    grid.setRowHeightMin(0);
+    for (const FieldCell& cell : cells) {
+        if (cell.at >= grid.fixedRows() && cell.at < grid.rows())
+            grid.setRowHeight(cell.at, FieldCellShown(cell, context.group) ? shownHeight : 0);
+    }
 }
 
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record)

@@ -14,7 +14,9 @@
 //   item sheets: one record shown down a value column, a declaration per row;
 //   list sheets: one record per data row, a declaration per column.
 // A declaration may apply only from or up to a database version; outside it the cell is
-// neither written by the fill nor read by the save.
+// neither written by the fill nor read by the save. An item sheet may also show a row only in
+// some countries or on one page of the group selector (ShowApplicableRows); such a row is still
+// filled and saved.
 //
 // Reading is total: a field that is Null, out of range or beyond the record shows the cell's
 // not-set text. Writing refuses a text the field cannot take (SaveRefusal naming the cell), so
@@ -59,10 +61,18 @@ struct FieldCell {
     int runLength = 0;                 // ByteText: fields of the run
     int runPad = 0;                    // ByteText: code after the text
     std::optional<int> notSetValue;    // Number/Value/Pair: a stored value that also means not set
+    std::vector<int> countries;        // the row is shown in these countries only (empty: every one)
+    int page = -1;                     // ... on this page of the group selector only (-1: every page)
 };
 
-// Whether the declaration applies at the database version in hand.
+// Whether the declaration is used (filled and saved) at the database version in hand.
 bool FieldCellApplies(const FieldCell& cell);
+// Whether an item sheet shows the declaration's row: it applies, in the country in hand, on the
+// page (group index) shown. A row that is not shown keeps its value and is saved all the same.
+bool FieldCellShown(const FieldCell& cell, int page);
+// Item sheets: hides the rows that are not shown (height 0) and shows the others at
+// `shownHeight`. Rows without a declaration are left alone.
+void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells, int shownHeight = 350);
 
 // The text of a cell from the current record of `record` (null: no record, the not-set text).
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record);
