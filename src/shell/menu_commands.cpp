@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/wait_message.h"
+#include "link/link_state.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
@@ -73,7 +74,7 @@ void linkOnLine()
 void linkDownload()
 {
     gTransferMode = 2;
-    gDownloadDone = false;
+    gUploadDone = false;
     QStringList lines;
     for (int text : kTextDownloadQuestion)
         lines << LoadTitleString(text);
@@ -112,7 +113,7 @@ void LinkMenuCommand(int index)
     case 2: linkDownload(); break;
     case 3:
         gTransferMode = 1;
-        gDownloadDone = false;
+        gUploadDone = false;
         FileNewOrOpenCommand(1);
         break;
     case 5: ShowSiteListDialog(); break;

@@ -159,6 +159,16 @@ TEST(DataCheck, LayoutAndWireChecksPassWhenEveryMmcHasItsRows)
     EXPECT_TRUE(problems.empty()) << listed(problems);
 }
 
+TEST(DataCheck, AnItemOfferedNowhereNeedsNoSheet)
+{
+    // Item 3 travels only beside others (flag 0): no sheet_draw row is needed for MMC 3151.
+    DataFixture f = DataFixture::valid();
+    f.append(kTree, "3\t3151\t1\t0\t3151 Exchange Limits\n");
+    f.write("reference/sheet_draw/100.tsv", "mmc_no\tfixed_rows\n100\t1\n101\t1\n");
+    const Problems problems = checkDataFolder(f.path());
+    EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
 TEST(DataCheck, AnMmcWhoseTableIsNotDeclaredYetNeedsNoWireLayout)
 {
     // MMC 101 of the tree has no table in the configuration catalogue: nothing to lay out yet.

@@ -50,21 +50,21 @@ TEST_F(MenuCommandsTest, DownloadAndUploadSetTheDirectionBeforeTheFileIsChosen)
     // The file dialog names a file that does not exist, and the offer to create it is declined:
     // the road ends before a cancelled dialog would clear the direction.
     const QString missing = QDir(paths::userFilesDir()).filePath(QStringLiteral("missing.QVM"));
-    gDownloadDone = true;
+    gUploadDone = true;
     dialogs.queueMessage(MsgResult::No);   // an existing file receives the download
     dialogs.queueOpenFile(missing);
     dialogs.queueMessage(MsgResult::No);
     w.mnuLink_Click(2);
     EXPECT_EQ(gTransferMode, 2);
-    EXPECT_FALSE(gDownloadDone);
+    EXPECT_FALSE(gUploadDone);
     EXPECT_TRUE(w.isEnabled());   // the file command never leaves the window locked
 
-    gDownloadDone = true;
+    gUploadDone = true;
     dialogs.queueOpenFile(missing);
     dialogs.queueMessage(MsgResult::No);
     w.mnuLink_Click(3);
     EXPECT_EQ(gTransferMode, 1);
-    EXPECT_FALSE(gDownloadDone);
+    EXPECT_FALSE(gUploadDone);
 }
 
 TEST_F(MenuCommandsTest, RefusedSystemVersionNamesBothVersions)

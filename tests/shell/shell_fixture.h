@@ -1,5 +1,6 @@
 #pragma once
 #include "core/globals.h"
+#include "link/link_state.h"
 #include "core/lang.h"
 #include "core/link_flags.h"
 #include "core/settings.h"
@@ -51,7 +52,7 @@ protected:
         gUserMode = 0;
         gOnLine = false;
         gTransferMode = 0;
-        gDownloadDone = false;
+        gUploadDone = false;
         gFileUploadPending = false;
         gSelectedMmc.clear();
         gOpenSheetCount = 0;

@@ -1,7 +1,8 @@
 // q40sim: the telephone-system simulator as a command, for trying the program by hand.
 //   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
 //          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
-// Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program.
+// Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
+// cards, ports and a virtual cabinet filled in.
 // Every frame both ways is printed in hexadecimal.
 #include "q40sim/simulator.h"
 
@@ -63,6 +64,12 @@ int main(int argc, char** argv)
             return 1;
         }
         QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+        // A system has cards, ports and a virtual cabinet, which the template leaves empty.
+        QString error;
+        if (!q40sim::FillDefaultHardware(configPath, &error)) {
+            std::fprintf(stderr, "q40sim: %s\n", qPrintable(error));
+            return 1;
+        }
     }
 
     q40sim::Simulator simulator;

@@ -1,5 +1,6 @@
 #include "q40sim/sim_config.h"
 #include "platform/db/database.h"
+#include <map>
 
 namespace q40sim {
 
@@ -244,6 +245,93 @@ std::vector<QVariantList> SimConfig::rows(const QString& table) const
     } catch (const DbError&) {
     }
     return out;
+}
+
+} // namespace q40sim
+
+namespace q40sim {
+
+namespace {
+
+constexpr int kPortsPerSlot = 24;
+constexpr int kCabinetPorts = 136;
+constexpr int kCabinets = 2;
+constexpr int kCardSlots = 8;
+constexpr int kModuleSlots = 13;
+constexpr int kNoCard = 255;
+constexpr int kNoModule = 240;
+constexpr int kNoDevice = 255;
+
+// Cabinet 0 of the default system: (slot, card type, ports, device of its ports).
+struct DefaultCard {
+    int slot;
+    int card;
+    int ports;
+    int device;
+};
+constexpr DefaultCard kDefaultCards[] = {
+    {0, 50, 24, 0},  // 24SLI
+    {1, 49, 16, 1},  // 16DLI
+    {2, 38, 8, 6},   // 8TRK
+};
+
+// The virtual cabinet's cards, as a new configuration gets them.
+constexpr int kVirtualCards[4][6] = {
+    {192, 192, 193, 193, 194, 194},
+    {194, 194, 194, 194, 194, 194},
+    {195, 195, 195, 195, 198, 198},
+    {199, 199, 200, 200, 201, 202},
+};
+
+} // namespace
+
+bool FillDefaultHardware(const QString& configPath, QString* error)
+{
+    try {
+        auto db = Database::open(configPath);
+        q40::db::Transaction transaction(*db);
+        db->execute(QStringLiteral("DELETE FROM 806"));
+        db->execute(QStringLiteral("DELETE FROM 8061"));
+        db->execute(QStringLiteral("DELETE FROM 857"));
+        std::map<int, int> devices;
+        for (int cabinet = 0; cabinet < kCabinets; ++cabinet) {
+            for (int slot = 0; slot < kModuleSlots; ++slot) {
+                int card = slot < kCardSlots ? kNoCard : kNoModule;
+                if (cabinet == 0) {
+                    for (const DefaultCard& c : kDefaultCards) {
+                        if (c.slot != slot)
+                            continue;
+                        card = c.card;
+                        for (int p = 0; p < c.ports; ++p)
+                            devices[slot * kPortsPerSlot + p] = c.device;
+                    }
+                }
+                db->execute(QStringLiteral("INSERT INTO 806 (cabinet_no, slot_no, card_id, card2_id) VALUES (?, ?, ?, ?)"),
+                            {cabinet, slot, card, kNoCard});
+            }
+        }
+        for (int port = 0; port < kCabinets * kCabinetPorts; ++port) {
+            const auto it = devices.find(port);
+            db->execute(QStringLiteral("INSERT INTO 8061 (port_no, device_id) VALUES (?, ?)"),
+                        {port, it == devices.end() ? kNoDevice : it->second});
+        }
+        for (int lpno = 0; lpno < 4; ++lpno)
+            for (int slot = 0; slot < 6; ++slot)
+                db->execute(QStringLiteral("INSERT INTO 857 (lpno, slot, card, state) VALUES (?, ?, ?, 0)"),
+                            {lpno, slot, kVirtualCards[lpno][slot]});
+        transaction.commit();
+        return true;
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+int SimConfig::recordLength(int itemId) const
+{
+    const auto layout = layoutOf(itemId);
+    return layout ? layout->recordLength : 0;
 }
 
 } // namespace q40sim

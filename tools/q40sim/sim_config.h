@@ -35,6 +35,12 @@ struct Identity {
     QByteArray encode() const;
 };
 
+// A system with hardware in its configuration: a card map (MMC 806) with station and trunk cards
+// in cabinet 0, their ports with devices (8061) and a virtual cabinet (857) with a card in its
+// first place. For a configuration that has none yet (the command serving a copy of the
+// template). False when the file cannot be written.
+bool FillDefaultHardware(const QString& configPath, QString* error = nullptr);
+
 class SimConfig {
 public:
     SimConfig();
@@ -56,6 +62,9 @@ public:
     // Replaces the rows of the item's table with the records of `payload`. False when the item
     // has no layout or table.
     bool storeItem(int itemId, const QByteArray& payload);
+
+    // The record length of the item's layout; 0 when it has none.
+    int recordLength(int itemId) const;
 
     // Rows of a table, every field (tests read back what an upload stored).
     std::vector<QVariantList> rows(const QString& table) const;

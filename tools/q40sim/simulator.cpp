@@ -72,6 +72,12 @@ public:
     std::map<int, std::deque<Reaction>> scripts;
     QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
     std::map<int, QByteArray> payloads;
+    struct ScriptedReadBack {
+        ReadBackFault fault;
+        int times;
+        int offset;
+    };
+    std::map<int, ScriptedReadBack> readBackFaults;
     int chunk = kPayloadBytes;
     WritePlan plan;
     std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
@@ -401,13 +407,31 @@ public:
 
     QByteArray itemPayload(int item)
     {
+        std::optional<QByteArray> payload;
+        std::optional<ScriptedReadBack> fault;
         {
             QMutexLocker lock(&mutex);
             const auto it = payloads.find(item);
             if (it != payloads.end())
-                return it->second;
+                payload = it->second;
+            const auto f = readBackFaults.find(item);
+            if (f != readBackFaults.end()) {
+                fault = f->second;
+                if (--f->second.times <= 0)
+                    readBackFaults.erase(f);
+            }
         }
-        return config.encodeItem(item).value_or(QByteArray());
+        QByteArray bytes = payload ? *payload : config.encodeItem(item).value_or(QByteArray());
+        if (fault && !bytes.isEmpty()) {
+            if (fault->fault == ReadBackFault::AlterByte) {
+                const int at = std::clamp(fault->offset, 0, int(bytes.size()) - 1);
+                bytes[at] = char(static_cast<unsigned char>(bytes.at(at)) + 1);
+            } else {
+                const int length = config.recordLength(item);
+                bytes.chop(length > 0 ? std::min<qsizetype>(length, bytes.size()) : bytes.size());
+            }
+        }
+        return bytes;
     }
 
     // The first part of a reply, ending on a frame that announces more.
@@ -616,6 +640,12 @@ void Simulator::setAddressNotice(const QHostAddress& address)
 {
     QMutexLocker lock(&worker_->mutex);
     worker_->addressNotice = address;
+}
+
+void Simulator::scriptReadBack(int itemId, ReadBackFault fault, int times, int offset)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->readBackFaults[itemId] = {fault, times, offset};
 }
 
 void Simulator::setItemPayload(int itemId, const QByteArray& payload)

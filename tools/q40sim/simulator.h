@@ -38,6 +38,12 @@ enum class Reaction {
     Flood,             // frames of kind 0xFF without end, until the program closes
 };
 
+// A fault in the records the system sends back for an item (what a verification must catch).
+enum class ReadBackFault {
+    AlterByte,    // one byte of the records changed (the byte at the given offset, plus 1)
+    DropRecord,   // the last record left out
+};
+
 // How the system answers one frame of an upload.
 enum class UploadAnswer { Accept, Refuse, Silence, Close };
 
@@ -96,6 +102,8 @@ public:
     void setAddressNotice(const QHostAddress& address);
     // Serve these bytes for the item instead of its table.
     void setItemPayload(int itemId, const QByteArray& payload);
+    // The next `times` replies with the item's records carry `fault` (`offset`: the byte altered).
+    void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.

@@ -4,9 +4,15 @@
 
 namespace q40::dbgen {
 
+namespace {
+constexpr int kOfferedBits = 1 | 2 | 4 | 8;  // tree, print to file, upload, download
+} // namespace
+
 // A sheet is laid out from its sheet_draw row; an MMC that the tree offers without one opens
-// as an error message. While sheet_draw has no rows at all (before the layouts are written)
-// the check is skipped.
+// as an error message. A row whose flag offers the MMC nowhere (not in the tree, not for print
+// to file, upload or download: an item that travels only beside others) needs no sheet, and a row
+// without a sheet may offer nothing. While sheet_draw has no rows at all (before the layouts are
+// written) the check is skipped.
 void checkSheetLayouts(const DataSet& data, Problems& problems)
 {
     const std::vector<RowRef> layouts = data.reference.rowsOf(QStringLiteral("sheet_draw"));
@@ -19,6 +25,8 @@ void checkSheetLayouts(const DataSet& data, Problems& problems)
         all.push_back(l.applicability());
     }
     for (const RowRef& row : data.reference.rowsOf(QStringLiteral("TREE_TEXT"))) {
+        if ((row.number(QStringLiteral("flag"), 0) & kOfferedBits) == 0)
+            continue;
         const int mmc = row.number(QStringLiteral("mmc_no"), -1);
         std::vector<Applicability> versionsOf = all;
         versionsOf.push_back(row.applicability());
