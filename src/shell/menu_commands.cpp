@@ -117,6 +117,7 @@ void LinkMenuCommand(int index)
         FileNewOrOpenCommand(1);
         break;
     case 5: ShowSiteListDialog(); break;
+    case 6: CompareVirtualCabinetCommand(); break;
     default: break;
     }
 }
