@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
+#include "shell/transfer_commands.h"
 
 namespace q40 {
 

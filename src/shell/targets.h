@@ -64,7 +64,6 @@ void UploadItemToSystem(int itemId, int op);
 // Transfer jobs (transfer/).
 void StartUploadComparison();              // frmCompare.Form_Load_Call: cards and ports before an upload
 void ShowSelectItemDialog();               // frmSelectItem, modal: the items of a transfer
-void CompareVirtualCabinetCommand();       // Link menu: the working copy's virtual cabinet, on-line
 
 // Printing and reports (print/).
 void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990
