@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ lld pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   libsqlite3-dev libfreexl-dev libgtest-dev libgmock-dev
   fonts-liberation poppler-utils xvfb xauth

@@ -15,6 +15,8 @@ PrintSheet PrintSheet::from(SheetSurface& sheet, const QString& caption)
     s.groupText = sheet.cboGroup().text();
     s.groupLabel = sheet.lblGroup().caption();
     s.groupIndexCaption = sheet.lblIndex2().caption();
+    if (s.groupIndex >= 0 && s.groupIndex < sheet.cboSort().listCount())
+        s.groupKey = sheet.cboSort().list(s.groupIndex);
     return s;
 }
 

@@ -20,6 +20,7 @@ struct PrintSheet {
     QString groupText;           // cboGroup
     QString groupLabel;          // lblGroup
     QString groupIndexCaption;   // lblIndex2: the group index shown, as digits
+    QString groupKey;            // cboSort's entry at the group index (the number plan's group name)
 
     static PrintSheet from(SheetSurface& sheet, const QString& caption);
 };

@@ -23,12 +23,6 @@ void ReportForEachMMC(int, int, int) { notAvailable("Reports"); }
 
 void ShowImportDialog() { notAvailable("Import"); }
 
-bool RequestFileUploadConnect() { notAvailable("Program-file upload"); return false; }
-
-void ShowFileUploadDialog() { notAvailable("Program-file upload"); }
-
-void UnloadFileUploadDialog() {}
-
 bool ConvertDatabase(int, int) { notAvailable("Database conversion"); return false; }
 
 } // namespace q40

@@ -185,7 +185,7 @@ QString pdfText(const QString& path)
 }
 
 // From the sheets through the print window: MMC 401 packs its trunks five to a line, MMC 409
-// prints the page on the screen, in the preview and in a PDF alike.
+// prints the page on the screen, MMC 425 heads each pair, in the preview and in a PDF alike.
 TEST_F(TrunkPrint, SheetsPrintThroughThePrintWindow)
 {
     useTrunkFile();
@@ -200,6 +200,9 @@ TEST_F(TrunkPrint, SheetsPrintThroughThePrintWindow)
         {401, -1, S("(~701)~BOTH~WAY~~~(~702)~BOTH~WAY~~~(~703)~BOTH~WAY~~~(~704)~BOTH~WAY~~~(~711)~BOTH~WAY~~~"),
          QStringLiteral("( 712) BOTH WAY")},
         {409, 5, QStringLiteral("( Page: Trunk Flags )"), QStringLiteral("( 701) 01: ON")},
+        {425, -1, S("(~Trunk~Pair:~701~-702~~)~"), QStringLiteral("Signal Type     : LOOP START")},
+        // MMC 433 prints through the layout of the 300 group, as MMC 314 does.
+        {433, -1, QStringLiteral("( Trunk: 301 )"), QStringLiteral("( 301) ALLOW")},
     };
     for (const Case& c : cases) {
         ASSERT_NE(open(c.mmc), nullptr);

@@ -234,6 +234,7 @@ TEST_F(LineTypeTest, NumberKindText)
 {
     // The test's own kind texts in place of the shipped list.
     gDbSheetInfo->execute(QStringLiteral("DELETE FROM item_select WHERE mmc_no = 714"));
+    gDbSheetInfo->execute(QStringLiteral("DELETE FROM item_select WHERE mmc_no = 426"));
     for (int id : {1, 8, 15, 12})
         addItemText(714, id, QStringLiteral("KIND%1").arg(id));
     addItemText(426, 8, QStringLiteral("DOOR"));

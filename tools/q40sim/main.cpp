@@ -86,6 +86,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "q40sim: %s\n", qPrintable(error));
         return 1;
     }
+    // A storage that is not empty, so that the program's file list has something to show.
+    simulator.editProgramStorage([](q40sim::ProgramStorage& storage) {
+        storage.addFile({QStringLiteral("GUV411.ZPG"), QByteArray(96 * 1024, '\x5A'), QStringLiteral("2026/03/02 09:15")});
+        storage.addFile({QStringLiteral("PRI411.PGM"), QByteArray(40 * 1024, '\x5A'), QStringLiteral("2026/03/02 09:16")});
+        storage.addFile({QStringLiteral("STARTUP.PRE"), QByteArray(8 * 1024, '\x5A'), QStringLiteral("2026/01/12 14:40")});
+    });
     if (parser.isSet(passcode)) {
         q40sim::Identity id = simulator.identity();
         id.passcode = parser.value(passcode);

@@ -1,5 +1,6 @@
 #include "q40sim/simulator.h"
 #include "q40sim/sim_frame.h"
+#include "q40sim/program_storage.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -84,6 +85,7 @@ public:
     QList<LogEntry> entries;
     std::map<int, QByteArray> uploaded;
     std::function<void(const LogEntry&)> sink;
+    ProgramStorage storage;
     int openCount = 0;
     int linkPort = 0;
     int reloginPort = 0;
@@ -185,6 +187,10 @@ public:
                 ++openCount;
             }
             record({LogEntry::Kind::Accepted, conn->id, conn->port, {}});
+            if (role == 2) {
+                QMutexLocker lock(&mutex);
+                storage.connectionOpened();
+            }
             connect(socket, &QTcpSocket::readyRead, this, [this, conn, role] { onReadyRead(*conn, role); });
             connect(socket, &QTcpSocket::disconnected, this, [this, conn] { onDisconnected(*conn); });
         }
@@ -305,17 +311,58 @@ public:
     {
         if (!c.socket)
             return;
+        if (role == 2) {
+            onProgramFileBytes(c, c.socket->readAll());
+            return;
+        }
         c.inbox += c.socket->readAll();
         while (c.inbox.size() >= kFrameBytes) {
             const Frame f{c.inbox.left(kFrameBytes)};
             c.inbox.remove(0, kFrameBytes);
             record({LogEntry::Kind::FromProgram, c.id, c.port, f.bytes});
-            if (role == 2)
-                continue;  // the program-file channel is logged, not answered
             onFrame(c, f);
             if (!c.socket)
                 return;
         }
+    }
+
+    // The program-file port: whatever arrives goes to the storage, whose answers are written
+    // one after the other, each after its pause.
+    void onProgramFileBytes(Connection& c, const QByteArray& bytes)
+    {
+        record({LogEntry::Kind::FromProgram, c.id, c.port, bytes});
+        ProgramStorage::Output out;
+        {
+            QMutexLocker lock(&mutex);
+            out = storage.receive(bytes);
+        }
+        writeLater(c.id, out.writes, out.close);
+    }
+
+    Connection* connectionById(int id)
+    {
+        for (auto& c : connections)
+            if (c->id == id && c->socket)
+                return c.get();
+        return nullptr;
+    }
+
+    void writeLater(int id, QList<ProgramStorage::Write> writes, bool close)
+    {
+        if (writes.isEmpty()) {
+            if (Connection* c = connectionById(id); c && close)
+                closeConnection(*c);
+            return;
+        }
+        const ProgramStorage::Write first = writes.takeFirst();
+        QTimer::singleShot(first.delayMs, this, [this, id, first, writes, close] {
+            Connection* c = connectionById(id);
+            if (!c)
+                return;
+            record({LogEntry::Kind::ToProgram, c->id, c->port, first.bytes});
+            write(*c, first.bytes);
+            writeLater(id, writes, close);
+        });
     }
 
     void onFrame(Connection& c, const Frame& f)
@@ -608,6 +655,18 @@ int Simulator::reloginPort() const
 {
     QMutexLocker lock(&worker_->mutex);
     return worker_->reloginPort;
+}
+
+void Simulator::editProgramStorage(const std::function<void(ProgramStorage&)>& edit)
+{
+    QMutexLocker lock(&worker_->mutex);
+    edit(worker_->storage);
+}
+
+ProgramStorage Simulator::programStorage() const
+{
+    QMutexLocker lock(&worker_->mutex);
+    return worker_->storage;
 }
 
 int Simulator::filePort() const

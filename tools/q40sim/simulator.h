@@ -1,4 +1,5 @@
 #pragma once
+#include "q40sim/program_storage.h"
 #include "q40sim/sim_config.h"
 #include <QByteArray>
 #include <QHostAddress>
@@ -115,6 +116,10 @@ public:
     void dropConnection();
     // Called on the simulator's thread for every log entry (the command prints them).
     void setLogSink(std::function<void(const LogEntry&)> sink);
+
+    // ---- the program storage of the program-file port (any thread)
+    void editProgramStorage(const std::function<void(ProgramStorage&)>& edit);
+    ProgramStorage programStorage() const;   // a copy, as it is now
 
     // ---- what happened (any thread)
     QList<LogEntry> log() const;

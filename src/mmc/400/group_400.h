@@ -17,6 +17,9 @@ void RegisterTrunkLineSheets();       // MMC 411, 412, 414, 415, 416: the line t
 void RegisterTrunkSettingSheets();    // MMC 410, 413, 417-419, 421, 422
 void RegisterTenantTrunkSheet();      // MMC 420: one record per tenant
 void RegisterTrunkDeviceSheets();     // MMC 423, 427: their saves set the ports' device codes
+void RegisterTrunkCardSheets();       // MMC 424, 429, 431: one row per card
+void RegisterTrunkWideSheets();       // MMC 425 and 4251 per pair of trunks, 430 per trunk
+void RegisterTrunkEntrySheet();       // MMC 426: entries per pair of trunks, a page per entry number
 void RegisterTrunkPortSettingSheets(); // MMC 428, 434-436 per port; 432 the call log, view-only
 void RegisterTrunkPortTextSheets();   // MMC 433 the access matrix; 437 texts, 438 gains per port
 

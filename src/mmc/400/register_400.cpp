@@ -17,6 +17,9 @@ void RegisterMmcGroup_400()
     RegisterTrunkSettingSheets();
     RegisterTenantTrunkSheet();
     RegisterTrunkDeviceSheets();
+    RegisterTrunkCardSheets();
+    RegisterTrunkWideSheets();
+    RegisterTrunkEntrySheet();
     RegisterTrunkPortSettingSheets();
     RegisterTrunkPortTextSheets();
     RegisterAfterEditRules_400();

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "mmc/common/nibble_pair.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include <limits>
@@ -72,6 +73,8 @@ int CodeOfListText(MmcContext& context, const QString& text, int base)
 {
     if (!context.itemSelect || text.isEmpty())
         return kByteNotSet - base;
+    if (const auto code = ListCodeInRange(*context.itemSelect, text, base))
+        return *code;
     // A text the list does not hold gives 255, and 255 less the base is what "not set" is seen
     // as through the column's base; a text of a lower range stores the same.
     const int code = GetItemValue(*context.itemSelect, text, false) - base;
@@ -141,6 +144,24 @@ TrunkCell NumberCell(NumberCellRule rule)
             return rule.emptyStores;
         return TrunkLeadingNumber(text) - rule.shownOffset;
     };
+    return cell;
+}
+
+TrunkCell PlainNumberCell()
+{
+    TrunkCell cell;
+    cell.show = [](MmcContext&, const QVariant& stored, int) {
+        return stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt());
+    };
+    cell.store = [](MmcContext&, const QString& text, int) -> QVariant {
+        return text.isEmpty() ? 0 : TrunkLeadingNumber(text);
+    };
+    return cell;
+}
+
+TrunkCell WithColumnDefaultWithoutRecord(TrunkCell cell)
+{
+    cell.noRecord = [](MmcContext& context, int col) { return DefaultTextOfColumn(context, col); };
     return cell;
 }
 

@@ -24,8 +24,9 @@ int TrunkLeadingNumber(const QString& text);
 // Value-list text of text number `textId` of the MMC (gRsItemSelect / gRsSaveItemSelect); an
 // empty text when the list has none.
 QString ListText(MmcContext& context, int textId);
-// The code of a trimmed cell text: its text number less `base`; a text that no text of the list
-// matches (the empty text included) stores 255 less the base.
+// The code of a trimmed cell text: its code within the column's range of ten texts from `base`
+// when one of them is that text, else its text number less `base`; a text that no text of the
+// list matches (the empty text included) stores 255 less the base.
 int CodeOfListText(MmcContext& context, const QString& text, int base = 0);
 // The default text of a grid column: the item_default text whose number is the column.
 QString DefaultTextOfColumn(MmcContext& context, int col);
@@ -70,6 +71,11 @@ struct NumberCellRule {
     int emptyStores = 255;
 };
 TrunkCell NumberCell(NumberCellRule rule);
+// Plain number cell: the stored number as it is (255 included), Null as "0"; back the leading
+// number of the text, an emptied cell 0. A number the field cannot hold fails the save.
+TrunkCell PlainNumberCell();
+// The same cell kind, but a port without a record shows the column's default text.
+TrunkCell WithColumnDefaultWithoutRecord(TrunkCell cell);
 // Port-or-digits cell (16-bit): a value that table 724 holds as a port shows that port's
 // station number; any other value is a number packed as decimal digits. Back: a station number
 // of the tenant stores its port, one to four digits that are no station number are packed, an
@@ -81,7 +87,8 @@ struct TrunkColumn {
     int col;
     int field;
     TrunkCell cell;
-    int fromVersion = 0;   // filled and saved only from this database version (x100) on
+    int fromVersion = 0;        // filled and saved only from this database version (x100) on
+    int savedFromVersion = 0;   // filled whenever the layout draws it, saved only from this version on
 };
 
 // A cell text that its field cannot take: the save refuses the sheet, naming the cell and

@@ -19,23 +19,20 @@ bool columnApplies(const TrunkColumn& column)
     return gDbVersion >= column.fromVersion;
 }
 
+bool columnSaved(const TrunkColumn& column)
+{
+    return columnApplies(column) && gDbVersion >= column.savedFromVersion;
+}
+
 void fillRow(MmcContext& context, int row, db::Recordset* record, const std::vector<TrunkColumn>& columns)
 {
     GridModel& grid = context.grid();
     for (const TrunkColumn& column : columns) {
-        if (!columnApplies(column))
+        if (!columnApplies(column) || column.col >= grid.cols())
             continue;
         const QString text = record ? column.cell.show(context, record->field(column.field), column.col)
                                     : column.cell.showNoRecord(context, column.col);
         grid.setTextMatrix(row, column.col, text);
-    }
-}
-
-void writeColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<TrunkColumn>& columns)
-{
-    for (const TrunkColumn& column : columns) {
-        if (columnApplies(column))
-            StoreTrunkCell(context, record, row, column);
     }
 }
 
@@ -76,6 +73,14 @@ void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const T
     }
 }
 
+void StoreTrunkColumns(MmcContext& context, db::Recordset& record, int row, const std::vector<TrunkColumn>& columns)
+{
+    for (const TrunkColumn& column : columns) {
+        if (columnSaved(column) && column.col < context.grid().cols())
+            StoreTrunkCell(context, record, row, column);
+    }
+}
+
 void LayOutTrunkRows(MmcContext& context, int key)
 {
     SheetSurface* previous = gActiveSheet;
@@ -84,12 +89,14 @@ void LayOutTrunkRows(MmcContext& context, int key)
     gActiveSheet = previous;
 }
 
-void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns)
+void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, const TrunkRowExtra& more)
 {
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const bool found = FindPortRecord(context.table(), PortOfRow(grid, row));
-        fillRow(context, row, found ? &context.table() : nullptr, columns);
+        db::Recordset* record = FindPortRecord(context.table(), PortOfRow(grid, row)) ? &context.table() : nullptr;
+        fillRow(context, row, record, columns);
+        if (more)
+            more(row, record);
     }
 }
 
@@ -99,13 +106,16 @@ void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& colum
     FillTrunkRowColumns(context, columns);
 }
 
-void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow)
+void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow,
+                      const std::function<void(int row, db::Recordset& record)>& more)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = firstRow < 0 ? grid.fixedRows() : firstRow; row < grid.rows(); ++row) {
         editOrAdd(table, PortOfRow(grid, row));
-        writeColumns(context, row, table, columns);
+        StoreTrunkColumns(context, table, row, columns);
+        if (more)
+            more(row, table);
         table.update();
     }
 }

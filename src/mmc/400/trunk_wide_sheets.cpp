@@ -1,0 +1,212 @@
+// MMC 425, 4251 and 430: the wide trunk settings sheets. 425 and 4251 show a row per pair of
+// trunks (the first port's record) and save each row into both ports; 430 a row per trunk.
+// 425 and 430 keep two 4-bit codes in one byte, shown in two cells.
+#include "core/globals.h"
+#include "mmc/400/group_400.h"
+#include "mmc/400/trunk_rows.h"
+#include "mmc/common/nibble_pair.h"
+
+namespace q40 {
+
+namespace {
+
+// A port without a record shows the default text of every column.
+TrunkCell option(int base)
+{
+    return WithColumnDefaultWithoutRecord(CodeCell(base, NotSetShows::ColumnDefault, 255));
+}
+
+TrunkCell number()
+{
+    return WithColumnDefaultWithoutRecord(PlainNumberCell());
+}
+
+// A number shown one higher than stored; not set shows an empty cell and an emptied cell stores
+// 255. With `zeroIsNotSet` a "0" stores 255 as well (430), else it cannot be stored (425).
+TrunkCell countFromOne(bool zeroIsNotSet)
+{
+    TrunkCell cell = NumberCell({.shownOffset = 1});
+    if (zeroIsNotSet) {
+        cell.store = [store = cell.store](MmcContext& context, const QString& text, int col) -> QVariant {
+            return text == QLatin1String("0") ? QVariant(255) : store(context, text, col);
+        };
+    }
+    return WithColumnDefaultWithoutRecord(cell);
+}
+
+// A choice of three codes: texts base + 1 and base + 2 store 1 and 2, any other text 0, an
+// emptied cell 255.
+TrunkCell threeWay(int base)
+{
+    TrunkCell cell = option(base);
+    cell.store = [base](MmcContext& context, const QString& text, int) -> QVariant {
+        if (text.isEmpty())
+            return 255;
+        for (const int code : {1, 2})
+            if (text.compare(ListText(context, base + code).trimmed(), Qt::CaseInsensitive) == 0)
+                return code;
+        return 0;
+    };
+    return cell;
+}
+
+std::vector<TrunkColumn> numberColumns(int firstCol, int lastCol, int fieldOfFirst)
+{
+    std::vector<TrunkColumn> columns;
+    for (int col = firstCol; col <= lastCol; ++col)
+        columns.push_back({col, fieldOfFirst + col - firstCol, number()});
+    return columns;
+}
+
+std::vector<TrunkColumn> joined(std::vector<TrunkColumn> first, const std::vector<TrunkColumn>& more)
+{
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// From V2.60 some columns are hidden while system option 34 is off (still filled and saved).
+constexpr int kOption34Version = 260;
+
+struct NibbleField {
+    int field;
+    NibblePair cells;
+};
+
+bool drawn(const GridModel& grid, const NibbleField& nibbles)
+{
+    return nibbles.cells.high.col < grid.cols();
+}
+
+void fillNibbles(MmcContext& context, int row, db::Recordset* record, const NibbleField& nibbles)
+{
+    GridModel& grid = context.grid();
+    if (!drawn(grid, nibbles))
+        return;
+    const auto texts = record && context.itemSelect
+                           ? NibblePairTexts(*context.itemSelect, nibbles.cells, record->field(nibbles.field))
+                           : std::nullopt;
+    for (const NibbleCell& cell : {nibbles.cells.low, nibbles.cells.high}) {
+        QString text = DefaultTextOfColumn(context, cell.col);
+        if (texts)
+            text = cell.col == nibbles.cells.low.col ? texts->first : texts->second;
+        grid.setTextMatrix(row, cell.col, text);
+    }
+}
+
+void storeNibbles(MmcContext& context, int row, db::Recordset& record, const NibbleField& nibbles)
+{
+    if (!drawn(context.grid(), nibbles))
+        return;
+    if (!context.itemSelect)
+        throw std::runtime_error("the value list of the sheet is not open");
+    record.setField(nibbles.field, NibblePairByte(*context.itemSelect, context.grid(), row, nibbles.cells));
+}
+
+// ---- MMC 425: 31 fields, columns 3 to 33.
+const NibbleField kNibbles425{22, {{24, 40}, {25, 50}}};
+
+std::vector<TrunkColumn> columns425()
+{
+    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(10)}, {5, 3, option(20)}, {6, 4, option(30)}};
+    columns = joined(columns, numberColumns(7, 22, 5));
+    return joined(columns, {
+                               {23, 21, countFromOne(false)},
+                               {26, 23, option(60)},
+                               {27, 24, option(70), 0, 247},
+                               {28, 25, option(60), 0, 247},
+                               {29, 26, option(60), 0, 247},
+                               {30, 27, option(60), 0, 265},
+                               {31, 28, threeWay(80), 0, 269},
+                               {32, 29, option(40), 0, 269},
+                               {33, 30, option(60), 0, 410},
+                           });
+}
+
+// ---- MMC 4251: 20 fields, columns 3 to 22.
+std::vector<TrunkColumn> columns4251()
+{
+    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(0)}, {5, 3, option(10)}};
+    columns = joined(columns, numberColumns(6, 21, 4));
+    columns.push_back({22, 20, option(20), 0, 247});
+    return columns;
+}
+
+// ---- MMC 430: 33 fields, columns 2 to 35.
+const NibbleField kNibbles430{24, {{25, 50}, {26, 60}}};
+
+std::vector<TrunkColumn> columns430()
+{
+    TrunkCell count = NumberCell({});
+    std::vector<TrunkColumn> columns{{2, 1, option(0)},
+                                     {3, 2, option(10)},
+                                     {4, 3, option(20)},
+                                     {5, 4, option(30)},
+                                     {6, 5, WithColumnDefaultWithoutRecord(count)}};
+    columns = joined(columns, numberColumns(7, 22, 6));
+    return joined(columns, {
+                               {23, 22, countFromOne(true)},
+                               {24, 23, option(40)},
+                               {27, 25, option(70)},
+                               {28, 26, option(70)},
+                               {29, 27, option(80), 0, 247},
+                               {30, 28, option(70), 0, 247},
+                               {31, 29, option(70), 0, 247},
+                               {32, 30, option(70), 0, 247},
+                               {33, 31, threeWay(90), 0, 269},
+                               {34, 32, option(50), 0, 269},
+                               {35, 33, option(70), 0, 410},
+                           });
+}
+
+// The declared columns, the nibble cells when the sheet has them, and the columns option 34
+// hides. Pair sheets save each row into both ports of the pair.
+struct WideSheet {
+    std::vector<TrunkColumn> columns;
+    std::optional<NibbleField> nibbles;
+    std::vector<int> hiddenWithoutOption34;
+    bool pairs = false;
+};
+
+MmcProcs wideSheet(const WideSheet& sheet)
+{
+    return MmcProcs{
+        [sheet](MmcContext& context) {
+            LayOutTrunkRows(context, context.mmc);
+            FillTrunkRowColumns(context, sheet.columns, [&](int row, db::Recordset* record) {
+                if (sheet.nibbles)
+                    fillNibbles(context, row, record, *sheet.nibbles);
+            });
+            GridModel& grid = context.grid();
+            if (gDbVersion >= kOption34Version) {
+                grid.setColWidthMin(0);
+                for (const int col : sheet.hiddenWithoutOption34)
+                    if (!gOptOn34 && col < grid.cols())
+                        grid.setColWidth(col, 0);
+            }
+        },
+        [sheet](MmcContext& context) {
+            const auto write = [&](int row, db::Recordset& record) {
+                if (sheet.pairs)
+                    StoreTrunkColumns(context, record, row, sheet.columns);
+                if (sheet.nibbles)
+                    storeNibbles(context, row, record, *sheet.nibbles);
+            };
+            if (sheet.pairs)
+                SaveKeyedPairRows(context, write);
+            else
+                SaveTrunkColumns(context, sheet.columns, -1, write);
+            return true;
+        },
+    };
+}
+
+} // namespace
+
+void RegisterTrunkWideSheets()
+{
+    RegisterMmc(425, wideSheet({columns425(), kNibbles425, {27, 28, 29}, true}));
+    RegisterMmc(4251, wideSheet({columns4251(), std::nullopt, {22}, true}));
+    RegisterMmc(430, wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}));
+}
+
+} // namespace q40

@@ -1,0 +1,38 @@
+#pragma once
+#include "sheet/sheet_surface.h"
+#include <QString>
+
+// The key, numbering-plan and tenant sheets, MMC 720-739.
+namespace q40 {
+
+namespace print {
+class PrintContext;
+}
+
+// The group's fill, save and print, as the dispatchers and the print window call them for MMC
+// 720 to 739; each MMC's procedures are registered in the shared table
+// (mmc/common/mmc_registry.h). An MMC without procedures fills and saves nothing.
+void Set_SheetOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group);
+bool Update_DataToDbOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group);
+void PrintDataOfMmc_720(print::PrintContext& print, int mmc);
+
+// The number plan's view of another group (the group selector of MMC 724): which rows are
+// shown, the position numbers of the shown virtual-cabinet ports, the order of the rows and the
+// slot and position columns; the cells and table 724 are not read again.
+void Set_SheetOfMmc_724_byGroupName(const QString& groupKey);
+
+// Copies key set `keySetIndex` (an entry of gKeySetList) onto the keys (table 722) of every
+// station that takes it, all or nothing; a key set without keys copies nothing.
+void FetchKeyFromSystemToStation(int keySetIndex);
+
+// The per-MMC registrations, one function per family of sheets.
+void RegisterNumberPlan_724();
+void RegisterKeySheets_722();          // 722, 723
+void RegisterCardVersions_727();
+void RegisterNumberList_728();
+void RegisterTenantOptions_725();      // 725, 726
+void RegisterTenantEntries_729();      // 729, 730, 734
+void RegisterSlotAndGroupLists_731();  // 731, 735
+void RegisterDestinations_732();       // 732, 733
+
+} // namespace q40

@@ -1,0 +1,66 @@
+// MMC 728, a list of numbers with a second text: kept sorted by number (as text) and without
+// gaps; a saved list always holds at least the first entry.
+#include "core/open_database.h"
+#include "mmc/720/group_720.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/sheet_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
+
+namespace q40 {
+
+namespace {
+
+void fillNumberList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        table.findFirst(db::Criteria::eq(QStringLiteral("entry_no"), row - 1));
+        const bool found = !table.noMatch();
+        grid.setTextMatrix(row, 1, found ? TextCellText(table.field(1)) : QString());
+        grid.setTextMatrix(row, 2, found ? TextCellText(table.field(2)) : QString());
+    }
+}
+
+bool saveNumberList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Database& config = ConfigDatabase();
+    config.execute(QStringLiteral("DELETE * FROM 728"));
+    SortGridByColumn(grid, grid.fixedRows(), grid.rows() - 1, 1);
+    auto table = config.openRecordset(QStringLiteral("SELECT * FROM 728"));
+    int added = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row - grid.fixedRows() + 1));
+        const QString number = vb::Trim(grid.textMatrix(row, 1));
+        const QString name = vb::Trim(grid.textMatrix(row, 2));
+        if (number.isEmpty() && name.isEmpty())
+            continue;
+        table->addNew();
+        table->setField(0, added++);
+        table->setField(1, number);
+        table->setField(2, name);
+        table->update();
+    }
+    if (added == 0) {
+        table->addNew();
+        table->setField(0, 0);
+        table->setField(1, QString());
+        table->setField(2, QString());
+        table->update();
+    }
+    grid.select(0, 0);
+    return true;
+}
+
+} // namespace
+
+void RegisterNumberList_728()
+{
+    RegisterMmc(728, {fillNumberList, saveNumberList});
+}
+
+} // namespace q40

@@ -1,0 +1,114 @@
+// MMC 731 (the card slots marked for an action) and MMC 735 (a value per station group of type
+// 3): list sheets whose rows the fill adds, one per record found.
+#include "core/applicability.h"
+#include "core/capacity.h"
+#include "core/open_database.h"
+#include "core/port_lookup.h"
+#include "mmc/720/group_720.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/option_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kMarkedCode = 1;
+
+int addRow(GridModel& grid)
+{
+    const int row = grid.rows();
+    grid.setRows(row + 1);
+    return row;
+}
+
+void fillSlotList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    auto records = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 731 WHERE slot_no < 6 ORDER BY cabinet_no,slot_no"));
+    grid.setRows(grid.fixedRows());
+    for (; !records->eof(); records->moveNext()) {
+        if (IsByteNotSet(records->field(0)) || IsByteNotSet(records->field(1)))
+            continue;
+        const int row = addRow(grid);
+        grid.setTextMatrix(row, 0, QString::number(records->field(0).toInt() + 1));
+        grid.setTextMatrix(row, 1, QString::number(records->field(1).toInt() + 1));
+        grid.setTextMatrix(row, 2, QStringLiteral("AA"));
+        grid.setTextMatrix(row, 3, GetItemText(*context.itemSelect, 0));
+    }
+}
+
+// The table keeps the marked slots only: the list is an order to the system, not a setting.
+bool saveSlotList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Database& config = ConfigDatabase();
+    config.execute(QStringLiteral("DELETE * FROM 731"));
+    auto records = config.openRecordset(QStringLiteral("SELECT * FROM 731"));
+    const QString marked = GetItemText(*context.itemSelect, kMarkedCode);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (vb::Trim(grid.textMatrix(row, 3)) != marked)
+            continue;
+        records->addNew();
+        records->setField(0, int(vb::Val(grid.textMatrix(row, 0))) - 1);
+        records->setField(1, int(vb::Val(grid.textMatrix(row, 1))) - 1);
+        records->update();
+    }
+    return true;
+}
+
+void fillGroupValues(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    auto values = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 735 WHERE tenant_no = ?"), {context.tenant});
+    auto groups = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 601 WHERE tenant_no = ? and type = 3"), {context.tenant});
+    grid.setRows(grid.fixedRows());
+    for (; !groups->eof(); groups->moveNext()) {
+        const int row = addRow(grid);
+        const int port = gGroupPortBase1 + groups->field(1).toInt();
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, 1, GetNumberOfPort(port, context.tenant));
+        values->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+        const QVariant value = values->noMatch() ? QVariant() : values->field(2);
+        grid.setTextMatrix(row, 2, IsByteNotSet(value) ? QString() : QString::number(value.toInt() + 1));
+    }
+}
+
+bool saveGroupValues(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int port = int(vb::Val(grid.textMatrix(row, 0)));
+        const QString text = vb::Trim(grid.textMatrix(row, 2));
+        int value = 255;
+        if (!text.isEmpty()) {
+            value = int(vb::Val(text)) - 1;
+            if (value < 0 || value > 255)
+                RefuseCell(CellName(grid, row, 2), text);
+        }
+        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(QStringLiteral("port_no"), port));
+        if (table.noMatch()) {
+            table.addNew();
+            table.setField(0, port);
+            table.setField(1, context.tenant);
+        } else {
+            table.edit();
+        }
+        table.setField(2, value);
+        table.update();
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterSlotAndGroupLists_731()
+{
+    RegisterMmc(731, {fillSlotList, saveSlotList});
+    RegisterMmc(735, {fillGroupValues, saveGroupValues});
+}
+
+} // namespace q40

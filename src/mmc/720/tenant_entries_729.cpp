@@ -1,0 +1,166 @@
+// MMC 729 (rates of 16-bit words), 734 (tables of small numbers) and 730 (a sorted list of
+// texts with a number): numbered entries of a tenant, one per row. 729 and 734 are written by
+// keyed edit, every row; 730 is rewritten sorted by its text and without gaps.
+#include "core/applicability.h"
+#include "core/conversions.h"
+#include "core/open_database.h"
+#include "core/rounding.h"
+#include "mmc/720/group_720.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/option_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
+
+namespace q40 {
+
+namespace {
+
+std::unique_ptr<db::Recordset> openTenantRecords(int mmc, int tenant)
+{
+    return ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ?"),
+                                          {tenant});
+}
+
+// Rows of 729 and 734: row r is entry r - 2 (two title rows).
+QString entryField(int mmc)
+{
+    return mmc == 729 ? QStringLiteral("rate") : QStringLiteral("table_no");
+}
+
+QString valueText(int mmc, const QVariant& stored)
+{
+    if (mmc == 729)
+        return stored.isNull() || stored.toInt() == -1 ? QString() : QString::number(ToUnsigned16(stored.toInt()));
+    return IsByteNotSet(stored) ? QString() : QString::number(stored.toInt() + 1);
+}
+
+void fillEntryTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    auto records = openTenantRecords(context.mmc, context.tenant);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row - 1));
+        records->findFirst(db::Criteria::eq(entryField(context.mmc), row - 2));
+        const bool found = !records->noMatch();
+        for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
+            if (found)
+                grid.setTextMatrix(row, col, col + 1 < records->fieldCount() ? valueText(context.mmc, records->field(col + 1)) : QString());
+            else if (context.mmc == 734 && col == grid.fixedCols())
+                grid.setTextMatrix(row, col, QString::number(row - 1));   // the table's own number
+            else
+                grid.setTextMatrix(row, col, QString());
+        }
+    }
+}
+
+// What a cell stores: 729 a word (0-65535, stored signed, blank -1), 734 a byte from 1 (blank
+// 255). A value the field cannot hold refuses the save before anything is written.
+QVariant storedValue(MmcContext& context, int row, int col)
+{
+    const QString text = vb::Trim(context.grid().textMatrix(row, col));
+    const QString cell = CellName(context.grid(), row, col);
+    if (context.mmc == 729) {
+        if (text.isEmpty())
+            return -1;
+        return UnsignedWordOrRefuse(static_cast<long long>(roundHalfEven(vb::Val(text))), cell);
+    }
+    if (text.isEmpty())
+        return 255;
+    const int value = int(vb::Val(text)) - 1;
+    if (value < 0 || value > 255)
+        RefuseCell(cell, text);
+    return value;
+}
+
+bool saveEntryTable(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    const QString entry = entryField(context.mmc);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(entry, row - 2));
+        if (table.noMatch()) {
+            table.addNew();
+            table.setField(0, context.tenant);
+            table.setField(1, row - 2);
+        } else {
+            table.edit();
+        }
+        for (int col = grid.fixedCols(); col < grid.cols() && col + 1 < table.fieldCount(); ++col)
+            table.setField(col + 1, storedValue(context, row, col));
+        table.update();
+    }
+    return true;
+}
+
+// MMC 730: column 1 a text, column 2 a number from 1.
+void fillTextList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    auto records = openTenantRecords(730, context.tenant);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        records->findFirst(db::Criteria::eq(QStringLiteral("entry_no"), row - 1));
+        if (records->noMatch()) {
+            for (int col = grid.fixedCols(); col < grid.cols(); ++col)
+                grid.setTextMatrix(row, col, GetItemText(*context.itemDefault, col));
+            continue;
+        }
+        const QVariant text = records->field(2);
+        if (text.isNull() || vb::Trim(text.toString()).isEmpty()) {
+            grid.setTextMatrix(row, 1, QString());
+            grid.setTextMatrix(row, 2, QString());
+            continue;
+        }
+        grid.setTextMatrix(row, 1, text.toString());
+        grid.setTextMatrix(row, 2, IsByteNotSet(records->field(3)) ? QString() : QString::number(records->field(3).toInt() + 1));
+    }
+}
+
+bool saveTextList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Database& config = ConfigDatabase();
+    config.execute(QStringLiteral("DELETE * FROM 730 WHERE tenant_no = ?"), {context.tenant});
+    SortGridByColumn(grid, grid.fixedRows(), grid.rows() - 1, 1);
+    auto records = openTenantRecords(730, context.tenant);
+    int entry = 0;
+    const auto add = [&](const QString& text, int value) {
+        records->addNew();
+        records->setField(0, entry);
+        records->setField(1, context.tenant);
+        records->setField(2, text);
+        records->setField(3, value);
+        records->update();
+    };
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QString text = vb::Trim(grid.textMatrix(row, 1));
+        if (text.isEmpty())
+            continue;
+        const QString number = vb::Trim(grid.textMatrix(row, 2));
+        int value = 0;
+        if (!number.isEmpty()) {
+            value = int(vb::Val(number)) - 1;
+            if (value < 0 || value > 255)
+                RefuseCell(CellName(grid, row, 2), number);
+        }
+        add(text, value);
+        ++entry;
+    }
+    if (entry == 0)
+        add(QString(), 255);   // the placeholder of an emptied list
+    return true;
+}
+
+} // namespace
+
+void RegisterTenantEntries_729()
+{
+    RegisterMmc(729, {fillEntryTable, saveEntryTable});
+    RegisterMmc(734, {fillEntryTable, saveEntryTable});
+    RegisterMmc(730, {fillTextList, saveTextList});
+}
+
+} // namespace q40
