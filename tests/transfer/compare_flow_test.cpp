@@ -58,8 +58,6 @@ TEST_F(UploadComparison, CloseAbandonsTheUploadOnLine)
 
 TEST_F(UploadComparison, AChangedCardIsListedAndThenReachesTheSystem)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     startUpload(QStringLiteral("changed.QVM"));
     const QString file = gFilePath;
@@ -79,8 +77,8 @@ TEST_F(UploadComparison, AChangedCardIsListedAndThenReachesTheSystem)
 
     EXPECT_TRUE(gUploadDone);
     EXPECT_TRUE(gOnLine);  // the base items were fetched again
-    EXPECT_EQ(sim.configRows(QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
-    EXPECT_EQ(sim.configRows(QStringLiteral("8061")), rowsOf(file, QStringLiteral("8061")));
+    EXPECT_EQ(systemRows(QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
+    EXPECT_EQ(systemRows(QStringLiteral("8061")), rowsOf(file, QStringLiteral("8061")));
     EXPECT_EQ(rowsOf(workPath, QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
 }
 

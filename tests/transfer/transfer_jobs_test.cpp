@@ -2,6 +2,7 @@
 #include "shell/targets.h"
 #include "transfer/load_form.h"
 #include "transfer/select_item_form.h"
+#include "transfer/table_compare_form.h"
 #include "transfer/transfer_lists.h"
 #include "transfer/ui/frm_select_item.h"
 #include "transfer/verify_log.h"
@@ -53,6 +54,7 @@ protected:
         SelectItemForm form;
         form.Form_Load();
         chooseOnly(mmcs);
+        form.DispItemListIntoGrid();  // the grid shows the choice; the button reads it back
         form.chkUpload_Click(verify);
         form.cmdButton_Click(0);
         RunTransferJob(form.pressedButton());
@@ -81,8 +83,8 @@ TEST_F(TransferJobs, DownloadFillsANewFileWithTheSystemsItems)
     EXPECT_FALSE(gUploadDone);  // a download does not set it
     EXPECT_EQ(CurrentLoadForm(), nullptr);
     // The file holds the system's cards and ports.
-    EXPECT_EQ(rowsOf(newFile, QStringLiteral("806")), rowsOf(systemPath, QStringLiteral("806")));
-    EXPECT_EQ(rowsOf(newFile, QStringLiteral("8061")).size(), rowsOf(systemPath, QStringLiteral("8061")).size());
+    EXPECT_EQ(rowsOf(newFile, QStringLiteral("806")), systemRows(QStringLiteral("806")));
+    EXPECT_EQ(rowsOf(newFile, QStringLiteral("8061")).size(), systemRows(QStringLiteral("8061")).size());
 }
 
 TEST_F(TransferJobs, ARefusedItemStopsTheDownloadWithItsTitle)
@@ -124,8 +126,6 @@ TEST_F(TransferJobs, CancelStopsAfterTheCurrentItemSilently)
 
 TEST_F(TransferJobs, PlainUploadSendsEveryItemInOrderAndEndsWithItsTime)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     const QString file = fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     gDbConfig->execute(QStringLiteral("UPDATE 806 SET card_id = 38 WHERE cabinet_no = 0 AND slot_no = 3"));
@@ -139,13 +139,11 @@ TEST_F(TransferJobs, PlainUploadSendsEveryItemInOrderAndEndsWithItsTime)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith(LoadTitleString(2260) + QStringLiteral("\r\n") + LoadTitleString(20002) + QStringLiteral(" [ ")));
     EXPECT_TRUE(workingCopyIsBack());
-    EXPECT_EQ(sim.configRows(QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
+    EXPECT_EQ(systemRows(QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
 }
 
 TEST_F(TransferJobs, AFrameRefusedInTheFourthItemEndsTheUploadOffLine)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     const std::vector<int> base = BaseTransferItems(Direction::Upload, 411, 1);
@@ -184,8 +182,6 @@ protected:
 
 TEST_F(VerifiedUpload, AFaithfulSystemGivesSameForEveryItemWithData)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     runJob(1, {}, true);
@@ -214,8 +210,6 @@ TEST_F(VerifiedUpload, AFaithfulSystemGivesSameForEveryItemWithData)
 
 TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     sim.scriptReadBack(144, q40sim::ReadBackFault::AlterByte, 1, 2);  // the card of cabinet 0, slot 0
@@ -251,8 +245,6 @@ TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
 
 TEST_F(VerifiedUpload, CancelInTheUploadStepWritesNoLog)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     CancelAt cancel(1);
@@ -270,8 +262,6 @@ TEST_F(VerifiedUpload, CancelInTheUploadStepWritesNoLog)
 
 TEST_F(VerifiedUpload, TwoRunsKeepOnlyTheSecondLog)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("first.QVM"));
     runJob(1, {}, true);
@@ -286,8 +276,6 @@ TEST_F(VerifiedUpload, TwoRunsKeepOnlyTheSecondLog)
 
 TEST_F(VerifiedUpload, AnEmptyTableIsNotSentAndHasNoData)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     gDbConfig->execute(QStringLiteral("DELETE FROM 857"));

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/code_tables.h"
 #include "core/globals.h"
+#include "core/settings.h"
 #include "core/lang.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -52,6 +53,7 @@ protected:
         ASSERT_TRUE(CopyProgramDb(QStringLiteral("init_Q40.mdb"), systemPath));
         QString error;
         ASSERT_TRUE(q40sim::FillDefaultHardware(systemPath, &error)) << error.toStdString();
+        fillSystemBaseItems();
         prepareSystem();
 
         q40sim::Simulator::Options options;
@@ -88,6 +90,25 @@ protected:
 
     virtual void prepareSystem() {}
 
+    // Gives the system's base items records, so an upload sends each of them (an empty table
+    // sends nothing): a number plan of the first ports (a few frames), tenants of a few ports,
+    // the system parameters and the country.
+    void fillSystemBaseItems()
+    {
+        auto db = db::Database::open(systemPath);
+        db->execute(QStringLiteral("UPDATE 806 SET slot_option = 255 WHERE slot_option IS NULL"));
+        auto ports = db->openRecordset(QStringLiteral("SELECT port_no FROM 8061 WHERE port_no < 24 ORDER BY port_no"));
+        for (; !ports->eof(); ports->moveNext()) {
+            const int port = ports->field(0).toInt();
+            db->execute(QStringLiteral("INSERT INTO 724 (port_no, Device, tenant1_no, tenant2_no) VALUES (?, 255, ?, '')"),
+                        {port, QString::number(2000 + port)});
+        }
+        for (int port = 0; port < 4; ++port)
+            db->execute(QStringLiteral("INSERT INTO 803 (cabinet_no, slot_no, port_no, tenant_no) VALUES (0, 0, ?, 0)"), {port});
+        db->execute(QStringLiteral("INSERT INTO 805 (param0) VALUES (1)"));
+        db->execute(QStringLiteral("INSERT INTO 812 (country_id) VALUES (1)"));
+    }
+
     void goOnLine()
     {
         ASSERT_TRUE(ConnectToSystem(link::kLinkPort));
@@ -111,12 +132,6 @@ protected:
         return path;
     }
 
-    // Whether the build carries the record layouts of the hardware items every upload sends.
-    static bool uploadsCanRun()
-    {
-        return link::FindWireRecordLayout(18).has_value() && link::FindWireRecordLayout(131).has_value();
-    }
-
     // The items the program asked for or sent, in order, with the op of their first frame.
     std::vector<int> itemsFromProgram(int op) const
     {
@@ -134,16 +149,30 @@ protected:
         return items;
     }
 
-    std::vector<QVariantList> rowsOf(const QString& path, const QString& table) const
+    // The records of a table, one text a record ("a|b|c"), so a difference reads plainly.
+    std::vector<std::string> rowsOf(const QString& path, const QString& table) const
     {
-        std::vector<QVariantList> rows;
+        std::vector<std::string> rows;
         auto db = db::Database::open(path, true);
         auto rs = db->openRecordset(QStringLiteral("SELECT * FROM ") + table);
         for (; !rs->eof(); rs->moveNext()) {
-            QVariantList row;
+            QStringList row;
             for (int i = 0; i < rs->fieldCount(); ++i)
-                row.append(rs->field(i));
-            rows.push_back(row);
+                row << (rs->field(i).isNull() ? QStringLiteral("null") : rs->field(i).toString());
+            rows.push_back(row.join(QLatin1Char('|')).toStdString());
+        }
+        return rows;
+    }
+
+    // The simulator's records of a table, as rowsOf writes them.
+    std::vector<std::string> systemRows(const QString& table) const
+    {
+        std::vector<std::string> rows;
+        for (const QVariantList& record : sim.configRows(table)) {
+            QStringList row;
+            for (const QVariant& v : record)
+                row << (v.isNull() ? QStringLiteral("null") : v.toString());
+            rows.push_back(row.join(QLatin1Char('|')).toStdString());
         }
         return rows;
     }

@@ -44,8 +44,6 @@ protected:
 
 TEST_F(TransferScreens, TheProgressWindowAfterAVerifiedUploadAndTheTableItOpens)
 {
-    if (!uploadsCanRun())
-        GTEST_SKIP() << "the hardware items 18 and 131 have no record layout in this build";
     InstallTransferWindowViews();
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
