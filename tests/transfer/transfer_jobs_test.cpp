@@ -7,6 +7,7 @@
 #include "transfer/ui/frm_select_item.h"
 #include "transfer/verify_log.h"
 #include "transfer_link_fixture.h"
+#include <QDir>
 #include <QTimer>
 
 namespace q40::test {
@@ -21,16 +22,20 @@ void chooseOnly(std::initializer_list<int> mmcs)
         e.chosen = std::find(mmcs.begin(), mmcs.end(), e.mmc_no) != mmcs.end() ? 255 : 0;
 }
 
-// Presses Cancel of the transfer window once the job has reached item `index`.
+// Presses Cancel of the transfer window once the job has reached item `index`. With
+// `flagLost` the link's cancel flag is cleared at once, as the next exchange clears it when the
+// press falls between two items: the window must remember the press itself.
 class CancelAt {
 public:
-    explicit CancelAt(int index)
+    explicit CancelAt(int index, bool flagLost = false)
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this, index] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, index, flagLost] {
             LoadForm* form = CurrentLoadForm();
             if (!form || pressed_ || form->lstLoad().listIndex() < index)
                 return;
             form->cmdCancel_Click();
+            if (flagLost)
+                gLinkCancel = false;
             pressed_ = true;
             greyed_ = !form->cancelEnabled();
         });
@@ -109,19 +114,24 @@ TEST_F(TransferJobs, ARefusedItemStopsTheDownloadWithItsTitle)
 TEST_F(TransferJobs, CancelStopsAfterTheCurrentItemSilently)
 {
     goOnLine();
-    fileFromWorkingCopy(QStringLiteral("existing.QVM"));
-    CancelAt cancel(1);
-    runJob(2, {100});
+    for (const bool flagLost : {false, true}) {
+        SCOPED_TRACE(flagLost ? "the link's flag cleared by the next exchange" : "the link's flag kept");
+        sim.clearLog();
+        scripted.clear();
+        fileFromWorkingCopy(QStringLiteral("existing.QVM"));
+        CancelAt cancel(1, flagLost);
+        runJob(2, {100});
 
-    EXPECT_TRUE(cancel.pressed());
-    EXPECT_TRUE(cancel.greyed());
-    const std::vector<int> asked = itemsFromProgram(link::OpRequest);
-    EXPECT_GE(asked.size(), 2u);
-    EXPECT_LE(asked.size(), 3u);
-    EXPECT_TRUE(messages().isEmpty());
-    EXPECT_TRUE(workingCopyIsBack());
-    EXPECT_TRUE(gOnLine);
-    EXPECT_EQ(CurrentLoadForm(), nullptr);
+        EXPECT_TRUE(cancel.pressed());
+        EXPECT_TRUE(cancel.greyed());
+        const std::vector<int> asked = itemsFromProgram(link::OpRequest);
+        EXPECT_GE(asked.size(), 2u);
+        EXPECT_LE(asked.size(), 3u);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_TRUE(workingCopyIsBack());
+        EXPECT_TRUE(gOnLine);
+        EXPECT_EQ(CurrentLoadForm(), nullptr);
+    }
 }
 
 TEST_F(TransferJobs, PlainUploadSendsEveryItemInOrderAndEndsWithItsTime)
@@ -165,6 +175,12 @@ protected:
     {
         TransferJobs::SetUp();
         QFile::remove(VerifyLogPath());
+        QDir().rmdir(VerifyLogPath());
+    }
+    void TearDown() override
+    {
+        QDir().rmdir(VerifyLogPath());
+        TransferJobs::TearDown();
     }
     int rowOfItem(int item) const
     {
@@ -289,6 +305,66 @@ TEST_F(VerifiedUpload, AnEmptyTableIsNotSentAndHasNoData)
     ASSERT_GT(row, 0);
     EXPECT_EQ(form->grdMMC().textMatrix(row, 1), LoadForm::kNoData);
     EXPECT_EQ(form->grdMMC().cellBackColorAt(row, 1), LoadForm::kNoDataColor);
+}
+
+// A verified upload that fails on the link names the item with the texts of its step, goes
+// off-line, leaves nothing after the item sent or asked for, and writes no log.
+struct LinkFailureCase {
+    const char* step;
+    bool readBack;
+    int text;
+    int title;
+};
+
+class VerifiedUploadFailure : public VerifiedUpload, public ::testing::WithParamInterface<LinkFailureCase> {};
+
+TEST_P(VerifiedUploadFailure, NamesTheItemAndGoesOffLine)
+{
+    const LinkFailureCase& c = GetParam();
+    goOnLine();
+    fileFromWorkingCopy(QStringLiteral("upload.QVM"));
+    const std::vector<int> base = BaseTransferItems(Direction::Upload, 411, 1);
+    const int failing = base[3];  // the number plan: several frames
+    if (c.readBack)
+        sim.script(failing, q40sim::Reaction::Refuse);
+    else
+        sim.scriptUploadFrame(failing, 2, q40sim::UploadAnswer::Refuse);
+
+    runJob(1, {}, true);
+
+    EXPECT_TRUE(scripted.shownMessage(GetTreeText(failing) + QStringLiteral("\r\n\r\n") + LoadTitleString(c.text),
+                                      LoadTitleString(c.title)))
+        << messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(gOnLine);
+    const std::vector<int> sent = itemsFromProgram(link::OpUploadMiddle);
+    const std::vector<int> asked = itemsFromProgram(link::OpRequest);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), base[4]), c.readBack ? 1 : 0);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), base[4]), 0);
+    EXPECT_FALSE(QFile::exists(VerifyLogPath()));
+    LoadForm* form = CurrentLoadForm();
+    ASSERT_NE(form, nullptr);  // it stays, to be closed
+    EXPECT_EQ(form->cancelCaption(), LoadTitleString(102));
+    EXPECT_TRUE(form->cancelEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, VerifiedUploadFailure,
+                         ::testing::Values(LinkFailureCase{"upload", false, 2300, 2301},
+                                           LinkFailureCase{"read-back", true, 2309, 2308}),
+                         [](const auto& info) { return info.param.readBack ? "ReadBack" : "Upload"; });
+
+TEST_F(VerifiedUpload, ALogThatCannotBeWrittenIsReported)
+{
+    goOnLine();
+    fileFromWorkingCopy(QStringLiteral("upload.QVM"));
+    ASSERT_TRUE(QDir().mkpath(VerifyLogPath()));  // a folder where the log would go
+    runJob(1, {}, true);
+
+    EXPECT_TRUE(scripted.shownMessage(LoadTitleString(30100).arg(VerifyLogPath()), LoadTitleString(112)))
+        << messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(workingCopyIsBack());
+    EXPECT_TRUE(gOnLine);
+    ASSERT_NE(CurrentLoadForm(), nullptr);
+    EXPECT_EQ(CurrentLoadForm()->cancelCaption(), LoadTitleString(102));
 }
 
 } // namespace
