@@ -228,7 +228,7 @@ TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
 {
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
-    sim.scriptReadBack(144, q40sim::ReadBackFault::AlterByte, 1, 2);  // the card of cabinet 0, slot 0
+    sim.scriptReadBack(144, q40sim::ReadBackFault::AlterByte, 1, 4);  // the card of cabinet 0, slot 0
 
     runJob(1, {}, true);
 
@@ -250,7 +250,10 @@ TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(gCompareTable, 806);
     EXPECT_FALSE(form->enabled());
-    EXPECT_EQ(view->cellMarkAt(0, 1, 3), TableCompareForm::CellMark::Modified);
+    EXPECT_EQ(view->cellMarkAt(0, 1, 3), TableCompareForm::CellMark::Modified);  // the card only
+    EXPECT_EQ(view->cellMarkAt(1, 1, 3), TableCompareForm::CellMark::Modified);
+    EXPECT_EQ(view->cellMarkAt(0, 1, 2), TableCompareForm::CellMark::Same);
+    EXPECT_EQ(view->cellMarkAt(0, 2, 3), TableCompareForm::CellMark::Same);
     CloseTableCompareForm();
     EXPECT_TRUE(form->enabled());
 

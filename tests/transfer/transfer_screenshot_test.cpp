@@ -1,8 +1,9 @@
-// Renders the transfer window after a verified upload with one "Not Same" item, and the table view
+// Renders the item selection, the transfer window after a verified upload with one "Not Same" item, and the table view
 // that item opens, so that a person can look at them. Set Q40_SCREENSHOT_DIR to keep the pictures.
 #include "transfer/load_form.h"
 #include "transfer/select_item_form.h"
 #include "transfer/table_compare_form.h"
+#include "transfer/ui/frm_select_item.h"
 #include "transfer/ui/transfer_views.h"
 #include "transfer_link_fixture.h"
 #include <QApplication>
@@ -42,20 +43,25 @@ protected:
     }
 };
 
-TEST_F(TransferScreens, TheProgressWindowAfterAVerifiedUploadAndTheTableItOpens)
+TEST_F(TransferScreens, TheSelectionTheProgressWindowAfterAVerifiedUploadAndTheTableItOpens)
 {
     InstallTransferWindowViews();
     goOnLine();
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
-    sim.scriptReadBack(144, q40sim::ReadBackFault::AlterByte, 1, 2);
+    sim.scriptReadBack(144, q40sim::ReadBackFault::AlterByte, 1, 4);  // the card of cabinet 0, slot 0
     gTransferMode = 1;
-    SelectItemForm selection;
-    selection.Form_Load();
-    for (MmcListEntry& e : gLoadItems)
-        e.chosen = 0;
-    selection.chkUpload_Click(true);
-    selection.cmdButton_Click(0);
-    RunTransferJob(0);
+    int pressed = -1;
+    {
+        frmSelectItem selection;
+        selection.show();
+        save(&selection, QStringLiteral("transfer_select.png"));
+        selection.form().chkAll_Click(false);
+        selection.form().chkUpload_Click(true);
+        save(&selection, QStringLiteral("transfer_select_cleared.png"));
+        selection.form().cmdButton_Click(0);
+        pressed = selection.form().pressedButton();
+    }
+    RunTransferJob(pressed);
 
     QWidget* window = topLevel(QStringLiteral("frmLoad"));
     ASSERT_NE(window, nullptr);

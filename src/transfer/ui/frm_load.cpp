@@ -32,7 +32,7 @@ frmLoad::frmLoad(transfer::LoadForm& form, QWidget* parent)
     state->addWidget(cancel_, 0, 1, 2, 1);
     layout->addLayout(state);
     steps_ = new GridView(&form_.grdStatus(), this);
-    steps_->setMinimumHeight(1200 / kTwipsPerPixel);
+    steps_->setFixedHeight(1500 / kTwipsPerPixel);  // its four rows; the item list takes the rest
     layout->addWidget(steps_);
 
     connect(cancel_, &QPushButton::clicked, this, [this] { form_.cmdCancel_Click(); });
