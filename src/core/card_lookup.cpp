@@ -4,6 +4,10 @@
 #include "core/open_database.h"
 #include "platform/db/db_error.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace q40 {
 
 namespace {
@@ -25,7 +29,77 @@ bool appliesAsStored(const db::Recordset& rs)
                         rs.field(QStringLiteral("Version")).toString());
 }
 
+// The applicable port ranges of port_info, in table order; the cards of table 806 by cabinet
+// and slot (the first row of each, as a find gives it), read when a port first needs them.
+struct CardSnapshot {
+    struct Range {
+        int start;
+        int end;
+        int cabinet;
+        int slot;
+    };
+    std::vector<Range> ranges;
+    std::optional<std::map<std::pair<int, int>, QVariant>> cards;
+
+    static CardSnapshot read()
+    {
+        CardSnapshot s;
+        auto ranges = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?"),
+                                                        {gSystemIndex});
+        for (; !ranges->eof(); ranges->moveNext()) {
+            if (!appliesAsStored(*ranges))
+                continue;
+            s.ranges.push_back({ranges->field(QStringLiteral("Start")).toInt(), ranges->field(QStringLiteral("End")).toInt(),
+                                ranges->field(QStringLiteral("cabinet")).toInt(),
+                                ranges->field(QStringLiteral("slot")).toInt()});
+        }
+        return s;
+    }
+
+    void readCards()
+    {
+        std::map<std::pair<int, int>, QVariant> byPlace;
+        auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 806"));
+        for (; !rs->eof(); rs->moveNext()) {
+            const QVariant cabinet = rs->field(QStringLiteral("cabinet_no"));
+            const QVariant slot = rs->field(QStringLiteral("slot_no"));
+            if (cabinet.isNull() || slot.isNull())
+                continue;   // a find by cabinet and slot never matches Null
+            byPlace.try_emplace({cabinet.toInt(), slot.toInt()}, rs->field(QStringLiteral("card_id")));
+        }
+        cards = std::move(byPlace);
+    }
+
+    int cardOf(int port)
+    {
+        for (const Range& r : ranges) {
+            if (port < r.start || port > r.end)
+                continue;
+            if (r.cabinet >= kPhysicalCabinets || r.slot >= kCardSlots)
+                return -1;
+            if (!cards)
+                readCards();
+            const auto card = cards->find({r.cabinet, r.slot});
+            if (card == cards->end())
+                return -1;
+            return static_cast<std::int16_t>(notNull(card->second, "806.card_id").toInt());
+        }
+        return -1;
+    }
+};
+
+int gScopes = 0;
+std::optional<CardSnapshot> gSnapshot;
+
 } // namespace
+
+CardLookupScope::CardLookupScope() { ++gScopes; }
+
+CardLookupScope::~CardLookupScope()
+{
+    if (--gScopes == 0)
+        gSnapshot.reset();
+}
 
 QString GetCardName(int cardId)
 {
@@ -40,27 +114,13 @@ QString GetCardName(int cardId)
 
 int GetCardOfPort(int port)
 {
-    auto ranges = ReferenceDatabase()
-                      .openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?"), {gSystemIndex});
-    for (; !ranges->eof(); ranges->moveNext()) {
-        if (!appliesAsStored(*ranges))
-            continue;
-        const int start = ranges->field(QStringLiteral("Start")).toInt();
-        const int end = ranges->field(QStringLiteral("End")).toInt();
-        if (port < start || port > end)
-            continue;
-        const int cabinet = ranges->field(QStringLiteral("cabinet")).toInt();
-        const int slot = ranges->field(QStringLiteral("slot")).toInt();
-        if (cabinet >= kPhysicalCabinets || slot >= kCardSlots)
-            return -1;
-        auto cards = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 806"));
-        cards->findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), cabinet) &&
-                         db::Criteria::eq(QStringLiteral("slot_no"), slot));
-        if (cards->noMatch())
-            return -1;
-        return static_cast<std::int16_t>(notNull(cards->field(QStringLiteral("card_id")), "806.card_id").toInt());
+    if (gScopes == 0) {
+        CardSnapshot once = CardSnapshot::read();
+        return once.cardOf(port);
     }
-    return -1;
+    if (!gSnapshot)
+        gSnapshot = CardSnapshot::read();
+    return gSnapshot->cardOf(port);
 }
 
 } // namespace q40

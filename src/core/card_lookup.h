@@ -13,4 +13,15 @@ QString GetCardName(int cardId);
 // cabinet 0 or 1, slots 0 to 5, or its slot has no row in table 806.
 int GetCardOfPort(int port);
 
+// While one of these lives (a sheet being laid out and filled, a list of ports being built),
+// GetCardOfPort reads port_info and table 806 once and answers every port from what it read;
+// outside, every call reads them afresh. Scopes nest.
+class CardLookupScope {
+public:
+    CardLookupScope();
+    ~CardLookupScope();
+    CardLookupScope(const CardLookupScope&) = delete;
+    CardLookupScope& operator=(const CardLookupScope&) = delete;
+};
+
 } // namespace q40

@@ -1,6 +1,7 @@
 #include "core/wait_message.h"
 #include "core/link_flags.h"
 #include "core/main_window_port.h"
+#include "platform/timing.h"
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -92,6 +93,18 @@ void CancelWait()
     gReplyOk = false;
     gReplyReceived = true;
     changed();
+}
+
+void EndEveryWait()
+{
+    if (timing::activeWaits() > 0)
+        CancelWait();
+    timing::endAllWaits();
+}
+
+void ResumeWaits()
+{
+    timing::resumeWaits();
 }
 
 } // namespace q40

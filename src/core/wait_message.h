@@ -38,6 +38,12 @@ void SetWaitCancelVisible(bool visible);
 // as failed (gReplyOk off, gReplyReceived on), stops the reply timer and disables itself.
 void CancelWait();
 
+// The program is closing: every wait in progress ends as Cancel would end it, and a wait that
+// starts while the code under them unwinds ends at once, until ResumeWaits.
+void EndEveryWait();
+// Waits run again (the code under the ended waits has returned).
+void ResumeWaits();
+
 // The window that draws the box; it is told after every change. Not owned.
 class WaitMessageView {
 public:

@@ -9,6 +9,10 @@
 #include "platform/db/database.h"
 #include "platform/text/codec.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 namespace q40 {
 
 using namespace link;
@@ -91,7 +95,9 @@ void storeBuiltInRecord(db::Recordset& rs, const std::vector<LayoutRun>& runs, i
 }
 
 // After the number plan: the device code of every port from the card map, then from the port
-// blocks that belong to no slot (read later, so they win). Each step that fails is skipped.
+// blocks that belong to no slot (given later, so they win). A code the field does not take is
+// skipped and the one given before it stays. The codes are gathered first and the plan is walked
+// once: searching the plan for every port made storing the plan take most of going on-line.
 void rebuildDevices(db::Database& config)
 {
     std::unique_ptr<db::Recordset> plan;
@@ -100,38 +106,58 @@ void rebuildDevices(db::Database& config)
     } catch (const db::DbError&) {
         return;
     }
-    const auto setDevice = [&plan](const QVariant& port, const QVariant& device) {
-        writeField([&] {
-            plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
-            if (plan->noMatch())
-                return;
-            plan->edit();
-            plan->setField(kDeviceField, device);
-            plan->update();
-        });
-    };
-
+    // The codes each port is given, in the order they are given.
+    std::map<int, std::vector<QVariant>> given;
     try {
         auto cards = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
-        for (; !cards->eof(); cards->moveNext())
-            setDevice(cards->field(0), cards->field(1));
+        for (; !cards->eof(); cards->moveNext()) {
+            const QVariant port = cards->field(0);
+            if (!port.isNull())
+                given[port.toInt()].push_back(cards->field(1));
+        }
     } catch (const db::DbError&) {
     }
+    if (gDbSheetInfo) {
+        try {
+            auto blocks = gDbSheetInfo->openRecordset(
+                QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and slot = 255 ORDER BY device"),
+                {int(gSystemIndex)});
+            for (; !blocks->eof(); blocks->moveNext()) {
+                if (!IsRowApplicable(*blocks))
+                    continue;
+                const QVariant device = blocks->field(QStringLiteral("Device"));
+                const int first = blocks->field(QStringLiteral("Start")).toInt();
+                const int last = blocks->field(QStringLiteral("End")).toInt();
+                for (int port = first; port <= last; ++port)
+                    given[port].push_back(device);
+            }
+        } catch (const db::DbError&) {
+        }
+    }
 
-    if (!gDbSheetInfo)
-        return;
+    // The first row of each port takes the last code given to it that its field takes.
+    std::set<int> done;
     try {
-        auto blocks = gDbSheetInfo->openRecordset(
-            QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and slot = 255 ORDER BY device"),
-            {int(gSystemIndex)});
-        for (; !blocks->eof(); blocks->moveNext()) {
-            if (!IsRowApplicable(*blocks))
+        for (; !plan->eof(); plan->moveNext()) {
+            const QVariant port = plan->field(0);
+            if (port.isNull() || !done.insert(port.toInt()).second)
                 continue;
-            const QVariant device = blocks->field(QStringLiteral("Device"));
-            const int first = blocks->field(QStringLiteral("Start")).toInt();
-            const int last = blocks->field(QStringLiteral("End")).toInt();
-            for (int port = first; port <= last; ++port)
-                setDevice(port, device);
+            const auto codes = given.find(port.toInt());
+            if (codes == given.end())
+                continue;
+            for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
+                try {
+                    plan->edit();
+                    plan->setField(kDeviceField, *code);
+                    plan->update();
+                    break;
+                } catch (const db::DbError&) {
+                    try {
+                        plan->cancelUpdate();
+                    } catch (const db::DbError&) {
+                    }
+                }
+            }
         }
     } catch (const db::DbError&) {
     }
@@ -162,9 +188,11 @@ bool StoreItemToDb(int itemId, int total)
 
     try {
         db::Transaction transaction(config);
-        auto rs = config.openRecordset(QStringLiteral("SELECT * FROM ") + tableName);
-        if (rs->recordCount() > 0)
-            config.execute(QStringLiteral("DELETE * FROM ") + tableName);
+        // The item replaces the table: emptied first, so that its old rows are not read in.
+        config.execute(QStringLiteral("DELETE * FROM ") + tableName);
+        std::unique_ptr<db::Recordset> rs;
+        if (records > 0)
+            rs = config.openRecordset(QStringLiteral("SELECT * FROM ") + tableName);
 
         const auto builtIn = BuiltInLayout(layout->table, fieldCount, recordLength, gDbVersion, WireDirection::Receive);
         int pos = 0;
@@ -188,7 +216,8 @@ bool StoreItemToDb(int itemId, int total)
             if (builtIn)
                 pos = recordStart + recordLength;
         }
-        rs->close();
+        if (rs)
+            rs->close();
         if (layout->table == kNumberPlanTable)
             rebuildDevices(config);
         transaction.commit();

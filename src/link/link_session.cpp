@@ -15,9 +15,13 @@
 #include "shell/targets.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 namespace q40::link {
 
@@ -44,6 +48,14 @@ LinkObjects& objects()
     return o;
 }
 
+// The waits in progress, innermost last, each with the moment that an arrival may not carry it
+// past (none for an item's reply, which may take as long as its frames keep coming).
+std::vector<std::optional<QDeadlineTimer>>& waitLimits()
+{
+    static std::vector<std::optional<QDeadlineTimer>> limits;
+    return limits;
+}
+
 void showFailure(int firstText, int secondText)
 {
     const QString second = secondText > 0 ? LoadTitleString(secondText) : QString();
@@ -52,12 +64,14 @@ void showFailure(int firstText, int secondText)
 }
 
 // ConnectToSystem's way out on failure: the busy box goes, the socket closes, the user is told.
+// A user who pressed Cancel (or closed the program) is not told that the connection failed.
 bool failConnect(int firstText, int secondText)
 {
     HideWaitMessage();
     if (Socket().state() != LinkSocket::StateClosed)
         Socket().close();
-    showFailure(firstText, secondText);
+    if (!gLinkCancel)
+        showFailure(firstText, secondText);
     return false;
 }
 
@@ -70,8 +84,13 @@ LinkSocket& Socket()
 
 void EnableReplyTimer()
 {
-    // The interval is read at every start, so a changed timing setting holds at once.
-    objects().replyTimer->start(timing::scaledMs(kReplyTimeoutMs));
+    // The interval is read at every start, so a changed timing setting holds at once. A wait with
+    // a limit of its own ends at that limit, however often arrivals restart the timer.
+    int interval = timing::scaledMs(kReplyTimeoutMs);
+    const auto& limits = waitLimits();
+    if (!limits.empty() && limits.back())
+        interval = int(std::clamp<qint64>(limits.back()->remainingTime(), 0, interval));
+    objects().replyTimer->start(interval);
 }
 
 void DisableReplyTimer()
@@ -84,12 +103,47 @@ bool ReplyTimerActive()
     return objects().replyTimer->isActive();
 }
 
-void WaitForReply()
+void WaitForReply(int limitMs)
 {
+    auto& limits = waitLimits();
+    if (limitMs > 0)
+        limits.emplace_back(QDeadlineTimer(limitMs, Qt::PreciseTimer));
+    else
+        limits.emplace_back(std::nullopt);
     EnableReplyTimer();
     gReplyReceived = false;
-    timing::waitUntil([] { return gReplyReceived; }, INT_MAX);
+    const bool ended = timing::waitUntil([] { return gReplyReceived; }, INT_MAX);
+    limits.pop_back();
+    if (!ended) {
+        // The program is closing: the wait ends as Cancel would end it.
+        DisableReplyTimer();
+        gLinkCancel = true;
+        gReplyOk = false;
+        gReplyReceived = true;
+    }
 }
+
+bool Waiting()
+{
+    return !waitLimits().empty();
+}
+
+namespace {
+
+// While going on-line the program is not on-line yet, but a wait for the system is running: a
+// refused or reset connection ends it at once, with no message here (ConnectToSystem reports).
+bool failWaitOfGoingOnLine()
+{
+    if (gOnLine || !Waiting())
+        return false;
+    DisableReplyTimer();
+    gReplyOk = false;
+    gReplyReceived = true;
+    gReceiving = false;
+    return true;
+}
+
+} // namespace
 
 void OnSocketConnect()
 {
@@ -114,9 +168,11 @@ void LinkLost(int promptText)
 
 void OnSocketClose()
 {
-    // A close or failure matters only while on-line; going on-line ends by the time-out.
+    // On-line the link is lost; while going on-line the wait fails at once; otherwise nothing.
     if (gOnLine)
         LinkLost(texts::LinkLost);
+    else
+        failWaitOfGoingOnLine();
 }
 
 void OnSocketError(int code, const QString&)
@@ -125,6 +181,8 @@ void OnSocketError(int code, const QString&)
         LinkLost(texts::OversizedReply);
     else if (gOnLine)
         LinkLost(texts::LinkLost);
+    else
+        failWaitOfGoingOnLine();
 }
 
 void OnReplyTimer()
@@ -160,40 +218,9 @@ void ResetLinkState()
     gReplyOk = true;
 }
 
-bool ConnectToSystem(int port)
-{
-    if (port != kReloginPort)
-        ShowWaitMessage(LoadTitleString(texts::Connecting), LoadTitleString(texts::PleaseWait));
-    LinkSocket& socket = Socket();
-    if (socket.state() != LinkSocket::StateClosed)
-        socket.close();
+namespace {
 
-    // The pause is a plain sleep: no event may run between closing and connecting.
-    QThread::msleep(static_cast<unsigned long>(timing::scaledMs(kConnectPauseMs)));
-    gReplyReceived = false;
-    socket.connectTo(gIpAddr, port);
-    gReplyOk = true;
-    WaitForReply();
-    DisableReplyTimer();
-    if (!gReplyOk)
-        return failConnect(texts::LinkFailed, texts::NoConnection);
-
-    SendRequestAndWait(SystemItemId, SubSession, QString());
-    if (port == kReloginPort)
-        return true;  // the outer session start goes on with this outcome
-    if (!gReplyOk)
-        return failConnect(texts::LinkFailed, 0);
-
-    if (gUserMode == 1) {
-        SendRequestAndWait(UserModeItemId, SubWholeItem, QString());
-        if (!gReplyOk)
-            return failConnect(texts::LinkFailed, 0);
-    }
-    HideWaitMessage();
-    return true;
-}
-
-void SendRequestAndWait(int itemId, int sub, const QString& text)
+void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs)
 {
     const QByteArray frame = BuildRequestFrame(itemId, static_cast<std::uint8_t>(sub), text);
     ResetLinkState();
@@ -207,8 +234,54 @@ void SendRequestAndWait(int itemId, int sub, const QString& text)
     if (itemId == SystemItemId && sub == SubSessionEnd)
         return;  // no reply is awaited for the session end
     SetProgress(ProgressBar::Busy, 0);
-    WaitForReply();
+    WaitForReply(limitMs);
     DisableReplyTimer();
+}
+
+} // namespace
+
+bool ConnectToSystem(int port)
+{
+    if (port != kReloginPort) {
+        ShowWaitMessage(LoadTitleString(texts::Connecting), LoadTitleString(texts::PleaseWait));
+        SetWaitCancelVisible(true);
+    }
+    LinkSocket& socket = Socket();
+    if (socket.state() != LinkSocket::StateClosed)
+        socket.close();
+
+    // The pause is a plain sleep: no event may run between closing and connecting.
+    QThread::msleep(static_cast<unsigned long>(timing::scaledMs(kConnectPauseMs)));
+    gReplyReceived = false;
+    socket.connectTo(gIpAddr, port);
+    gReplyOk = true;
+    gLinkCancel = false;
+    // Each step of the session start has the reply time as its whole limit: a peer that
+    // trickles bytes cannot hold the program in "Connecting" (a fetched item may take longer).
+    const int limit = timing::scaledMs(kReplyTimeoutMs);
+    WaitForReply(limit);
+    DisableReplyTimer();
+    if (!gReplyOk)
+        return failConnect(texts::LinkFailed, texts::NoConnection);
+
+    sendRequestAndWait(SystemItemId, SubSession, QString(), limit);
+    if (port == kReloginPort)
+        return true;  // the outer session start goes on with this outcome
+    if (!gReplyOk)
+        return failConnect(texts::LinkFailed, 0);
+
+    if (gUserMode == 1) {
+        sendRequestAndWait(UserModeItemId, SubWholeItem, QString(), limit);
+        if (!gReplyOk)
+            return failConnect(texts::LinkFailed, 0);
+    }
+    HideWaitMessage();
+    return true;
+}
+
+void SendRequestAndWait(int itemId, int sub, const QString& text)
+{
+    sendRequestAndWait(itemId, sub, text, 0);
 }
 
 void DisconnectFromSystem()

@@ -35,8 +35,12 @@ void EnableReplyTimer();     // (re)starts the 30 s
 void DisableReplyTimer();
 bool ReplyTimerActive();
 
-// Enables the reply timer, clears gReplyReceived and yields until it is set.
-void WaitForReply();
+// Enables the reply timer, clears gReplyReceived and yields until it is set. Arrivals restart
+// the timer; with a limit (ms, already scaled) they cannot carry the wait past it. When the
+// program closes during the wait, it ends as Cancel would end it.
+void WaitForReply(int limitMs = 0);
+// True while a wait for the system runs.
+bool Waiting();
 
 // Event handlers of the socket and the timer (the arrival handler is in link_receive.h).
 void OnSocketConnect();

@@ -1,7 +1,9 @@
 #include "link/record_layout.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "platform/db/change_stamp.h"
 #include "platform/db/database.h"
+#include <map>
 #include <array>
 
 namespace q40::link {
@@ -52,31 +54,77 @@ bool isTextException(int table, int field, int width, WireDirection direction)
 
 } // namespace
 
+namespace {
+
+// The applicable layout of every item, read in one pass over db_info for the reference database
+// as it was then and the configuration's version, country and system.
+struct LayoutCache {
+    db::ChangeStamp reference;
+    int dbVersion = -1;
+    int countryId = -1;
+    int systemIndex = -1;
+    std::map<int, WireRecordLayout> byItem;
+};
+
+LayoutCache& layoutCache()
+{
+    static LayoutCache cache;
+    return cache;
+}
+
+WireRecordLayout layoutOfRow(const db::Recordset& rs, int msgId)
+{
+    WireRecordLayout layout;
+    layout.msgId = msgId;
+    layout.table = rs.field(kTableColumn).toInt();
+    layout.fieldCount = rs.field(kFieldCountColumn).toInt();
+    layout.recordLength = rs.field(kRecordLengthColumn).toInt();
+    for (int j = 0; j < layout.fieldCount; ++j) {
+        const int column = kFirstWidthColumn + j;
+        const QVariant width = column < rs.fieldCount() ? rs.field(column) : QVariant();
+        layout.widths.push_back(width.isNull() ? 1 : width.toInt());
+    }
+    return layout;
+}
+
+// The first applicable row of each item, in table order. False when the table could not be read.
+bool readWireRecordLayouts(std::map<int, WireRecordLayout>& byItem)
+{
+    try {
+        auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM db_info"));
+        for (; !rs->eof(); rs->moveNext()) {
+            const QVariant msgId = rs->field(QStringLiteral("msg_id"));
+            if (msgId.isNull() || byItem.count(msgId.toInt()) || !IsRowApplicable(*rs))
+                continue;
+            byItem.emplace(msgId.toInt(), layoutOfRow(*rs, msgId.toInt()));
+        }
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::optional<WireRecordLayout> FindWireRecordLayout(int msgId)
 {
     if (!gDbSheetInfo)
         return std::nullopt;
-    try {
-        auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM db_info"));
-        const auto criteria = db::Criteria::eq(QStringLiteral("msg_id"), msgId);
-        for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria)) {
-            if (!IsRowApplicable(*rs))
-                continue;
-            WireRecordLayout layout;
-            layout.msgId = msgId;
-            layout.table = rs->field(kTableColumn).toInt();
-            layout.fieldCount = rs->field(kFieldCountColumn).toInt();
-            layout.recordLength = rs->field(kRecordLengthColumn).toInt();
-            for (int j = 0; j < layout.fieldCount; ++j) {
-                const int column = kFirstWidthColumn + j;
-                const QVariant width = column < rs->fieldCount() ? rs->field(column) : QVariant();
-                layout.widths.push_back(width.isNull() ? 1 : width.toInt());
-            }
-            return layout;
-        }
-    } catch (const db::DbError&) {
+    // db_info is read once, not once an item: opening the wide table cost more than storing most
+    // items. It is read again when the reference database or the configuration changes.
+    LayoutCache& cache = layoutCache();
+    const db::ChangeStamp stamp = db::StampOf(*gDbSheetInfo);
+    if (!(cache.reference == stamp) || cache.dbVersion != gDbVersion || cache.countryId != gCountryId
+        || cache.systemIndex != gSystemIndex) {
+        LayoutCache fresh{stamp, gDbVersion, gCountryId, gSystemIndex, {}};
+        if (!readWireRecordLayouts(fresh.byItem))
+            return std::nullopt;   // not kept: the next item tries again
+        cache = std::move(fresh);
     }
-    return std::nullopt;
+    const auto found = cache.byItem.find(msgId);
+    if (found == cache.byItem.end())
+        return std::nullopt;
+    return found->second;
 }
 
 GenericField GenericFieldKind(int table, int field, int width, WireDirection direction)

@@ -1,5 +1,6 @@
 #include "platform/timing.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -9,6 +10,15 @@
 namespace q40::timing {
 
 namespace {
+
+int gActiveWaits = 0;
+bool gWaitsEnded = false;
+
+// Counts a running wait for as long as it runs, on every way out.
+struct WaitCount {
+    WaitCount() { ++gActiveWaits; }
+    ~WaitCount() { --gActiveWaits; }
+};
 
 double scaleFactor()
 {
@@ -29,6 +39,9 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (done())
         return true;
+    if (gWaitsEnded)
+        return false;
+    const WaitCount counted;
     QDeadlineTimer deadline(qMax(timeoutMs, 0), Qt::PreciseTimer);
     // Wakes the loop at the deadline even when nothing else happens.
     QTimer wake;
@@ -36,7 +49,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     wake.setTimerType(Qt::PreciseTimer);
     QEventLoop loop;
     while (!done()) {
-        if (deadline.hasExpired())
+        if (gWaitsEnded || deadline.hasExpired())
             return false;
         if (!wake.isActive())
             wake.start(int(qMax<qint64>(deadline.remainingTime(), 0)));
@@ -49,5 +62,19 @@ void pause(int ms)
 {
     waitUntil([] { return false; }, ms);
 }
+
+int activeWaits() { return gActiveWaits; }
+
+void endAllWaits()
+{
+    gWaitsEnded = true;
+    // Wakes a wait that sleeps for events, so that it sees the flag now.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+}
+
+bool waitsEnded() { return gWaitsEnded; }
+
+void resumeWaits() { gWaitsEnded = false; }
 
 } // namespace q40::timing

@@ -74,22 +74,38 @@ void PreviewDocument::setPageSetup(const PageSetup& setup)
     setup_ = setup;
 }
 
-QStringList PreviewDocument::printedLines() const
+std::vector<QStringList> PreviewDocument::pagedLines() const
 {
-    const int width = geometry().charsPerLine;
-    QStringList lines;
-    for (const QString& paragraph : paragraphs_)
-        lines += WrapParagraph(paragraph, width);
-    return lines;
+    const PageGeometry g = geometry();
+    const int perPage = std::max(1, g.linesPerPage);
+    // Records: a paragraph that begins with a blank goes on the record of the one before it.
+    std::vector<QStringList> records;
+    for (const QString& paragraph : paragraphs_) {
+        const QStringList lines = WrapParagraph(paragraph, g.charsPerLine);
+        if (records.empty() || !paragraph.startsWith(QLatin1Char(' ')))
+            records.emplace_back();
+        records.back() += lines;
+    }
+    std::vector<QStringList> pages(1);
+    for (const QStringList& record : records) {
+        // A record that fits on a page is not cut: it starts a new page when this one is too full.
+        const int room = perPage - int(pages.back().size());
+        if (record.size() > room && record.size() <= perPage && !pages.back().isEmpty())
+            pages.emplace_back();
+        for (const QString& line : record) {
+            if (pages.back().size() >= perPage)
+                pages.emplace_back();
+            pages.back().append(line);
+        }
+    }
+    return pages;
 }
 
 int PreviewDocument::pageCount() const
 {
     if (!started_)
         return 0;
-    const int perPage = geometry().linesPerPage;
-    const int lines = int(printedLines().size());
-    return std::max(1, (lines + perPage - 1) / perPage);
+    return int(pagedLines().size());
 }
 
 std::vector<PageText> PreviewDocument::pages() const
@@ -98,14 +114,13 @@ std::vector<PageText> PreviewDocument::pages() const
     if (!started_)
         return result;
     const PageGeometry g = geometry();
-    const QStringList lines = printedLines();
-    const int count = std::max(1, int((lines.size() + g.linesPerPage - 1) / g.linesPerPage));
-    for (int n = 1; n <= count; ++n) {
+    const std::vector<QStringList> paged = pagedLines();
+    for (int n = 1; n <= int(paged.size()); ++n) {
         PageText page;
         page.number = n;
         page.header = ComposeBand(SplitBand(header_, n), g.charsPerLine);
         page.footer = ComposeBand(SplitBand(footer_, n), g.charsPerLine);
-        page.lines = lines.mid(qsizetype(n - 1) * g.linesPerPage, g.linesPerPage);
+        page.lines = paged[size_t(n - 1)];
         result.push_back(page);
     }
     return result;

@@ -58,7 +58,9 @@ public:
     PageGeometry geometry() const { return PageGeometry::of(setup_); }
 
     // 0 before any document was started; a started document has at least one page, which
-    // holds the header and footer alone when no paragraph was added.
+    // holds the header and footer alone when no paragraph was added. A record (a paragraph
+    // and the paragraphs after it that begin with a blank, its continuation lines) is not cut
+    // by a page end when it fits on one page.
     int pageCount() const;
     // Page 1 to pageCount.
     PageText page(int number) const;
@@ -68,7 +70,9 @@ public:
     QString text() const;
 
 private:
-    QStringList printedLines() const;
+    // The printed lines of each page. The lines of one record (a paragraph and the paragraphs
+    // after it that begin with a blank) stay on one page where they fit on one.
+    std::vector<QStringList> pagedLines() const;
 
     QString header_;
     QString footer_;

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/port_lookup.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/text/codec.h"
 #include "platform/vb/runtime.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
@@ -203,6 +204,24 @@ void refuseAfterFailure(GridModel& grid, int row, int col)
     }
 }
 
+// A typed text is stored and sent in the language's code page: a character it has no code for
+// would reach the telephone system as "?". The edit is refused, naming those characters. Cells
+// with a value list take only the list's texts, and are left to it.
+bool refusedByCodePage(SheetSurface& sheet, GridModel& grid, int row, int col, const QString& text)
+{
+    if (!IsSheetWindow(&sheet) || !grid.comboList().isEmpty())
+        return false;
+    const QString missing = codec::unencodable(text);
+    if (missing.isEmpty())
+        return false;
+    QStringList quoted;
+    for (const uint c : missing.toUcs4())
+        quoted << QLatin1Char('"') + QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1) + QLatin1Char('"');
+    Refuse(grid, row, col, RuleText(Text::NotInCodePage).arg(quoted.join(QStringLiteral(", "))),
+           RuleText(Text::InputError));
+    return true;
+}
+
 } // namespace
 
 void grdForm_AfterEdit(SheetSurface& sheet, int row, int col)
@@ -212,6 +231,8 @@ void grdForm_AfterEdit(SheetSurface& sheet, int row, int col)
     try {
         const QString text = trimmedCell(grid, row, col);
         if (text == gOldCellText)
+            return;
+        if (refusedByCodePage(sheet, grid, row, col, text))
             return;
         const int mmc = MmcOf(sheet);
         const CellRule rule = LookupCellRule(RuleTable::AfterEdit, mmc, RowKeyOf(grid, mmc, row), col);

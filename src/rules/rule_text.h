@@ -35,6 +35,7 @@ constexpr int CutQuestion = 2394;
 constexpr int NoDevice = 10000;
 constexpr int AllStations = 10001;
 constexpr int LineTypeWord = 10003;      // also accepted by line types 7630 and 7631
+constexpr int NotInCodePage = 30054;     // %1: the characters the language's code page cannot hold
 } // namespace Text
 
 } // namespace q40::rules

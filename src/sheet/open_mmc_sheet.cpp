@@ -136,6 +136,11 @@ bool ShowNewMmcSheet()
     SheetWindow* window = host->createSheetWindow();
     if (!window)
         return false;
+    if (window->readFailed()) {
+        // The user was told the file is damaged; an empty sheet would say there is nothing in it.
+        host->discardSheetWindow(*window);
+        return false;
+    }
     host->showSheetWindow(*window);
     return true;
 }

@@ -62,6 +62,7 @@ void ListPartialSettingItems(int mmc, const PartialEntrySink& add)
 
 void ListPartialSettingPorts(int mmc, const PartialEntrySink& add)
 {
+    const CardLookupScope cards;
     try {
         auto ports = OpenPortsOfLineType(mmc);
         if (!ports)

@@ -1,6 +1,8 @@
 #include "sheet/sheet_dispatch.h"
+#include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "platform/db/db_error.h"
 #include "sheet/group_registry.h"
 #include "sheet/save_refusal.h"
 #include "sheet/sheet_globals.h"
@@ -131,6 +133,19 @@ void reportGroupMissing(SheetSurface& sheet, int mmc)
     ShowMessage(LoadTitleString(SheetText::NotFilled).arg(mmc), SheetText::NotFilledTitle, MsgIcon::Information);
 }
 
+// The fill met a damaged file. Its procedures trap their errors and would leave the sheet
+// looking empty; the user is told once, and nothing of it can be saved or printed.
+void reportDamagedRead(SheetSurface& sheet)
+{
+    sheet.setReadFailed(true);
+    sheet.setNoData(true);
+    sheet.tbrChild().setButtonEnabled(SheetButton::Save, false);
+    sheet.tbrChild().setButtonEnabled(SheetButton::Print, false);
+    const QString file = gDbConfig ? gDbConfig->path() : QString();
+    ShowMessage(LoadTitleString(SheetText::DamagedFile).arg(file, db::LastDamage()), SheetText::DamagedFileTitle,
+                MsgIcon::Critical);
+}
+
 // Runs the group's fill; false when it stopped part way.
 bool fillGroup(const SheetGroupProcs& procs, SheetSurface& sheet, int mmc, int tenant, int group)
 {
@@ -170,6 +185,10 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;
+    const CardLookupScope cards;   // the port and card tables read once for the sheet
+    const quint64 damageBefore = db::DamageCount();
+    const auto damaged = [damageBefore] { return db::DamageCount() != damageBefore; };
+    sheet->setReadFailed(false);
     try {
         ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
         const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
@@ -178,17 +197,22 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
             reportGroupMissing(*sheet, mmc);
         } else if (fillGroup(*procs, *sheet, mmc, tenant, group)) {
             placeGrids(*sheet, mmc, group);
-            noticeEmptySheet(*sheet, mmc);
-            sortBySortColumn(sheet->grdForm());
+            if (!damaged()) {
+                noticeEmptySheet(*sheet, mmc);
+                sortBySortColumn(sheet->grdForm());
+            }
         } else {
             placeGrids(*sheet, mmc, group);
-            reportFillFailed(*sheet, mmc);
+            if (!damaged())   // a damaged file is said once, below
+                reportFillFailed(*sheet, mmc);
         }
         sheet->grdForm().select(0, 0);
     } catch (const std::exception& e) {
         // The fill is abandoned where it failed; the sheet shows what it got so far.
         qWarning("Fill of MMC %d ended early: %s", mmc, e.what());
     }
+    if (damaged())
+        reportDamagedRead(*sheet);
 }
 
 SaveOutcome Update_DataToDbOfMmc(int mmc, int tenant, int group)

@@ -1,4 +1,5 @@
 #include "sheet/sheet_layout.h"
+#include "core/card_lookup.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -179,6 +180,8 @@ void layOutSizes(GridModel& grid, const db::Recordset& rs)
 
 void Draw_SheetOfMmc(int mmc, int tenant, int group)
 {
+    // The port and card tables are read once for the whole sheet, not once a row.
+    const CardLookupScope cards;
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;

@@ -44,6 +44,9 @@ public:
     // Unsaved edits in this sheet.
     virtual bool sheetChanged() const = 0;
     virtual void setSheetChanged(bool on) = 0;
+    // The fill met a damaged file: what the sheet shows is not what the file holds.
+    virtual bool readFailed() const = 0;
+    virtual void setReadFailed(bool on) = 0;
 };
 
 // The models of one sheet, held together.
@@ -64,6 +67,7 @@ struct SheetModels {
     bool noData = false;
     bool fillFailed = false;
     bool sheetChanged = false;
+    bool readFailed = false;
 };
 
 // A surface that holds its models: the base of both the sheet window (which adds the
@@ -90,6 +94,8 @@ public:
     void setNoData(bool on) override { m_.noData = on; }
     bool fillFailed() const override { return m_.fillFailed; }
     void setFillFailed(bool on) override { m_.fillFailed = on; }
+    bool readFailed() const override { return m_.readFailed; }
+    void setReadFailed(bool on) override { m_.readFailed = on; }
     bool sheetChanged() const override { return m_.sheetChanged; }
     void setSheetChanged(bool on) override { m_.sheetChanged = on; }
 

@@ -222,4 +222,11 @@ void SheetWindow::unloaded()
         gActiveSheet = nullptr;
 }
 
+void SheetWindow::discarded()
+{
+    unloaded_ = true;
+    if (gActiveSheet == this)
+        gActiveSheet = nullptr;
+}
+
 } // namespace q40

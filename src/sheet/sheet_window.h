@@ -113,6 +113,8 @@ public:
     void activated();
     // The window is going away: the open-sheet count drops, and no global keeps pointing at it.
     void unloaded();
+    // The window goes before it was shown (it was never counted as open).
+    void discarded();
 
 private:
     TextBoxModel txtMmcGo_;

@@ -22,6 +22,8 @@ public:
     virtual SheetWindow* createSheetWindow() = 0;
     // Shows a window made by createSheetWindow, modeless, as the active child.
     virtual void showSheetWindow(SheetWindow& window) = 0;
+    // Drops a window made by createSheetWindow without showing it.
+    virtual void discardSheetWindow(SheetWindow& window) { window.discarded(); }
     // Creates the partial-setting window for the MMC named by gSelectedMmc (its initialisation
     // fills its lists) and shows it; null when this host has none.
     virtual SelectPortWindow* openSelectPortWindow() { return nullptr; }

@@ -5,7 +5,9 @@
 #include "core/lang.h"
 #include "core/version_text.h"
 #include "platform/db/db_error.h"
+#include "platform/db/durability.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/file_mode.h"
 #include "platform/paths.h"
 #include "platform/vb/runtime.h"
 #include "shell/file_header.h"
@@ -70,11 +72,23 @@ bool copyTemplateTo(const QString& target)
     if (source.error() != QFileDevice::NoError || !part.flush())
         return false;
     part.close();
+    // The scratch file is private; the copy gets the mode of the file it replaces, or a new
+    // file's mode.
+    if (!files::setMode(part.fileName(), files::modeFor(info.absoluteFilePath())))
+        return false;
     // rename() replaces an existing file in one step, so the target is never half written.
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return false;
     part.setAutoRemove(false);
     return true;
+}
+
+// The working copy is made anew whenever the program goes on-line: its commits (one for each item
+// fetched from the system) need not wait for the disk.
+void keepWorkingCopyFast(const QString& path)
+{
+    if (gDbConfig && samePath(path, paths::workDbPath()))
+        db::SetDurable(*gDbConfig, false);
 }
 
 // The header record of a file as the check reads it.
@@ -159,6 +173,9 @@ int finalStep()
 int checkFileForm(bool transfer)
 {
     gDbConfig = db::Database::open(gFilePath);
+    // Intact tables over damaged pages would open and show every sheet empty.
+    if (!gDbConfig->quickCheck().isEmpty())
+        return kCheckUnreadable;
     FileRecord file = readFileRecord(*gDbConfig);
 
     if (header::IsMissing(file.systemId))
@@ -289,6 +306,7 @@ bool MakeTemplateCopy(const QString& path)
         return false;
     try {
         gDbConfig = db::Database::open(path);
+        keepWorkingCopyFast(path);
         return true;
     } catch (const db::DbError&) {
         return false;
@@ -310,6 +328,7 @@ bool OpenWorkingCopy()
     if (QFileInfo::exists(work)) {
         try {
             gDbConfig = db::Database::open(work);
+            keepWorkingCopyFast(work);
             return true;
         } catch (const db::DbError&) {
             // a damaged working copy is made anew below

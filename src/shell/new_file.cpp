@@ -1,6 +1,7 @@
 #include "shell/new_file.h"
 #include "core/globals.h"
 #include "platform/db/db_error.h"
+#include "platform/file_mode.h"
 #include "shell/config_file.h"
 #include "shell/number_plan.h"
 #include "shell/targets.h"
@@ -49,6 +50,8 @@ void fillNewFile(const header::FileHeader& fileHeader)
 
 bool CreateConfigurationFile(const QString& path, const header::FileHeader& fileHeader)
 {
+    // Taken before anything is written: a file replaced keeps its mode, a new one gets the umask's.
+    const unsigned mode = files::modeFor(path);
     const QString scratch = scratchNameBeside(path);
     if (scratch.isEmpty())
         return false;
@@ -58,7 +61,8 @@ bool CreateConfigurationFile(const QString& path, const header::FileHeader& file
             fillNewFile(fileHeader);
             gDbConfig.reset();
             const QString target = QFileInfo(path).absoluteFilePath();
-            done = std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) == 0;
+            done = files::setMode(scratch, mode) &&
+                   std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) == 0;
             if (done)
                 gDbConfig = db::Database::open(target);
         } catch (const db::DbError&) {

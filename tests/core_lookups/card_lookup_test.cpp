@@ -52,5 +52,28 @@ TEST_F(Cards, ANullCardReachesTheCaller)
     EXPECT_THROW(GetCardOfPort(3), db::DbError);
 }
 
+TEST_F(Cards, InsideALookupScopeTheTablesAreReadOnceAndGiveTheSameAnswers)
+{
+    placeCard(1, 3, 72);
+    placeCard(0, 1, 48);
+    std::vector<int> outside;
+    for (int port = 0; port < 520; ++port)
+        outside.push_back(GetCardOfPort(port));
+    {
+        const CardLookupScope sheet;
+        for (int port = 0; port < 520; ++port)
+            EXPECT_EQ(GetCardOfPort(port), outside[size_t(port)]) << "port " << port;
+        // Read once: a change made while the scope lives is not seen inside it.
+        placeCard(1, 3, 80);
+        EXPECT_EQ(GetCardOfPort(210), 72);
+    }
+    EXPECT_EQ(GetCardOfPort(210), 80) << "the next sheet reads the tables again";
+    {
+        const CardLookupScope sheet;
+        placeCard(0, 0, QVariant());
+        EXPECT_THROW(GetCardOfPort(3), db::DbError) << "a Null card still reaches the caller";
+    }
+}
+
 } // namespace
 } // namespace q40::test

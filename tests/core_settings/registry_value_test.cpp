@@ -108,4 +108,38 @@ TEST_F(SettingsTest, WritesReplaceTheFileWholeAndKeepLinesTheyDoNotChange)
     EXPECT_EQ(leftovers, QStringList{QFileInfo(filePath()).fileName()}) << "no temporary file left behind";
 }
 
+// The file is kept after a read; a change made on disk by anyone else is read at the next read,
+// whether the file is rewritten in place, replaced, or removed.
+TEST_F(SettingsTest, AFileChangedOnDiskIsReadAgain)
+{
+    const auto writeFile = [](const QByteArray& text) {
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    writeFile("[FORMDEF]\nUSE_LANG=1\n");
+    EXPECT_EQ(read("FORMDEF", "USE_LANG"), "1");
+    EXPECT_EQ(read("FORMDEF", "USE_LANG"), "1");
+    // Same size, same second: rewritten in place by an editor.
+    writeFile("[FORMDEF]\nUSE_LANG=7\n");
+    EXPECT_EQ(read("FORMDEF", "USE_LANG"), "7");
+    // Replaced by another file.
+    const QString other = filePath() + ".new";
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[FORMDEF]\nUSE_LANG=13\nAPPRUN=1\n");
+    }
+    QFile::remove(filePath());
+    ASSERT_TRUE(QFile::rename(other, filePath()));
+    EXPECT_EQ(read("FORMDEF", "USE_LANG"), "13");
+    // The program's own write is read back.
+    ASSERT_TRUE(save("FORMDEF", "USE_LANG", "4"));
+    EXPECT_EQ(read("FORMDEF", "USE_LANG"), "4");
+    EXPECT_EQ(read("FORMDEF", "APPRUN"), "1");
+    // Removed: every value reads as its default again.
+    removeFile();
+    EXPECT_EQ(read("FORMDEF", "USE_LANG", "none"), "none");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/wait_message.h"
 #include "link/online.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace q40::test {
@@ -101,13 +102,32 @@ INSTANTIATE_TEST_SUITE_P(Answers, SessionRefused,
                                            SessionAnswer{"no answer in time", Reaction::Silence, 0, 0},
                                            SessionAnswer{"closed instead of an answer", Reaction::Close, 0, 0}));
 
-TEST_F(Session, NoListenerEndsByTheTimeOutWithTheConnectionMessage)
+TEST_F(Session, NoListenerIsReportedAtOnceWithTheConnectionMessage)
 {
-    fastTimeOuts();
     link::SetPortRedirect(link::kLinkPort, sim.filePort());
     sim.stop();
+    const int limit = timing::scaledMs(link::kReplyTimeoutMs);
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_FALSE(ConnectToSystem(link::kLinkPort));
+    EXPECT_LT(clock.elapsed(), limit / 2) << "a refused connection does not wait for the time-out";
     EXPECT_TRUE(shown(failure(2157, 9191), 2228));
+    EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateClosed);
+}
+
+TEST_F(Session, APeerThatTricklesTheSessionStartIsCutOffAtTheLimit)
+{
+    fastTimeOuts();
+    const int limit = timing::scaledMs(link::kReplyTimeoutMs);
+    // One byte far inside every time-out: each arrival would restart the reply timer, and the
+    // 80 bytes of the answer would take several time-outs.
+    sim.setTrickleInterval(limit / 15);
+    sim.script(254, Reaction::Trickle);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ConnectToSystem(link::kLinkPort));
+    EXPECT_LT(clock.elapsed(), 3 * limit) << "the session start has one limit in all";
+    EXPECT_TRUE(shown(failure(2157, 0), 2228));
     EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateClosed);
 }
 

@@ -111,6 +111,34 @@ TEST(PreviewDocument, PageCountFollowsTheLinesAndThePaper)
     }
 }
 
+TEST(PreviewDocument, ARecordStaysOnOnePageWhereItFits)
+{
+    PreviewDocument doc;
+    doc.startDoc();
+    for (int i = 1; i <= 65; ++i)
+        doc.addParagraph(QString("(%1) one line").arg(i));
+    // Three lines of one station: its later lines begin with blanks.
+    doc.addParagraph("(  66) first");
+    doc.addParagraph("       second");
+    doc.addParagraph("       third");
+    doc.addParagraph("(  67) next");
+    doc.endDoc();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.page(1).lines.size(), 65) << "the page ends before the record rather than inside it";
+    EXPECT_EQ(doc.page(2).lines, QStringList({"(  66) first", "       second", "       third", "(  67) next"}));
+
+    // A record longer than a page cannot stay whole: it is cut where the page ends.
+    doc.startDoc();
+    doc.addParagraph("(1) short");
+    doc.addParagraph("(2) long");
+    for (int i = 0; i < 70; ++i)
+        doc.addParagraph("    more");
+    doc.endDoc();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.page(1).lines.size(), 67);
+    EXPECT_EQ(doc.page(2).lines.size(), 72 - 67);
+}
+
 TEST(PreviewDocument, EachPageCarriesItsHeaderFooterAndLines)
 {
     PreviewDocument doc;

@@ -11,6 +11,10 @@
 #include "sheet/sheet_surface.h"
 #include "print/ui/show_print_window.h"
 #include <QAction>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTest>
+#include "core/lang.h"
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -236,6 +240,61 @@ TEST_F(PrintWindowTest, ALongDocumentIsPagedAndOpensSelectRange)
     EXPECT_EQ(doc.page(3).footer.trimmed(), "16-Dec-26" + QString(92 - 9 - 8, ' ') + " Page 3");
     EXPECT_EQ(window.vpPrint()->pageCount(), 3);
     EXPECT_TRUE(window.mnuPrint1(FrmPrint::ItemSelectRange)->isEnabled());
+}
+
+TEST_F(PrintWindowTest, AStationOfSeveralLinesIsNotCutByThePageEnd)
+{
+    // Two lines a station: 34 stations fill 68 lines, one more than an A4 page holds.
+    SheetShape shape{2, {"Port", "Station", "COS", "Ring", "Pickup", "Hunt"}, {}, {}};
+    for (int i = 0; i < 34; ++i)
+        shape.rows.push_back(StationRow(i, QString::number(201 + i), {"1", "Normal", "2", "3"}));
+    Sheet sheet(110, shape);
+    FrmPrint& window = open(sheet, "110 Station features");
+    const print::PreviewDocument& doc = window.session().document();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.page(1).lines.size(), 66);
+    ASSERT_FALSE(doc.page(2).lines.isEmpty());
+    EXPECT_TRUE(doc.page(2).lines.first().startsWith("( 234)")) << "the second page starts with its station";
+}
+
+TEST_F(PrintWindowTest, ThePageLabelFollowsThePageShown)
+{
+    Sheet sheet(100, mmc100Stations(150));
+    FrmPrint& window = open(sheet, "100 Station type");
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tool = [&window](int text) -> QAction* {
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString(LoadTitleString(text)).remove('&'))
+                return a;
+        return nullptr;
+    };
+    QAction* next = tool(22110);
+    QAction* last = tool(22111);
+    QAction* first = tool(22108);
+    ASSERT_TRUE(next && last && first);
+    EXPECT_EQ(window.pageLabelText(), "Page 1 of 3");
+    next->trigger();
+    EXPECT_EQ(window.pageLabelText(), "Page 2 of 3");
+    last->trigger();
+    EXPECT_EQ(window.pageLabelText(), "Page 3 of 3");
+    first->trigger();
+    EXPECT_EQ(window.pageLabelText(), "Page 1 of 3");
+    // Scrolling to the end of the document shows the last page.
+    auto* view = window.vpPrint()->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_EQ(window.pageLabelText(), QString("Page %1 of 3").arg(window.currentPage()));
+    EXPECT_EQ(window.currentPage(), 3);
+}
+
+TEST_F(PrintWindowTest, ThePrintItemPrintsRatherThanWritingAFile)
+{
+    Sheet sheet(100, mmc100Stations(2));
+    FrmPrint& window = open(sheet, "100 Station type");
+    EXPECT_EQ(window.mnuPrint1(FrmPrint::ItemPrint)->text(), "&Print...");
+    EXPECT_NE(window.mnuPrint1(FrmPrint::ItemPrint)->text(), LoadTitleString(25)) << "text 25 is the File menu's print to file";
 }
 
 TEST_F(PrintWindowTest, ARangeOfTwoStationsPrintsOnlyThem)

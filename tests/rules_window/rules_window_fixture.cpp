@@ -159,7 +159,17 @@ FrmChild* RulesWindowFixture::openMmc(int mmc)
 void RulesWindowFixture::typeInto(int row, int col, const QString& text)
 {
     QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, view_->cellRect(row, col).center());
-    QTest::keyClicks(view_, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(view_, c.toLatin1());
+        } else {
+            // QTest maps only ASCII characters to keys; another character comes as a key event
+            // that carries its text, as a keyboard of that language sends it.
+            const auto key = Qt::Key(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, view_, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, view_, key, QString(c), Qt::NoModifier);
+        }
+    }
     QTest::keyClick(view_, Qt::Key_Return);
 }
 

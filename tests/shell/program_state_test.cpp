@@ -1,10 +1,13 @@
 // The four program states as the main window shows them: menus, toolbar, tree pane, status
 // bar, the flags beside them, and the user-mode override.
 #include "core/program_state.h"
+#include "core/main_window_port.h"
 #include "core/version_text.h"
 #include "shell/ui/tree_pane.h"
 #include "shell_fixture.h"
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
@@ -69,6 +72,9 @@ TEST_F(ProgramStateTest, EachStateSetsTheMenusAndButtonsOfItsTable)
     // Through every state twice, so that no state depends on the one before it.
     for (int state : {1, 2, 4, 3, 2, 1, 4, 2, 3}) {
         SetProgramState(uint8_t(state));
+        // A busy box or a file dialog disables the window for a while; the state stays.
+        SetMainWindowEnabled(false);
+        SetMainWindowEnabled(true);
         for (const Expected& e : kTable) {
             const QAction* a = e.member(w);
             ASSERT_NE(a, nullptr) << e.what;
@@ -84,6 +90,24 @@ TEST_F(ProgramStateTest, EachStateSetsTheMenusAndButtonsOfItsTable)
         EXPECT_FALSE(w.mnuOption(2)->isVisible());
         EXPECT_EQ(gOnLine, state == 4);
     }
+}
+
+TEST_F(ProgramStateTest, AFileRefusedAtOpenLeavesTheReportMenuOff)
+{
+    mdiKonfo& w = load();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.QVM"));
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a configuration");
+    }
+    dialogs.queueOpenFile(file);
+    w.mnuFile(1)->trigger();
+    ASSERT_FALSE(messages().isEmpty()) << "the file was refused";
+    EXPECT_FALSE(w.mnuMain(5)->isEnabled()) << "no file is open: nothing to report on";
+    EXPECT_FALSE(w.mnuMain(5)->menu()->isEnabled());
+    EXPECT_TRUE(w.mnuFile(1)->isEnabled());
 }
 
 TEST_F(ProgramStateTest, StatusBarOfAFileOpenOffLine)

@@ -1,4 +1,5 @@
 #include "files_fixture.h"
+#include "common/damaged_file.h"
 #include "shell/file_header.h"
 #include "shell/new_file.h"
 
@@ -64,6 +65,19 @@ TEST_F(OpenFile, AWrongModelIsRefusedAndTheWorkingCopyTakesOver)
     EXPECT_FALSE(modalShown(QStringLiteral("frmPW")));
     EXPECT_TRUE(onWorkingCopy());
     EXPECT_EQ(programState(), 1);
+}
+
+TEST_F(OpenFile, AFileWhoseTablesAreThereButWhosePagesAreDamagedIsRefused)
+{
+    const QString file = makeFile(QStringLiteral("damaged.QVM"));
+    ASSERT_TRUE(DamageTableRows(file, QStringLiteral("104")));
+    gFilePath = file;
+    EXPECT_EQ(SystemValidCheck(), -1);
+    gTransferMode = 0;
+    open(file);
+    EXPECT_EQ(lastMessage().title, text(2158)) << "the message of a file that is no configuration file";
+    EXPECT_FALSE(modalShown(QStringLiteral("frmPW")));
+    EXPECT_TRUE(onWorkingCopy());
 }
 
 TEST_F(OpenFile, MissingHeaderFieldsMakeTheFileUnreadable)

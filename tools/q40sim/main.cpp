@@ -1,6 +1,9 @@
 // q40sim: the telephone-system simulator as a command, for trying the program by hand.
 //   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
 //          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
+//          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS]
+// --script makes the system misbehave for the next requests of an item (254: the session
+// start), for instance 254:silence or 254:trickle; the reactions are named as in the log.
 // Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
 // cards, ports and a virtual cabinet filled in.
 // Every frame both ways is printed in hexadecimal.
@@ -28,6 +31,28 @@ const char* kindText(q40sim::LogEntry::Kind kind)
     return "?";
 }
 
+// "ITEM:REACTION[:TIMES]", the reaction by its name ("silence", "trickle", "log-out mid reply").
+bool parseScript(const QString& text, int* item, q40sim::Reaction* reaction, int* times)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    bool ok = false;
+    *item = parts[0].toInt(&ok);
+    if (!ok)
+        return false;
+    *times = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
+    if (!ok || *times < 1)
+        return false;
+    for (int r = int(q40sim::Reaction::Normal); r <= int(q40sim::Reaction::Trickle); ++r) {
+        if (parts[1].compare(QLatin1String(q40sim::reactionName(q40sim::Reaction(r))), Qt::CaseInsensitive) == 0) {
+            *reaction = q40sim::Reaction(r);
+            return true;
+        }
+    }
+    return false;
+}
+
 void quitOnSignal(int)
 {
     QCoreApplication::quit();
@@ -51,7 +76,9 @@ int main(int argc, char** argv)
     const QCommandLineOption reloginPort(QStringLiteral("relogin-port"), QStringLiteral("Re-login port."), QStringLiteral("port"), QStringLiteral("5200"));
     const QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("Program-file port."), QStringLiteral("port"), QStringLiteral("5003"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no frames."));
-    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet});
+    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
+    const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
+    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle});
     parser.process(app);
 
     const QString dbDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_Q40/");
@@ -85,6 +112,17 @@ int main(int argc, char** argv)
     if (!simulator.start(options, &error)) {
         std::fprintf(stderr, "q40sim: %s\n", qPrintable(error));
         return 1;
+    }
+    simulator.setTrickleInterval(parser.value(trickle).toInt());
+    for (const QString& entry : parser.values(script)) {
+        int item = 0;
+        int times = 1;
+        q40sim::Reaction reaction = q40sim::Reaction::Normal;
+        if (!parseScript(entry, &item, &reaction, &times)) {
+            std::fprintf(stderr, "q40sim: --script %s is not ITEM:REACTION[:TIMES]\n", qPrintable(entry));
+            return 1;
+        }
+        simulator.script(item, reaction, times);
     }
     // A storage that is not empty, so that the program's file list has something to show.
     simulator.editProgramStorage([](q40sim::ProgramStorage& storage) {

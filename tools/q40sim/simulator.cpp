@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -58,6 +59,7 @@ const char* reactionName(Reaction reaction)
     case Reaction::ForeignFrameMidReply: return "foreign frame mid reply";
     case Reaction::NoLastFrame: return "no last frame";
     case Reaction::Flood: return "flood";
+    case Reaction::Trickle: return "trickle";
     }
     return "?";
 }
@@ -81,6 +83,7 @@ public:
     std::map<int, ScriptedReadBack> readBackFaults;
     int chunk = kPayloadBytes;
     WritePlan plan;
+    int trickleMs = 500;
     std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
     QList<LogEntry> entries;
     std::map<int, QByteArray> uploaded;
@@ -102,6 +105,7 @@ public:
         QList<QByteArray> awaitingAck;
         bool closedBySimulator = false;
         QTimer* flood = nullptr;
+        QPointer<QTimer> trickle;
     };
     QList<QTcpServer*> servers;
     std::vector<std::unique_ptr<Connection>> connections;
@@ -200,6 +204,8 @@ public:
     {
         if (c.flood)
             c.flood->stop();
+        if (c.trickle)
+            c.trickle->stop();
         if (!c.closedBySimulator)
             record({LogEntry::Kind::ClosedByProgram, c.id, c.port, {}});
         {
@@ -449,6 +455,10 @@ public:
             sendReply(c, {systemFrame(kKindRefused)});
             return;
         }
+        if (r == Reaction::Trickle) {
+            startTrickle(c, systemFrame(kKindLast, id.encode()));
+            return;
+        }
         sendReply(c, {systemFrame(kKindLast, id.encode())});
     }
 
@@ -543,10 +553,40 @@ public:
         case Reaction::Flood:
             startFlood(c, item);
             break;
+        case Reaction::Trickle: {
+            QByteArray all;
+            for (const QByteArray& f : frames)
+                all += f;
+            startTrickle(c, all);
+            break;
+        }
         default:
             sendReply(c, frames);
             break;
         }
+    }
+
+    // The bytes go out one at a time, each after the trickle interval.
+    void startTrickle(Connection& c, const QByteArray& bytes)
+    {
+        int interval = 500;
+        {
+            QMutexLocker lock(&mutex);
+            interval = trickleMs;
+        }
+        delete c.trickle.data();
+        c.trickle = new QTimer(c.socket);
+        Connection* conn = &c;
+        qsizetype next = 0;
+        connect(c.trickle, &QTimer::timeout, this, [this, conn, bytes, next]() mutable {
+            if (!conn->socket || next >= bytes.size()) {
+                if (conn->trickle)
+                    conn->trickle->stop();
+                return;
+            }
+            write(*conn, bytes.mid(next++, 1));
+        });
+        c.trickle->start(interval);
     }
 
     void startFlood(Connection& c, int item)
@@ -723,6 +763,12 @@ void Simulator::setWritePlan(const WritePlan& plan)
 {
     QMutexLocker lock(&worker_->mutex);
     worker_->plan = plan;
+}
+
+void Simulator::setTrickleInterval(int ms)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->trickleMs = std::max(1, ms);
 }
 
 void Simulator::scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer)

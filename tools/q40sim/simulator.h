@@ -37,6 +37,7 @@ enum class Reaction {
     ForeignFrameMidReply,  // a frame of another item in the middle of the reply
     NoLastFrame,       // the item's frames with the last one's kind changed to 0xE1 (ends, but not 0xEF)
     Flood,             // frames of kind 0xFF without end, until the program closes
+    Trickle,           // the answer one byte at a time, one byte per trickle interval
 };
 
 // A fault in the records the system sends back for an item (what a verification must catch).
@@ -107,6 +108,8 @@ public:
     void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
+    // The pause between two bytes of a Trickle answer (500 ms unless set).
+    void setTrickleInterval(int ms);
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
     // Sends a forced log-out (sub 0 by the system, 2 by the administrator) on the newest

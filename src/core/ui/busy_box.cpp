@@ -3,6 +3,7 @@
 #include "core/ui/window_placement.h"
 #include "platform/grid/grid_types.h"
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -175,5 +176,13 @@ void frmDispMsg::waitMessageChanged(const WaitMessage& message)
 }
 
 void frmDispMsg::cmdCancel_Click() { CancelWait(); }
+
+void frmDispMsg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const WaitMessage& message = CurrentWaitMessage();
+    if (message.shown && message.cancelVisible && message.cancelEnabled)
+        cmdCancel_Click();
+}
 
 } // namespace q40

@@ -46,6 +46,10 @@ public:
     QProgressBar* prgLoad() const { return progress_; }
     QPushButton* cmdCancel() const { return cancel_; }
 
+protected:
+    // The box stays until its operation is over; closing it is Cancel where Cancel is offered.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void cmdCancel_Click();
 

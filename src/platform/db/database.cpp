@@ -149,6 +149,25 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly)
     return std::unique_ptr<Database>(new Database(connection, path));
 }
 
+QStringList Database::quickCheck() const
+{
+    QStringList problems;
+    try {
+        Statement check(connection_->requireOpen(), QStringLiteral("PRAGMA quick_check"));
+        while (check.step()) {
+            const QString line = check.columnValue(0).toString();
+            if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                problems.append(line);
+        }
+    } catch (const DbError& e) {
+        // A page so damaged that the check itself cannot read it.
+        if (e.code() != DbErrorCode::NotADatabase)
+            throw;
+        problems.append(e.message());
+    }
+    return problems;
+}
+
 std::unique_ptr<Database> Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))

@@ -50,6 +50,10 @@ public:
     // through). Without ORDER BY the rows come in table (insertion) order.
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& params = {});
 
+    // What SQLite's quick check finds wrong in the file (damaged pages, broken records); empty
+    // for a sound file. It reads every page once.
+    QStringList quickCheck() const;
+
     // Schema.
     void createTable(const TableDef& table);
     void renameTable(const QString& from, const QString& to);

@@ -24,6 +24,13 @@ enum class DbErrorCode {
     Closed,           // the database or record set was closed
 };
 
+// How many times a statement met a damaged database file (a page that is not what it should be),
+// and what SQLite said the last time. Procedures that trap their errors turn such a failure into
+// their neutral result; a caller that compares the count before and after can still tell the
+// user that the file is damaged instead of showing "no data".
+quint64 DamageCount();
+QString LastDamage();
+
 class DbError : public std::runtime_error {
 public:
     DbError(DbErrorCode code, const QString& message)

@@ -35,6 +35,9 @@ DbError constraintError(const QString& detail, const QString& context)
     return DbError(DbErrorCode::Constraint, context + QStringLiteral(": ") + detail);
 }
 
+quint64 gDamageCount = 0;
+QString gLastDamage;
+
 } // namespace
 
 void throwSqliteError(sqlite3* db, int rc, const QString& context)
@@ -46,6 +49,8 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         code = DbErrorCode::NotADatabase;
+        ++gDamageCount;
+        gLastDamage = detail;
         break;
     case SQLITE_CANTOPEN:
         code = DbErrorCode::CannotOpen;
@@ -281,3 +286,11 @@ void Connection::checkOtherConnections()
 }
 
 } // namespace q40::db::detail
+
+namespace q40::db {
+
+quint64 DamageCount() { return detail::gDamageCount; }
+
+QString LastDamage() { return detail::gLastDamage; }
+
+} // namespace q40::db

@@ -1,6 +1,7 @@
 #include "platform/dialogs/dialog_service.h"
 
 #include "platform/dialogs/scripted_dialogs.h"
+#include "platform/timing.h"
 
 namespace q40::dialogs {
 
@@ -17,6 +18,21 @@ DialogService& fallback()
 }
 
 } // namespace
+
+bool AskingSuppressed() { return timing::waitsEnded(); }
+
+MsgResult EscapeAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return MsgResult::OK;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return MsgResult::No;
+    case MsgButtons::OKCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return MsgResult::Cancel;
+    }
+    return MsgResult::Cancel;
+}
 
 DialogService& dialogs() { return g_service ? *g_service : fallback(); }
 

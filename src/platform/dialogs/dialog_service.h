@@ -52,6 +52,12 @@ public:
     virtual int showModal(const QString& formName, QObject* form) = 0;
 };
 
+// While the program closes during a wait, the code under the wait unwinds without asking the
+// user anything: every service then answers at once, with the answer of the box's Escape (No,
+// Cancel, or OK for a box that has only OK), an empty text, no colour, and 0 for a window.
+bool AskingSuppressed();
+MsgResult EscapeAnswer(MsgButtons buttons);
+
 // The service in use. Until one is set this is a service that answers every question with the
 // scripted defaults (see ScriptedDialogs), so that code run without a window never blocks.
 DialogService& dialogs();

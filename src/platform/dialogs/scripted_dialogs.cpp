@@ -97,7 +97,10 @@ MsgResult ScriptedDialogs::messageBox(const QString& prompt, const QString& titl
     p.title = title;
     p.icon = icon;
     p.buttons = buttons;
+    p.suppressed = AskingSuppressed();
     Prompt& recorded = record(p);
+    if (recorded.suppressed)
+        return EscapeAnswer(buttons);
     return next(m_messages, recorded).value_or(defaultAnswer(buttons));
 }
 
@@ -108,7 +111,10 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
     p.prompt = prompt;
     p.title = title;
     p.defaultText = defaultText;
+    p.suppressed = AskingSuppressed();
     Prompt& recorded = record(p);
+    if (recorded.suppressed)
+        return QString();
     return next(m_inputs, recorded).value_or(defaultText);
 }
 
@@ -118,7 +124,10 @@ QString ScriptedDialogs::openFile(const FileDialogRequest& request)
     p.kind = PromptKind::OpenFile;
     p.title = request.title;
     p.file = request;
+    p.suppressed = AskingSuppressed();
     Prompt& recorded = record(p);
+    if (recorded.suppressed)
+        return QString();
     return next(m_openFiles, recorded).value_or(QString());
 }
 
@@ -128,7 +137,10 @@ QString ScriptedDialogs::saveFile(const FileDialogRequest& request)
     p.kind = PromptKind::SaveFile;
     p.title = request.title;
     p.file = request;
+    p.suppressed = AskingSuppressed();
     Prompt& recorded = record(p);
+    if (recorded.suppressed)
+        return QString();
     return next(m_saveFiles, recorded).value_or(QString());
 }
 
@@ -138,7 +150,10 @@ std::optional<qint32> ScriptedDialogs::chooseColor(const QString& title, qint32 
     p.kind = PromptKind::Color;
     p.title = title;
     p.startColor = startColor;
+    p.suppressed = AskingSuppressed();
     Prompt& recorded = record(p);
+    if (recorded.suppressed)
+        return std::nullopt;
     return next(m_colors, recorded).value_or(std::nullopt);
 }
 
@@ -147,7 +162,10 @@ int ScriptedDialogs::showModal(const QString& formName, QObject* form)
     Prompt p;
     p.kind = PromptKind::Modal;
     p.formName = formName;
+    p.suppressed = AskingSuppressed();
     record(p);
+    if (p.suppressed)
+        return 0;
     // Not a reference: the handler may ask further questions, which grow the record.
     const qsizetype index = m_prompts.size() - 1;
     if (m_modals.isEmpty()) {

@@ -21,6 +21,7 @@ struct Prompt {
     qint32 startColor = 0;
     QString formName;      // modal window
     bool answeredByDefault = false;  // nothing was queued for it
+    bool suppressed = false;         // asked while the program closed: answered without showing
 };
 
 // A dialog service for tests: answers come from one queue per kind of question, and every
@@ -31,6 +32,8 @@ struct Prompt {
 //  - input box: its default text, as if Enter were pressed;
 //  - file and colour dialogs: cancelled (empty text, no colour);
 //  - modal window: not run, result 0.
+// While asking is suppressed (AskingSuppressed) a question is recorded as `suppressed`, takes
+// nothing from the queues and gets the answer the Qt service gives then.
 class ScriptedDialogs : public DialogService {
 public:
     using ModalHandler = std::function<int(QObject* form)>;

@@ -3,7 +3,9 @@
 #include <optional>
 
 // The program's settings file: one INI-style file per application name in the data folder
-// (QVM_Q40 gives <data>/QVM_Q40.ini). Every call reads the file afresh; nothing is cached.
+// (QVM_Q40 gives <data>/QVM_Q40.ini). The file is read once and kept; it is read again only when
+// it changed on disk (another size, time, or a new file in its place), so an installer's edit
+// still counts at the next read.
 namespace q40::settings {
 
 QString settingsFilePath(const QString& app);

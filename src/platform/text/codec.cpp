@@ -155,4 +155,25 @@ QString fromAnsi(const QByteArray& bytes)
 
 int ansiLength(const QString& text) { return int(toAnsi(text).size()); }
 
+QString unencodable(const QString& text)
+{
+    CodePage& page = current();
+    QList<uint> missing;
+    for (const uint codePoint : text.toUcs4()) {
+        if (codePoint < 0x80 || missing.contains(codePoint))
+            continue;
+        char wide[4];
+        qToLittleEndian<quint32>(codePoint, wide);
+        const char* in = wide;
+        size_t inLeft = sizeof wide;
+        std::string out;
+        const bool encoded = page.encoder.run(in, inLeft, out) == Converter::Step::Done;
+        page.encoder.reset();
+        if (!encoded && !decodesToItself(page, char32_t(codePoint)))
+            missing.append(codePoint);
+    }
+    std::u32string codePoints(missing.begin(), missing.end());
+    return QString::fromUcs4(codePoints.data(), qsizetype(codePoints.size()));
+}
+
 } // namespace q40::codec

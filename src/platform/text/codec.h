@@ -12,5 +12,8 @@ void setLanguage(int langIndex);
 QByteArray toAnsi(const QString& text);     // characters with no code become '?'
 QString fromAnsi(const QByteArray& bytes);
 int ansiLength(const QString& text);        // bytes of toAnsi(text)
+// The characters of `text` that the code page has no code for (toAnsi would make them '?'),
+// each once, in the order they first appear; empty when the whole text can be stored.
+QString unencodable(const QString& text);
 
 } // namespace q40::codec

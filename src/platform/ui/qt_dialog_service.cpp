@@ -83,7 +83,7 @@ void prepare(QFileDialog& dialog, const FileDialogRequest& request)
 
 QString chosenFile(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (AskingSuppressed() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
@@ -113,6 +113,9 @@ QStringList qtNameFilters(const QString& vbFilter)
 MsgResult QtDialogService::messageBox(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons)
 {
     const ButtonSet set = qtButtons(buttons);
+    // The user asked to close the program while it waited: the code that unwinds asks nothing.
+    if (AskingSuppressed())
+        return EscapeAnswer(buttons);
     QMessageBox box(qtIcon(icon), title, prompt, set.buttons, parentWindow());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
@@ -121,6 +124,8 @@ MsgResult QtDialogService::messageBox(const QString& prompt, const QString& titl
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    if (AskingSuppressed())
+        return QString();
     bool accepted = false;
     const QString text =
         QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &accepted);
@@ -149,6 +154,8 @@ QString QtDialogService::saveFile(const FileDialogRequest& request)
 
 std::optional<qint32> QtDialogService::chooseColor(const QString& title, qint32 startColor)
 {
+    if (AskingSuppressed())
+        return std::nullopt;
     QColorDialog dialog(toQColor(startColor), parentWindow());
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
@@ -158,6 +165,8 @@ std::optional<qint32> QtDialogService::chooseColor(const QString& title, qint32 
 
 int QtDialogService::showModal(const QString& formName, QObject* form)
 {
+    if (AskingSuppressed())
+        return 0;
     if (auto* dialog = qobject_cast<QDialog*>(form))
         return dialog->exec();
     auto* widget = qobject_cast<QWidget*>(form);

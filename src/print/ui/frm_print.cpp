@@ -26,7 +26,9 @@ namespace q40 {
 namespace {
 
 constexpr int kCaptionText = 360;
-constexpr int kPrintText = 25;
+// The preview prints on paper: not text 25 of the File menu, which prints sheets to a file.
+constexpr int kPrintMenuText = 30052;
+constexpr int kPrintText = 30053;
 constexpr int kPageSetupText = 362;
 constexpr int kSelectRangeText = 363;
 constexpr int kCancelText = 356;
@@ -88,6 +90,11 @@ FrmPrint::FrmPrint(QWidget* parent)
         print::PaintDocument(session_.document(), painter, *printer);
     });
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &FrmPrint::updatePageLabel);
+    // The page shown changes with every scroll, however it is asked for.
+    if (auto* view = preview_->findChild<QGraphicsView*>()) {
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &FrmPrint::updatePageLabel);
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrmPrint::updatePageLabel);
+    }
     buildMenu();
     buildToolBar();
 }
@@ -96,7 +103,7 @@ FrmPrint::~FrmPrint() = default;
 
 void FrmPrint::buildMenu()
 {
-    QMenu* menu = menuBar()->addMenu(LoadTitleString(kPrintText));
+    QMenu* menu = menuBar()->addMenu(LoadTitleString(kPrintMenuText));
     menu->setObjectName(QStringLiteral("mnuPrint"));
     const auto add = [this, menu](int index, int text, const QKeySequence& keys = {}) {
         QAction* action = menu->addAction(LoadTitleString(text));
@@ -128,14 +135,14 @@ void FrmPrint::buildToolBar()
     add("document-print", "printer", kPrintText, [this] { mnuPrint1_Click(ItemPrint); });
     add("document-page-setup", "page-setup", kPageSetupText, [this] { mnuPrint1_Click(ItemPageSetup); });
     bar->addSeparator();
-    add("go-first", "go-first", kFirstPageText, [this] { preview_->setCurrentPage(1); });
-    add("go-previous", "go-previous", kPreviousPageText, [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+    add("go-first", "go-first", kFirstPageText, [this] { showPage(1); });
+    add("go-previous", "go-previous", kPreviousPageText, [this] { showPage(preview_->currentPage() - 1); });
     pageLabel_ = new QLabel(bar);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     pageLabel_->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(pageLabel_);
-    add("go-next", "go-next", kNextPageText, [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
-    add("go-last", "go-last", kLastPageText, [this] { preview_->setCurrentPage(preview_->pageCount()); });
+    add("go-next", "go-next", kNextPageText, [this] { showPage(preview_->currentPage() + 1); });
+    add("go-last", "go-last", kLastPageText, [this] { showPage(preview_->pageCount()); });
     bar->addSeparator();
     add("zoom-in", "zoom-in", kZoomInText, [this] { preview_->zoomIn(); });
     add("zoom-out", "zoom-out", kZoomOutText, [this] { preview_->zoomOut(); });
@@ -193,6 +200,17 @@ void FrmPrint::refreshPreview()
     if (session_.document().pageCount() > 1)
         items_[ItemSelectRange]->setEnabled(true);
     updatePageLabel();
+}
+
+void FrmPrint::showPage(int number)
+{
+    preview_->setCurrentPage(number);
+    updatePageLabel();
+}
+
+int FrmPrint::currentPage() const
+{
+    return preview_->currentPage();
 }
 
 QString FrmPrint::pageLabelText() const

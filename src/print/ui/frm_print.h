@@ -37,6 +37,9 @@ public:
     QPrintPreviewWidget* vpPrint() const { return preview_; }
     QPrinter& printer() { return printer_; }
     QString pageLabelText() const;
+    // Shows page `number` (1 to the page count); the page label follows.
+    void showPage(int number);
+    int currentPage() const;
 
     // The copy of the sheet and the document (for the range selection).
     GridModel& grdPrint() { return session_.grdPrint(); }

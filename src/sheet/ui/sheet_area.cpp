@@ -85,6 +85,16 @@ void SheetArea::showSheetWindow(SheetWindow& sheet)
     activate(window);
 }
 
+void SheetArea::discardSheetWindow(SheetWindow& sheet)
+{
+    auto* window = dynamic_cast<FrmChild*>(&sheet);
+    if (!window)
+        return;
+    window->discarded();
+    forget(window);
+    delete window;
+}
+
 SelectPortWindow* SheetArea::openSelectPortWindow()
 {
     auto* window = new FrmSelectPort;

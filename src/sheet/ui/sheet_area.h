@@ -26,6 +26,7 @@ public:
     OpenSheetWindow* activeChild() const override;
     SheetWindow* createSheetWindow() override;
     void showSheetWindow(SheetWindow& window) override;
+    void discardSheetWindow(SheetWindow& window) override;
     SelectPortWindow* openSelectPortWindow() override;
 
     // Shows another window of the sheet family (the partial-setting window) as a child of the

@@ -3,12 +3,14 @@
 #include "core/lang.h"
 #include "core/program_state.h"
 #include "core/settings.h"
+#include "core/wait_message.h"
 #include "core/ui/busy_box.h"
 #include "core/ui/tree_view.h"
 #include "core/ui/window_placement.h"
 #include "platform/clock.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/grid/grid_types.h"
+#include "platform/timing.h"
 #include "shell/command_line.h"
 #include "shell/targets.h"
 #include "shell/ui/help_window.h"
@@ -26,6 +28,7 @@
 #include "sheet/ui/sheet_area.h"
 #include "sheet/selector_procs.h"
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -42,6 +45,7 @@ constexpr int kTextTreeByFunction = 6000;
 constexpr int kTextTreeByNumber = 6001;
 constexpr int kTextExitQuestion = 2275;
 constexpr int kTitleExitQuestion = 2276;
+constexpr int kExitRetryMs = 20;
 
 // The dark cyan behind the sheet windows (colour value &H00808000&).
 const QColor kMdiBackground(0x00, 0x80, 0x80);
@@ -217,8 +221,14 @@ void mdiKonfo::applyProgramState(const ProgramStateLayout& layout)
         if (!action)
             continue;
         switch (s.mark) {
-        case StateMark::Enabled: action->setEnabled(true); break;
-        case StateMark::Disabled: action->setEnabled(false); break;
+        case StateMark::Enabled:
+        case StateMark::Disabled:
+            // A menu of its own (Report, Select Language) follows its widget: a disabled window
+            // enabled again would enable it too unless the menu itself is disabled.
+            if (QMenu* menu = action->menu())
+                menu->setEnabled(s.mark == StateMark::Enabled);
+            action->setEnabled(s.mark == StateMark::Enabled);
+            break;
         case StateMark::Shown: action->setVisible(true); break;
         case StateMark::Hidden: action->setVisible(false); break;
         }
@@ -299,13 +309,26 @@ bool mdiKonfo::eventFilter(QObject* watched, QEvent* event)
 
 void mdiKonfo::closeEvent(QCloseEvent* event)
 {
-    if (!ended_) {
+    if (!ended_ && !exitConfirmed_) {
         const auto answer = dialogs::dialogs().messageBox(LoadTitleString(kTextExitQuestion), LoadTitleString(kTitleExitQuestion),
                                                           dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo);
         if (answer != dialogs::MsgResult::Yes) {
             event->ignore();
             return;
         }
+    }
+    if (timing::activeWaits() > 0) {
+        // The code that waits (for the system, typically) runs on this window's menus, sheets
+        // and busy box: the waits end first, as Cancel would end them, and the window closes
+        // once that code has returned.
+        exitConfirmed_ = true;
+        EndEveryWait();
+        event->ignore();
+        closeWhenWaitsAreOver();
+        return;
+    }
+    exitConfirmed_ = false;
+    if (!ended_) {
         // Each sheet window is asked to close, so that one with unsaved edits can ask its save
         // question; a sheet that stays open keeps the program running.
         mdiArea_->closeAllSubWindows();
@@ -318,6 +341,19 @@ void mdiKonfo::closeEvent(QCloseEvent* event)
     }
     Form_Unload();
     event->accept();
+}
+
+void mdiKonfo::closeWhenWaitsAreOver()
+{
+    QTimer::singleShot(kExitRetryMs, this, [this] {
+        // Not from inside a wait or a modal window: their code must return first.
+        if (timing::activeWaits() > 0 || QApplication::activeModalWidget()) {
+            closeWhenWaitsAreOver();
+            return;
+        }
+        ResumeWaits();
+        close();
+    });
 }
 
 void mdiKonfo::Form_Unload()

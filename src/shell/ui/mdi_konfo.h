@@ -106,6 +106,7 @@ private:
     void fillWindowList();
     void layOutPane();
     void Form_Unload();
+    void closeWhenWaitsAreOver();
 
     QMdiArea* mdiArea_ = nullptr;
     TreePane* pane_ = nullptr;
@@ -124,6 +125,7 @@ private:
 
     bool ended_ = false;
     bool unloaded_ = false;
+    bool exitConfirmed_ = false;  // Yes given while a wait ran: the close goes on after it
 };
 
 // The main window in use, or null.

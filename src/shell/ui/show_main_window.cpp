@@ -7,10 +7,19 @@ namespace q40 {
 
 void ShowMainWindow()
 {
-    auto* window = new mdiKonfo;
-    window->setAttribute(Qt::WA_DeleteOnClose);
     // The switches are read as one text, as the program was given them after its own path.
-    window->Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    ShowMainWindow(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+}
+
+void ShowMainWindow(const QString& commandLine)
+{
+    auto* window = new mdiKonfo;
+    window->Form_Load(commandLine);
+}
+
+void DestroyMainWindow()
+{
+    delete MainWindow();
 }
 
 } // namespace q40

@@ -1,0 +1,207 @@
+// How fast items arrive from the telephone system: frames per second of one large item and of
+// the base items of going on-line, with the pauses of the link at 0, beside the rate at which the
+// same frames cross the loopback network to a plain socket. The time scale is 0.01: the 10 ms
+// pause of an arrival rounds to 0, and the reply time-out is 300 ms (at 0 it would be 0 ms too,
+// and every reply would come too late; at 30 ms a busy machine misses one now and then).
+//
+//     build/bin/bench_fetch_speed [frames of the large item]
+#include "core/capacity.h"
+#include "core/code_tables.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/settings.h"
+#include "core/wire_pack.h"
+#include "link/frame.h"
+#include "link/item_store.h"
+#include "link/link_session.h"
+#include "link/link_state.h"
+#include "link/online.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/paths.h"
+#include "q40sim/simulator.h"
+#include "shell/file_header.h"
+#include "shell/new_file.h"
+#include "shell/targets.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace q40;
+
+namespace {
+
+constexpr int kLargeItem = 5;     // any item the simulator serves from a payload of ours
+constexpr int kPayloadPerFrame = 72;
+
+int framesFromSystem(const q40sim::Simulator& sim)
+{
+    return int(sim.framesToProgram().size());
+}
+
+// The same reply read by a plain socket: the network and the simulator alone.
+double plainSocketRate(q40sim::Simulator& sim, int frames)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
+    if (!socket.waitForConnected(5000))
+        return 0;
+    sim.clearLog();
+    QElapsedTimer clock;
+    clock.start();
+    socket.write(link::BuildRequestFrame(kLargeItem, 0xFF, QString()));
+    socket.flush();
+    qint64 received = 0;
+    const qint64 wanted = qint64(frames) * link::kFrameSize;
+    while (received < wanted && socket.waitForReadyRead(5000))
+        received += socket.readAll().size();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    return received / double(link::kFrameSize) / seconds;
+}
+
+// The best time of one item's whole reply read by a plain socket: the request's round trip
+// through the network and the simulator, with nothing of the program's own around it.
+double plainItemMs(QTcpSocket& socket, int item)
+{
+    double best = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        socket.write(link::BuildRequestFrame(item, link::SubWholeItem, QString()));
+        socket.flush();
+        QByteArray pending;
+        bool ended = false;
+        while (!ended && socket.waitForReadyRead(5000)) {
+            pending += socket.readAll();
+            while (!ended && pending.size() >= link::kFrameSize) {
+                ended = link::EndsMessage(link::ReadFrameHeader(pending).kind);
+                pending.remove(0, link::kFrameSize);
+            }
+        }
+        if (ended)
+            best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("Q40_TIME_SCALE", "0.01");
+    QTemporaryDir dataHome;
+    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 3000;
+    dialogs::ScriptedDialogs answers;
+    dialogs::ScopedDialogs scope(answers);
+
+    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
+    ResetLanguageCache();
+    const QString system = dataHome.filePath(QStringLiteral("system.QVM"));
+    // The system holds what a new file holds: a whole number plan and virtual cabinet.
+    InitCodeTables();
+    gCountryId = 1;
+    gSystemIndex = 1;
+    gDbVersion = 411;
+    InitSystemCapacity();
+    header::FileHeader h;
+    h.country = QStringLiteral("Germany");
+    h.passcode = QStringLiteral("1234");
+    if (!CreateConfigurationFile(system, h)) {
+        std::fprintf(stderr, "no configuration file\n");
+        return 1;
+    }
+    gDbConfig.reset();
+    // The working copy, made as going on-line makes it.
+    if (!CreateWorkDatabase(paths::workDbPath())) {
+        std::fprintf(stderr, "no working copy\n");
+        return 1;
+    }
+
+    q40sim::Simulator sim;
+    q40sim::Simulator::Options options;
+    options.configPath = system;
+    options.referencePath = paths::sheetInfoDbPath();
+    q40sim::Identity id;
+    id.passcode = QStringLiteral("1234");
+    options.identity = id;
+    QString error;
+    if (!sim.start(options, &error)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    link::SetPortRedirect(link::kLinkPort, sim.linkPort());
+    gIpAddr = QStringLiteral("127.0.0.1");
+    // Rubbish records of the item's own width are skipped as they are stored, as a real reply
+    // that does not fit would be; the frames still come and go as any reply's do.
+    sim.setItemPayload(kLargeItem, QByteArray(frames * kPayloadPerFrame, '\x01'));
+
+    const double plain = plainSocketRate(sim, frames);
+
+    if (!ConnectToSystem(link::kLinkPort)) {
+        std::fprintf(stderr, "no session\n");
+        return 1;
+    }
+    gOnLine = true;
+    sim.clearLog();
+    QElapsedTimer clock;
+    clock.start();
+    SendRequestAndWait(kLargeItem, 0xFF, QString());
+    const double large = framesFromSystem(sim) / (clock.nsecsElapsed() / 1e9);
+    const bool largeOk = gReplyOk;
+
+    sim.clearLog();
+    clock.restart();
+    const bool base = FetchBaseItemsFromSystem();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const int baseFrames = framesFromSystem(sim);
+
+    // Each base item alone, the best of several fetches: where the time of going on-line goes.
+    struct ItemTime { int item; double ms; int bytes; double plainMs = 0; };
+    std::vector<ItemTime> perItem;
+    for (int item : link::BaseItemList(gDbVersion, gCountryId)) {
+        double best = 1e9;
+        for (int i = 0; i < 10; ++i) {
+            clock.restart();
+            SendRequestAndWait(item, link::SubWholeItem, QString());
+            best = std::min(best, clock.nsecsElapsed() / 1e6);
+        }
+        perItem.push_back({item, best, int(gReassembly.size())});
+    }
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
+        if (socket.waitForConnected(5000))
+            for (ItemTime& t : perItem)
+                t.plainMs = plainItemMs(socket, t.item);
+    }
+
+    // The program's own part of an item without the network: an empty item stored 200 times.
+    gReassembly.clear();
+    clock.restart();
+    for (int i = 0; i < 200; ++i)
+        StoreItemToDb(141, 0);
+    const double storeMs = clock.nsecsElapsed() / 1e6 / 200;
+
+    std::printf("plain socket, %d frames: %.0f frames/s\n", frames, plain);
+    std::printf("storing an empty item: %.2f ms\n", storeMs);
+    std::printf("item of %d frames%s: %.0f frames/s\n", frames, largeOk ? "" : " (failed)", large);
+    std::printf("base items%s, %d frames: %.0f frames/s (%.1f ms)\n", base ? "" : " (failed)", baseFrames,
+                baseFrames / seconds, seconds * 1e3);
+
+    for (const ItemTime& t : perItem)
+        std::printf("  item %d: %.2f ms, %d bytes (plain socket %.2f ms)\n", t.item, t.ms, t.bytes,
+                    t.plainMs);
+    link::ShutdownLink();
+    sim.stop();
+    gDbConfig.reset();
+    gDbSheetInfo.reset();
+    return 0;
+}
