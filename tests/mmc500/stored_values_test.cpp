@@ -1,5 +1,6 @@
 // What the cells of the 500 group store, and show again, when they are left, emptied or typed.
 #include "mmc500_fixture.h"
+#include "platform/clock.h"
 
 namespace q40::test {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(Mmc500Sheets, StoredAndEmptiedValues)
         SCOPED_TRACE(c.name);
         runCase(c);
     }
+}
+
+// With no date stored the date-time sheet offers the PC's clock; a row left empty on Save takes
+// the clock's value too.
+TEST_F(Mmc500Sheets, DateTimeSheetOffersThePcClock)
+{
+    const ScopedClockOverride clock(QDateTime(QDate(2025, 7, 16), QTime(14, 9)));
+    const SheetCase offered = {"505: Wednesday 2025-07-16 14:09 offered; the emptied minute saves 9",
+        505, {},
+        {{At(1), 1, "2025"}, {At(2), 1, "07"}, {At(3), 1, "16"}, {At(4), 1, "WEDNESDAY"}, {At(5), 1, "14"},
+         {At(6), 1, "09"}},
+        {{At(6), 1, ""}},
+        {{"505", 0, "1 = 1", {}, 25}, {"505", 3, "1 = 1", {}, 3}, {"505", 4, "1 = 1", {}, 14}, {"505", 5, "1 = 1", {}, 9}},
+        {{At(1), 1, "2025"}, {At(6), 1, "9"}}};
+    runCase(offered);
 }
 
 } // namespace

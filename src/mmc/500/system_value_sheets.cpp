@@ -9,7 +9,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"
-#include "mmc/500/clock_500.h"
+#include "platform/clock.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"
 #include <QDateTime>
@@ -131,7 +131,7 @@ void fillDateTime(MmcContext& context)
         setValue(context, kWeekdayRow, optionOr(context, record->field(3), 0));
     } else {
         // No date stored yet: the sheet offers the PC's.
-        const QDateTime now = ClockNow();
+        const QDateTime now = CurrentDateTime();
         setValue(context, 1, now.toString(QStringLiteral("yyyy")));
         setValue(context, 2, now.toString(QStringLiteral("MM")));
         setValue(context, 3, now.toString(QStringLiteral("dd")));
@@ -144,7 +144,7 @@ void fillDateTime(MmcContext& context)
 
 bool saveDateTime(MmcContext& context)
 {
-    const QDateTime now = ClockNow();
+    const QDateTime now = CurrentDateTime();
     ReplaceWithOneRecord(context, [&](db::Recordset& record) {
         for (int row = 1; row <= 6 && row < context.grid().rows(); ++row) {
             const QString cell = valueOf(context, row);
