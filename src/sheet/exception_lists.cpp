@@ -115,7 +115,8 @@ void AddItemTextEntries(ComboModel& list, int mmc, std::initializer_list<int> te
         const QString text = GetItemText(*rs, id);
         if (skipBlank && vb::Trim(text).isEmpty())
             continue;
-        list.addItem(text);
+        // Each entry carries its text number, so a sheet reads its entry by number, not by text.
+        list.setItemData(list.addItem(text), id);
     }
 }
 

@@ -15,8 +15,8 @@ enum class PartialFilter { None, ByNumberLessOne };
 void AddNumberEntries(ComboModel& list, int first, int last, PartialFilter filter = PartialFilter::None);
 // Language texts first..last.
 void AddTextEntries(ComboModel& list, int first, int last);
-// Value-list texts of an MMC (item_select) by text number; an empty text still gives an entry
-// unless skipBlank.
+// Value-list texts of an MMC (item_select) by text number, each entry carrying its number as
+// its item data; an empty text still gives an entry unless skipBlank.
 void AddItemTextEntries(ComboModel& list, int mmc, std::initializer_list<int> textIds, bool skipBlank = false);
 
 // MMC 105 and 722: the station numbers of the ports whose device kinds the MMC's first LineType

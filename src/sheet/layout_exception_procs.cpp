@@ -76,7 +76,7 @@ void applyRule(SheetSurface& sheet, int mmc, int tenant)
     case 889: AddTextEntries(group, 8728, 8729); break;
     case 823:
         LayOutItemRows(sheet.grdForm(), mmc);
-        AddNumberEntries(group, 1, 30);
+        AddNumberEntries(group, 1, 30, PartialFilter::ByNumberLessOne);
         addAllEntry(group, -1);
         break;
     case 829: AddItemTextEntries(group, 829, {119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130}, true); break;

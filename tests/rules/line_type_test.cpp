@@ -165,7 +165,8 @@ TEST_F(LineTypeTest, GroupsOfLineType224)
 TEST_F(LineTypeTest, StationNumberListExpandsTheNumberRanges)
 {
     auto range = [](int entry, int width) {
-        gDbConfig->execute(QStringLiteral("INSERT INTO 824 VALUES (?, 0, 0, ?, 1)"), {entry, width});
+        gDbConfig->execute(QStringLiteral("INSERT INTO 824 (entry_no, wait_len, stn_disp) VALUES (?, ?, 1)"),
+                           {entry, width});
     };
     addStation(gMmc824PortBase + 1, 209, QStringLiteral("5"));
     addStation(gMmc824PortBase + 2, 209, QStringLiteral("7"));

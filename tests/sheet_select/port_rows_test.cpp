@@ -212,7 +212,8 @@ TEST_F(PortRowsTest, CardKindsOfTheTrunkAndMiscellaneousSheets)
 
 TEST_F(PortRowsTest, Mmc436NeedsACardThatCarriesTheTrunks)
 {
-    gDbConfig->execute(QStringLiteral("CREATE TABLE 828 (f0 BYTE, f1 BYTE, f2 BYTE, f3 BYTE, f4 BYTE)"));
+    // Table 828 as a new file holds it, emptied: field 4 (3 x cabinet + 1) is cabinet 1's code.
+    gDbConfig->execute(QStringLiteral("DELETE FROM 828"));
     gDbConfig->execute(QStringLiteral("INSERT INTO 402 (port_no, type) VALUES (50, 2)"));
     setLineType(436, {kTrunk});
     addPort(50, kTrunk, QStringLiteral("701"));
@@ -221,10 +222,10 @@ TEST_F(PortRowsTest, Mmc436NeedsACardThatCarriesTheTrunks)
     EXPECT_TRUE(listedPorts().empty()) << "no card 38, 60 or 61";
 
     setCard(1, 0, 61);
-    gDbConfig->execute(QStringLiteral("INSERT INTO 828 (f0, f1, f2, f3, f4) VALUES (0, 0, 0, 0, 2)"));
+    gDbConfig->execute(QStringLiteral("INSERT INTO 828 (choice0, choice1, choice4) VALUES (0, 0, 2)"));
     CheckDeviceOfMmc(436, 0);
     EXPECT_TRUE(listedPorts().empty()) << "cabinet 1's field holds 2";
-    gDbConfig->execute(QStringLiteral("UPDATE 828 SET f4 = 3"));
+    gDbConfig->execute(QStringLiteral("UPDATE 828 SET choice4 = 3"));
     CheckDeviceOfMmc(436, 0);
     EXPECT_EQ(listedPorts(), (std::vector<int>{50}));
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include "sheet/sheet_surface.h"
+
+// The network sheets, MMC 820-839: address lists, card-related settings, virtual-extension
+// port types, class-of-service items, station-number lists and the port entries of the
+// gateway tables. Their tables are read and written through declared cells
+// (mmc/common/field_cells.h); docs/NETWORK_SHEETS.md.
+namespace q40 {
+
+// The group's fill and save, as the dispatchers call them for MMC 820 to 839; each MMC's
+// procedures are registered in the shared table (mmc/common/mmc_registry.h). An MMC without
+// procedures (827) fills and saves nothing.
+void Set_SheetOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
+bool Update_DataToDbOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
+
+// The per-MMC registrations, one function per family of sheets.
+void RegisterAddressListSheet();   // 820
+void RegisterCardSheets();         // 821, 826, 828
+void RegisterPortTypeSheet();      // 822
+void RegisterClassItemSheet();     // 823
+void RegisterStationNumberSheets();      // 824, 825
+void RegisterPortEntrySheet();     // 829
+void RegisterAfterEditRules_820(); // 805, 8051, 824, 826, 829
+
+} // namespace q40

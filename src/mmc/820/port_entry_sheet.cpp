@@ -1,0 +1,111 @@
+// MMC 829: the settings of one gateway port entry (prt_port 19 to 30) down column 1, the entry
+// chosen with the group selector. Each selector entry carries its value-list number (119 to 130,
+// entry 19 to 30) as its item data; an entry without one is found by its text. A selector with
+// no entry chosen shows the default texts and refuses to save, so a save never lands on an
+// entry the user did not choose.
+#include "core/applicability.h"
+#include "core/lang.h"
+#include "mmc/820/group_820.h"
+#include "mmc/820/texts_820.h"
+#include "mmc/common/field_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/vb/runtime.h"
+#include "sheet/save_refusal.h"
+#include <optional>
+
+namespace q40 {
+
+namespace {
+
+constexpr int kValueCol = 1;
+constexpr int kFirstEntryText = 119;
+constexpr int kLastEntryText = 130;
+constexpr int kEntryTextToPort = 100;   // text 119 is port entry 19
+const QString kKeyField = QStringLiteral("prt_port");
+
+FieldCell option(int row, int field, int base, NotSetShows notSet, int emptyStores)
+{
+    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = notSet,
+            .emptyStores = emptyStores};
+}
+
+const std::vector<FieldCell>& settingCells()
+{
+    static const std::vector<FieldCell> cells = {
+        option(1, 1, 10, ShowsListText(12), 2),
+        option(2, 2, 0, ShowsListText(0), 0),
+        option(3, 3, 0, ShowsListText(0), 0),
+        {.at = 4, .field = 4, .codec = FieldCodec::Address},
+        {.at = 5, .field = 8, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(5)},
+        {.at = 6, .field = 9, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(6)},
+        option(7, 10, 10, ShowsListText(10), 0),
+        {.at = 8, .field = 11, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(8)},
+        {.at = 9, .field = 12, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(9)},
+        option(10, 13, 20, ShowsDefaultText(10), 0),
+        option(11, 14, 30, ShowsDefaultText(11), 0),
+        option(12, 15, 40, ShowsDefaultText(12), 0),
+        option(13, 16, 50, ShowsDefaultText(13), 0),
+        option(14, 17, 20, ShowsDefaultText(14), 0),   // the list of row 10 again
+        option(15, 18, 60, ShowsDefaultText(15), 0),
+        option(16, 19, 70, ShowsDefaultText(16), 0),
+        option(17, 20, 80, ShowsDefaultText(17), 0),
+        {.at = 18, .field = 21, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(18), .emptyStores = 60},
+    };
+    return cells;
+}
+
+// The port entry of the selector's chosen entry; nullopt when none is chosen or its text is
+// none of the entry texts.
+std::optional<int> chosenPortEntry(MmcContext& context)
+{
+    const ComboModel& selector = context.sheet.cboGroup();
+    if (context.group < 0 || context.group >= selector.listCount())
+        return std::nullopt;
+    const int carried = selector.itemData(context.group);
+    if (carried >= kFirstEntryText && carried <= kLastEntryText)
+        return carried - kEntryTextToPort;
+    const QString entry = vb::Trim(selector.list(context.group));
+    for (int id = kFirstEntryText; id <= kLastEntryText; ++id) {
+        if (!entry.isEmpty() && GetItemText(*context.itemSelect, id) == entry)
+            return id - kEntryTextToPort;
+    }
+    return std::nullopt;
+}
+
+void fillPortEntry(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    grid.clear(ClearWhere::Scrollable);
+    const std::optional<int> port = chosenPortEntry(context);
+    const db::Recordset* record = port ? KeyedRecord(context.table(), kKeyField, *port) : nullptr;
+    if (record) {
+        FillItemCells(context, record, kValueCol, settingCells());
+    } else {
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            grid.setTextMatrix(row, kValueCol, GetItemText(*context.itemDefault, row));
+    }
+    if (grid.rows() > 1) {
+        grid.select(1, 0, grid.rows() - 1, kValueCol);
+        grid.setFillStyle(int(FillStyle::Repeat));
+        grid.setCellAlignment(int(Alignment::LeftCenter));
+    }
+}
+
+bool savePortEntry(MmcContext& context)
+{
+    const std::optional<int> port = chosenPortEntry(context);
+    if (!port)
+        throw SaveRefusal(LoadTitleString(texts820::NoPortEntry));
+    EditKeyedRecord(context.table(), kKeyField, *port,
+                    [&](db::Recordset& record) { StoreItemCells(context, record, kValueCol, settingCells()); });
+    return true;
+}
+
+} // namespace
+
+void RegisterPortEntrySheet()
+{
+    RegisterMmc(829, {fillPortEntry, savePortEntry});
+}
+
+} // namespace q40

@@ -1,0 +1,132 @@
+// MMC 824 and 825: sheets that show ports as station numbers of the sheet's tenant.
+//   824: a list of entries, entry e tied to port gMmc824PortBase + e;
+//   825: one record of settings down column 2, among them six pairs of a station and a text.
+#include "core/applicability.h"
+#include "core/capacity.h"
+#include "core/lang.h"
+#include "core/port_lookup.h"
+#include "mmc/820/group_820.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/field_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/vb/runtime.h"
+#include "sheet/save_refusal.h"
+
+namespace q40 {
+
+namespace {
+
+// ---- MMC 824
+constexpr int kNumberCol = 1;
+constexpr int kNameCol = 2;
+
+const std::vector<FieldCell>& entryCells()
+{
+    static const std::vector<FieldCell> cells = {
+        {.at = kNameCol, .field = 1, .codec = FieldCodec::Text},
+        {.at = 3, .field = 2, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(3)},
+        {.at = 4, .field = 3, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(4), .emptyStores = 0},
+        {.at = 5, .field = 4, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(5), .emptyStores = 0},
+        {.at = 6, .field = 5, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(6)},
+    };
+    return cells;
+}
+
+void fillNumberList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    db::Recordset& table = context.table();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int entry = row - 1;
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setTextMatrix(row, kNumberCol, GetNumberOfPort(entry + gMmc824PortBase, context.tenant));
+        const db::Recordset* record = KeyedRecord(table, QStringLiteral("entry_no"), entry);
+        if (!record || vb::Trim(record->field(1).toString()).isEmpty()) {
+            // An empty entry shows the list's own texts, whatever its fields hold.
+            grid.setTextMatrix(row, kNameCol, QString());
+            for (int col = 3; col <= 6 && col < grid.cols(); ++col)
+                grid.setTextMatrix(row, col, GetItemText(*context.itemSelect, col));
+            continue;
+        }
+        FillRowCells(context, row, record, entryCells());
+    }
+}
+
+bool saveNumberList(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    DeleteAllRecords(context);
+    for (int row = 1; row < grid.rows(); ++row) {
+        const QString entry = vb::Trim(grid.textMatrix(row, 0));
+        if (!vb::IsNumeric(entry))
+            RefuseCell(CellName(grid, row, 0), LoadTitleString(31102).arg(entry));
+        AddRecord(context.table(), [&](db::Recordset& record) {
+            record.setField(0, vb::Val(entry) - 1);
+            StoreRowCells(context, row, record, entryCells());
+        });
+    }
+    return true;
+}
+
+// ---- MMC 825
+constexpr int kValueCol = 2;
+constexpr int kFirstPair = 6;
+constexpr int kLastPair = 17;
+
+std::vector<FieldCell> settingCells()
+{
+    std::vector<FieldCell> cells = {
+        {.at = 1, .field = 0, .codec = FieldCodec::Option, .notSet = ShowsListText(1), .emptyStores = 1},
+        {.at = 2, .field = 1, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 3, .field = 2, .codec = FieldCodec::Port},
+        {.at = 4, .field = 3, .codec = FieldCodec::Text},
+        {.at = 5, .field = 4, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
+    };
+    // Six pairs: a station in the even row, its text below; the field is the row.
+    for (int row = kFirstPair; row <= kLastPair; ++row)
+        cells.push_back({.at = row, .field = row, .codec = row % 2 == 0 ? FieldCodec::Port : FieldCodec::Text});
+    for (int row = 18; row <= 23; ++row)
+        cells.push_back({.at = row, .field = row, .codec = FieldCodec::Option, .notSet = ShowsListText(0),
+                         .emptyStores = 0});
+    cells.push_back({.at = 24, .field = 5, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
+                     .emptyStores = 0});
+    return cells;
+}
+
+bool isPairRow(const FieldCell& cell)
+{
+    return cell.at >= kFirstPair && cell.at <= kLastPair;
+}
+
+void fillStationSettings(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    const db::Recordset* record = FirstRecord(context.table());
+    std::vector<FieldCell> cells = settingCells();
+    if (!record)   // without a record the pairs keep what they show
+        std::erase_if(cells, isPairRow);
+    FillItemCells(context, record, kValueCol, cells);
+    if (grid.rows() > grid.fixedRows()) {
+        grid.select(grid.fixedRows(), 0, grid.rows() - 1, 0);
+        grid.setFillStyle(int(FillStyle::Repeat));
+        grid.setCellAlignment(int(Alignment::LeftCenter));
+    }
+}
+
+bool saveStationSettings(MmcContext& context)
+{
+    DeleteAllRecords(context);
+    AddRecord(context.table(),
+              [&](db::Recordset& record) { StoreItemCells(context, record, kValueCol, settingCells()); });
+    return true;
+}
+
+} // namespace
+
+void RegisterStationNumberSheets()
+{
+    RegisterMmc(824, {fillNumberList, saveNumberList});
+    RegisterMmc(825, {fillStationSettings, saveStationSettings});
+}
+
+} // namespace q40
