@@ -38,6 +38,7 @@ constexpr StateRow kStateTable[] = {
     {StateTarget::LinkMenu, 2, D, D, E},    // Download from System
     {StateTarget::LinkMenu, 3, D, D, E},    // Upload to System
     {StateTarget::LinkMenu, 5, E, E, D},    // CommSetup
+    {StateTarget::LinkMenu, 6, D, D, E},    // Compare Virtual Cabinet
     {StateTarget::OptionMenu, 0, D, E, D},  // File Import
     {StateTarget::OptionMenu, 1, E, D, E},  // File Upload
     {StateTarget::OptionMenu, 2, E, D, D},  // Database Conversion

@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
+#include "shell/transfer_commands.h"
 
 namespace q40 {
 
@@ -117,6 +118,7 @@ void LinkMenuCommand(int index)
         FileNewOrOpenCommand(1);
         break;
     case 5: ShowSiteListDialog(); break;
+    case 6: CompareVirtualCabinetCommand(); break;
     default: break;
     }
 }

@@ -15,20 +15,6 @@ void notAvailable(const char* what)
 }
 } // namespace
 
-namespace {
-double gTransferItemProgress = 0;
-} // namespace
-
-double TransferItemProgressValue() { return gTransferItemProgress; }
-
-double TransferItemProgressMax() { return 100; }
-
-void SetTransferItemProgressValue(double value) { gTransferItemProgress = value; }
-
-void StartUploadComparison() { notAvailable("Uploading a configuration"); }
-
-void ShowSelectItemDialog() { notAvailable("The item selection of a transfer"); }
-
 void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 
 void ShowPrintFileDialog() { notAvailable("Printing to a file"); }

@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 #include "shell/new_file.h"
+#include "transfer/transfer_windows.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -169,9 +170,13 @@ TEST_F(Passcode, AnUploadGoesOnToTheComparison)
     gTransferMode = 1;
     gCountryId = 1;
     openWith({QStringLiteral("1234")});
-    // The comparison belongs to the transfers, which tell that they are not in yet.
-    EXPECT_TRUE(lastMessage().prompt.contains(QStringLiteral("Uploading a configuration")));
-    EXPECT_TRUE(fileOpen());
+    // The cards and ports of the file are compared first: the comparison window shows what
+    // differs, or the item selection opens at once when nothing does.
+    transfer::CabinetCompareForm* comparison = transfer::CurrentCabinetCompareForm();
+    EXPECT_TRUE(comparison || !m_dialogs.prompts(dialogs::PromptKind::Modal).empty());
+    if (comparison)
+        transfer::CabinetCompareButton(1);  // Close abandons the upload
+    EXPECT_EQ(gTransferMode, 0);
     gOnLine = false;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/ui/toolbar_icons.h"
 #include "shell/ui/tree_pane.h"
 #include "rules/ui/install_rules.h"
+#include "transfer/ui/transfer_views.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ mdiKonfo::mdiKonfo(QWidget* parent) : QMainWindow(parent)
     InstallSheetArea(mdiArea_);   // the sheet windows open in this area
     InstallEditingRules();        // and edit their cells under the rules of their MMC
     InstallSheetSelectors();      // and change tenant and group under the selector rules
+    transfer::InstallTransferWindowViews();  // the transfer jobs show their windows over it
     gMainWindow = this;
     SetMainWindowPort(this);
 }

@@ -26,7 +26,7 @@ struct MenuItem {
 const MenuItem kFileItems[] = {{"&New...", "Ctrl+N"}, {"&Open...", "Ctrl+O"}, {"&Close"},   {"&Save As", "Ctrl+S"},
                                {"-"},                   {"&Print...", "Ctrl+P"}, {"-"}, {"&Exit", "Ctrl+E"}};
 const MenuItem kLinkItems[] = {{"&Mode : On-Line"}, {"&Mode : Off-Line"}, {"&Download from System"},
-                               {"&Upload to System"}, {"-"}, {"Comm&Setup"}};
+                               {"&Upload to System"}, {"-"}, {"Comm&Setup"}, {"Compare &Virtual Cabinet..."}};
 const MenuItem kOptionItems[] = {{"File &Import "}, {"File &Upload"}, {"&Database Conversion"}, {"Select &Langusge"},
                                  {"&Partial Setting"}};
 const MenuItem kWindowItems[] = {{"&Display Setup"}, {"-"}, {"&Cascade"}, {"Tile &Horizontally"},
@@ -49,6 +49,8 @@ constexpr int kOptionBase = 50;
 constexpr int kWindowBase = 70;
 constexpr int kHelpBase = 85;
 constexpr int kReportBase = 90;
+constexpr int kCompareVirtualItem = 6;
+constexpr int kCompareVirtualText = 30103;
 
 // The language items that can be chosen; the others stay disabled.
 bool languageSelectable(int index) { return index == 0 || index == 1 || index == 2 || index == 7 || index == 13; }
@@ -107,7 +109,7 @@ void mdiKonfo::buildMenus()
         bar->addMenu(menus[i]);
 
     mnuFile_ = addItems(menus[0], kFileItems, 8, [this](int i) { mnuFile_Click(i); });
-    mnuLink_ = addItems(menus[1], kLinkItems, 6, [this](int i) { mnuLink_Click(i); });
+    mnuLink_ = addItems(menus[1], kLinkItems, 7, [this](int i) { mnuLink_Click(i); });
 
     // Option: Select Language opens the language submenu; its click comes as the submenu opens.
     QMenu* optionMenu = menus[2];
@@ -212,6 +214,7 @@ void mdiKonfo::applyTexts()
         mnuMain_[i]->setText(LoadTitleString(i));
     setMenuTexts(mnuFile_, kFileBase);
     setMenuTexts(mnuLink_, kLinkBase);
+    mnuLink_[kCompareVirtualItem]->setText(LoadTitleString(kCompareVirtualText));  // a text of its own
     setMenuTexts(mnuOption_, kOptionBase);
     setMenuTexts(mnuWindow_, kWindowBase);
     setMenuTexts(mnuHelp_, kHelpBase);

@@ -1,0 +1,126 @@
+#include "transfer/transfer_windows.h"
+#include "core/globals.h"
+#include "core/main_window_port.h"
+#include "platform/paths.h"
+#include "shell/targets.h"
+#include "transfer/load_form.h"
+#include "transfer/table_compare_form.h"
+
+namespace q40::transfer {
+
+namespace {
+
+TransferWindowViews gViews;
+LoadForm* gLoadForm = nullptr;
+TableCompareForm* gTableCompareForm = nullptr;
+// The item bar while no transfer window is open (the link still writes it).
+double gLooseItemProgress = 0;
+
+} // namespace
+
+void SetTransferWindowViews(TransferWindowViews views)
+{
+    gViews = std::move(views);
+}
+
+LoadForm* CurrentLoadForm()
+{
+    return gLoadForm;
+}
+
+LoadForm& OpenLoadForm()
+{
+    CloseLoadForm();
+    gLoadForm = new LoadForm;
+    gLoadForm->Form_Load();
+    if (gViews.showLoad)
+        gViews.showLoad(*gLoadForm);
+    return *gLoadForm;
+}
+
+LoadForm& LoadFormShown()
+{
+    return gLoadForm ? *gLoadForm : OpenLoadForm();
+}
+
+void CloseLoadForm()
+{
+    if (!gLoadForm)
+        return;
+    CloseTableCompareForm();
+    LoadForm* form = gLoadForm;
+    gLoadForm = nullptr;
+    if (gViews.closeLoad)
+        gViews.closeLoad(*form);
+    // A handler of the form may be what closes it.
+    form->deleteLater();
+    SetMainWindowEnabled(true);
+}
+
+TableCompareForm* CurrentTableCompareForm()
+{
+    return gTableCompareForm;
+}
+
+void OpenTableCompareForm(int table)
+{
+    CloseTableCompareForm();
+    gTableCompareForm = new TableCompareForm;
+    gTableCompareForm->onUnload = [] {
+        if (gLoadForm)
+            gLoadForm->setEnabled(true);
+    };
+    gTableCompareForm->Form_Load(table, gFilePath, paths::workDbPath());
+    if (gViews.showTableCompare)
+        gViews.showTableCompare(*gTableCompareForm);
+}
+
+void CloseTableCompareForm()
+{
+    if (!gTableCompareForm)
+        return;
+    TableCompareForm* form = gTableCompareForm;
+    gTableCompareForm = nullptr;
+    if (gViews.closeTableCompare)
+        gViews.closeTableCompare(*form);
+    form->Form_Unload();
+    form->deleteLater();
+}
+
+void ShowCabinetCompareWindow(CabinetCompareForm& form)
+{
+    if (gViews.showCabinetCompare)
+        gViews.showCabinetCompare(form);
+}
+
+void CloseCabinetCompareWindow(CabinetCompareForm& form)
+{
+    if (gViews.closeCabinetCompare)
+        gViews.closeCabinetCompare(form);
+}
+
+} // namespace q40::transfer
+
+namespace q40 {
+
+double TransferItemProgressValue()
+{
+    transfer::LoadForm* form = transfer::CurrentLoadForm();
+    return form ? form->prgMmc().value() : transfer::gLooseItemProgress;
+}
+
+double TransferItemProgressMax()
+{
+    transfer::LoadForm* form = transfer::CurrentLoadForm();
+    return form ? form->prgMmc().max() : 100;
+}
+
+void SetTransferItemProgressValue(double value)
+{
+    if (transfer::LoadForm* form = transfer::CurrentLoadForm())
+        form->prgMmc().setValue(value);
+    else
+        transfer::gLooseItemProgress = value;
+}
+
+} // namespace q40
