@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,21 @@ void SetFormCaptions(QWidget* form)
                                        .arg(QLatin1String(child->metaObject()->className()), child->objectName())
                                        .toStdString());
     }
+}
+
+QLabel* TaggedLabel(int textId, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setProperty("tag", QString::number(textId));
+    return label;
+}
+
+QPushButton* TaggedButton(int textId, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setProperty("tag", QString::number(textId));
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace q40

@@ -1,4 +1,6 @@
 #pragma once
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace q40 {
@@ -9,5 +11,10 @@ namespace q40 {
 // window. A tag on a widget that has no caption throws std::logic_error: a design fault that
 // must show up at once.
 void SetFormCaptions(QWidget* form);
+
+// A label and a button whose caption SetFormCaptions gives from text `textId`. The button is
+// never the default one, so that Enter in a window's text boxes presses nothing by itself.
+QLabel* TaggedLabel(int textId, QWidget* parent);
+QPushButton* TaggedButton(int textId, QWidget* parent);
 
 } // namespace q40

@@ -22,21 +22,6 @@ namespace {
 
 constexpr int kCaption = 260;
 
-QLabel* taggedLabel(int tag, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty("tag", QString::number(tag));
-    return label;
-}
-
-QPushButton* taggedButton(int tag, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setProperty("tag", QString::number(tag));
-    button->setAutoDefault(false);
-    return button;
-}
-
 LabelView* boxed(LabelModel* model, QWidget* parent)
 {
     auto* view = new LabelView(model, parent);
@@ -71,16 +56,16 @@ frmFileUpload::frmFileUpload(UploadForm& form, QWidget* parent) : QDialog(parent
     }
     kinds->addStretch();
     infoLayout->addLayout(kinds, 1, 0, 1, 4);
-    infoLayout->addWidget(taggedLabel(271, info), 2, 0);
-    infoLayout->addWidget(taggedLabel(272, info), 2, 1);
-    infoLayout->addWidget(taggedLabel(273, info), 2, 2);
+    infoLayout->addWidget(TaggedLabel(271, info), 2, 0);
+    infoLayout->addWidget(TaggedLabel(272, info), 2, 1);
+    infoLayout->addWidget(TaggedLabel(273, info), 2, 2);
     infoLayout->addWidget(boxed(&form_.lblName(), info), 3, 0);
     infoLayout->addWidget(boxed(&form_.lblVersion(), info), 3, 1);
     infoLayout->addWidget(boxed(&form_.lblDate(), info), 3, 2);
     auto* fileButtons = new QVBoxLayout;
-    cmdOpen_ = taggedButton(265, info);
-    cmdUpload_ = taggedButton(266, info);
-    cmdClose_ = taggedButton(267, info);
+    cmdOpen_ = TaggedButton(265, info);
+    cmdUpload_ = TaggedButton(266, info);
+    cmdClose_ = TaggedButton(267, info);
     for (QPushButton* b : {cmdOpen_, cmdUpload_, cmdClose_})
         fileButtons->addWidget(b);
     infoLayout->addLayout(fileButtons, 1, 3, 3, 1);
@@ -92,14 +77,14 @@ frmFileUpload::frmFileUpload(UploadForm& form, QWidget* parent) : QDialog(parent
     grdList_ = new GridView(&form_.grdList(), list);
     grdList_->setMinimumSize((600 + 2200 + 1500 + 2300 + 1000) / kTwipsPerPixel + 24, 160);
     listLayout->addWidget(grdList_, 0, 0, 1, 6);
-    listLayout->addWidget(taggedLabel(262, list), 1, 0);
+    listLayout->addWidget(TaggedLabel(262, list), 1, 0);
     listLayout->addWidget(boxed(&form_.lblTotal(), list), 1, 1);
-    listLayout->addWidget(taggedLabel(263, list), 1, 2);
-    listLayout->addWidget(taggedLabel(264, list), 2, 0);
+    listLayout->addWidget(TaggedLabel(263, list), 1, 2);
+    listLayout->addWidget(TaggedLabel(264, list), 2, 0);
     listLayout->addWidget(boxed(&form_.lblUsed(), list), 2, 1);
-    listLayout->addWidget(taggedLabel(263, list), 2, 2);
-    cmdRefresh_ = taggedButton(269, list);
-    cmdDelete_ = taggedButton(270, list);
+    listLayout->addWidget(TaggedLabel(263, list), 2, 2);
+    cmdRefresh_ = TaggedButton(269, list);
+    cmdDelete_ = TaggedButton(270, list);
     listLayout->addWidget(cmdRefresh_, 1, 4);
     listLayout->addWidget(cmdDelete_, 2, 4);
     listLayout->setColumnStretch(3, 1);

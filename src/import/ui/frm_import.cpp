@@ -27,21 +27,6 @@ constexpr int kCaption = 280;
 
 int px(int twips) { return twips / kTwipsPerPixel; }
 
-QLabel* taggedLabel(int tag, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty("tag", QString::number(tag));
-    return label;
-}
-
-QPushButton* taggedButton(int tag, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setProperty("tag", QString::number(tag));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmImport::frmImport(ImportForm& form, QWidget* parent) : QDialog(parent), form_(form)
@@ -54,7 +39,7 @@ frmImport::frmImport(ImportForm& form, QWidget* parent) : QDialog(parent), form_
     auto* top = new QGroupBox(this);
     top->setProperty("tag", QStringLiteral("281"));
     auto* topLayout = new QGridLayout(top);
-    topLayout->addWidget(taggedLabel(282, top), 0, 0);
+    topLayout->addWidget(TaggedLabel(282, top), 0, 0);
     auto* file = new LabelView(&form_.lblFile(), top);
     file->setAutoFillBackground(true);
     QPalette grey = file->palette();
@@ -65,20 +50,20 @@ frmImport::frmImport(ImportForm& form, QWidget* parent) : QDialog(parent), form_
     cmdFile_ = new QPushButton(QStringLiteral("...."), top);
     cmdFile_->setAutoDefault(false);
     topLayout->addWidget(cmdFile_, 0, 6);
-    topLayout->addWidget(taggedLabel(283, top), 1, 0);
+    topLayout->addWidget(TaggedLabel(283, top), 1, 0);
     cboSheet_ = new ComboView(&form_.cboSheet(), top);
     topLayout->addWidget(cboSheet_, 1, 1);
-    topLayout->addWidget(taggedLabel(284, top), 1, 2);
+    topLayout->addWidget(TaggedLabel(284, top), 1, 2);
     auto* start = new TextBoxView(&form_.txtCell(0), top);
     topLayout->addWidget(start, 1, 3);
-    topLayout->addWidget(taggedLabel(285, top), 1, 4);
+    topLayout->addWidget(TaggedLabel(285, top), 1, 4);
     auto* end = new TextBoxView(&form_.txtCell(1), top);
     topLayout->addWidget(end, 1, 5);
     cells_[0] = start;
     cells_[1] = end;
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        cmdButton_[i] = taggedButton(286 + i, top);
+        cmdButton_[i] = TaggedButton(286 + i, top);
         buttons->addWidget(cmdButton_[i]);
     }
     topLayout->addLayout(buttons, 2, 0, 1, 7);
@@ -119,20 +104,20 @@ frmImport::frmImport(ImportForm& form, QWidget* parent) : QDialog(parent), form_
     blue.setColor(QPalette::Window, QColor(192, 192, 255));
     fraMsg_->setPalette(blue);
     auto* msgLayout = new QVBoxLayout(fraMsg_);
-    auto* intro = taggedLabel(296, fraMsg_);
+    auto* intro = TaggedLabel(296, fraMsg_);
     intro->setWordWrap(true);
     msgLayout->addWidget(intro);
     auto* question = new LabelView(&form_.lblMsg(), fraMsg_);
     question->setWordWrap(true);
     msgLayout->addWidget(question);
-    auto* ask = taggedLabel(292, fraMsg_);
+    auto* ask = TaggedLabel(292, fraMsg_);
     ask->setWordWrap(true);
     msgLayout->addWidget(ask);
     auto* answerRow = new QHBoxLayout;
     chkAll_ = new QCheckBox(fraMsg_);
     chkAll_->setProperty("tag", QStringLiteral("293"));
-    cmdYes_ = taggedButton(294, fraMsg_);
-    cmdNo_ = taggedButton(295, fraMsg_);
+    cmdYes_ = TaggedButton(294, fraMsg_);
+    cmdNo_ = TaggedButton(295, fraMsg_);
     answerRow->addWidget(chkAll_);
     answerRow->addWidget(cmdYes_);
     answerRow->addWidget(cmdNo_);

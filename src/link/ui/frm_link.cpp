@@ -22,21 +22,6 @@ namespace {
 
 constexpr int kCaption = 190;
 
-QLabel* taggedLabel(int tag, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty("tag", QString::number(tag));
-    return label;
-}
-
-QPushButton* taggedButton(int tag, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setProperty("tag", QString::number(tag));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmLink::frmLink(QWidget* parent) : QDialog(parent)
@@ -48,12 +33,12 @@ frmLink::frmLink(QWidget* parent) : QDialog(parent)
     // Top: the applied site, with OK and Close.
     auto* applied = new QGroupBox(this);
     auto* appliedLayout = new QGridLayout(applied);
-    appliedLayout->addWidget(taggedLabel(199, applied), 0, 0);
+    appliedLayout->addWidget(TaggedLabel(199, applied), 0, 0);
     appliedLayout->addWidget(new LabelView(&form_.lblAddr(), applied), 0, 1);
-    appliedLayout->addWidget(taggedLabel(210, applied), 1, 0);
+    appliedLayout->addWidget(TaggedLabel(210, applied), 1, 0);
     appliedLayout->addWidget(new LabelView(&form_.lblTel(), applied), 1, 1);
-    cmdOk_ = taggedButton(191, applied);
-    cmdClose_ = taggedButton(192, applied);
+    cmdOk_ = TaggedButton(191, applied);
+    cmdClose_ = TaggedButton(192, applied);
     appliedLayout->addWidget(cmdOk_, 0, 2);
     appliedLayout->addWidget(cmdClose_, 1, 2);
     appliedLayout->setColumnStretch(1, 1);
@@ -65,10 +50,10 @@ frmLink::frmLink(QWidget* parent) : QDialog(parent)
     grdList_->setMinimumSize((500 + 3950 + 2000) / kTwipsPerPixel + 24, 220);
     listLayout->addWidget(grdList_, 1);
     auto* buttons = new QVBoxLayout;
-    cmdSelect_ = taggedButton(211, list);
-    cmdFind_ = taggedButton(212, list);
-    cmdUpdate_ = taggedButton(213, list);
-    cmdDelete_ = taggedButton(214, list);
+    cmdSelect_ = TaggedButton(211, list);
+    cmdFind_ = TaggedButton(212, list);
+    cmdUpdate_ = TaggedButton(213, list);
+    cmdDelete_ = TaggedButton(214, list);
     for (QPushButton* b : {cmdSelect_, cmdFind_, cmdUpdate_, cmdDelete_})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -77,11 +62,11 @@ frmLink::frmLink(QWidget* parent) : QDialog(parent)
     // Bottom: a new site.
     auto* entry = new QGroupBox(this);
     auto* entryLayout = new QGridLayout(entry);
-    entryLayout->addWidget(taggedLabel(199, entry), 0, 0);
+    entryLayout->addWidget(TaggedLabel(199, entry), 0, 0);
     txtAddr_ = new TextBoxView(&form_.txtAddr(), entry);
     txtAddr_->setMaxLength(link::SiteListForm::kNameMaxLength);
     entryLayout->addWidget(txtAddr_, 0, 1);
-    entryLayout->addWidget(taggedLabel(210, entry), 1, 0);
+    entryLayout->addWidget(TaggedLabel(210, entry), 1, 0);
     txtTel_ = new TextBoxView(&form_.txtTel(), entry);
     entryLayout->addWidget(txtTel_, 1, 1);
     auto* hint = new QLabel(QStringLiteral("(ex, 111.11.1.111 -> 111011001111)"), entry);
@@ -89,7 +74,7 @@ frmLink::frmLink(QWidget* parent) : QDialog(parent)
     hint->setAutoFillBackground(true);
     hint->setStyleSheet(QStringLiteral("background-color: #E0FFFF;"));
     entryLayout->addWidget(hint, 2, 1);
-    cmdAdd_ = taggedButton(215, entry);
+    cmdAdd_ = TaggedButton(215, entry);
     entryLayout->addWidget(cmdAdd_, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
