@@ -133,19 +133,19 @@ bool loadPasscode(db::Database& db, const QVariant& ownField)
     return true;
 }
 
-// Offers nothing itself: runs the conversion and reads back the version the file now carries.
-// True only when the file has reached `to`; a conversion that could not run, or did only part
-// of the way, leaves the file at its own version and says so by false.
-bool convertFile(int from, int to)
+// Offers nothing itself: runs the conversion and reads back the version the file now carries:
+// `to` when it got there; its own when the conversion could not run or failed (the file is then
+// as it was); the version it reached when it could be converted only part of the way.
+int convertFile(int from, int to)
 {
-    const bool converted = ConvertDatabase(from, to);
+    ConvertDatabase(from, to);
     try {
         if (!gDbConfig || !samePath(gDbConfig->path(), gFilePath))
             gDbConfig = db::Database::open(gFilePath);
         const QVariant reached = readFileRecord(*gDbConfig).version;
-        return converted && !header::IsMissing(reached) && reached.toInt() == to;
+        return header::IsMissing(reached) ? from : reached.toInt();
     } catch (const db::DbError&) {
-        return false;
+        return from;
     }
 }
 
@@ -207,8 +207,9 @@ int checkFileForm(bool transfer)
                 MsgResult::Yes)
                 return refuseTransferVersion(v);
             // A file that is not brought to the system's version is never sent as if it were.
-            if (!convertFile(v, gDbVersion))
-                return refuseTransferVersion(v);
+            const int reached = convertFile(v, gDbVersion);
+            if (reached != gDbVersion)
+                return refuseTransferVersion(reached);
             gLastFileVersion = gDbVersion;
             file = readFileRecord(*gDbConfig);
         } else if (v > gDbVersion) {
@@ -221,12 +222,11 @@ int checkFileForm(bool transfer)
                                versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
         const bool convert = dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
                                                            MsgButtons::YesNo) == MsgResult::Yes;
-        if (convert && convertFile(v, kProgramVersion)) {
-            gDbVersion = kProgramVersion;
-            gLastFileVersion = kProgramVersion;
+        const int reached = convert ? convertFile(v, kProgramVersion) : v;
+        gDbVersion = reached;  // the file is used at the version it holds
+        if (reached != v) {
+            gLastFileVersion = reached;
             file = readFileRecord(*gDbConfig);
-        } else {
-            gDbVersion = v;  // used at its own version
         }
     }
 

@@ -21,6 +21,4 @@ void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
 
 void ReportForEachMMC(int, int, int) { notAvailable("Reports"); }
 
-bool ConvertDatabase(int, int) { notAvailable("Database conversion"); return false; }
-
 } // namespace q40

@@ -148,7 +148,7 @@ TEST_F(OpenFile, AConversionThatDoesNotHappenIsNeverTakenForOne)
     m_dialogs.queueMessage(MsgResult::Yes);  // convert
     queuePasscodes({QStringLiteral("1234")});
     open(file);
-    // The conversion is not in this build: the file is used at its own version.
+    // A V2.38 file cannot be converted: the user is told and the file is used at its own version.
     EXPECT_EQ(gDbVersion, 238);
     auto db = db::Database::open(file, true);
     EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT * FROM file_info"))->field(0).toInt(), 238);

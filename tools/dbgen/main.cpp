@@ -1,5 +1,7 @@
 #include "dbgen/data_check.h"
+#include "convert/old_version_file.h"
 #include "dbgen/db_writer.h"
+#include "platform/db/db_error.h"
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -8,12 +10,17 @@
 // or checks those sources.
 //   q40dbgen --source DATA_DIR --out DB_DIR   build SheetInfo_Q40.mdb and init_Q40.mdb
 //   q40dbgen --check --source DATA_DIR        check the sources; exit status 1 on any problem
+//   q40dbgen --old-version N --template init_Q40.mdb --out FILE
+//                                             a configuration file of database version N (245
+//                                             for V2.45) in that version's layout, to try the
+//                                             conversion of old files with
 namespace {
 
 int usage()
 {
     std::fputs("usage: q40dbgen --source DATA_DIR --out DB_DIR\n"
-               "       q40dbgen --check --source DATA_DIR\n", stderr);
+               "       q40dbgen --check --source DATA_DIR\n"
+               "       q40dbgen --old-version N --template TEMPLATE --out FILE\n", stderr);
     return 2;
 }
 
@@ -34,6 +41,8 @@ int main(int argc, char** argv)
     QString source;
     QString out;
     bool check = false;
+    QString templatePath;
+    int oldVersion = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--check"))
@@ -42,8 +51,23 @@ int main(int argc, char** argv)
             source = args[++i];
         else if (args[i] == QLatin1String("--out") && i + 1 < args.size())
             out = args[++i];
+        else if (args[i] == QLatin1String("--template") && i + 1 < args.size())
+            templatePath = args[++i];
+        else if (args[i] == QLatin1String("--old-version") && i + 1 < args.size())
+            oldVersion = args[++i].toInt();
         else
             return usage();
+    }
+    if (oldVersion > 0) {
+        if (templatePath.isEmpty() || out.isEmpty())
+            return usage();
+        try {
+            q40::convert::WriteOldVersionFile(templatePath, out, oldVersion);
+            return 0;
+        } catch (const q40::db::DbError& e) {
+            QTextStream(stderr) << e.message() << '\n';
+            return 1;
+        }
     }
     if (source.isEmpty() || (!check && out.isEmpty()))
         return usage();
