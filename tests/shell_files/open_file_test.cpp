@@ -446,8 +446,11 @@ TEST_F(OnLineCheck, AnOlderTransferFileWhoseConversionIsDeclinedIsRefused)
     m_dialogs.queueMessage(MsgResult::No);
     EXPECT_EQ(SystemValidCheck(), 4);
     EXPECT_TRUE(m_dialogs.prompts(PromptKind::MessageBox).first().prompt.endsWith(QStringLiteral("[File:4.05, HXU:4.11]")));
-    m_dialogs.queueMessage(MsgResult::Yes);  // the conversion cannot run here: still refused
-    EXPECT_EQ(SystemValidCheck(), 4);
+    // Accepted, the file is converted to the system's version and goes on.
+    m_dialogs.queueMessage(MsgResult::Yes);
+    EXPECT_EQ(SystemValidCheck(), 0);
+    auto converted = db::Database::open(file, true);
+    EXPECT_EQ(converted->openRecordset(QStringLiteral("SELECT * FROM file_info"))->field(0).toInt(), 411);
 }
 
 TEST_F(OnLineCheck, LogInReadsTheIdentityRecord)
