@@ -1,6 +1,8 @@
 // MMC 835, 836 and 839: the frame settings on two pages, the gateway texts and the SIP
 // contacts.
+#include "core/globals.h"
 #include "mmc830_fixture.h"
+#include "platform/db/database.h"
 
 namespace q40::test {
 namespace {
@@ -139,6 +141,14 @@ TEST_F(Mmc830, SipContactsKeepThreeRecordsAnEntry)
     EXPECT_EQ(fields(QStringLiteral("839"), 42, 45, QStringLiteral("table = 0 AND item = 1")), bytes({3, 232, 0, 1}));
     EXPECT_EQ(fields(QStringLiteral("839"), 42, 45, QStringLiteral("table = 1 AND item = 1")), bytes({0, 0, 0, 0}));
     EXPECT_EQ(stored(QStringLiteral("839"), 2, QStringLiteral("table = 1 AND item = 2")), 32);
+
+    grid().setRows(3);
+    ASSERT_TRUE(save());
+    QStringList keys;
+    auto records = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 839"));
+    for (; !records->eof(); records->moveNext())
+        keys << QStringLiteral("%1,%2").arg(records->field(0).toInt()).arg(records->field(1).toInt());
+    EXPECT_EQ(keys, (QStringList{"0,0", "0,1", "0,2", "1,0", "1,1", "1,2"})) << "two rows: six records";
 }
 
 } // namespace
