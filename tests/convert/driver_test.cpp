@@ -32,7 +32,10 @@ TEST_F(ConvertDatabaseTest, TheLogOpensWithItsHeaderBlock)
 TEST_F(ConvertDatabaseTest, AFileOfV264ReachesV411StepByStep)
 {
     const QString file = oldFile(264);
-    insert(QStringLiteral("835"), {QStringLiteral("setting0"), QStringLiteral("setting57")}, {7, 9});
+    QVariantList settings(58);
+    settings[0] = 7;
+    settings[57] = 9;
+    insertAt(QStringLiteral("835"), settings);
     gDbVersion = 264;
     ASSERT_TRUE(ConvertDatabase(264, 411)) << messages();
     EXPECT_EQ(loggedSteps(), QStringList({"2.65", "2.67", "2.69", "4.10", "4.11"}));

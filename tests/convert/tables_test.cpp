@@ -37,7 +37,7 @@ TEST_F(TableRecreation, AMissingTableComesWithTheTemplatesRowsAndAReplacedOneEqu
 {
     const QString file = oldFile(250);
     ASSERT_FALSE(gDbConfig->tableExists(QStringLiteral("438")));
-    insertAt(QStringLiteral("839"), {5, QStringLiteral("old contact")});
+    insertAt(QStringLiteral("839"), {5, 77});
     gDbConfig.reset();
     const QString templatePath = paths::templateDbPath();
 
@@ -46,7 +46,9 @@ TEST_F(TableRecreation, AMissingTableComesWithTheTemplatesRowsAndAReplacedOneEqu
 
     EXPECT_EQ(rowCount(file, QStringLiteral("438")), rowCount(templatePath, QStringLiteral("438")));
     EXPECT_EQ(rowCount(file, QStringLiteral("839")), rowCount(templatePath, QStringLiteral("839")));
-    EXPECT_EQ(fieldOf(file, QStringLiteral("SELECT COUNT(*) FROM 839 WHERE contact = 'old contact'"), 0).toInt(), 0);
+    auto replaced = db::Database::open(file, true);
+    for (auto rs = replaced->openRecordset(QStringLiteral("SELECT * FROM 839")); !rs->eof(); rs->moveNext())
+        EXPECT_NE(rs->field(1).toInt(), 77) << "the old row is gone";
 }
 
 TEST_F(TableRecreation, CardPositionsOf727AreRenumbered)
