@@ -1,6 +1,10 @@
 // MMC 841 and 843: single-record item sheets. 841's rows follow the database version; its
 // versions are shown and saved by their hexadecimal digits; its passcodes are never defaulted.
 #include "mmc840_fixture.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_globals.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/windowless_sheet.h"
 
 namespace q40::test {
 namespace {
@@ -172,6 +176,21 @@ TEST_F(ItemSheets, Row43RefusesAValueOutOfTensWithItsMessage)
     ASSERT_FALSE(messages().isEmpty());
     EXPECT_TRUE(messages().last().startsWith(QStringLiteral("The value must be a multiple of 10."))) 
         << messages().last().toStdString();
+}
+
+TEST_F(ItemSheets, ASheetPrintedToAFileMasksThePasscodes)
+{
+    useFile();
+    putRecord("841", {{16, "4321"}, {17, QVariant()}});
+    WindowlessSheet file;
+    SheetSurface* previous = gActiveSheet;
+    gActiveSheet = &file;
+    Draw_SheetOfMmc(841, 0, 0);
+    Set_SheetOfMmc(841, 0, 0);
+    gActiveSheet = previous;
+    EXPECT_EQ(file.grdForm().textMatrix(28, kValue), "****");
+    EXPECT_EQ(file.grdForm().textMatrix(34, kValue), "") << "an unset passcode stays empty";
+    EXPECT_EQ(file.grdForm().textMatrix(43, kValue), "0");
 }
 
 TEST_F(ItemSheets, IpItemsKeepOneRecord)

@@ -124,7 +124,9 @@ TEST_F(PortSheets, PhoneTypeSetsTheDeviceOfThePort)
     ASSERT_NE(open(844), nullptr);
     EXPECT_EQ(cell(rowOfPort(kPort), 2), "Wireless IP Phone") << "no record: text 0";
     EXPECT_EQ(cell(rowOfPort(kPort2), 2), "") << "255 shows text 255, which the list does not have";
-    ASSERT_TRUE(choose(rowOfPort(kPort), 2, QStringLiteral("Conference IP Phone")));
+    EXPECT_EQ(listOf(rowOfPort(kPort), 2), QStringList({"Wireless IP Phone", "Desk IP Phone"}))
+        << "the conference phone is offered to the later ports only";
+    put(rowOfPort(kPort), 2, QStringLiteral("Conference IP Phone"));
     ASSERT_TRUE(choose(rowOfPort(kPort2), 2, QStringLiteral("Desk IP Phone")));
     // The second port has gone from the number plan meanwhile: its 8061 record still follows.
     execute(QStringLiteral("DELETE FROM 724 WHERE port_no = ?"), {kPort2});
@@ -184,6 +186,15 @@ TEST_F(PortSheets, AFileWithoutTheTableLeavesSaveOff)
     EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save));
     EXPECT_FALSE(messages().isEmpty()) << "the user is told";
     EXPECT_EQ(grid().rows(), grid().fixedRows()) << "the port rows are not made";
+}
+
+TEST_F(PortSheets, AnMmcOfTheGroupNotBuiltYetCannotBeSaved)
+{
+    useFile();
+    ASSERT_NE(open(8511), nullptr);
+    EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save));
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains(QStringLiteral("8511"))) << messages().last().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/mmc_groups.h"
+#include "sheet/group_registry.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -18,9 +19,12 @@ MmcContext contextOf(SheetSurface& sheet, int mmc, int tenant, int group, bool s
 
 void Set_SheetOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group)
 {
+    const MmcProcs* procs = FindMmc(mmc);
+    // 855 and 858 have no sheet of their own: their table is opened and nothing is drawn.
+    if ((!procs || !procs->fill) && mmc != 855 && mmc != 858)
+        throw MmcNotInBuild(mmc);
     MmcContext context = contextOf(sheet, mmc, tenant, group, false);
     context.table();
-    const MmcProcs* procs = FindMmc(mmc);
     if (procs && procs->fill)
         procs->fill(context);
 }
