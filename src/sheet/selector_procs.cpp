@@ -159,26 +159,6 @@ void showPageOf409(GridModel& grid, int group)
     }
 }
 
-// Row pages of MMC 835; some rows exist from a database version on.
-bool rowShownOn835(int row, int group)
-{
-    auto in = [row](int first, int last) { return row >= first && row <= last; };
-    if (group == 0)
-        return in(1, 7) || in(10, 12) || oneOf(row, {15, 17, 18, 20, 25, 32}) || (row == 37 && gDbVersion >= 267);
-    return in(38, 44) || in(47, 49) || row == 52 || in(54, 58) || (in(59, 60) && gDbVersion >= 265)
-        || (in(61, 67) && gDbVersion >= 267) || (row == 68 && gDbVersion >= 411);
-}
-
-void showPageOf835(GridModel& grid, int group)
-{
-    if (group != 0 && group != 1)
-        return;
-    // A zero height must hide the row.
-    grid.setRowHeightMin(0);
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
-        grid.setRowHeight(r, rowShownOn835(r, group) ? kShownRowHeight : 0);
-}
-
 // MMC 606: the chosen count must fit what the ports of column 2 leave of the capacity.
 void checkCapacityOf606(SheetWindow& w)
 {
@@ -302,7 +282,7 @@ void groupClick(SheetWindow& w)
         else if (shown.mmc == 409)
             showPageOf409(grid, int16_t(w.lblIndex2().number()));
         else
-            showPageOf835(grid, int16_t(w.lblIndex2().number()));
+            ShowPageOf835(grid, int16_t(w.lblIndex2().number()));
         return;
     case 606:
         checkCapacityOf606(w);
@@ -388,6 +368,32 @@ void InstallSheetSelectors()
 void SetNumberPlanByGroupNameProc(GroupNameFillProc proc)
 {
     numberPlanByGroupName() = std::move(proc);
+}
+
+// Row pages of MMC 835; some rows exist from a database version on.
+namespace {
+
+constexpr int kShownRowHeight835 = 350;
+
+bool rowShownOn835(int row, int group)
+{
+    auto in = [row](int first, int last) { return row >= first && row <= last; };
+    if (group == 0)
+        return in(1, 7) || in(10, 12) || oneOf(row, {15, 17, 18, 20, 25, 32}) || (row == 37 && gDbVersion >= 267);
+    return in(38, 44) || in(47, 49) || row == 52 || in(54, 58) || (in(59, 60) && gDbVersion >= 265)
+        || (in(61, 67) && gDbVersion >= 267) || (row == 68 && gDbVersion >= 411);
+}
+
+} // namespace
+
+void ShowPageOf835(GridModel& grid, int group)
+{
+    if (group != 0 && group != 1)
+        return;
+    // A zero height must hide the row.
+    grid.setRowHeightMin(0);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        grid.setRowHeight(r, rowShownOn835(r, group) ? kShownRowHeight835 : 0);
 }
 
 } // namespace q40

@@ -5,6 +5,7 @@
 namespace q40 {
 
 class SheetWindow;
+class GridModel;
 
 // What the sheet window's selectors do. A new tenant or group offers unsaved edits for
 // saving first (the save writes the slice still shown, to the database only: on-line the send
@@ -19,6 +20,10 @@ void SheetGroupClick(SheetWindow& window);
 // Enter typed into the group selector of MMC 105, 304, 314, 433 and 722 chooses the item that
 // reads exactly as typed, or tells the user that there is none.
 void SheetGroupKeyDown(SheetWindow& window, int& keyCode, int shift);
+
+// The rows of the page of MMC 835 chosen by `group` (0 or 1) shown, the others hidden; the
+// sheet's fill and a page switch use the one rule. Any other group leaves the rows alone.
+void ShowPageOf835(GridModel& grid, int group);
 
 // Installs the three procedures as the selector hooks of every sheet window (start-up).
 void InstallSheetSelectors();

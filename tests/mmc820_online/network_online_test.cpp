@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kAddressListItem = 219;
 constexpr int kPortEntryItem = 227;
+constexpr int kNetworkRecordItem = 230;
+constexpr int kNetworkTextsItem = 238;
 
 QString programDbPath(const char* name)
 {
@@ -78,6 +80,13 @@ protected:
                                        "col2_addr4, col3_code, col5_code) VALUES ('HQ', 1, 172, 16, 9, 9, 1, 2)"));
             db->execute(QStringLiteral("UPDATE 829 SET row5_value = 5070, row4_addr1 = 10, row4_addr2 = 1, "
                                        "row4_addr3 = 2, row4_addr4 = 3 WHERE prt_port = 19"));
+            // The system's network record and its gateway texts.
+            db->execute(QStringLiteral("DELETE FROM 830"));
+            db->execute(QStringLiteral("INSERT INTO 830 (row1_addr1, row1_addr2, row1_addr3, row1_addr4, row14_mac1) "
+                                       "VALUES (192, 168, 7, 1, 160)"));
+            db->execute(QStringLiteral("DELETE FROM 836"));
+            db->execute(QStringLiteral("INSERT INTO 836 (item, field2, field6, field7, field8, field9) "
+                                       "VALUES (0, 1, 10, 9, 8, 7)"));
         }
         q40sim::Simulator::Options options;
         options.configPath = system;
@@ -250,6 +259,58 @@ TEST_F(NetworkOnLine, APortEntryShowsTheSystemsValuesAndSendsASavedOne)
     bool sent = false;
     for (const auto& row : sim_.configRows(QStringLiteral("829")))
         sent = sent || (row[0].toInt() == 19 && row[2].toInt() == 1 && row[8].toInt() == 5070);
+    EXPECT_TRUE(sent);
+}
+
+// Saving the network record on-line asks whether the session ends once the system has it.
+TEST_F(NetworkOnLine, TheNetworkRecordEndsTheSessionOnlyWhenTheUserSaysSo)
+{
+    FrmChild* sheet = openFromTree(QStringLiteral("830 "));
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("192.168.7.1"));
+    EXPECT_EQ(grid.textMatrix(14, 1).left(2), QStringLiteral("A0"));
+    grid.setTextMatrix(2, 1, QStringLiteral("255.255.255.0"));
+    sheet->setSheetChanged(true);
+    dialogs_.queueMessage(dialogs::MsgResult::No);
+    sim_.clearLog();
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_EQ(uploads(), std::vector<int>{kNetworkRecordItem});
+    EXPECT_TRUE(gOnLine) << "No keeps the session";
+    bool sent = false;
+    for (const auto& row : sim_.configRows(QStringLiteral("830")))
+        sent = sent || (row[4].toInt() == 255 && row[7].toInt() == 0 && row[16].toInt() == 0 && row[50].toInt() == 160);
+    EXPECT_TRUE(sent);
+
+    grid.setTextMatrix(2, 1, QStringLiteral("255.255.0.0"));
+    sheet->setSheetChanged(true);
+    dialogs_.queueMessage(dialogs::MsgResult::Yes);
+    sim_.clearLog();
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_EQ(uploads(), std::vector<int>{kNetworkRecordItem});
+    EXPECT_TRUE(eventually([] { return !gOnLine; })) << "Yes ends the session once the record is acknowledged";
+    bool confirmed = false;
+    for (const auto& row : sim_.configRows(QStringLiteral("830")))
+        confirmed = confirmed || (row[6].toInt() == 0 && row[16].toInt() == 1);
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(NetworkOnLine, TheGatewayTextsShowTheSystemsValuesAndSendASavedOne)
+{
+    FrmChild* sheet = openFromTree(QStringLiteral("836 "));
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("On"));
+    EXPECT_EQ(grid.textMatrix(5, 1), QStringLiteral("10.9.8.7"));
+    grid.setTextMatrix(6, 1, QStringLiteral("Branch"));
+    sheet->setSheetChanged(true);
+    sim_.clearLog();
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_EQ(uploads(), std::vector<int>{kNetworkTextsItem});
+    EXPECT_TRUE(gOnLine);
+    bool sent = false;
+    for (const auto& row : sim_.configRows(QStringLiteral("836")))
+        sent = sent || (row[0].toInt() == 0 && row[10].toInt() == int('B') && row[15].toInt() == int('h'));
     EXPECT_TRUE(sent);
 }
 

@@ -14,6 +14,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include <algorithm>
 
 namespace q40 {
 
@@ -170,11 +171,21 @@ void fillCardChoice(MmcContext& context)
         grid.setFixedRows(grid.rows());
 }
 
+// The record is written anew from the sheet's rows; the fields no row shows (MMC 436 reads
+// them) keep what they held.
 bool saveCardChoice(MmcContext& context)
 {
     GridModel& grid = context.grid();
+    std::vector<QVariant> kept;
+    if (const db::Recordset* old = FirstRecord(context.table())) {
+        for (int field = 0; field < old->fieldCount(); ++field)
+            kept.push_back(old->field(field));
+    }
     DeleteAllRecords(context);
     AddRecord(context.table(), [&](db::Recordset& record) {
+        const int shown = grid.rows() - grid.fixedRows();
+        for (int field = std::max(shown, 0); field < int(kept.size()) && field < record.fieldCount(); ++field)
+            record.setField(field, kept[size_t(field)]);
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
             record.setField(row - grid.fixedRows(), OptionCode(context, grid.textMatrix(row, kChoiceCol), 0));
     });

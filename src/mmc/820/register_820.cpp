@@ -16,9 +16,19 @@ void RegisterMmcGroup_820()
     RegisterClassItemSheet();
     RegisterStationNumberSheets();
     RegisterPortEntrySheet();
+    RegisterNetworkRecordSheet();
+    RegisterCardNetworkSheet();
+    RegisterKeyedListSheets();
+    RegisterGatewaySheet();
+    RegisterFrameSettingsSheet();
+    RegisterNetworkTextSheet();
+    RegisterNetworkItemsSheet();
+    RegisterSipContactSheet();
     // MMC 820-829 print through the hardware group's layouts; 830-849 through this frame.
     RegisterPrintLayout(PrintGroup::Mmc830, &PrintDataOfMmc_830);
+    RegisterPrintLayouts_830();
     RegisterAfterEditRules_820();
+    RegisterAfterEditRules_830();
 }
 
 } // namespace q40

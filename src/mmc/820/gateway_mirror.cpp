@@ -1,0 +1,58 @@
+#include "mmc/820/gateway_mirror.h"
+#include "core/globals.h"
+#include "mmc/820/net_cells_830.h"
+#include "platform/db/database.h"
+#include "platform/text/codec.h"
+#include <utility>
+
+namespace q40::net830 {
+
+namespace {
+
+// (834 field, 837 field) of the single values both tables hold.
+const std::vector<std::pair<int, int>> kSharedFields = {{14, 54}, {15, 55}, {16, 56}, {17, 57}, {18, 53}, {2, 16}, {21, 64}};
+constexpr int kSpace = 32;
+
+QString runText(const db::Recordset& record, int first, int length)
+{
+    QByteArray bytes;
+    for (int i = 0; i < length; ++i) {
+        if (const auto code = ByteOf(record.field(first + i)))
+            bytes += char(*code);
+    }
+    return codec::fromAnsi(bytes);
+}
+
+} // namespace
+
+void CopyGatewayTo837(const db::Recordset& record834)
+{
+    auto items = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 837 WHERE item = ?"), {0});
+    if (items->eof()) {
+        items->addNew();
+        items->setField(0, 0);
+    } else {
+        items->edit();
+    }
+    SetRun(*items, kNameField837, RunCodesOf(record834.field(0).toString(), kNameRun, kSpace));
+    SetRun(*items, kDomainField837, RunCodesOf(record834.field(7).toString(), kDomainRun, kSpace));
+    for (const auto& [from, to] : kSharedFields)
+        items->setField(to, record834.field(from));
+    items->update();
+}
+
+void CopyNetworkItemsTo834(const db::Recordset& item0)
+{
+    auto gateway = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 834"));
+    if (gateway->eof())
+        gateway->addNew();
+    else
+        gateway->edit();
+    gateway->setField(0, runText(item0, kNameField837, kNameRun));
+    gateway->setField(7, runText(item0, kDomainField837, kDomainRun));
+    for (const auto& [to, from] : kSharedFields)
+        gateway->setField(to, item0.field(from));
+    gateway->update();
+}
+
+} // namespace q40::net830

@@ -1,0 +1,110 @@
+// MMC 830: the system's network record down column 1 (rows 1-20 by database version):
+// addresses, two options, the signalling port and the hardware address, which the sheet only
+// shows. An on-line save asks whether to end the session once the system has the record.
+#include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/820/group_820.h"
+#include "mmc/820/net_cells_830.h"
+#include "mmc/common/field_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/dialogs/dialog_service.h"
+#include "sheet/sheet_globals.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kValueCol = 1;
+constexpr int kHardwareRow = 14;
+constexpr int kConfirmField = 16;
+constexpr int kQuestionText = 2330;
+constexpr int kQuestionTitle = 2331;
+// The system's own fields, which no row feeds: kept by a save (the record is rewritten).
+const std::vector<int> kKeptFields = {41, 50, 51, 52, 53, 54, 55};
+
+FieldCell address(int row, int field, int minVersion = 0)
+{
+    return {.at = row, .field = field, .codec = FieldCodec::Address, .minVersion = minVersion};
+}
+
+// The rows the save writes; row 14 (fields 50-55) is shown only.
+const std::vector<FieldCell>& savedCells()
+{
+    static const std::vector<FieldCell> cells = {
+        address(1, 0), address(2, 4), address(3, 8),
+        {.at = 4, .field = 17, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+        address(5, 18),
+        {.at = 6, .field = 22, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(6), .emptyStores = 0},
+        address(7, 24), address(8, 28), address(9, 32), address(10, 36),
+        {.at = 11, .field = 40, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
+        address(12, 42), address(13, 46),
+        address(15, 56, 262),
+        address(16, 12, 410), address(17, 60, 410), address(18, 64, 410), address(19, 68, 410), address(20, 72, 410),
+    };
+    return cells;
+}
+
+const FieldCell kHardwareCell = {.at = kHardwareRow, .field = 50, .codec = FieldCodec::Hex};
+
+void fillNetworkRecord(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    const db::Recordset* record = FirstRecord(context.table());
+    FillItemCells(context, record, kValueCol, savedCells());
+    FillItemCells(context, record, kValueCol, {kHardwareCell});
+    grid.setRowHeightMin(0);
+    std::vector<int> hidden;
+    if (gDbVersion > 245)
+        hidden.push_back(6);
+    if (gDbVersion > 409)
+        hidden.insert(hidden.end(), {9, 10, 17, 18, 19, 20});
+    for (const int row : hidden) {
+        if (row < grid.rows())
+            grid.setRowHeight(row, 0);
+    }
+    if (grid.rows() > grid.fixedRows()) {
+        grid.select(grid.fixedRows(), 0, grid.rows() - 1, 0);
+        grid.setFillStyle(int(FillStyle::Repeat));
+        grid.setCellAlignment(int(Alignment::LeftCenter));
+    }
+}
+
+// On-line, the user decides whether the session ends once the system has the record.
+bool endSessionAfterSave()
+{
+    if (!gOnLine)
+        return false;
+    return dialogs::dialogs().messageBox(LoadTitleString(kQuestionText), LoadTitleString(kQuestionTitle),
+                                         dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo) ==
+           dialogs::MsgResult::Yes;
+}
+
+bool saveNetworkRecord(MmcContext& context)
+{
+    db::Recordset& table = context.table();
+    std::vector<QVariant> kept;
+    if (const db::Recordset* old = FirstRecord(table)) {
+        for (const int field : kKeptFields)
+            kept.push_back(field < old->fieldCount() ? old->field(field) : QVariant());
+    }
+    gDisconnectAfter830 = false;
+    DeleteAllRecords(context);
+    table.addNew();
+    StoreItemCells(context, table, kValueCol, savedCells());
+    for (size_t i = 0; i < kept.size(); ++i)
+        table.setField(kKeptFields[i], kept[i]);
+    const bool endSession = endSessionAfterSave();
+    table.setField(kConfirmField, endSession ? 1 : 0);
+    table.update();
+    gDisconnectAfter830 = endSession;
+    return true;
+}
+
+} // namespace
+
+void RegisterNetworkRecordSheet()
+{
+    RegisterMmc(830, {fillNetworkRecord, saveNetworkRecord});
+}
+
+} // namespace q40
