@@ -214,6 +214,123 @@ std::optional<int> VersionByte(const QString& text)
     return major * 16 + minor;
 }
 
+std::array<int, 6> HexBytesLoose(const QString& text)
+{
+    const auto digit = [&text](int i) {
+        if (i >= text.size())
+            return 0;
+        const int d = hexDigit(text[i]);
+        return d < 0 ? 0 : d;
+    };
+    std::array<int, 6> bytes{};
+    for (int i = 0; i < 6; ++i)
+        bytes[size_t(i)] = 16 * digit(2 * i) + digit(2 * i + 1);
+    return bytes;
+}
+
+int WeightedBitsValue(const QString& text, int bits)
+{
+    int value = 0;
+    for (int i = 0; i < bits && i < text.size(); ++i) {
+        const QChar c = text[i];
+        const int d = c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
+        value += d * (1 << (bits - 1 - i));
+    }
+    if (value > kByteMax)
+        throw ConversionError(ConversionError::Kind::Overflow, QStringLiteral("\"%1\" is no byte").arg(text));
+    return value;
+}
+
+QString DecimalVersionText(int major, int minor)
+{
+    const QString s = QStringLiteral("0000%1").arg(major * 100 + minor).right(4);
+    return QStringLiteral("V%1.%2").arg(s.left(2), s.right(2));
+}
+
+namespace {
+
+// The characters after the first one, with the first "." removed; refused without a ".".
+QString versionDigits(const QString& text)
+{
+    QString rest = vb::Trim(text).mid(1);
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        refuse(QStringLiteral("\"%1\" is no version").arg(text));
+    return rest.remove(dot, 1);
+}
+
+} // namespace
+
+std::array<int, 2> DecimalVersionBytes(const QString& text)
+{
+    qint64 n = 0;
+    for (const QChar c : versionDigits(text)) {
+        n = n * 10 + (c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0);
+        if (n > 32767)
+            throw ConversionError(ConversionError::Kind::Overflow, QStringLiteral("\"%1\" is no version").arg(text));
+    }
+    if (n / 100 > kByteMax)
+        throw ConversionError(ConversionError::Kind::Overflow, QStringLiteral("\"%1\" is no version").arg(text));
+    return {int(n / 100), int(n % 100)};
+}
+
+namespace {
+
+std::optional<int> versionWord(const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int v = stored.toInt(&ok);
+    if (!ok || v == -1 || v < -32768 || v > kWordMax)
+        return std::nullopt;
+    return v < 0 ? v + 65536 : v;
+}
+
+} // namespace
+
+std::optional<QString> HexVersionText(const QVariant& stored)
+{
+    const auto w = versionWord(stored);
+    if (!w)
+        return std::nullopt;
+    const QString h = QString::number(*w, 16).toUpper();
+    switch (h.size()) {
+    case 1: return QStringLiteral("V0.0") + h;
+    case 2: return QStringLiteral("V0.") + h;
+    case 3: return QStringLiteral("V%1.%2").arg(h.left(1), h.mid(1));
+    default: return QStringLiteral("V%1.%2").arg(h.left(2), h.mid(2));
+    }
+}
+
+std::optional<QString> HexVersionPaddedText(const QVariant& stored)
+{
+    const auto w = versionWord(stored);
+    if (!w)
+        return std::nullopt;
+    const QString p = QStringLiteral("%1").arg(*w, 4, 16, QLatin1Char('0')).toUpper();
+    int major = 0;
+    for (const QChar c : p.left(2)) {
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            break;
+        major = major * 10 + (c.unicode() - '0');
+    }
+    return QStringLiteral("V%1.%2").arg(major).arg(p.right(2));
+}
+
+int HexVersionWord(const QString& text)
+{
+    const QString digits = versionDigits(text);
+    if (digits.size() > 4)
+        refuse(QStringLiteral("\"%1\" is no version").arg(text));
+    int word = 0;
+    for (const QChar c : digits) {
+        const int d = hexDigit(c);
+        word = word * 16 + (d < 0 ? 0 : d);
+    }
+    return word >= 32768 ? word - 65536 : word;
+}
+
 QString RunText(const std::vector<QVariant>& fields, const TextRun& run)
 {
     QByteArray bytes;

@@ -62,6 +62,38 @@ std::optional<QString> VersionText(const QVariant& stored);
 // "m.n" with both from 0 to 15; the empty text gives nullopt; anything else throws.
 std::optional<int> VersionByte(const QString& text);
 
+// ---- forgiving readers of the IP station sheets (MMC 840-859, 867): what the sheet holds is
+// read as far as it goes instead of refused
+// Six bytes from the pairs of characters at positions 1-2 ... 11-12: "0"-"9", "a"-"f" and "A"-"F"
+// count as their digits, any other character and a missing one (a short text) as 0; characters
+// after the twelfth are not read.
+std::array<int, 6> HexBytesLoose(const QString& text);
+// A byte of `bits` characters, the first weighing 2^(bits-1): the sum of each character's digit
+// times its weight (a character that is no digit counts 0; characters beyond `bits` are not read).
+// A sum beyond the byte throws ConversionError.
+int WeightedBitsValue(const QString& text, int bits = 8);
+
+// ---- a version kept as a major and a minor number in two byte fields, shown "V04.11"
+QString DecimalVersionText(int major, int minor);
+// "V04.11", "V4.11": the first character dropped, the first "." removed, the rest read as a
+// decimal number (a character that is no digit counts 0), split into number / 100 and
+// number % 100. No "." after the first character, or a number beyond 32767 or a major number
+// beyond a byte, throws ConversionError.
+std::array<int, 2> DecimalVersionBytes(const QString& text);
+
+// ---- a version kept in a 16-bit word as hexadecimal digits, shown "V4.11" (word 0x0411)
+// The word's hexadecimal digits h (1 to 4 of them): "V0.0h", "V0.hh", "Vh.hh", "Vhh.hh";
+// nullopt for Null or -1 (not set).
+std::optional<QString> HexVersionText(const QVariant& stored);
+// The same word padded to four digits p, shown "V" & the number of the leading decimal digits of
+// p's first two characters & "." & p's last two ("0A05" shows V0.05).
+std::optional<QString> HexVersionPaddedText(const QVariant& stored);
+// The stored word of a version text: the first character dropped, the first "." removed, the
+// rest read as hexadecimal digits ("A"-"F" in either case count 10-15, any other character 0),
+// folded to the signed 16-bit form (0xFFFF is -1). So "VA.05" gives 0x0A05 as it was shown.
+// No "." after the first character, or more than four digits, throws ConversionError.
+int HexVersionWord(const QString& text);
+
 // ---- a text kept as a run of byte fields, one character code a field in the code page
 // of the current language (platform/text/codec.h)
 struct TextRun {

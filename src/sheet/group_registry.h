@@ -1,6 +1,7 @@
 #pragma once
 #include "sheet/sheet_surface.h"
 #include <functional>
+#include <stdexcept>
 
 namespace q40 {
 
@@ -12,6 +13,14 @@ namespace q40 {
 struct SheetGroupProcs {
     std::function<void(SheetSurface& sheet, int mmc, int tenant, int group)> fill;
     std::function<bool(SheetSurface& sheet, int mmc, int tenant, int group)> save;
+};
+
+// Thrown by a group's fill for an MMC of its range that this build does not fill yet: the
+// dispatcher treats the sheet as that of a group not in the build (laid out, the user told,
+// Save and Print off), so nothing can be "saved" from it.
+class MmcNotInBuild : public std::runtime_error {
+public:
+    explicit MmcNotInBuild(int mmc) : std::runtime_error("MMC " + std::to_string(mmc) + " is not in this build") {}
 };
 
 // The dispatch rows, named by the number in the names of their procedures. Rows 760 and 860

@@ -146,13 +146,16 @@ void reportDamagedRead(SheetSurface& sheet)
                 MsgIcon::Critical);
 }
 
-// Runs the group's fill; false when it stopped part way.
+// Runs the group's fill; false when it stopped part way. A group that does not fill the MMC
+// yet (MmcNotInBuild) reaches the caller.
 bool fillGroup(const SheetGroupProcs& procs, SheetSurface& sheet, int mmc, int tenant, int group)
 {
     sheet.setFillFailed(false);
     try {
         procs.fill(sheet, mmc, tenant, group);
         return true;
+    } catch (const MmcNotInBuild&) {
+        throw;
     } catch (const std::exception& e) {
         qWarning("Fill of MMC %d stopped: %s", mmc, e.what());
         sheet.setFillFailed(true);
@@ -192,10 +195,19 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
     try {
         ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
         const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
-        if (!procs || !procs->fill) {
+        bool filled = false;
+        bool missing = !procs || !procs->fill;
+        if (!missing) {
+            try {
+                filled = fillGroup(*procs, *sheet, mmc, tenant, group);
+            } catch (const MmcNotInBuild&) {
+                missing = true;
+            }
+        }
+        if (missing) {
             placeGrids(*sheet, mmc, group);
             reportGroupMissing(*sheet, mmc);
-        } else if (fillGroup(*procs, *sheet, mmc, tenant, group)) {
+        } else if (filled) {
             placeGrids(*sheet, mmc, group);
             if (!damaged()) {
                 noticeEmptySheet(*sheet, mmc);

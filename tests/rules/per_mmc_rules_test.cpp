@@ -166,12 +166,11 @@ TEST_F(PerMmcRules, ListsThatDependOnTheFileAndTheCell)
     layout(844, 3, 3);
     setRule(QStringLiteral("BeforeEdit"), 844, QStringLiteral("004"));
     setRule(QStringLiteral("KeyPressEdit"), 844, QStringLiteral("001"));
-    for (int id = 0; id <= 2; ++id)
-        addItemText(844, id, QStringLiteral("T%1").arg(id));
+    // The phone types of the reference database (text 0 to 2).
     put(1, 0, QStringLiteral("331"));
     put(2, 0, QStringLiteral("332"));
-    EXPECT_EQ(listOf(1, 2), QStringLiteral("T0|T1"));
-    EXPECT_EQ(listOf(2, 2), QStringLiteral("T0|T1|T2"));
+    EXPECT_EQ(listOf(1, 2), QStringLiteral("Wireless IP Phone|Desk IP Phone"));
+    EXPECT_EQ(listOf(2, 2), QStringLiteral("Wireless IP Phone|Desk IP Phone|Conference IP Phone"));
 
     layout(805, 80, 3, 1, 2);
     clearRules(QStringLiteral("BeforeEdit"), 805);

@@ -1,9 +1,17 @@
-// The group of MMC 860-999: system option, log and maintenance sheets. Its registration: the dispatch rows, MMCs, print layouts and
-// editing rules it brings (see mmc/mmc_groups.h). Nothing is registered until the group is built.
+// The group of MMC 860-999: system option, log and maintenance sheets. Its registration: the
+// dispatch rows, MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h). The
+// print frame of every MMC from 850 up is here; the sheets of 860-999 are not built yet.
+#include "mmc/860/print_850.h"
+#include "print/print_registry.h"
+
 namespace q40 {
 
 void RegisterMmcGroup_860()
 {
+    RegisterPrintLayout(PrintGroup::Mmc850, &PrintDataOfMmc_850);
+    // MMC 8421 (its sheet is the 840 group's) and 867 print the same SIP phone ports.
+    print850::RegisterPrintLayoutFrom850(8421, print850::SipPhonePortLayout());
+    print850::RegisterPrintLayoutFrom850(867, print850::SipPhonePortLayout());
 }
 
 } // namespace q40

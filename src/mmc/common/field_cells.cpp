@@ -31,8 +31,8 @@ int fieldsOf(const FieldCell& cell)
 {
     switch (cell.codec) {
     case FieldCodec::Address: case FieldCodec::Quad: return 4;
-    case FieldCodec::Pair: return 2;
-    case FieldCodec::Hex: return 6;
+    case FieldCodec::Pair: case FieldCodec::DecimalVersion: return 2;
+    case FieldCodec::Hex: case FieldCodec::HexLoose: return 6;
     case FieldCodec::ByteText: return cell.runLength;
     default: return 1;
     }
@@ -61,17 +61,26 @@ std::optional<qint64> wholeOf(const QVariant& v)
     return qint64(d);
 }
 
-QString notSetText(MmcContext& context, const FieldCell& cell)
+QString shownText(MmcContext& context, const NotSetShows& shows)
 {
-    switch (cell.notSet.kind) {
+    switch (shows.kind) {
     case NotSetShows::Kind::ListText:
-        return context.itemSelect ? GetItemText(*context.itemSelect, cell.notSet.textId) : QString();
+        return context.itemSelect ? GetItemText(*context.itemSelect, shows.textId) : QString();
     case NotSetShows::Kind::DefaultText:
-        return context.itemDefault ? GetItemText(*context.itemDefault, cell.notSet.textId) : QString();
+        return context.itemDefault ? GetItemText(*context.itemDefault, shows.textId) : QString();
+    case NotSetShows::Kind::LanguageText:
+        return LoadTitleString(shows.textId);
+    case NotSetShows::Kind::Literal:
+        return shows.literal;
     case NotSetShows::Kind::Empty:
         break;
     }
     return {};
+}
+
+QString notSetText(MmcContext& context, const FieldCell& cell)
+{
+    return shownText(context, cell.notSet);
 }
 
 // The shown text of a value that is set; nullopt when the fields hold "not set".
@@ -80,7 +89,7 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
     switch (cell.codec) {
     case FieldCodec::Option: {
         const auto code = wholeOf(f[0]);
-        if (!code || *code < 0 || *code >= kStoredNotSet)
+        if (!code || *code < 0 || *code >= kStoredNotSet || *code < cell.minCode || *code > cell.maxCode)
             return std::nullopt;
         return context.itemSelect ? GetItemText(*context.itemSelect, int(*code) + cell.base) : QString();
     }
@@ -88,7 +97,7 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
         const auto n = wholeOf(f[0]);
         if (!n || *n < 0 || *n >= kStoredNotSet || (cell.notSetValue && *n == *cell.notSetValue))
             return std::nullopt;
-        return QString::number(*n);
+        return QString::number(*n * cell.scale);
     }
     case FieldCodec::Value: {
         if (f[0].isNull() || !f[0].isValid())
@@ -127,6 +136,8 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
         const auto v = netcodec::PairValue(f[0], f[1]);
         if (!v || (cell.notSetValue && *v == *cell.notSetValue))
             return std::nullopt;
+        if (cell.byteNotSet && (*v >> 8 == kStoredNotSet || (*v & 0xFF) == kStoredNotSet))
+            return std::nullopt;
         return QString::number(*v);
     }
     case FieldCodec::Quad: {
@@ -136,7 +147,25 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
         return QString::number(*v);
     }
     case FieldCodec::Hex:
+    case FieldCodec::HexLoose:
         return netcodec::HexBytesText(f);
+    case FieldCodec::Bits: {
+        const auto n = wholeOf(f[0]);
+        if (!n || *n < 0 || *n > kStoredNotSet || (cell.notSetValue && *n == *cell.notSetValue))
+            return std::nullopt;
+        return netcodec::BitsText(quint32(*n), 8, netcodec::BitOrder::HighFirst);
+    }
+    case FieldCodec::DecimalVersion: {
+        const auto major = wholeOf(f[0]);
+        const auto minor = wholeOf(f[1]);
+        if (!major || !minor || *major < 0 || *minor < 0 || *major >= kStoredNotSet || *minor >= kStoredNotSet)
+            return std::nullopt;
+        return netcodec::DecimalVersionText(int(*major), int(*minor));
+    }
+    case FieldCodec::HexVersion:
+        return netcodec::HexVersionText(f[0]);
+    case FieldCodec::HexVersionPadded:
+        return netcodec::HexVersionPaddedText(f[0]);
     case FieldCodec::Version:
         return netcodec::VersionText(f[0]);
     case FieldCodec::ByteText: {
@@ -180,7 +209,12 @@ void storeNotSet(const FieldCell& cell, db::Recordset& record)
     case FieldCodec::Word: record.setField(cell.field, kStoredNoWord); return;
     case FieldCodec::Text: record.setField(cell.field, QString()); return;
     case FieldCodec::Pair: setRun(record, cell.field, {kStoredNotSet, kStoredNotSet}); return;
-    case FieldCodec::Hex: setRun(record, cell.field, std::vector<int>(6, kStoredNotSet)); return;
+    case FieldCodec::Hex:
+    case FieldCodec::HexLoose: setRun(record, cell.field, std::vector<int>(6, kStoredNotSet)); return;
+    case FieldCodec::DecimalVersion: setRun(record, cell.field, {kStoredNotSet, kStoredNotSet}); return;
+    case FieldCodec::Bits: record.setField(cell.field, 0); return;
+    case FieldCodec::HexVersion:
+    case FieldCodec::HexVersionPadded: record.setField(cell.field, kStoredNoWord); return;
     case FieldCodec::ByteText: setRun(record, cell.field, std::vector<int>(size_t(cell.runLength), cell.runPad)); return;
     case FieldCodec::Version: record.setField(cell.field, kStoredNotSet); return;
     case FieldCodec::Address:
@@ -218,6 +252,8 @@ void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells
 
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record)
 {
+    if (!record && cell.noRecord)
+        return shownText(context, *cell.noRecord);
     if (record) {
         const std::vector<QVariant> fields = fieldsOfRecord(cell, *record);
         if (!fields.empty()) {
@@ -231,10 +267,17 @@ QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Reco
 void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& cellText, db::Recordset& record, int row,
                     int col)
 {
-    const QString text = vb::Trim(cellText);
+    if (cell.readOnly)
+        return;
+    QString text = vb::Trim(cellText);
+    if (cell.notSet.kind == NotSetShows::Kind::LanguageText && cell.codec != FieldCodec::Option &&
+        text == vb::Trim(LoadTitleString(cell.notSet.textId)))
+        text.clear();
     if (text.isEmpty()) {
         if (cell.emptyStores.isValid()) {
-            if (fieldsOf(cell) == 1)
+            if (cell.emptyStores.isNull())   // StoresNull()
+                setNulls(record, cell.field, fieldsOf(cell));
+            else if (fieldsOf(cell) == 1)
                 record.setField(cell.field, cell.emptyStores);
             else
                 setRun(record, cell.field, std::vector<int>(size_t(fieldsOf(cell)), cell.emptyStores.toInt()));
@@ -249,7 +292,7 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
             record.setField(cell.field, OptionCode(context, text, cell.base));
             return;
         case FieldCodec::Number: {
-            const double n = roundHalfEven(vb::Val(text));
+            const double n = roundHalfEven(vb::Val(text) / cell.scale);
             if (n < 0 || n > kStoredNotSet)
                 refuse(context, row, col, Text::NotAByte, text);
             record.setField(cell.field, int(n));
@@ -259,7 +302,7 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
             record.setField(cell.field, vb::Val(text));
             return;
         case FieldCodec::Text:
-            record.setField(cell.field, text);
+            record.setField(cell.field, cell.storeAsTyped ? cellText : text);
             return;
         case FieldCodec::Port:
             record.setField(cell.field, StationCellPort(text, context.tenant));
@@ -289,6 +332,23 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
         }
         case FieldCodec::Version:
             record.setField(cell.field, *netcodec::VersionByte(text));
+            return;
+        case FieldCodec::HexLoose: {
+            const auto bytes = netcodec::HexBytesLoose(text);
+            setRun(record, cell.field, {bytes.begin(), bytes.end()});
+            return;
+        }
+        case FieldCodec::Bits:
+            record.setField(cell.field, netcodec::WeightedBitsValue(text));
+            return;
+        case FieldCodec::DecimalVersion: {
+            const auto bytes = netcodec::DecimalVersionBytes(text);
+            setRun(record, cell.field, {bytes.begin(), bytes.end()});
+            return;
+        }
+        case FieldCodec::HexVersion:
+        case FieldCodec::HexVersionPadded:
+            record.setField(cell.field, netcodec::HexVersionWord(text));
             return;
         case FieldCodec::ByteText:
             setRun(record, cell.field, netcodec::RunCodes(text, cell.runLength, cell.runPad));

@@ -36,17 +36,29 @@ enum class FieldCodec {
     Hex,        // six byte fields as twelve hex digits, Null as FF
     Version,    // one byte, "major.minor"
     ByteText,   // a text kept as a run of byte fields (runLength), padded with runPad
+    // Forgiving and version codecs of the IP station sheets (MMC 840-867), docs/IP_SHEETS.md:
+    HexLoose,       // six byte fields as twelve hex digits, Null as FF; saved pair by pair, a
+                    // character that is no hex digit (or missing) counting 0
+    Bits,           // a byte as eight "0"/"1", bit 7 first; saved by weights (a non-digit counts 0)
+    DecimalVersion, // two byte fields major, minor shown "V04.11"; either Null or 255 not set
+    HexVersion,     // a 16-bit word shown by its hex digits "V4.11" (0x0411); Null and -1 not set
+    HexVersionPadded, // the same word shown "V" & leading decimal digits of its first two of four
+                      // hex digits & "." & the last two; saved like HexVersion
 };
 
 // What a value that is not set shows.
 struct NotSetShows {
-    enum class Kind { Empty, ListText, DefaultText };
+    enum class Kind { Empty, ListText, DefaultText, LanguageText, Literal };
     Kind kind = Kind::Empty;
     int textId = 0;
+    QString literal;
 };
 inline NotSetShows ShowsEmpty() { return {}; }
-inline NotSetShows ShowsListText(int textId) { return {NotSetShows::Kind::ListText, textId}; }
-inline NotSetShows ShowsDefaultText(int textId) { return {NotSetShows::Kind::DefaultText, textId}; }
+inline NotSetShows ShowsListText(int textId) { return {NotSetShows::Kind::ListText, textId, {}}; }
+inline NotSetShows ShowsDefaultText(int textId) { return {NotSetShows::Kind::DefaultText, textId, {}}; }
+// A language text: a cell that still shows it is saved as emptied (it names "not set").
+inline NotSetShows ShowsLanguageText(int textId) { return {NotSetShows::Kind::LanguageText, textId, {}}; }
+inline NotSetShows ShowsLiteral(const QString& text) { return {NotSetShows::Kind::Literal, 0, text}; }
 
 struct FieldCell {
     int at = 0;                        // the row (item sheets) or the column (list sheets)
@@ -63,7 +75,18 @@ struct FieldCell {
     std::optional<int> notSetValue;    // Number/Value/Pair: a stored value that also means not set
     std::vector<int> countries;        // the row is shown in these countries only (empty: every one)
     int page = -1;                     // ... on this page of the group selector only (-1: every page)
+    // ---- options of the IP station sheets (docs/IP_SHEETS.md)
+    std::optional<NotSetShows> noRecord; // what the cell shows without a record (none: notSet)
+    int minCode = 0;                   // Option: codes outside minCode..maxCode show notSet
+    int maxCode = 254;
+    int scale = 1;                     // Number: shown times scale, saved divided by it
+    bool byteNotSet = false;           // Pair: either byte 255 (or Null) is not set
+    bool readOnly = false;             // shown only: the save leaves its fields alone
+    bool storeAsTyped = false;         // Text: saved untrimmed (a cell of blanks still stores "")
 };
+
+// Null as a value an emptied cell stores.
+inline QVariant StoresNull() { return QVariant(QMetaType::fromType<int>()); }
 
 // Whether the declaration is used (filled and saved) at the database version in hand.
 bool FieldCellApplies(const FieldCell& cell);

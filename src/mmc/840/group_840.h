@@ -1,0 +1,55 @@
+#pragma once
+#include "mmc/common/field_cells.h"
+#include "sheet/sheet_surface.h"
+#include <functional>
+#include <vector>
+
+// The sheets of MMC 840-859, 8421 and 8511: IP stations, SIP phones, wireless base stations and
+// the system's status lists. Their cells are declared (mmc/common/field_cells.h) and walked by
+// the frames below; docs/IP_SHEETS.md.
+namespace q40 {
+
+// ---- the frames of the group, as the dispatchers call them
+// The fill opens the MMC's table before anything is drawn (a file without it fails at once and
+// the dispatcher leaves Save off), then runs the MMC's registered fill. 855 and 858 draw nothing;
+// another MMC without a fill is not in this build yet (MmcNotInBuild: the user is told, Save and
+// Print stay off). A fill that fails throws: the dispatcher says so and leaves Save off.
+void Set_SheetOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group);
+// The save opens the MMC's table and runs the MMC's registered save inside the dispatcher's
+// transaction; an MMC without one (850, 851, 855, 856, 858, 859) writes nothing.
+bool Update_DataToDbOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group);
+
+// ---- per-port record sheets (MMC 840, 842, 844, 846, 849, 8421, 867 ...)
+// One row per port (CheckDeviceOfMmc), one record per port keyed by port_no, a declaration per
+// column. A port without a record shows each cell's noRecord text (its notSet text when none).
+// The save edits the port's record, adding one keyed by the port when missing; records of ports
+// the sheet does not show are left alone.
+struct PortRecordSheet {
+    std::vector<FieldCell> cells;
+    // After a row is filled (record null: the port has none).
+    std::function<void(MmcContext& context, int row, const db::Recordset* record)> afterFill;
+    // After a row's fields are set, before the record is stored.
+    std::function<void(MmcContext& context, int row, db::Recordset& record)> beforeStore;
+    // After the row's record is stored.
+    std::function<void(MmcContext& context, int row)> afterStore;
+};
+void FillPortRecords(MmcContext& context, const PortRecordSheet& sheet);
+bool SavePortRecords(MmcContext& context, const PortRecordSheet& sheet);
+MmcProcs PortRecordProcs(PortRecordSheet sheet);
+
+// ---- single-record item sheets (MMC 841, 843 ...): one record down a value column, the table
+// rewritten as one record by the save (inside the dispatcher's transaction, so a cell that
+// cannot be stored leaves the old record in place).
+void SaveSingleRecord(MmcContext& context, int valueCol, const std::vector<FieldCell>& cells);
+
+// Left-aligns the label columns first..last of the data rows.
+void AlignLabelsLeft(GridModel& grid, int firstCol, int lastCol);
+
+// ---- the group's registrations
+void RegisterIpStationSheets();    // 840, 842, 844
+void RegisterSipPortSheet();       // 8421
+void RegisterIpItemSheets();       // 841, 843
+void RegisterIpPrintLayouts();     // 840-844 in the 830-849 print frame
+void RegisterAfterEditRules_840(); // 841
+
+} // namespace q40

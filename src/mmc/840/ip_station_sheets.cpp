@@ -1,0 +1,116 @@
+// MMC 840, 842 and 844: the IP station ports, their SIP phone information and their phone type.
+// One row per port, one record per port keyed by port_no.
+#include "core/port_device.h"
+#include "mmc/840/group_840.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/port_sheet.h"
+#include "platform/db/database.h"
+#include "core/globals.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kVersionNotSet = 394;   // language text of a version not set
+
+// ---- MMC 840: columns 2-22
+std::vector<FieldCell> stationCells()
+{
+    using enum FieldCodec;
+    const auto list = [](int col, int field, int base, int notSetText, int emptyStores) {
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base,
+                         .notSet = ShowsListText(notSetText), .emptyStores = emptyStores};
+    };
+    return {
+        {.at = 2, .field = 1, .codec = Address},
+        {.at = 3, .field = 5, .codec = HexLoose},
+        {.at = 4, .field = 11, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull()},
+        list(6, 13, 0, 0, 0),
+        list(7, 14, 10, 10, 0),
+        list(8, 15, 20, 21, 1),
+        list(9, 16, 30, 31, 1),
+        list(10, 17, 30, 32, 1),   // the list of column 9, another not-set text
+        {.at = 11, .field = 18, .codec = Bits, .notSet = ShowsDefaultText(11), .emptyStores = 0, .notSetValue = 0},
+        {.at = 12, .field = 19, .codec = Pair, .notSet = ShowsDefaultText(12), .emptyStores = 0, .byteNotSet = true},
+        {.at = 13, .field = 21, .codec = Pair, .notSet = ShowsDefaultText(13), .emptyStores = 0, .byteNotSet = true},
+        {.at = 14, .field = 23, .codec = DecimalVersion, .notSet = ShowsLanguageText(kVersionNotSet),
+         .noRecord = ShowsEmpty()},
+        {.at = 15, .field = 25, .codec = Option, .base = 100, .notSet = ShowsListText(148), .emptyStores = 48,
+         .minCode = 1, .maxCode = 95},
+        list(16, 26, 40, 40, 0),
+        list(17, 27, 50, 50, 0),
+        {.at = 18, .field = 28, .codec = Option, .base = 60, .notSet = ShowsDefaultText(18), .emptyStores = 0},
+        {.at = 19, .field = 29, .codec = Option, .base = 70, .notSet = ShowsDefaultText(19), .emptyStores = 0},
+        {.at = 20, .field = 30, .codec = Address},
+        list(21, 34, 80, 80, 0),
+        {.at = 22, .field = 35, .codec = Option, .base = 90, .notSet = ShowsListText(90), .emptyStores = 0,
+         .minVersion = 262},
+    };
+}
+
+// ---- MMC 842: columns 2-10; column 10 is shown only
+std::vector<FieldCell> sipPhoneCells()
+{
+    using enum FieldCodec;
+    return {
+        {.at = 2, .field = 1, .codec = Option, .notSet = ShowsListText(1), .emptyStores = 1},
+        {.at = 3, .field = 2, .codec = Address},
+        {.at = 4, .field = 6, .codec = Text},
+        {.at = 5, .field = 7, .codec = Text},
+        {.at = 6, .field = 8, .codec = Text},
+        {.at = 7, .field = 9, .codec = Option, .base = 10, .notSet = ShowsListText(11), .emptyStores = 1},
+        {.at = 8, .field = 10, .codec = Option, .base = 20, .notSet = ShowsListText(20), .emptyStores = 0},
+        {.at = 9, .field = 11, .codec = Option, .base = 30, .notSet = ShowsListText(30), .emptyStores = 0},
+        {.at = 10, .field = 12, .codec = Option, .base = 40, .notSet = ShowsListText(40), .noRecord = ShowsEmpty(),
+         .readOnly = true},
+    };
+}
+
+// A port without a record offers its station number in the three texts.
+void stationNumberAsTexts(MmcContext& context, int row, const db::Recordset* record)
+{
+    if (record)
+        return;
+    GridModel& grid = context.grid();
+    for (int col = 4; col <= 6 && col < grid.cols(); ++col)
+        grid.setTextMatrix(row, col, grid.textMatrix(row, 1));
+}
+
+// ---- MMC 844: the phone type of column 2, and the port's device code that follows it
+constexpr int kTypeField = 1;
+
+int deviceOfType(int type)
+{
+    switch (type) {
+    case 1: return 69;
+    case 2: return 92;
+    default: return 65;   // type 0, and a type the list does not have
+    }
+}
+
+std::vector<FieldCell> phoneTypeCells()
+{
+    // The stored code is shown as it is: 255 shows the list's text 255 (none: empty).
+    return {{.at = 2, .field = kTypeField, .codec = FieldCodec::Option, .notSet = ShowsListText(255),
+             .emptyStores = 255, .noRecord = ShowsListText(0)}};
+}
+
+void setDeviceOfType(MmcContext& context, int row, db::Recordset& record)
+{
+    const int port = PortOfRow(context.grid(), row);
+    const int type = record.field(kTypeField).toInt();
+    // A port missing from 724 or 8061 is passed over for that table; no other port is touched.
+    SetDeviceCodeWherePresent(*gDbConfig, port, deviceOfType(type));
+}
+
+} // namespace
+
+void RegisterIpStationSheets()
+{
+    RegisterMmc(840, PortRecordProcs({.cells = stationCells()}));
+    RegisterMmc(842, PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}));
+    RegisterMmc(844, PortRecordProcs({.cells = phoneTypeCells(), .beforeStore = setDeviceOfType}));
+}
+
+} // namespace q40

@@ -1,0 +1,37 @@
+// MMC 8421: the SIP phone ports. One row per port, one record per port keyed by port_no:
+// a choice, an IP address, a hardware address, two texts and three more choices. A port
+// without a record shows the column defaults (item_default 2-9).
+#include "mmc/840/group_840.h"
+#include "mmc/common/mmc_registry.h"
+
+namespace q40 {
+
+namespace {
+
+std::vector<FieldCell> sipPortCells()
+{
+    using enum FieldCodec;
+    const auto list = [](int col, int field, int base, int emptyStores) {
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base),
+                         .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
+    };
+    return {
+        list(2, 1, 0, 0),
+        {.at = 3, .field = 2, .codec = Address, .noRecord = ShowsDefaultText(3)},
+        {.at = 4, .field = 6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
+        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
+        {.at = 6, .field = 13, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
+        list(7, 14, 10, 1),
+        list(8, 15, 20, 0),
+        list(9, 16, 30, 0),
+    };
+}
+
+} // namespace
+
+void RegisterSipPortSheet()
+{
+    RegisterMmc(8421, PortRecordProcs({.cells = sipPortCells()}));
+}
+
+} // namespace q40
