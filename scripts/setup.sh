@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ lld pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-  libsqlite3-dev libfreexl-dev libgtest-dev libgmock-dev
+  libsqlite3-dev libfreexl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth python3-xlwt
 )
 missing=()

@@ -151,7 +151,11 @@ void LinkSocket::onReadyRead()
 {
     if (!socket_)
         return;
-    const QByteArray incoming = socket_->readAll();
+    received(socket_->readAll());
+}
+
+void LinkSocket::received(const QByteArray& incoming)
+{
     if (incoming.isEmpty())
         return;
     if (pending_.size() + incoming.size() > kMaxPendingBytes) {

@@ -48,6 +48,9 @@ public:
     // Takes every byte waiting.
     QByteArray takeData();
     qsizetype bytesWaiting() const { return pending_.size(); }
+    // Bytes read from the connection: kept, and DataArrival raised from a queued call. The
+    // connection's reader hands every read here; the fuzzer of the receiver feeds it directly.
+    void received(const QByteArray& incoming);
 
     // The address a dotted text names, each part read as decimal; none for anything else.
     static std::optional<QHostAddress> parseDottedDecimal(const QString& text);

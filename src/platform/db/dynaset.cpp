@@ -72,6 +72,7 @@ void Dynaset::load(const TranslatedSql& statement, const QVariantList& params)
         rows_.push_back(std::move(row));
     }
     liveRows_ = int(rows_.size());
+    ++rowsVersion_;
     current_ = rows_.empty() ? -1 : 0;
     if (!table_.isEmpty())
         seenGeneration_ = connection_->generation(table_);
@@ -121,6 +122,7 @@ void Dynaset::markDeleted(int index) const
         row.deleted = true;
         row.values.clear();
         --liveRows_;
+        ++rowsVersion_;
     }
 }
 
@@ -144,6 +146,7 @@ void Dynaset::refreshIfStale() const
         else
             row.values = std::move(*it);
     }
+    ++rowsVersion_;
     seenGeneration_ = connection_->generation(table_);
 }
 
@@ -311,11 +314,73 @@ void Dynaset::findPrevious(const Criteria& criteria)
     search(current_ >= int(rows_.size()) ? int(rows_.size()) - 1 : current_ - 1, -1, criteria);
 }
 
+namespace {
+
+bool isWholeNumberType(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<int> Dynaset::indexedFirst(const Criteria& criteria) const
+{
+    if (criteria.isEmpty())
+        return std::nullopt;
+    const Criteria::Node& node = criteria.root();
+    if (node.kind != Criteria::Node::Kind::Compare || node.op != Criteria::Op::Eq || !isWholeNumberType(node.value))
+        return std::nullopt;
+    const int column = fieldIndex(node.field);
+    KeyIndex& index = keyIndexes_[column];
+    if (index.rowsVersion != rowsVersion_) {
+        index = KeyIndex{rowsVersion_, true, {}};
+        for (int i = 0; i < int(rows_.size()); ++i) {
+            if (!isLive(i))
+                continue;
+            const QVariant& value = rows_[size_t(i)].values[size_t(column)];
+            if (value.isNull())
+                continue;  // Null equals nothing
+            if (!isWholeNumberType(value)) {
+                index.usable = false;
+                index.firstRow.clear();
+                break;
+            }
+            const qint64 key = value.toLongLong();
+            if (!index.firstRow.contains(key))
+                index.firstRow.insert(key, i);
+        }
+    }
+    if (!index.usable)
+        return std::nullopt;
+    const auto it = index.firstRow.constFind(node.value.toLongLong());
+    return it == index.firstRow.constEnd() ? -1 : *it;
+}
+
 void Dynaset::search(int from, int step, const Criteria& criteria)
 {
     const CriteriaMatcher matcher(criteria, [this](const QString& name) { return fieldIndex(name); });
     pending_ = Pending::None;
     refreshIfStale();
+    if (from == 0 && step == 1) {
+        if (const std::optional<int> row = indexedFirst(criteria)) {
+            noMatch_ = *row < 0;
+            if (!noMatch_)
+                current_ = *row;
+            return;
+        }
+    }
     for (int i = from; i >= 0 && i < int(rows_.size()); i += step) {
         if (isLive(i) && matcher.matches(rows_[size_t(i)].values)) {
             current_ = i;
@@ -406,6 +471,7 @@ void Dynaset::writeAdded()
     row.values = readStoredRow(rowid).value_or(buffer_);
     rows_.push_back(std::move(row));
     ++liveRows_;
+    ++rowsVersion_;
     current_ = int(rows_.size()) - 1;
 }
 
@@ -438,6 +504,7 @@ void Dynaset::writeEdited()
     }
     const auto stored = readStoredRow(row.rowid);
     rows_[size_t(current_)].values = stored.value_or(buffer_);
+    ++rowsVersion_;
 }
 
 void Dynaset::cancelUpdate()
@@ -467,6 +534,8 @@ void Dynaset::close()
     rows_.clear();
     buffer_.clear();
     liveRows_ = 0;
+    ++rowsVersion_;
+    keyIndexes_.clear();
 }
 
 } // namespace q40::db::detail

@@ -78,6 +78,12 @@ private:
     void writeEdited();
     // Tests the live rows from `from` on, one `step` (+1 or -1) at a time.
     void search(int from, int step, const Criteria& criteria);
+    // FindFirst of "field = whole number" through an index of the field's values, built on the
+    // first such search and again after the rows changed: a sheet finds the record of each of its
+    // rows this way, and a search of every row per row grows with the square of the table. Null
+    // when the criterion has another form, or the field holds a value other than a whole number or
+    // Null (then only the plain search answers exactly as the criterion compares).
+    std::optional<int> indexedFirst(const Criteria& criteria) const;
 
     std::shared_ptr<Connection> connection_;
     QString table_;                  // empty: read-only
@@ -86,6 +92,13 @@ private:
     mutable std::vector<Row> rows_;
     mutable int liveRows_ = 0;
     mutable quint64 seenGeneration_ = 0;
+    mutable quint64 rowsVersion_ = 0;  // counts every change of rows_
+    struct KeyIndex {
+        quint64 rowsVersion = 0;
+        bool usable = false;
+        QHash<qint64, int> firstRow;   // value -> first live row that holds it
+    };
+    mutable QHash<int, KeyIndex> keyIndexes_;  // by column
     int current_ = -1;               // -1: BOF; rows_.size(): EOF
     bool noMatch_ = false;
     bool closed_ = false;

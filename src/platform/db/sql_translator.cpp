@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/sql_tokens.h"
 #include "platform/db/text_compare.h"
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -418,7 +419,9 @@ QString quoteTextLiteral(const QString& text)
     return u'\'' + quoted + u'\'';
 }
 
-TranslatedSql translateJetSql(const QString& jetSql)
+namespace {
+
+TranslatedSql translateUncached(const QString& jetSql)
 {
     std::vector<Token> tokens = detail::tokenize(jetSql, "statement");
     TranslatedSql result;
@@ -472,6 +475,25 @@ TranslatedSql translateJetSql(const QString& jetSql)
     Translator translator(jetSql, tokens);
     result.sql = translator.run(result.kind == TranslatedSql::Kind::MakeTable ? TranslatedSql::Kind::Select : result.kind,
                                 &result.hasOrderBy);
+    return result;
+}
+
+} // namespace
+
+// A save or a fill runs the same few statements for every record: each text is read once per
+// thread (the simulator has a thread of its own) and its translation kept. A statement that
+// cannot be read is not kept and fails again each time.
+TranslatedSql translateJetSql(const QString& jetSql)
+{
+    constexpr int kKeptStatements = 512;
+    thread_local QHash<QString, TranslatedSql> kept;
+    const auto it = kept.constFind(jetSql);
+    if (it != kept.constEnd())
+        return *it;
+    TranslatedSql result = translateUncached(jetSql);
+    if (kept.size() >= kKeptStatements)
+        kept.clear();
+    kept.insert(jetSql, result);
     return result;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// A configuration file as full as the newest version lets it be, to measure the program with:
+// a new file of version 4.11 (its whole numbering plan and virtual cabinet), a card with ports in
+// every card slot of both cabinets, a device and two station numbers on every port of the plan,
+// and a record for every port of the plan in every table kept one record per port. The same
+// file every time: nothing in it depends on the clock or on chance.
+namespace capacity {
+
+struct FullFileCounts {
+    int ports = 0;          // ports of the numbering plan
+    int cards = 0;          // cards placed in the cabinets
+    int portTables = 0;     // tables given a record for every port
+    int records = 0;        // records written into them
+};
+
+// Writes the file at `path` (replacing one there) and leaves it open as the configuration
+// database. The reference database must be open (gDbSheetInfo). False, with `error` set, when
+// the file could not be made.
+bool WriteFullCapacityFile(const QString& path, FullFileCounts* counts = nullptr, QString* error = nullptr);
+
+} // namespace capacity

@@ -1,0 +1,40 @@
+// q40fullfile OUT.QVM: writes the configuration file at full capacity (capacity/full_capacity.h).
+#include "capacity/full_capacity.h"
+#include "core/code_tables.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/paths.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: q40fullfile OUT.QVM\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dataHome;
+    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    QApplication app(argc, argv);
+    q40::dialogs::ScriptedDialogs answers;
+    q40::dialogs::ScopedDialogs scope(answers);
+    q40::gDbSheetInfo = q40::db::Database::open(q40::paths::sheetInfoDbPath(), true);
+    q40::ResetLanguageCache();
+    q40::InitCodeTables();
+    capacity::FullFileCounts counts;
+    QString error;
+    if (!capacity::WriteFullCapacityFile(QString::fromLocal8Bit(argv[1]), &counts, &error)) {
+        std::fprintf(stderr, "q40fullfile: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d ports, %d cards, %d records in %d tables of one record per port\n", counts.ports, counts.cards,
+                counts.records, counts.portTables);
+    q40::gDbConfig.reset();
+    return 0;
+}
