@@ -4,6 +4,7 @@
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
+#include "core/settings.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -17,6 +18,13 @@ namespace {
 
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
+    void SetUp() override
+    {
+        // The display colours of a first run, as the start-up loads them.
+        SetDefaultSettings();
+        LoadOptionSettings();
+        OnLineSheetTest::SetUp();
+    }
     void seedSystem(db::Database& system) override
     {
         system.execute(QStringLiteral("DELETE FROM 860"));
@@ -111,7 +119,8 @@ TEST_F(SystemSheetsOnLine, RecordListsShowTheClearColumnAndTheirBytesInAFixedPit
     EXPECT_EQ(grid.textMatrix(2, 2), "2026-03-02");
     EXPECT_EQ(grid.textMatrix(2, 6), "0C0D0E0F10111213");
     EXPECT_EQ(grid.cellFontNameAt(2, 6), "Liberation Mono");
-    sheet->resize(1100, 420);
+
+    sheet->showMaximized();
     QApplication::processEvents();
     const QImage image = sheet->grab().toImage();
     ASSERT_FALSE(image.isNull());
