@@ -14,3 +14,13 @@ echo "== lookups and settings"
 build/bin/bench_lookup_speed
 echo "== fetching items (limit: the plain socket's frames per second)"
 build/bin/bench_fetch_speed
+echo "== saving the largest sheet of each group (limit: 10 times SQLite's prepared insert)"
+build/bin/bench_sheet_save
+echo "== whole configuration transfer (limit: 80 % of a loopback echo's frames per second)"
+build/bin/bench_transfer_speed
+echo "== converting the oldest file (beside SQLite copying it once per step)"
+build/bin/bench_conversion_speed
+echo "== importing the largest workbook (beside SQLite updating the same records)"
+build/bin/bench_import_speed
+echo "== start-up to the main window (beside a bare Qt window)"
+build/bin/bench_startup_speed

@@ -5,38 +5,22 @@
 //     build/bin/bench_sheet_open [--benchmark_filter=open/1..]
 // Per MMC: median and worst of the repetitions (real time), array_ms (the array fill of the same
 // cells) and ratio (open / array). The limits: 30 ms median, ratio 5.
-#include "capacity/full_capacity.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
 #include "core/mmc_list.h"
-#include "mmc/mmc_groups.h"
-#include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/grid/grid_model.h"
-#include "platform/paths.h"
 #include "sheet/sheet_window_host.h"
-#include "sheet/ui/sheet_area.h"
 #include "shell/targets.h"
+#include "support/full_file_session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 using namespace q40;
 
 namespace {
-
-void settle()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 // The texts and hidden rows of a grid, to fill another with.
 struct GridCells {
@@ -99,7 +83,7 @@ void openSheet(benchmark::State& state, int mmc)
             state.SkipWithError("the sheet did not open");
         }
         CloseAllSheets();
-        settle();
+        bench::Settle();
     }
     state.counters["array_ms"] = arrayMs;
     state.counters["rows"] = rows;
@@ -114,33 +98,12 @@ double maxOf(const std::vector<double>& v)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    InitCodeTables();
-    capacity::FullFileCounts counts;
-    QString error;
-    if (!capacity::WriteFullCapacityFile(dataHome.filePath(QStringLiteral("full.QVM")), &counts, &error)) {
-        std::fprintf(stderr, "no configuration file at full capacity: %s\n", qPrintable(error));
+    bench::FullFileSession session;
+    if (!session.ready())
         return 1;
-    }
-    std::printf("full capacity: %d ports, %d cards, %d records in %d tables of one record per port\n",
-                counts.ports, counts.cards, counts.records, counts.portTables);
-    gPortBase = false;
-    RegisterMmcGroups();
-    LoadMmcList(kMmcListTree, gMmcList);
-    QMdiArea area;
-    area.resize(1200, 800);
-    area.show();
-    InstallSheetArea(&area);
 
     std::set<int> seen;
     for (const MmcListEntry& entry : gMmcList) {
@@ -157,9 +120,5 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    InstallSheetArea(nullptr);
-    gDbConfig.reset();
-    gDbSheetInfo.reset();
     return 0;
 }

@@ -1,11 +1,12 @@
 #include "common/program_db_copies.h"
 #include <QFile>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
 QString programDbDir()
 {
-    return QStringLiteral(Q40_PROGRAM_DIR) + QStringLiteral("/DB_Q40");
+    return q40::test::programDir() + QStringLiteral("/DB_Q40");
 }
 
 bool CopyProgramDb(const QString& name, const QString& target)

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -92,7 +93,7 @@ SheetHarness::~SheetHarness() = default;
 
 void SheetHarness::SetUp()
 {
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     ASSERT_TRUE(dir_.isValid());
     resetProgramGlobals();
     gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
@@ -186,7 +187,7 @@ void SheetHarness::openFileAt(const QString& path)
     record.reset();
     header.reset();
     if (version < 411)
-        dialogs_.queueMessage(dialogs::MsgResult::No);   // keep the file at its own version
+        dialogs_.queueMessage(conversionAnswer_);
     FileNewOrOpen(1);
     ASSERT_TRUE(gDbConfig) << "File > Open did not open " << path.toStdString();
     gPortBase = false;

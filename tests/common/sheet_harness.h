@@ -52,6 +52,8 @@ protected:
     void useFile(const SheetFile& file = {});
     // Closes every sheet and the file, then opens the file again through File > Open.
     void reopenFile();
+    // The answer to the conversion question an older file raises on opening (No unless set).
+    void answerConversion(dialogs::MsgResult answer) { conversionAnswer_ = answer; }
     QString filePath() const { return path_; }
     // A station of the number plan (table 724): its device code and its numbers in the tenants.
     void addStation(int port, int device, const QString& tenant1, const QString& tenant2 = QString());
@@ -116,6 +118,7 @@ private:
     FrmChild* sheet_ = nullptr;
     QString path_;
     QString passcode_;
+    dialogs::MsgResult conversionAnswer_ = dialogs::MsgResult::No;
 };
 
 } // namespace q40::test

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -53,7 +54,7 @@ protected:
         ResetLanguageCache();
         gFilePath.clear();
         gDbVersion = 411;
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -21,7 +22,7 @@ class LookupFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         ASSERT_TRUE(m_dir.isValid());
         const QString reference = m_dir.filePath(QStringLiteral("SheetInfo_Q40.mdb"));
         const QString config = m_dir.filePath(QStringLiteral("config.QVM"));

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QTreeWidget>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(MmcTree, CountryChangeRewritesTheHeaderAndRebuildsTheTree)
 // The tree of the real reference data: every MMC of the tree list is a leaf.
 TEST(MmcTreeData, EveryMmcOfTheSystemIsInTheTree)
 {
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
     gCountryId = 1;
     gDbVersion = 411;

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <functional>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(StartupTest, AReferenceDatabaseThatCannotBeOpenedShowsTheEnginesErrorAndE
         {"missing", [](const QString&) {}},
         {"not a database", [](const QString& path) { writeFile(path, "Standard Jet DB, or so it says\n"); }},
         {"truncated", [](const QString& path) {
-             QFile::copy(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), path);
+             QFile::copy((q40::test::programDir() + QStringLiteral("/DB_Q40/SheetInfo_Q40.mdb")), path);
              QFile file(path);
              file.resize(file.size() / 2);
          }},

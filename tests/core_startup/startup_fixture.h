@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -27,7 +28,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         removeDataFiles();
         gDbSheetInfo.reset();
         gDbLink.reset();
@@ -45,7 +46,7 @@ protected:
         codec::setLanguage(0);
         instance.release();
         removeDataFiles();
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     }
 
     // Main and the splash's load, without the window.

@@ -1,6 +1,7 @@
 #include "dbgen/data_check.h"
 #include "fixture.h"
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 using namespace q40::dbgen;
 using q40::test::DataFixture;
@@ -25,7 +26,7 @@ TEST(DataCheck, TheValidFixturePasses)
 
 TEST(DataCheck, TheRepositoryDataPasses)
 {
-    const Problems problems = checkDataFolder(QStringLiteral(Q40_SOURCE_DIR) + "/data");
+    const Problems problems = checkDataFolder(q40::test::sourceDir() + "/data");
     EXPECT_TRUE(problems.empty()) << listed(problems);
 }
 

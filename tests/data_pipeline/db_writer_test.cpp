@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 using namespace q40::dbgen;
 using q40::db::Database;
@@ -111,7 +112,7 @@ TEST(DbWriter, AFailedBuildLeavesThePreviousDatabases)
 
 TEST(DbWriter, TheBuildPutTheRepositoryDatabasesBesideTheProgram)
 {
-    const QString folder = QStringLiteral(Q40_PROGRAM_DIR) + "/DB_Q40";
+    const QString folder = q40::test::programDir() + "/DB_Q40";
     auto reference = Database::open(folder + "/" + referenceFileName(), true);
     for (const char* table : {"lang_table", "TREE_TEXT", "item_select", "item_default", "item_info", "mmc_text",
                               "sheet_draw", "AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "card_define",

@@ -11,6 +11,7 @@
 #include "q40sim/simulator.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -20,7 +21,7 @@ class ProgramStorageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         // Waits of a tenth of their length: a loaded machine still answers a connect within
         // 300 ms; the tests of a time-out shorten it further themselves.
         savedScale_ = qgetenv("Q40_TIME_SCALE");

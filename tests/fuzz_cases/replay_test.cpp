@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(FuzzCases, KeptInputsAndSeedsRunThroughEveryTarget)
     for (const auto& target : fuzz::Targets()) {
         const QString name = QString::fromLatin1(target.name);
         target.writeSeeds(seeds.filePath(name));
-        QStringList inputs = filesOf(QStringLiteral(Q40_SOURCE_DIR "/tests/fuzz_cases/inputs/") + name);
+        QStringList inputs = filesOf((q40::test::sourceDir() + QStringLiteral("/tests/fuzz_cases/inputs/")) + name);
         inputs += filesOf(seeds.filePath(name));
         EXPECT_FALSE(inputs.isEmpty()) << name.toStdString();
         for (const QString& path : inputs) {

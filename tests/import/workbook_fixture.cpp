@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryFile>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -20,7 +21,7 @@ bool WriteWorkbook(const QString& path, const QJsonArray& sheets, QString* error
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                : QStringLiteral("python3");
     QProcess process;
-    process.start(python, {QStringLiteral(Q40_SOURCE_DIR "/tests/import/make_workbook.py"), path, spec.fileName()});
+    process.start(python, {(q40::test::sourceDir() + QStringLiteral("/tests/import/make_workbook.py")), path, spec.fileName()});
     const bool ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
                     && process.exitCode() == 0;
     if (!ok && error)

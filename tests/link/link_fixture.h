@@ -17,12 +17,13 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
 inline QString programDbPath(const char* name)
 {
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
 }
 
 // A fresh copy of the template, writable.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(SimCommand, ServesAConfigurationFileOnTheAddressGiven)
 {
-    const QString program = QStringLiteral(Q40_PROGRAM_DIR "/q40sim");
+    const QString program = (q40::test::programDir() + QStringLiteral("/q40sim"));
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "q40sim is not built";
     sim.stop();

@@ -43,6 +43,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -57,7 +58,7 @@ constexpr int kNameColumn = 2;
 
 QString programDbPath(const char* name)
 {
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
 }
 
 QString copyOf(const QString& source, const QString& target)
@@ -97,7 +98,7 @@ class OnLineWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
         qputenv("Q40_TIME_SCALE", "0.1");   // replies get 3 s: no test here looks for a time-out
         ASSERT_TRUE(dir_.isValid());

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -39,14 +40,14 @@ constexpr int kLoopTrunk = 6;
 
 QString programDbPath(const char* name)
 {
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
 }
 
 class OnLineTrunkSheets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
         qputenv("Q40_TIME_SCALE", "0.1");
         ASSERT_TRUE(dir_.isValid());

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
+#include "common/test_paths.h"
 
 using namespace q40;
 using namespace q40::test;
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         RegisterRecordingGroups(calls_);
     }
     FrmChild* open(int mmc, int group = 1, const LayoutRow& row = LayoutRow{})

@@ -7,6 +7,7 @@
 #include "rules/edit_state.h"
 #include "sheet/grid_commands.h"
 #include "sheet/sheet_commands.h"
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -14,7 +15,7 @@ void ClipboardTest::SetUp()
 {
     scoped = std::make_unique<dialogs::ScopedDialogs>(dialogs);
     scopedBoard = std::make_unique<ScopedClipboard>(board);
-    gDbSheetInfo = db::Database::open(QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/SheetInfo_Q40.mdb"), true);
+    gDbSheetInfo = db::Database::open((q40::test::programDir() + QStringLiteral("/DB_Q40/SheetInfo_Q40.mdb")), true);
     ResetLanguageCache();
     gLangIndex = 0;
     codec::setLanguage(0);

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include "common/test_paths.h"
 
 using namespace q40;
 using dialogs::MsgResult;
@@ -194,7 +195,7 @@ TEST_F(MenuCommandsTest, AMissingHelpPageIsReported)
     QTemporaryDir elsewhere;
     qputenv("Q40_PROGRAM_DIR", elsewhere.path().toUtf8());
     HelpWindow* help = ShowHelpContents();
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     EXPECT_EQ(help, nullptr);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("index.html")));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include "common/test_paths.h"
 
 // The main window as the program makes it, over the generated reference database, with every
 // question answered by a script. Each test starts from the start-up values of the globals and
@@ -25,7 +26,7 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         if (!q40::gDbSheetInfo)
             q40::gDbSheetInfo = q40::db::Database::open(q40::paths::sheetInfoDbPath(), true);
         q40::ResetLanguageCache();

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -53,7 +54,7 @@ class FilesFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
         ASSERT_TRUE(m_dir.isValid());
         gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
         ResetLanguageCache();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(NewFile, AFailedCreationLeavesNothingBehind)
     m_dialogs.queueMessage(MsgResult::Yes);  // replace it
     queueNewFile(QString(), QStringLiteral("1234"), QStringLiteral("1234"));
     FileNewOrOpen(0);
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
 
     EXPECT_EQ(lastMessage().prompt, text(2206));
     EXPECT_FALSE(gDbConfig);
@@ -239,7 +240,7 @@ TEST_F(NewFile, WithoutATemplateNothingIsMade)
     m_dialogs.queueSaveFile(path(QStringLiteral("none")));
     queueNewFile(QString(), QStringLiteral("1234"), QStringLiteral("1234"));
     FileNewOrOpen(0);
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     EXPECT_EQ(lastMessage().prompt, text(2206));
     EXPECT_TRUE(filesInFolder().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -310,7 +311,7 @@ TEST_F(OpenFile, WithoutAWorkingCopyTheUserIsTold)
     const QString refused = text(9334), noCopy = text(2207);
     qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
     open(broken);
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     EXPECT_EQ(countMessages(refused, text(2158)), 1);
     EXPECT_EQ(lastMessage().prompt, noCopy);
     EXPECT_FALSE(gDbConfig);
@@ -331,7 +332,7 @@ TEST_F(OpenFile, TheWorkingCopyIsAFreshCopyOfTheTemplate)
     const QString noCopy = text(2207);
     qputenv("Q40_PROGRAM_DIR", noProgram.path().toUtf8());
     EXPECT_FALSE(CreateWorkDatabase(path(QStringLiteral("copy.mdb"))));
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     EXPECT_EQ(lastMessage().prompt, noCopy);
     EXPECT_TRUE(filesInFolder().isEmpty());
 }

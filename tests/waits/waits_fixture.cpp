@@ -1,5 +1,6 @@
 #include "waits_fixture.h"
 #include "core/settings.h"
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -65,7 +66,7 @@ bool saveStationNames(SheetSurface& sheet, int, int, int)
 
 void WaitsWindow::SetUp()
 {
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
     qputenv("Q40_TIME_SCALE", kTimeScale);
     ASSERT_TRUE(dir_.isValid());

@@ -38,12 +38,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
 inline QString programDbPath(const char* name)
 {
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
 }
 
 // Station names of MMC 104 as a plain sheet: port, station number, name.

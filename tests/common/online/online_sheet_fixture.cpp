@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include "common/test_paths.h"
 
 namespace q40::test {
 
@@ -33,7 +34,7 @@ namespace {
 
 QString programDbPath(const char* name)
 {
-    return QStringLiteral(Q40_PROGRAM_DIR "/DB_Q40/") + QLatin1String(name);
+    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ OnLineSheetTest::~OnLineSheetTest() = default;
 
 void OnLineSheetTest::SetUp()
 {
-    qputenv("Q40_PROGRAM_DIR", Q40_PROGRAM_DIR);
+    qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
     qputenv("Q40_TIME_SCALE", "0.1");   // replies get 3 s; nothing here waits for a time-out
     ASSERT_TRUE(dir_.isValid());
