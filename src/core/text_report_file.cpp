@@ -52,4 +52,14 @@ QString HeaderLabelLine(const QString& prefix, const QString& label, const QStri
     return prefix + label.leftJustified(width, QLatin1Char(' ')) + QLatin1Char('[') + value + QLatin1Char(']');
 }
 
+bool WriteHeaderBlock(TextReportFile& file, int dashes, int labelWidth, const std::vector<HeaderLabel>& lines)
+{
+    file.writeDashes(dashes);
+    int number = 1;
+    for (const HeaderLabel& line : lines)
+        file.writeLine(HeaderLabelLine(QStringLiteral("%1, ").arg(number++), line.label, line.value, labelWidth));
+    file.writeDashes(dashes);
+    return file.writeLine();
+}
+
 } // namespace q40

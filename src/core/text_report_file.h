@@ -1,6 +1,7 @@
 #pragma once
 #include <QFile>
 #include <QString>
+#include <vector>
 
 // A text file written for people to read (the conversion log; the MMC 990 export and the sheets
 // printed to a file follow the same rules): 8-bit text in the code page of the current language,
@@ -41,5 +42,15 @@ private:
 // characters, then "[", the value and "]". A label longer than `width` is written whole and
 // directly followed by "[".
 QString HeaderLabelLine(const QString& prefix, const QString& label, const QString& value, int width);
+
+// One label line of a header block: its label text and its value.
+struct HeaderLabel {
+    QString label;
+    QString value;
+};
+
+// The whole header block: `dashes` "-", the label lines numbered "1, ", "2, " ... with the
+// labels padded to `labelWidth`, `dashes` "-" again, then an empty line.
+bool WriteHeaderBlock(TextReportFile& file, int dashes, int labelWidth, const std::vector<HeaderLabel>& lines);
 
 } // namespace q40

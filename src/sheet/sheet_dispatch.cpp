@@ -11,6 +11,7 @@
 #include "sheet/sheet_window_host.h"
 #include <QDebug>
 #include <exception>
+#include <vector>
 
 namespace q40 {
 
@@ -175,7 +176,18 @@ void reportFillFailed(SheetSurface& sheet, int mmc)
     ShowMessage(LoadTitleString(SheetText::FillFailed).arg(mmc), SheetText::FillFailedTitle, MsgIcon::Critical);
 }
 
+// The actions of the save under way; null outside a save.
+std::vector<std::function<void()>>* gCommitActions = nullptr;
+
 } // namespace
+
+void RunWhenSaveCommits(std::function<void()> action)
+{
+    if (gCommitActions)
+        gCommitActions->push_back(std::move(action));
+    else
+        action();
+}
 
 bool StationPairOf315Given(const GridModel& grid)
 {
@@ -240,7 +252,9 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
     SheetWindow* window = &sheetWindow;
     bool saved = false;
     QString refusal;
+    std::vector<std::function<void()>> commitActions;
     {
+        gCommitActions = &commitActions;
         BusyBoxScope busy(SheetText::BusySaving, SheetText::BusyLine2);
         try {
             ValueLists lists(gRsSaveItemSelect, gRsSaveItemDefault, mmc);
@@ -258,6 +272,11 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
             qWarning("Save of MMC %d failed: %s", mmc, e.what());
             saved = false;
         }
+        gCommitActions = nullptr;
+    }
+    if (saved) {
+        for (const auto& action : commitActions)
+            action();
     }
     if (!saved) {
         // A refused cell is named above the general text.

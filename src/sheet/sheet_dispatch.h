@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/recordset.h"
 #include "platform/grid/grid_model.h"
+#include <functional>
 #include <memory>
 
 namespace q40 {
@@ -33,6 +34,10 @@ enum class SaveOutcome {
 SaveOutcome Update_DataToDbOfMmc(int mmc, int tenant, int group);
 // The same for a given sheet window (the commands save their own window).
 SaveOutcome Update_DataToDbOfMmc(SheetWindow& window, int mmc, int tenant, int group);
+// What a save procedure may do only once its writes are committed (program-wide flags taken
+// from the saved values, a sheet emptied by its save): run in order right after the commit,
+// dropped when the save fails. Outside a save the action runs at once.
+void RunWhenSaveCommits(std::function<void()> action);
 
 // Sorts rows first..last of a grid by the key column (text order, case-sensitive), moves the
 // rows with a blank key below the others and numbers the rows 1, 2, ... in the last fixed

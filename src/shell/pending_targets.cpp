@@ -17,8 +17,4 @@ void notAvailable(const char* what)
 
 void PrintFileOfMmc_990() { notAvailable("The MMC 990 export"); }
 
-void ShowPrintFileDialog() { notAvailable("Printing to a file"); }
-
-void ReportForEachMMC(int, int, int) { notAvailable("Reports"); }
-
 } // namespace q40

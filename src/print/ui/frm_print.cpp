@@ -1,25 +1,10 @@
 #include "print/ui/frm_print.h"
 #include "core/lang.h"
 #include "platform/dialogs/dialog_service.h"
-#include "platform/paths.h"
-#include "print/ui/document_painter.h"
 #include "print/ui/frm_select.h"
 #include <QAction>
-#include <algorithm>
-#include <QFileInfo>
-#include <QGraphicsView>
-#include <QScrollBar>
-#include <QTimer>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QMenu>
 #include <QPointer>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewWidget>
-#include <QScreen>
-#include <QToolBar>
 
 namespace q40 {
 
@@ -33,39 +18,11 @@ constexpr int kPageSetupText = 362;
 constexpr int kSelectRangeText = 363;
 constexpr int kCancelText = 356;
 constexpr int kSavePdfText = 22101;
-constexpr int kSavePdfTitleText = 22102;
-constexpr int kPdfFilterText = 22103;
-constexpr int kReplaceFileText = 22104;
-constexpr int kPdfFailedText = 22105;
-constexpr int kPrintFailedText = 22106;
-constexpr int kPageOfText = 22107;
-constexpr int kProgramTitleText = 112;
-constexpr int kFirstPageText = 22108;
-constexpr int kPreviousPageText = 22109;
-constexpr int kNextPageText = 22110;
-constexpr int kLastPageText = 22111;
-constexpr int kZoomInText = 22112;
-constexpr int kZoomOutText = 22113;
-constexpr int kFitWidthText = 22114;
-constexpr int kWholePageText = 22115;
-
-constexpr double kPreviewZoom = 0.98;
-// Wide enough that an A4 page at the preview's zoom shows across its whole width.
-constexpr int kStartWidth = 880;
-constexpr int kStartHeight = 660;
 
 QPointer<FrmPrint>& currentWindow()
 {
     static QPointer<FrmPrint> window;
     return window;
-}
-
-// A theme icon, or the one of Qt's own print preview where the theme has none.
-QIcon previewIcon(const char* themeName, const char* qtName)
-{
-    const QString fallback = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png")
-                                 .arg(QLatin1String(qtName));
-    return QIcon::fromTheme(QLatin1String(themeName), QIcon(fallback));
 }
 
 } // namespace
@@ -75,104 +32,27 @@ FrmPrint* CurrentPrintWindow()
     return currentWindow().data();
 }
 
-FrmPrint::FrmPrint(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+FrmPrint::FrmPrint(QWidget* parent) : PreviewFrame(QStringLiteral("frmPrint"), parent)
 {
-    setObjectName(QStringLiteral("frmPrint"));
     currentWindow() = this;
-    resize(kStartWidth, kStartHeight);
-    PreparePrinter(session_.document(), printer_);
-    preview_ = new QPrintPreviewWidget(&printer_, this);
-    preview_->setObjectName(QStringLiteral("vpPrint"));
-    setCentralWidget(preview_);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        QPainter painter(printer);
-        print::PaintDocument(session_.document(), painter, *printer);
-    });
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &FrmPrint::updatePageLabel);
-    // The page shown changes with every scroll, however it is asked for.
-    if (auto* view = preview_->findChild<QGraphicsView*>()) {
-        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &FrmPrint::updatePageLabel);
-        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrmPrint::updatePageLabel);
-    }
     buildMenu();
-    buildToolBar();
 }
 
 FrmPrint::~FrmPrint() = default;
 
 void FrmPrint::buildMenu()
 {
-    QMenu* menu = menuBar()->addMenu(LoadTitleString(kPrintMenuText));
-    menu->setObjectName(QStringLiteral("mnuPrint"));
+    QMenu* menu = addTopMenu(kPrintMenuText);
     const auto add = [this, menu](int index, int text, const QKeySequence& keys = {}) {
-        QAction* action = menu->addAction(LoadTitleString(text));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [this, index] { mnuPrint1_Click(index); });
-        items_[index] = action;
+        return addMenuItem(menu, index, text, [this, index] { mnuPrint1_Click(index); }, keys);
     };
     add(ItemPrint, kPrintText, QKeySequence::Print);
     add(ItemSavePdf, kSavePdfText);
     menu->addSeparator();
     add(ItemPageSetup, kPageSetupText);
-    add(ItemSelectRange, kSelectRangeText);
-    items_[ItemSelectRange]->setEnabled(false);
+    add(ItemSelectRange, kSelectRangeText)->setEnabled(false);
     menu->addSeparator();
     add(ItemCancel, kCancelText);
-}
-
-void FrmPrint::buildToolBar()
-{
-    QToolBar* bar = addToolBar(QString());
-    bar->setObjectName(QStringLiteral("previewBar"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    const auto add = [this, bar](const char* theme, const char* qtName, int text, auto slot) {
-        QAction* action = bar->addAction(previewIcon(theme, qtName), QString(LoadTitleString(text)).remove('&'));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    add("document-print", "printer", kPrintText, [this] { mnuPrint1_Click(ItemPrint); });
-    add("document-page-setup", "page-setup", kPageSetupText, [this] { mnuPrint1_Click(ItemPageSetup); });
-    bar->addSeparator();
-    add("go-first", "go-first", kFirstPageText, [this] { showPage(1); });
-    add("go-previous", "go-previous", kPreviousPageText, [this] { showPage(preview_->currentPage() - 1); });
-    pageLabel_ = new QLabel(bar);
-    pageLabel_->setObjectName(QStringLiteral("pageLabel"));
-    pageLabel_->setContentsMargins(8, 0, 8, 0);
-    bar->addWidget(pageLabel_);
-    add("go-next", "go-next", kNextPageText, [this] { showPage(preview_->currentPage() + 1); });
-    add("go-last", "go-last", kLastPageText, [this] { showPage(preview_->pageCount()); });
-    bar->addSeparator();
-    add("zoom-in", "zoom-in", kZoomInText, [this] { preview_->zoomIn(); });
-    add("zoom-out", "zoom-out", kZoomOutText, [this] { preview_->zoomOut(); });
-    add("zoom-fit-width", "zoom-fit-width", kFitWidthText, [this] { preview_->fitToWidth(); });
-    add("zoom-fit-best", "zoom-fit-page", kWholePageText, [this] { preview_->fitInView(); });
-}
-
-void FrmPrint::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The preview centres on a page; a sheet is read from the top of its first page.
-    QTimer::singleShot(0, this, &FrmPrint::showTopOfFirstPage);
-}
-
-void FrmPrint::showTopOfFirstPage()
-{
-    if (auto* view = preview_->findChild<QGraphicsView*>()) {
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
-    }
-}
-
-void FrmPrint::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    resize(std::min(width(), area.width()), std::min(height(), area.height()));
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void FrmPrint::Form_Load(SheetSurface& sheet, const QString& caption)
@@ -181,8 +61,7 @@ void FrmPrint::Form_Load(SheetSurface& sheet, const QString& caption)
     setWindowTitle(LoadTitleString(kCaptionText));
     session_.load(sheet, caption);
     refreshPreview();
-    preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    preview_->setZoomFactor(kPreviewZoom);
+    setPreviewZoom();
 }
 
 void FrmPrint::PrintForEachMMC(int mmc)
@@ -191,44 +70,11 @@ void FrmPrint::PrintForEachMMC(int mmc)
     refreshPreview();
 }
 
-void FrmPrint::refreshPreview()
+void FrmPrint::documentRebuilt()
 {
-    PreparePrinter(session_.document(), printer_);
-    preview_->updatePreview();
-    showTopOfFirstPage();
     // Select Range opens once the document runs over a page, and stays open.
     if (session_.document().pageCount() > 1)
-        items_[ItemSelectRange]->setEnabled(true);
-    updatePageLabel();
-}
-
-void FrmPrint::showPage(int number)
-{
-    preview_->setCurrentPage(number);
-    updatePageLabel();
-}
-
-int FrmPrint::currentPage() const
-{
-    return preview_->currentPage();
-}
-
-QString FrmPrint::pageLabelText() const
-{
-    return pageLabel_->text();
-}
-
-void FrmPrint::updatePageLabel()
-{
-    const int count = session_.document().pageCount();
-    const int current = count > 0 ? std::clamp(preview_->currentPage(), 1, count) : 0;
-    pageLabel_->setText(LoadTitleString(kPageOfText).arg(current).arg(count));
-}
-
-QAction* FrmPrint::mnuPrint1(int index) const
-{
-    const auto it = items_.find(index);
-    return it == items_.end() ? nullptr : it->second;
+        mnuPrint1(ItemSelectRange)->setEnabled(true);
 }
 
 void FrmPrint::mnuPrint1_Click(int index)
@@ -248,60 +94,6 @@ void FrmPrint::mnuPrint1_Click(int index)
     default:
         return;
     }
-}
-
-void FrmPrint::printDocument()
-{
-    if (session_.document().pageCount() <= 0)
-        return;
-    PreparePrinter(session_.document(), printer_);
-    printer_.setDocName(session_.sheet().caption);
-    QPrintDialog dialog(&printer_, this);
-    if (dialogs::dialogs().showModal(QStringLiteral("QPrintDialog"), &dialog) != QDialog::Accepted)
-        return;
-    // The print dialog may have changed the paper: lay the pages out on it.
-    session_.document().setPageSetup(print::FromPageLayout(printer_.pageLayout()));
-    if (!print::PrintDocument(session_.document(), printer_))
-        dialogs::dialogs().messageBox(LoadTitleString(kPrintFailedText), LoadTitleString(kProgramTitleText),
-                                      dialogs::MsgIcon::Exclamation);
-    refreshPreview();
-}
-
-void FrmPrint::savePdf()
-{
-    if (session_.document().pageCount() <= 0)
-        return;
-    dialogs::FileDialogRequest request;
-    request.title = LoadTitleString(kSavePdfTitleText);
-    request.filter = LoadTitleString(kPdfFilterText) + QStringLiteral("|*.pdf|");
-    request.initialDir = paths::userFilesDir();
-    request.mustExist = false;
-    QString path = dialogs::dialogs().saveFile(request);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path)
-        && dialogs::dialogs().messageBox(LoadTitleString(kReplaceFileText), LoadTitleString(kSavePdfTitleText),
-                                         dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNoDefaultNo)
-               != dialogs::MsgResult::Yes)
-        return;
-    if (!print::WritePdf(session_.document(), path, session_.sheet().caption))
-        dialogs::dialogs().messageBox(LoadTitleString(kPdfFailedText), LoadTitleString(kSavePdfTitleText),
-                                      dialogs::MsgIcon::Exclamation);
-}
-
-void FrmPrint::pageSetup()
-{
-    setCursor(Qt::WaitCursor);
-    PreparePrinter(session_.document(), printer_);
-    QPageSetupDialog dialog(&printer_, this);
-    const int result = dialogs::dialogs().showModal(QStringLiteral("QPageSetupDialog"), &dialog);
-    unsetCursor();
-    if (result != QDialog::Accepted)
-        return;
-    session_.document().setPageSetup(print::FromPageLayout(printer_.pageLayout()));
-    refreshPreview();
 }
 
 void FrmPrint::selectRange()

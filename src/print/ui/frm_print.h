@@ -1,12 +1,6 @@
 #pragma once
 #include "print/print_session.h"
-#include <QMainWindow>
-#include <QPrinter>
-#include <map>
-
-class QAction;
-class QLabel;
-class QPrintPreviewWidget;
+#include "print/ui/preview_frame.h"
 
 namespace q40 {
 
@@ -16,7 +10,7 @@ class SheetSurface;
 // Save as PDF, Page Setup, Select Range, Cancel) and a page and zoom bar. It holds the hidden
 // copy of the sheet (grdPrint) and the document built from it; one instance in the program
 // (ShowPrintWindow).
-class FrmPrint : public QMainWindow {
+class FrmPrint : public PreviewFrame {
     Q_OBJECT
 public:
     // The items of the menu, by their index.
@@ -31,40 +25,23 @@ public:
     void PrintForEachMMC(int mmc);
 
     void mnuPrint1_Click(int index);
-    QAction* mnuPrint1(int index) const;
 
     PrintSession& session() { return session_; }
-    QPrintPreviewWidget* vpPrint() const { return preview_; }
-    QPrinter& printer() { return printer_; }
-    QString pageLabelText() const;
-    // Shows page `number` (1 to the page count); the page label follows.
-    void showPage(int number);
-    int currentPage() const;
 
     // The copy of the sheet and the document (for the range selection).
     GridModel& grdPrint() { return session_.grdPrint(); }
     int mmc() const { return session_.mmc(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    print::PreviewDocument& document() override { return session_.document(); }
+    QString documentTitle() const override { return session_.sheet().caption; }
+    void documentRebuilt() override;
 
 private:
-    void showTopOfFirstPage();
     void buildMenu();
-    void buildToolBar();
-    void refreshPreview();
-    void updatePageLabel();
-    void printDocument();
-    void savePdf();
-    void pageSetup();
     void selectRange();
-    void centreOnScreen();
 
     PrintSession session_;
-    QPrinter printer_{QPrinter::HighResolution};
-    QPrintPreviewWidget* preview_ = nullptr;
-    QLabel* pageLabel_ = nullptr;
-    std::map<int, QAction*> items_;
 };
 
 // The print window open now, if any.

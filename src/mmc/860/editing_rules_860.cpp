@@ -1,0 +1,84 @@
+// The editing rules of the system sheets that the rule tables cannot express.
+//   860: the rules are keyed by the row key, so they would reach every cell of a row; only the
+//        value column is edited (the key column must keep the row's option number).
+//   863: a code of at most 8 characters that neither begins another row's code nor is begun by
+//        one; it sets the code length in column 10, which cannot be set below it.
+//   997: a value typed into a row is the whole column's; a cell cannot be emptied.
+#include "core/lang.h"
+#include "mmc/860/group_860.h"
+#include "platform/grid/grid_types.h"
+#include "platform/vb/runtime.h"
+#include "rules/column_validators.h"
+#include "rules/edit_state.h"
+#include "rules/mmc_rules.h"
+#include "rules/rule_text.h"
+#include "rules/validator_protocol.h"
+#include "rules/validators.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kOptionValueCol = 1;
+
+void editability860(MmcEditability& call)
+{
+    if (call.col != kOptionValueCol)
+        call.grid.setEditable(int(EditMode::None));
+}
+
+constexpr int kNodeCodeCol = 1;
+constexpr int kCodeLengthCol = 10;
+constexpr int kMaxCodeLength = 8;
+constexpr int kMaxLengthShown = 24;   // the top of the range the message names
+
+void afterEdit863(MmcAfterEdit& call)
+{
+    GridModel& grid = call.grid;
+    const int first = grid.fixedRows();
+    const int last = grid.rows() - 1;
+    if (call.col == kNodeCodeCol) {
+        CheckMaxLengthCut(&call.sheet, call.row, call.col, kMaxCodeLength, int(call.text.size()));
+        if (!gEditAccepted)
+            return;
+        CheckPrefixInColumn(&call.sheet, first, last, call.row, call.col);
+        if (!gEditAccepted)
+            return;
+        if (kCodeLengthCol < grid.cols())
+            grid.setTextMatrix(call.row, kCodeLengthCol,
+                               QString::number(vb::Trim(grid.textMatrix(call.row, call.col)).size()));
+    } else if (call.col == kCodeLengthCol) {
+        const int codeLength = int(vb::Trim(grid.textMatrix(call.row, kNodeCodeCol)).size());
+        if (vb::Val(call.text) < codeLength) {
+            const QString prompt = LoadTitleString(rules::Text::RangeFrom) + QLatin1Char(' ') +
+                                   QString::number(codeLength) + QLatin1Char(' ') +
+                                   LoadTitleString(rules::Text::RangeTo) +
+                                   QStringLiteral(" %1").arg(kMaxLengthShown) +
+                                   LoadTitleString(rules::Text::RangeEnd);
+            rules::Refuse(grid, call.row, call.col, prompt, LoadTitleString(rules::Text::RangeTitle));
+        }
+    }
+}
+
+void afterEdit997(MmcAfterEdit& call)
+{
+    GridModel& grid = call.grid;
+    if (call.text.isEmpty()) {
+        rules::RefuseSilently(grid, call.row, call.col);
+        return;
+    }
+    const QString text = grid.textMatrix(call.row, call.col);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        grid.setTextMatrix(row, call.col, text);
+}
+
+} // namespace
+
+void RegisterEditingRules_860()
+{
+    RegisterEditabilityRuleOfMmc(860, editability860);
+    RegisterAfterEditRuleOfMmc(863, afterEdit863);
+    RegisterAfterEditRuleOfMmc(997, afterEdit997);
+}
+
+} // namespace q40

@@ -1,0 +1,181 @@
+// The log and list sheets the system sends:
+//   889: the server status log, one row per entry in use (status not 255), view-only off-line
+//        (no Save, no selector). On-line, Save replaces the log by one request record whose
+//        field 7 says which selector entry was chosen (1 for text 8729), and empties the sheet.
+//   997: the record lists; the group selector chooses list 0 or 1. Column 1 is the clear choice
+//        (hidden off-line); the save writes field 1 of each shown record and nothing else.
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/860/group_860.h"
+#include "mmc/common/field_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/option_cells.h"
+#include "platform/db/criteria.h"
+#include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_window.h"
+
+namespace q40 {
+
+namespace {
+
+constexpr int kNotSetTextId = 10000;
+
+bool notSet(const QVariant& value, int notSetValue = 255)
+{
+    return value.isNull() || value.toInt() == notSetValue;
+}
+
+QString listText(MmcContext& context, int textId)
+{
+    return context.itemSelect ? GetItemText(*context.itemSelect, textId) : QString();
+}
+
+std::unique_ptr<db::Recordset> openConfig(const QString& sql, const QVariantList& values = {})
+{
+    return gDbConfig->openRecordset(sql, values);
+}
+
+// ---- MMC 889
+constexpr int kRequestText = 8729;
+constexpr int kRequestField = 7;
+
+void fill889(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    if (!gOnLine) {
+        context.sheet.tbrChild().setButtonEnabled(SheetButton::Save, false);
+        context.sheet.lblGroup().setVisible(false);
+        context.sheet.cboGroup().setVisible(false);
+    }
+    grid.setRows(grid.fixedRows());
+    auto log = openConfig(QStringLiteral("SELECT * FROM 889 ORDER BY entry_no"));
+    for (; !log->eof(); log->moveNext()) {
+        if (notSet(log->field(1)))
+            continue;   // an entry not in use
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(log->field(0).toInt() + 1));
+        grid.setTextMatrix(row, 1, listText(context, log->field(1).toInt()));
+        const QVariant kind = log->field(2);
+        grid.setTextMatrix(row, 2, notSet(kind) ? QString() : listText(context, kind.toInt() + 10));
+        for (int col = 3; col <= 6 && col < grid.cols(); ++col) {
+            const QVariant part = log->field(col);
+            grid.setTextMatrix(row, col, notSet(part) ? QString() : part.toString());
+        }
+    }
+}
+
+bool save889(MmcContext& context)
+{
+    if (!gOnLine)
+        return true;   // the log is the system's: nothing of it is saved off-line
+    const bool request = vb::Trim(context.sheet.cboGroup().text()) == vb::Trim(LoadTitleString(kRequestText));
+    DeleteAllRecords(context);
+    AddRecord(context.table(), [request](db::Recordset& record) { record.setField(kRequestField, request ? 1 : 0); });
+    SheetSurface* sheet = &context.sheet;
+    RunWhenSaveCommits([sheet] { sheet->grdForm().setRows(sheet->grdForm().fixedRows()); });
+    return true;
+}
+
+// ---- MMC 997
+constexpr int kClearCol = 1;
+constexpr int kFirstDataCol = 6;
+constexpr int kDataFields = 128;
+
+QString twoDigits(const QVariant& value)
+{
+    return (QStringLiteral("0") + QString::number(value.toInt())).right(2);
+}
+
+QString dateText(const db::Recordset& record)
+{
+    QString text = notSet(record.field(9)) ? QStringLiteral("????-")
+                                           : QString::number(2000 + record.field(9).toInt()) + QLatin1Char('-');
+    text += notSet(record.field(8)) ? QStringLiteral("??-") : twoDigits(record.field(8)) + QLatin1Char('-');
+    text += notSet(record.field(7)) ? QStringLiteral("??") : twoDigits(record.field(7));
+    return text;
+}
+
+QString timeText(const db::Recordset& record)
+{
+    QString text = notSet(record.field(6)) ? QStringLiteral("??:") : twoDigits(record.field(6)) + QLatin1Char(':');
+    text += notSet(record.field(5)) ? QStringLiteral("??:") : twoDigits(record.field(5)) + QLatin1Char(':');
+    text += notSet(record.field(4)) ? QStringLiteral("??") : twoDigits(record.field(4));
+    return text;
+}
+
+// Eight data bytes as sixteen hexadecimal digits; a Null byte shows as 00.
+QString dataText(const db::Recordset& record, int firstField)
+{
+    QString text;
+    for (int field = firstField; field < firstField + 8; ++field) {
+        const QVariant byte = record.field(field);
+        text += QStringLiteral("%1").arg(byte.isNull() ? 0 : byte.toInt() & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return text;
+}
+
+void fill997(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    grid.setRows(grid.fixedRows());
+    auto list = openConfig(QStringLiteral("SELECT * FROM 997 WHERE item = ? ORDER BY [index]"), {context.group});
+    const QString clearText = listText(context, 0);
+    for (; !list->eof(); list->moveNext()) {
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(list->field(3).toInt() + 1));
+        grid.setTextMatrix(row, kClearCol, clearText);
+        grid.setTextMatrix(row, 2, dateText(*list));
+        grid.setTextMatrix(row, 3, timeText(*list));
+        const QVariant kind = list->field(10);
+        grid.setTextMatrix(row, 4, notSet(kind, -1) ? QString() : listText(context, kind.toInt() + 10));
+        const QVariant value = list->field(11);
+        grid.setTextMatrix(row, 5, notSet(value) ? LoadTitleString(kNotSetTextId) : value.toString());
+        for (int k = 0; k < kDataFields / 8 && kFirstDataCol + k < grid.cols(); ++k)
+            grid.setTextMatrix(row, kFirstDataCol + k, dataText(*list, 12 + 8 * k));
+    }
+    if (4 < grid.cols())
+        grid.setColAlignment(4, int(Alignment::LeftCenter));
+    for (int col = kFirstDataCol; col < grid.cols(); ++col)
+        grid.setColAlignment(col, int(Alignment::LeftCenter));
+    if (grid.rows() > grid.fixedRows() && grid.cols() > kFirstDataCol) {
+        grid.select(grid.fixedRows(), kFirstDataCol, grid.rows() - 1, grid.cols() - 1);
+        grid.setFillStyle(int(FillStyle::Repeat));
+        // "Courier" is not on every system; its metric twin stands in.
+        grid.setCellFontName(QStringLiteral("Liberation Mono"));
+    }
+    if (!gOnLine && kClearCol < grid.cols())
+        grid.setColWidth(kClearCol, 0);
+}
+
+// Only field 1, the clear mark, of the records shown; a record gone since the fill is skipped.
+bool save997(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    auto list = openConfig(QStringLiteral("SELECT * FROM 997 WHERE item = ?"), {context.group});
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const int index = int(vb::Val(grid.textMatrix(row, 0))) - 1;
+        list->findFirst(db::Criteria::eq(QStringLiteral("index"), index));
+        if (list->noMatch())
+            continue;
+        list->edit();
+        const int code = context.itemSelect ? GetItemValue(*context.itemSelect, vb::Trim(grid.textMatrix(row, kClearCol)), false)
+                                            : kNotSetByte;
+        list->setField(1, code < 0 || code > 255 ? kNotSetByte : code);
+        list->update();
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterLogSheets()
+{
+    RegisterMmc(889, {fill889, save889});
+    RegisterMmc(997, {fill997, save997});
+}
+
+} // namespace q40

@@ -1,0 +1,48 @@
+// The port sheets of the group: one row per port (CheckDeviceOfMmc), one record per port keyed
+// by port_no, added when the port has none.
+//   867: the standard SIP phones, the columns of the SIP phone ports (8421): a choice, an
+//        address, a hardware address in twelve hex digits, two texts and three more choices;
+//        a port without a record shows the column defaults (item_default 2-9).
+//   890: one option per port in column 2, shown from the record so that a save without edits
+//        keeps every port's option.
+#include "mmc/840/group_840.h"
+#include "mmc/860/group_860.h"
+#include "mmc/common/mmc_registry.h"
+
+namespace q40 {
+
+namespace {
+
+std::vector<FieldCell> sipPhoneCells()
+{
+    using enum FieldCodec;
+    const auto list = [](int col, int field, int base, int emptyStores) {
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base),
+                         .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
+    };
+    return {
+        list(2, 1, 0, 0),
+        {.at = 3, .field = 2, .codec = Address, .noRecord = ShowsDefaultText(3)},
+        {.at = 4, .field = 6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
+        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
+        {.at = 6, .field = 13, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
+        list(7, 14, 10, 1),
+        list(8, 15, 20, 0),
+        list(9, 16, 30, 0),
+    };
+}
+
+std::vector<FieldCell> portOptionCells()
+{
+    return {{.at = 2, .field = 1, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0}};
+}
+
+} // namespace
+
+void RegisterSystemPortSheets()
+{
+    RegisterMmc(867, PortRecordProcs({.cells = sipPhoneCells()}));
+    RegisterMmc(890, PortRecordProcs({.cells = portOptionCells()}));
+}
+
+} // namespace q40

@@ -1,0 +1,238 @@
+#include "print/print_file/print_file_writer.h"
+#include "core/lang.h"
+#include "platform/vb/runtime.h"
+#include "sheet/card_port_list.h"
+#include "sheet/card_slots.h"
+#include "sheet/file_sheet.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_globals.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_window_host.h"
+#include <memory>
+
+namespace q40 {
+
+namespace {
+
+constexpr int kTextNoEntry = 2247;
+constexpr int kTextAll = 8612;        // a selector entry that stands for all the others
+constexpr int kTextNoCard = 10000;
+constexpr int kTextWriteFailed = 31600;
+constexpr int kTextFillFailed = 31601;
+
+std::unique_ptr<FileSheet> gFileSheet;
+
+FileSheet& sheet()
+{
+    return *gFileSheet;
+}
+
+bool isAllEntry(const ComboModel& combo)
+{
+    return combo.text() == LoadTitleString(kTextAll);
+}
+
+// "0" for no selection or a blank entry, else the entry's index.
+QString selectorIndex(const ComboModel& combo)
+{
+    return combo.listIndex() < 0 || combo.text().trimmed().isEmpty() ? QStringLiteral("0")
+                                                                    : QString::number(combo.listIndex());
+}
+
+int numberOf(const QString& text)
+{
+    try {
+        return int(vb::Val(text));
+    } catch (const vb::VbError&) {
+        return 0;
+    }
+}
+
+void checkWritten()
+{
+    if (!sheet().ok())
+        throw PrintFileError(LoadTitleString(kTextWriteFailed).arg(sheet().path(), sheet().errorString()));
+}
+
+void checkFilled(int mmc)
+{
+    if (sheet().fillFailed() || sheet().readFailed())
+        throw PrintFileError(LoadTitleString(kTextFillFailed).arg(mmc));
+}
+
+void writeNoEntry()
+{
+    sheet().vWriteText(QStringLiteral("   ") + LoadTitleString(kTextNoEntry));
+}
+
+// The port list of the card in row `row` of the card grid (MMC 806, rows are slots + 1, the
+// group index the cabinet). False when the row names no card, or the card's slot has no ports
+// listed in port_info; the cardless slots 5 and 6 give an empty list and true.
+bool SetCardPortList(int row, int col)
+{
+    FileSheet& file = sheet();
+    GridModel& toll = file.grdToll();
+    const int cabinet = numberOf(file.lblIndex2().caption());
+    const int slot = row - 1;
+    const QString name = vb::Trim(file.grdForm().textMatrix(row, col));
+    toll.setRows(toll.fixedRows());
+    if (name.isEmpty() || name == LoadTitleString(kTextNoCard).trimmed())
+        return false;
+    const std::optional<CardType> card = CardTypeByName(name);
+    if (!card)
+        return false;
+    if (PortTableSlotOf(slot) < 0)
+        return true;
+    if (!PortRangeOfSlot(cabinet, slot))
+        return false;
+    ShowCardPorts(toll, cabinet, slot, card);
+    return true;
+}
+
+// " (<group caption> <group>-<row heading> <row>: <card>)"
+QString cardLine(int row)
+{
+    FileSheet& file = sheet();
+    const GridModel& form = file.grdForm();
+    const QString heading = form.fixedRows() > 0 && form.fixedCols() > 0
+                                ? form.textMatrix(form.fixedRows() - 1, form.fixedCols() - 1)
+                                : QString();
+    return QStringLiteral(" (") + file.lblGroup().caption() + QLatin1Char(' ') + file.cboGroup().text()
+        + QLatin1Char('-') + heading + QLatin1Char(' ') + QString::number(row) + QStringLiteral(": ")
+        + form.textMatrix(row, form.fixedCols()) + QLatin1Char(')');
+}
+
+void PrintFileOfSheet()
+{
+    FileSheet& file = sheet();
+    const int mmc = numberOf(file.txtMmc().text());
+    switch (mmc) {
+    case 606:
+    case 512:
+        // The group selector holds a value of the sheet here, not a page.
+        file.lblIndex2().setCaption(QString::number(numberOf(file.cboGroup().text())));
+        break;
+    case 709:
+    case 7091:
+    case 7092: {
+        const int page = file.cboGroup().listIndex();
+        file.lblIndex2().setCaption(QString::number(page));
+        static const char* const kTables[] = {"709", "7091", "7092"};
+        if (page >= 0 && page < 3)
+            file.txtMmc().setText(QLatin1String(kTables[page]));
+        break;
+    }
+    case 816:
+    case 847:
+        break;
+    default:
+        file.lblIndex1().setCaption(selectorIndex(file.cboTenant()));
+        file.lblIndex2().setCaption(selectorIndex(file.cboGroup()));
+        break;
+    }
+
+    const int current = numberOf(file.txtMmc().text());
+    const int tenant = numberOf(file.lblIndex1().caption());
+    const int group = numberOf(file.lblIndex2().caption());
+    const bool refilled = current != 606 && current != 512 && current != 816 && current != 847;
+    if (refilled && (tenant != 0 || group != 0)) {
+        Set_SheetOfMmc(current, tenant, group);
+        checkFilled(current);
+    }
+
+    if (current == 806) {
+        file.vSetPrintOption(2);
+        file.vPrintSheet(FileSheet::CardGrid);
+        const GridModel& form = file.grdForm();
+        for (int r = form.fixedRows(); r < form.rows(); ++r) {
+            if (!form.rowShown(r) || !SetCardPortList(r, form.fixedCols()))
+                continue;
+            file.vWriteText(cardLine(r));
+            file.vPrintSheet(FileSheet::PortList);
+        }
+    } else {
+        file.vPrintSheet(FileSheet::FilledSheet);
+    }
+
+    if (file.noData()) {
+        file.setNoData(false);
+        writeNoEntry();
+    }
+    checkWritten();
+}
+
+void PrintFileForEachGroup()
+{
+    FileSheet& file = sheet();
+    ComboModel& tenants = file.cboTenant();
+    ComboModel& groups = file.cboGroup();
+    const int lastTenant = tenants.visible() ? tenants.listCount() - 1 : 0;
+    for (int t = 0; t <= lastTenant; ++t) {
+        tenants.setListIndex(t);
+        if (isAllEntry(tenants))
+            continue;
+        file.lblIndex1().setCaption(selectorIndex(tenants));
+        file.lblIndex2().setCaption(selectorIndex(groups));
+        if (numberOf(file.txtMmc().text()) == 606) {
+            PrintFileOfSheet();
+            continue;
+        }
+        const int lastGroup = groups.visible() ? groups.listCount() - 1 : 0;
+        for (int g = 0; g <= lastGroup; ++g) {
+            groups.setListIndex(g);
+            if (!isAllEntry(groups))
+                PrintFileOfSheet();
+        }
+    }
+}
+
+} // namespace
+
+FileSheet* CurrentFileSheet()
+{
+    return gFileSheet.get();
+}
+
+void OpenFileSheet(const QString& path)
+{
+    auto file = std::make_unique<FileSheet>();
+    if (!file->vOpenFile(path))
+        throw PrintFileError(LoadTitleString(kTextWriteFailed).arg(path, file->errorString()));
+    gFileSheet = std::move(file);
+    gActiveSheet = gFileSheet.get();
+}
+
+bool CloseFileSheet()
+{
+    bool ok = true;
+    if (gFileSheet) {
+        ok = gFileSheet->vCloseFile();
+        if (gActiveSheet == gFileSheet.get())
+            gActiveSheet = nullptr;
+        gFileSheet.reset();
+    }
+    if (!gActiveSheet)
+        gActiveSheet = ActiveSheetWindow();
+    return ok;
+}
+
+void PrintFileOfMmc(int mmc, const QString& listText)
+{
+    FileSheet& file = sheet();
+    file.vWriteText(QStringLiteral("\r\n[") + listText + QLatin1Char(']'));
+    file.clearSheet();
+    file.lblIndex1().setCaption(QStringLiteral("0"));
+    file.lblIndex2().setCaption(QStringLiteral("0"));
+    file.txtMmc().setText(QString::number(mmc));
+    file.txtTemp().setText(listText.left(3));
+    Draw_SheetOfMmc(mmc, 0, 0);
+    checkFilled(mmc);
+    if (file.noData()) {
+        writeNoEntry();
+        checkWritten();
+        return;
+    }
+    PrintFileForEachGroup();
+}
+
+} // namespace q40

@@ -1,0 +1,175 @@
+// Pickup Groups, Station Groups, Internal and External Page Zones.
+#include "core/capacity.h"
+#include "core/conversions.h"
+#include "core/globals.h"
+#include "platform/db/database.h"
+#include "print/print_text.h"
+#include "print/reports/report_context.h"
+#include "print/reports/report_layouts.h"
+
+namespace q40::reports {
+
+using print::NumberPrefix;
+using print::PadRight;
+using print::Spaces;
+
+namespace {
+
+constexpr int kTextNoEntry = 2247;
+constexpr int kTextNone = 10000;
+constexpr int kTextMember = 8004;
+constexpr int kTextTenant = 8000;
+constexpr int kLastPortOfDestination = 4096;
+
+// A member item: running number, "(", the member's number in the tenant's column (left-aligned
+// in 4) or text 10000, ")"; the whole padded to 11.
+QString memberItem(ReportContext& rc, const QString& running, const QVariant& port, int tenant)
+{
+    const auto number = WordSet(port) ? rc.stationNumber(port.toInt(), tenant) : std::nullopt;
+    const QString shown = number ? PadRight(*number, 4) : rc.text(kTextNone);
+    return PadRight(running + QLatin1Char('(') + shown + QLatin1Char(')'), 11);
+}
+
+QString byteOr(const QVariant& value, const QString& unset)
+{
+    return ByteSet(value) ? value.toString() : unset;
+}
+
+QString codeText(ReportContext& rc, const QVariant& code, int base)
+{
+    return rc.itemText(ByteSet(code) ? code.toInt() + base : base);
+}
+
+// A station group's destination: a port (by its number in the tenant's column) or packed digits.
+QString groupDestination(ReportContext& rc, const QVariant& value, int tenant)
+{
+    if (!WordSet(value))
+        return rc.text(kTextNone);
+    const int v = value.toInt();
+    if (v < 0 || v > kLastPortOfDestination)
+        return UnpackDigitWord(v);
+    return rc.stationNumber(v, tenant).value_or(rc.text(kTextNone));
+}
+
+// The heading of a paging zone: "(" + text 8000 + tenant + ") " + label 1 + " : " + zone.
+QString zoneHeading(ReportContext& rc, int tenant, const QString& zone)
+{
+    return QStringLiteral("(") + rc.text(kTextTenant) + QString::number(tenant + 1) + QStringLiteral(") ") + rc.label(1)
+        + QStringLiteral(" : ") + zone;
+}
+
+bool findZone(db::Recordset& rs, int tenant, int zone)
+{
+    rs.findFirst(db::Criteria::parse(QStringLiteral("tenant_no = ? and zone_no = ?"), {tenant, zone}));
+    return !rs.noMatch();
+}
+
+} // namespace
+
+void ReportOfMmc_302(ReportContext& rc)
+{
+    db::Recordset& rs = rc.main();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const auto number = rc.stationNumber(rs.field(0));
+        if (!number)
+            continue;
+        const QVariant group = rs.field(1);
+        rc.line += NumberPrefix(*number)
+            + PadRight(WordSet(group) ? QString::number(group.toInt() + 1) : rc.text(kTextNone), 8);
+        rc.endItem(5);
+    }
+    rc.closeLine();
+}
+
+void ReportOfMmc_601(ReportContext& rc)
+{
+    const QString indent = Spaces(7);
+    for (int tenant = 0; tenant <= 1; ++tenant) {
+        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 601 WHERE tenant_no = ? ORDER BY grp_no"), {tenant});
+        const QString heading = ReportContext::tenantHeading(tenant);
+        if (rs->recordCount() == 0) {
+            rc.write(heading + rc.text(kTextNoEntry));
+            continue;
+        }
+        rc.write(heading);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QVariant index = rs->field(1);
+            if (index.isNull())
+                continue;
+            const auto pilot = rc.stationNumber(gGroupPortBase1 + index.toInt(), tenant);
+            if (!pilot)
+                continue;
+            rc.write(QStringLiteral("(") + PadRight(*pilot, 4) + QStringLiteral(") ") + rc.labelled(2, 11)
+                     + Trimmed(rs->field(55)));
+            rc.write(indent + rc.labelled(3, 11) + PadRight(codeText(rc, rs->field(2), 0), 22) + rc.labelled(5, 15)
+                     + byteOr(rs->field(4), QStringLiteral("0")));
+            rc.write(indent + rc.labelled(4, 11) + PadRight(codeText(rc, rs->field(3), 10), 22) + rc.labelled(6, 15)
+                     + byteOr(rs->field(5), QStringLiteral("35")));
+            rc.write(indent + rc.labelled(7, 11) + PadRight(groupDestination(rc, rs->field(6), tenant), 22)
+                     + rc.labelled(8, 15) + byteOr(rs->field(56), QStringLiteral("0")));
+            rc.write(indent + rc.labelled(9, 11) + PadRight(codeText(rc, rs->field(57), 20), 22) + rc.labelled(10, 15)
+                     + codeText(rc, rs->field(58), 20));
+            QString line = indent + PadRight(rc.text(kTextMember), 11) + QStringLiteral(": ");
+            for (int m = 1; m <= 48; ++m) {
+                line += memberItem(rc, TwoDigits(m), rs->field(6 + m), tenant);
+                if (m % 5 == 0 && m <= 45) {
+                    rc.write(line);
+                    line = Spaces(20);
+                }
+            }
+            rc.write(line);
+        }
+    }
+}
+
+void ReportOfMmc_604(ReportContext& rc)
+{
+    db::Recordset& rs = rc.main();
+    for (int tenant = 0; tenant <= 1; ++tenant) {
+        for (int zone = 0; zone <= 4; ++zone) {
+            const bool found = findZone(rs, tenant, zone);
+            // The fifth zone is zone 0 of the system's numbering.
+            rc.write(zoneHeading(rc, tenant, QString::number(zone == 4 ? 0 : zone + 1)));
+            if (!found) {
+                rc.write(rc.text(kTextNoEntry));
+                continue;
+            }
+            QString line = rc.text(kTextMember) + QStringLiteral(" : ");
+            for (int m = 1; m <= 99; ++m) {
+                line += memberItem(rc, TwoDigits(m), rs.field(1 + m), tenant);
+                if (m % 6 == 0 && m <= 96) {
+                    rc.write(line);
+                    line = Spaces(9);
+                }
+            }
+            rc.write(line);
+        }
+    }
+}
+
+void ReportOfMmc_605(ReportContext& rc)
+{
+    db::Recordset& rs = rc.main();
+    for (int tenant = 0; tenant <= 1; ++tenant) {
+        for (int zone = 5; zone <= 8; ++zone) {
+            const bool found = findZone(rs, tenant, zone);
+            rc.write(zoneHeading(rc, tenant, QString::number(zone)));
+            if (!found) {
+                rc.write(rc.text(kTextNoEntry));
+                continue;
+            }
+            QString line = rc.text(kTextMember) + QStringLiteral(" : ");
+            for (int m = 1; m <= 8; ++m) {
+                line += memberItem(rc, QString::number(m), rs.field(1 + m), tenant);
+                if (m % 4 == 0) {
+                    rc.write(line);
+                    line = Spaces(9);
+                }
+            }
+            // Every zone ends with a line of the indent alone.
+            rc.write(line);
+        }
+    }
+}
+
+} // namespace q40::reports

@@ -1,0 +1,125 @@
+#include "print/reports/report_context.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "print/print_text.h"
+
+namespace q40::reports {
+
+namespace {
+constexpr int kTextTenant = 8000;
+constexpr int kFieldDevice = 1;
+constexpr int kFieldTenant1 = 2;
+constexpr int kFieldTenant2 = 3;
+} // namespace
+
+ReportContext::ReportContext(print::PreviewDocument& document, int mmc) : document_(document), mmc_(mmc)
+{
+    valueList_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = ?"), {mmc});
+    labels_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ?"), {mmc});
+    auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724"));
+    for (; !plan->eof(); plan->moveNext()) {
+        const QVariant port = plan->field(0);
+        if (port.isNull() || plan_.contains(port.toInt()))
+            continue;
+        plan_.insert(port.toInt(), {plan->field(kFieldDevice), plan->field(kFieldTenant1), plan->field(kFieldTenant2)});
+    }
+}
+
+void ReportContext::write(const QString& text)
+{
+    document_.addParagraph(text);
+}
+
+void ReportContext::writeLine(const QString& restart)
+{
+    write(line);
+    line = restart;
+}
+
+void ReportContext::endItem(int perLine, const QString& restart)
+{
+    if (itemCounter % perLine == 0)
+        writeLine(restart);
+    ++itemCounter;
+}
+
+void ReportContext::closeLine()
+{
+    if (print::HoldsMoreThanSpaces(line))
+        write(line);
+    line.clear();
+}
+
+QString ReportContext::text(int textId)
+{
+    return LoadTitleString(textId);
+}
+
+QString ReportContext::label(int textId)
+{
+    return GetItemText(*labels_, textId);
+}
+
+QString ReportContext::itemText(int code)
+{
+    return GetItemText(*valueList_, code);
+}
+
+QString ReportContext::labelled(int labelId, int width)
+{
+    return print::PadRight(label(labelId), width) + QStringLiteral(": ");
+}
+
+std::optional<QString> ReportContext::stationNumber(int port, int tenant) const
+{
+    const auto it = plan_.constFind(port);
+    if (it == plan_.constEnd())
+        return std::nullopt;
+    const QString number = Trimmed(tenant == 0 ? it->tenant1 : it->tenant2);
+    if (number.isEmpty())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QString> ReportContext::stationNumber(const QVariant& port, int tenant) const
+{
+    if (port.isNull())
+        return std::nullopt;
+    return stationNumber(port.toInt(), tenant);
+}
+
+std::optional<int> ReportContext::device(int port) const
+{
+    const auto it = plan_.constFind(port);
+    if (it == plan_.constEnd() || !ByteSet(it->device))
+        return std::nullopt;
+    return it->device.toInt();
+}
+
+QString ReportContext::tenantHeading(int tenantIndex)
+{
+    return QStringLiteral("(") + text(kTextTenant) + QString::number(tenantIndex + 1) + QLatin1Char(')');
+}
+
+bool ByteSet(const QVariant& value)
+{
+    return !value.isNull() && value.toInt() != 255;
+}
+
+bool WordSet(const QVariant& value)
+{
+    return !value.isNull() && value.toInt() != -1;
+}
+
+QString Trimmed(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+QString TwoDigits(int number)
+{
+    return number < 10 && number >= 0 ? QStringLiteral("0") + QString::number(number) : QString::number(number);
+}
+
+} // namespace q40::reports

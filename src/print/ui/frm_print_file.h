@@ -1,0 +1,33 @@
+#pragma once
+#include "print/print_file/print_file_form.h"
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace q40 {
+
+// The print-to-file dialog: draws a PrintFileForm and hands the user's clicks to it.
+class frmPrintFile : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPrintFile(QWidget* parent = nullptr);
+    PrintFileForm& form() { return form_; }
+
+private:
+    void syncState();
+    void drawProgress();
+
+    PrintFileForm form_;
+    QLabel* lblPath_ = nullptr;
+    QCheckBox* chkAll_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* lblMmc_ = nullptr;
+    QLabel* lblCount_ = nullptr;
+    QProgressBar* prgTotal_ = nullptr;
+};
+
+} // namespace q40

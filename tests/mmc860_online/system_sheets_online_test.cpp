@@ -1,0 +1,135 @@
+// MMC 860, 889 and 997 on-line, against the simulated telephone system: 860 shows the system's
+// options and a saved change reaches the system; 889's Save sends one request record and
+// empties the sheet; 997 shows its clear column and its data in a fixed-pitch font.
+#include "common/online/online_sheet_fixture.h"
+#include "core/globals.h"
+#include "core/link_flags.h"
+#include "core/settings.h"
+#include "platform/db/database.h"
+#include "sheet/sheet_commands.h"
+#include "sheet/sheet_window_host.h"
+#include "sheet/ui/frm_child.h"
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace q40::test {
+namespace {
+
+class SystemSheetsOnLine : public OnLineSheetTest {
+protected:
+    void SetUp() override
+    {
+        // The display colours of a first run, as the start-up loads them.
+        SetDefaultSettings();
+        LoadOptionSettings();
+        OnLineSheetTest::SetUp();
+    }
+    void seedSystem(db::Database& system) override
+    {
+        system.execute(QStringLiteral("DELETE FROM 860"));
+        system.execute(QStringLiteral("INSERT INTO 860 (option0, option2, number6) VALUES (1, 1, 30)"));
+        system.execute(QStringLiteral("INSERT INTO 889 (entry_no, status, kind, month, day, hour, minute) "
+                                      "VALUES (0, 1, 1, 11, 28, 23, 59)"));
+        system.execute(QStringLiteral("INSERT INTO 889 (entry_no, status) VALUES (1, 255)"));
+        system.execute(QStringLiteral("INSERT INTO 889 (entry_no, status, kind) VALUES (2, 0, 2)"));
+        for (int index = 0; index < 3; ++index) {
+            QString names = QStringLiteral("item, clear, [index], second, minute, hour, day, month, year, kind, value");
+            QVariantList values{0, 0, index, 5, 4, 3, 2, 3, 26, index, 10 * index};
+            for (int f = 12; f < 140; ++f) {
+                names += QStringLiteral(", data%1").arg(f);
+                values << (f + index) % 256;
+            }
+            QString marks = QStringLiteral("?");
+            for (int i = 1; i < values.size(); ++i)
+                marks += QStringLiteral(", ?");
+            system.execute(QStringLiteral("INSERT INTO 997 (%1) VALUES (%2)").arg(names, marks), values);
+        }
+    }
+    FrmChild* open(const char* title)
+    {
+        FrmChild* sheet = openFromTree(QString::fromLatin1(title));
+        QApplication::processEvents();
+        return sheet;
+    }
+    static int rowOfKey(const GridModel& grid, int key)
+    {
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            if (grid.textMatrix(row, 2) == QString::number(key))
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(SystemSheetsOnLine, SystemOptionsShowTheSystemsValuesAndSendASavedChange)
+{
+    goOnLine();
+    ASSERT_TRUE(gOnLine);
+    FrmChild* sheet = open("860 ");
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    EXPECT_EQ(grid.textMatrix(rowOfKey(grid, 1), 1), "On");
+    EXPECT_EQ(grid.textMatrix(rowOfKey(grid, 3), 1), "Priority");
+    EXPECT_EQ(grid.textMatrix(rowOfKey(grid, 7), 1), "30");
+    grid.setTextMatrix(rowOfKey(grid, 3), 1, QStringLiteral("Operator"));
+    grid.setTextMatrix(rowOfKey(grid, 7), 1, QStringLiteral("45"));
+    sheet->setSheetChanged(true);
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    const auto rows = sim_.configRows(QStringLiteral("860"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].toInt(), 1);
+    EXPECT_EQ(rows[0][2].toInt(), 2) << "the system holds the change";
+    EXPECT_EQ(rows[0][6].toInt(), 45);
+}
+
+TEST_F(SystemSheetsOnLine, TheStatusLogsSaveSendsOneRequestAndEmptiesTheSheet)
+{
+    goOnLine();
+    ASSERT_TRUE(gOnLine);
+    FrmChild* sheet = open("889 ");
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 2) << "the entry not in use is left out";
+    EXPECT_EQ(grid.textMatrix(1, 1), "Fault");
+    EXPECT_EQ(grid.textMatrix(2, 0), "3");
+    EXPECT_TRUE(sheet->tbrChild().buttonEnabled(SheetButton::Save));
+    EXPECT_TRUE(sheet->cboGroup().visible());
+    sheet->cboGroup().setListIndex(1);   // "Port Status", text 8729
+    QApplication::processEvents();
+    ASSERT_EQ(sheet->cboGroup().text().trimmed(), "Port Status");
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    EXPECT_EQ(grid.rows(), grid.fixedRows()) << "the sheet is emptied";
+    const auto rows = sim_.configRows(QStringLiteral("889"));
+    ASSERT_EQ(rows.size(), 1u) << "one request record";
+    EXPECT_EQ(rows[0][7].toInt(), 1);
+}
+
+TEST_F(SystemSheetsOnLine, RecordListsShowTheClearColumnAndTheirBytesInAFixedPitchFont)
+{
+    goOnLine();
+    ASSERT_TRUE(gOnLine);
+    FrmChild* sheet = open("997 ");
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3);
+    EXPECT_GT(grid.colWidth(1), 0) << "the clear column shows on-line";
+    EXPECT_EQ(grid.textMatrix(2, 1), "Keep");
+    EXPECT_EQ(grid.textMatrix(2, 2), "2026-03-02");
+    EXPECT_EQ(grid.textMatrix(2, 6), "0C0D0E0F10111213");
+    EXPECT_EQ(grid.cellFontNameAt(2, 6), "Liberation Mono");
+
+    sheet->showMaximized();
+    QApplication::processEvents();
+    const QImage image = sheet->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
+    QTemporaryDir scratch;
+    const QString path =
+        QDir(shots.isEmpty() ? scratch.path() : QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc997.png"));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+}
+
+} // namespace
+} // namespace q40::test
