@@ -15,6 +15,7 @@ void RegisterMmcGroup_740();
 void RegisterMmcGroup_800();
 void RegisterMmcGroup_820();
 void RegisterMmcGroup_840();
+void RegisterMmcGroup_845();
 void RegisterMmcGroup_860();
 
 void RegisterMmcGroups()
@@ -31,6 +32,7 @@ void RegisterMmcGroups()
     RegisterMmcGroup_800();
     RegisterMmcGroup_820();
     RegisterMmcGroup_840();
+    RegisterMmcGroup_845();
     RegisterMmcGroup_860();
 }
 

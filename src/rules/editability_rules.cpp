@@ -18,7 +18,6 @@ using namespace rules;
 
 namespace {
 
-constexpr int kCardStatusText = 8728;
 constexpr int kNetworkModuleCard = 64;   // the card of MMC 831 that has the setting of column 10
 
 bool in(int value, std::initializer_list<int> set)
@@ -221,7 +220,8 @@ void mmc831(MmcEditability& call)
 
 void mmc848(MmcEditability& call)
 {
-    const QString cardStatus = vb::Trim(LoadTitleString(kCardStatusText));
+    // An entry without a port shows code 0 of the MMC's value list, as its fill and save do.
+    const QString cardStatus = vb::Trim(GetItemText(call.valueList, 0));
     if (call.col == 1)
         set(call, !gOnLine && cell(call, call.row, 1) != cardStatus);
     else if (call.col == 2)

@@ -10,6 +10,7 @@
 #include "sheet/card_config.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
+#include "sheet/save_origin.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_selectors.h"
@@ -89,7 +90,10 @@ Answer offerSave(SheetWindow& w)
     const bool owedBefore = w.sendOwed();
     w.setSendOwed(true);
     const Slice shown = shownSlice(w);
-    if (Update_DataToDbOfMmc(w, shown.mmc, shown.tenant, shown.group) != SaveOutcome::Saved) {
+    gSaveByCommand = false;
+    const SaveOutcome outcome = Update_DataToDbOfMmc(w, shown.mmc, shown.tenant, shown.group);
+    gSaveByCommand = true;
+    if (outcome != SaveOutcome::Saved) {
         w.setSendOwed(owedBefore);   // nothing was written, so nothing more is owed
         return Answer::SaveFailed;
     }

@@ -1,6 +1,7 @@
 // MMC 840, 842, 844 and 8421: one row per IP phone port, filled from the port's record, the
 // defaults shown for a port without one, and saved back by port.
 #include "mmc840_fixture.h"
+#include "mmc/common/mmc_registry.h"
 
 namespace q40::test {
 namespace {
@@ -191,6 +192,9 @@ TEST_F(PortSheets, AFileWithoutTheTableLeavesSaveOff)
 TEST_F(PortSheets, AnMmcOfTheGroupNotBuiltYetCannotBeSaved)
 {
     useFile();
+    // Every sheet of the group is built now: 8511 stands for one that is not (TearDown registers
+    // the program's procedures again).
+    RegisterMmc(8511, {});
     ASSERT_NE(open(8511), nullptr);
     EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save));
     ASSERT_FALSE(messages().isEmpty());

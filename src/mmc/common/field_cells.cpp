@@ -89,15 +89,18 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
     switch (cell.codec) {
     case FieldCodec::Option: {
         const auto code = wholeOf(f[0]);
-        if (!code || *code < 0 || *code >= kStoredNotSet || *code < cell.minCode || *code > cell.maxCode)
+        if (!code || *code < 0 || *code >= kStoredNotSet)
             return std::nullopt;
-        return context.itemSelect ? GetItemText(*context.itemSelect, int(*code) + cell.base) : QString();
+        const int shown = cell.onOff && *code != 0 ? 1 : int(*code);
+        if (shown < cell.minCode || shown > cell.maxCode)
+            return std::nullopt;
+        return context.itemSelect ? GetItemText(*context.itemSelect, shown + cell.base) : QString();
     }
     case FieldCodec::Number: {
         const auto n = wholeOf(f[0]);
         if (!n || *n < 0 || *n >= kStoredNotSet || (cell.notSetValue && *n == *cell.notSetValue))
             return std::nullopt;
-        return QString::number(*n * cell.scale);
+        return QString::number(*n * cell.scale + cell.shownOffset);
     }
     case FieldCodec::Value: {
         if (f[0].isNull() || !f[0].isValid())
@@ -292,7 +295,7 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
             record.setField(cell.field, OptionCode(context, text, cell.base));
             return;
         case FieldCodec::Number: {
-            const double n = roundHalfEven(vb::Val(text) / cell.scale);
+            const double n = roundHalfEven((vb::Val(text) - cell.shownOffset) / cell.scale);
             if (n < 0 || n > kStoredNotSet)
                 refuse(context, row, col, Text::NotAByte, text);
             record.setField(cell.field, int(n));

@@ -83,6 +83,9 @@ struct FieldCell {
     bool byteNotSet = false;           // Pair: either byte 255 (or Null) is not set
     bool readOnly = false;             // shown only: the save leaves its fields alone
     bool storeAsTyped = false;         // Text: saved untrimmed (a cell of blanks still stores "")
+    // ---- options of the wireless sheets (docs/WIRELESS_SHEETS.md)
+    bool onOff = false;                // Option: any code but 0 shows code 1 (an on/off byte)
+    int shownOffset = 0;               // Number: shown plus the offset, saved less it
 };
 
 // Null as a value an emptied cell stores.

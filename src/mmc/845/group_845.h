@@ -1,0 +1,39 @@
+#pragma once
+#include "mmc/common/field_cells.h"
+#include "sheet/sheet_surface.h"
+
+// The wireless sheets (MMC 845-849) and the system's status and list sheets (MMC 850-859,
+// 8511). They plug into the fill and save frames of the IP station group (mmc/840/group_840.h)
+// by registering their procedures; docs/WIRELESS_SHEETS.md.
+namespace q40 {
+
+// ---- MMC 845: the pages of its group selector
+// The wireless mode decides the pages: mode 1 has 12 base stations (records item 1), mode 0
+// has 40 (item 2), mode 2 none; the interface cards (item 3) follow the base stations.
+struct WirelessPage {
+    enum class Kind { System, SystemValues, BaseStation, Card };
+    Kind kind = Kind::System;
+    int item = 0;   // the record's key: item, wbs_no
+    int wbs = 0;
+};
+constexpr int kWirelessModeMulti = 0;     // 40 base stations
+constexpr int kWirelessModeSingle = 1;    // 12 base stations
+constexpr int kWirelessModeOff = 2;       // none
+int LastBaseStationPage(int mode);
+WirelessPage WirelessPageOf(int group, int mode);
+
+// The selector's entries of MMC 845 for a mode, rebuilt after the mode changed off-line.
+void RebuildWirelessPages(SheetSurface& sheet);
+
+// ---- the group's registrations
+void RegisterWirelessSheet();        // 845
+void RegisterWirelessPortSheets();   // 846, 849
+void RegisterWirelessDeviceSheet();  // 847
+void RegisterPortAddressSheet();     // 848
+void RegisterStatusSheets();         // 850, 851, 856, 859, 8511
+void RegisterRecordListSheets();     // 852, 853, 854
+void RegisterVirtualCabinetSheet();  // 857
+void RegisterStatusPrintLayouts();   // 850-859
+void RegisterAfterEditRules_845();   // 845
+
+} // namespace q40

@@ -1,0 +1,129 @@
+// MMC 857: the virtual cabinet, one row per card place (logical cabinet shown from 3, slot from
+// 1) with its card and its second choice. A place owns eight ports (240 + 48 x cabinet + 8 x
+// slot on); the save gives them the device code of the place's card in the number plan (724)
+// and the port table (8061).
+#include "core/globals.h"
+#include "core/lang.h"
+#include "core/port_device.h"
+#include "mmc/845/group_845.h"
+#include "mmc/common/cell_refusal.h"
+#include "mmc/common/field_cells.h"
+#include "mmc/common/mmc_registry.h"
+#include "mmc/common/option_cells.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
+#include <cmath>
+
+namespace q40 {
+
+namespace {
+
+namespace Text {
+constexpr int NoPlace = 31405;   // "%1" is no place of the virtual cabinet.
+} // namespace Text
+
+constexpr int kNotSet = 255;
+constexpr int kFirstCabinetShown = 3;
+constexpr int kFirstPort = 240;
+constexpr int kPortsPerCabinet = 48;
+constexpr int kPortsPerPlace = 8;
+
+std::optional<int> byteOf(const QVariant& v)
+{
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (v.isNull() || !v.isValid() || !ok || n < 0 || n >= kNotSet)
+        return std::nullopt;
+    return n;
+}
+
+// The device code of the ports of a card; nullopt keeps the ports' codes.
+std::optional<int> deviceOfCard(int card)
+{
+    switch (card) {
+    case 192: return 5;
+    case 193: return 55;
+    case 194: return gCountryId == 0 ? 64 : 65;
+    case 195: return 69;
+    case 196: return 92;
+    case 197: return 79;
+    case 198: return 201;
+    case 199: return 205;
+    case 200: return 202;
+    case 201: return 204;
+    case 202: return 203;
+    default: return std::nullopt;
+    }
+}
+
+void fill857(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    grid.setRows(grid.fixedRows());
+    auto places = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 857 ORDER BY lpno, slot"));
+    for (; !places->eof(); places->moveNext()) {
+        const auto cabinet = byteOf(places->field(0));
+        if (!cabinet)
+            continue;
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(*cabinet + kFirstCabinetShown));
+        const auto slot = byteOf(places->field(1));
+        grid.setTextMatrix(row, 1, slot ? QString::number(*slot + 1) : QString());
+        const auto card = byteOf(places->field(2));
+        grid.setTextMatrix(row, 2, card ? OptionText(context, *card, 0) : QString());
+        grid.setTextMatrix(row, 3, OptionText(context, places->field(3), 0));
+    }
+    places->close();
+}
+
+struct Place {
+    int cabinet;
+    int slot;
+    int card;
+    int state;
+};
+
+int numberOfCell(MmcContext& context, int row, int col, int shownFrom, int last)
+{
+    const QString text = context.grid().textMatrix(row, col).trimmed();
+    const double n = vb::Val(text) - shownFrom;
+    if (n < 0 || n > last || n != std::floor(n))
+        RefuseCell(CellName(context.grid(), row, col), LoadTitleString(Text::NoPlace).arg(text));
+    return int(n);
+}
+
+bool save857(MmcContext& context)
+{
+    GridModel& grid = context.grid();
+    std::vector<Place> places;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        places.push_back({numberOfCell(context, row, 0, kFirstCabinetShown, 3), numberOfCell(context, row, 1, 1, 5),
+                          OptionCode(context, grid.textMatrix(row, 2), 0), OptionCode(context, grid.textMatrix(row, 3), 0)});
+    }
+    DeleteAllRecords(context);
+    for (const Place& place : places) {
+        AddRecord(context.table(), [&place](db::Recordset& record) {
+            record.setField(0, place.cabinet);
+            record.setField(1, place.slot);
+            record.setField(2, place.card);
+            record.setField(3, place.state);
+        });
+        const auto device = deviceOfCard(place.card);
+        if (!device)
+            continue;
+        const int first = kFirstPort + kPortsPerCabinet * place.cabinet + kPortsPerPlace * place.slot;
+        for (int port = first; port < first + kPortsPerPlace; ++port)
+            SetDeviceCodeWherePresent(*gDbConfig, port, *device);
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterVirtualCabinetSheet()
+{
+    RegisterMmc(857, {fill857, save857});
+}
+
+} // namespace q40

@@ -1,0 +1,110 @@
+#include "mmc/845/wireless_mode.h"
+#include "core/applicability.h"
+#include "core/globals.h"
+#include "core/lang.h"
+#include "mmc/845/group_845.h"
+#include "mmc/common/cell_refusal.h"
+#include "platform/db/criteria.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/dialog_service.h"
+#include "sheet/exception_lists.h"
+#include "sheet/save_origin.h"
+#include "sheet/sheet_globals.h"
+
+namespace q40 {
+
+namespace {
+
+namespace Text {
+constexpr int EndSession = 2330;    // the new settings take effect when the session ends ...
+constexpr int EndSessionTitle = 2331;
+constexpr int NoMode = 31403;       // "%1" is no wireless mode: choose one of the list.
+} // namespace Text
+
+constexpr int kModeBase = 60;
+constexpr int kPowerBase = 10;
+constexpr int kFirstCopiedPower = 1;   // list ids 11-14
+constexpr int kLastCopiedPower = 4;
+constexpr int kModeField = 56;
+constexpr int kFileModeField = 6;    // file_info
+constexpr int kValueCol = 1;
+
+} // namespace
+
+QString WirelessModeText(MmcContext& context, int mode)
+{
+    return context.itemSelect ? GetItemText(*context.itemSelect, kModeBase + mode) : QString();
+}
+
+int WirelessModeOfCell(MmcContext& context, const QString& cell, int row)
+{
+    const QString text = cell.trimmed();
+    const int id = text.isEmpty() || !context.itemSelect ? kNotSetByte : GetItemValue(*context.itemSelect, text, false);
+    if (id < kModeBase + kWirelessModeMulti || id > kModeBase + kWirelessModeOff)
+        RefuseCell(CellName(context.grid(), row, kValueCol), LoadTitleString(Text::NoMode).arg(text));
+    return id - kModeBase;
+}
+
+void RebuildWirelessPages(SheetSurface& sheet)
+{
+    sheet.cboGroup().clear();
+    AddWirelessPageEntries(sheet.cboGroup());
+}
+
+void ChangeWirelessModeOffLine(MmcContext& context, int mode)
+{
+    gWirelessMode = static_cast<uint8_t>(mode);
+    if (gDbConfig) {
+        auto header = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM file_info"));
+        if (!(header->eof() && header->bof())) {
+            header->moveFirst();
+            header->edit();
+            header->setField(kFileModeField, mode);
+            header->update();
+        }
+        header->close();
+    }
+    // The page shown was stored whole, so nothing is owed: the click refills page 0 of the
+    // new mode without asking.
+    RebuildWirelessPages(context.sheet);
+    context.sheet.setSheetChanged(false);
+    context.sheet.cboGroup().setListIndex(0);
+}
+
+void CopyPowerLevelToStations(MmcContext& context, const QString& cell)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty() || !context.itemSelect || !gDbConfig)
+        return;
+    const int level = GetItemValue(*context.itemSelect, text, false) - kPowerBase;
+    if (level < kFirstCopiedPower || level > kLastCopiedPower)
+        return;
+    gDbConfig->execute(QStringLiteral("UPDATE 845 SET Data42 = ? WHERE item >= 1"), {level});
+}
+
+void CheckSavedWirelessMode(MmcContext& context, int modeRow)
+{
+    if (!gOnLine || !gSaveByCommand)
+        return;
+    db::Recordset& table = context.table();
+    table.findFirst(db::Criteria::eq(QStringLiteral("item"), 0) && db::Criteria::eq(QStringLiteral("wbs_no"), 0));
+    if (table.noMatch())
+        return;
+    bool ok = false;
+    const int stored = table.field(kModeField).toInt(&ok);
+    if (!ok || stored == gWirelessMode)
+        return;
+    const auto answer = dialogs::dialogs().messageBox(LoadTitleString(Text::EndSession), LoadTitleString(Text::EndSessionTitle),
+                                                      dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo);
+    if (answer == dialogs::MsgResult::Yes) {
+        gDisconnectAfter845 = true;
+        return;
+    }
+    table.edit();
+    table.setField(kModeField, int(gWirelessMode));
+    table.update();
+    if (modeRow < context.grid().rows())
+        context.grid().setTextMatrix(modeRow, kValueCol, WirelessModeText(context, gWirelessMode));
+}
+
+} // namespace q40

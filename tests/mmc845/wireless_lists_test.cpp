@@ -1,0 +1,176 @@
+// MMC 846-849: the wireless station ports, the device list, the port address list and the
+// wireless LAN ports.
+#include "core/globals.h"
+#include "mmc845_fixture.h"
+
+namespace q40::test {
+namespace {
+
+class WirelessLists : public Mmc845 {
+protected:
+    static constexpr int kPort = 272;
+    static constexpr int kPort2 = 273;
+    bool hidden(int row) const { return grid().rowHeight(row) == 0; }
+    void addPhones()
+    {
+        addStation(kPort, 64, QStringLiteral("3001"));
+        addStation(kPort2, 65, QString());   // a phone without a number in tenant 1
+    }
+    static QVariant portField(const QString& table, int port, int field)
+    {
+        return stored(table, field, QStringLiteral("port_no = ?"), {port});
+    }
+};
+
+TEST_F(WirelessLists, StationPortsShowTheirSettings)
+{
+    useFile();
+    addPhones();
+    putRecord(QStringLiteral("846"), {{0, kPort}, {1, 2}, {2, 0}, {3, 0}, {4, 7}, {6, 9}, {7, 10}, {8, 0}, {9, 0}, {10, 1},
+                                      {20, 0}, {21, 0}, {22, 1}, {23, 2}, {24, 1}, {25, 33}, {26, 69}});
+    ASSERT_NE(open(846), nullptr);
+    const int row = rowOfPort(kPort);
+    ASSERT_GT(row, 0);
+    EXPECT_GT(rowOfPort(kPort2), 0) << "a port without a number still has a row";
+    EXPECT_EQ(rowTexts(row, 2, 15), QStringList({"On", "Roaming Off", "1", "8", "Off", "9", "10.0.0.1", "FFFFFFFFFFFF",
+                                                 "", "", "", "258", "G.729", "2145"}));
+    EXPECT_EQ(rowTexts(rowOfPort(kPort2), 2, 15),
+              QStringList({"Off", "Roaming Off", "", "", "Off", "", "", "", "", "", "", "", "G.711", "0000"}));
+    EXPECT_GT(grid().colWidth(4), 0);
+    put(row, 13, QStringLiteral("4294967295"));
+    put(row, 4, QStringLiteral("3"));
+    put(row, 15, QStringLiteral("1234"));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    for (int f = 20; f <= 23; ++f)
+        EXPECT_EQ(portField(QStringLiteral("846"), kPort, f), 255) << "field " << f;
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 3), 2);
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 1), 1);
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 25), 0x12);
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 26), 0x34);
+    EXPECT_EQ(recordCount(QStringLiteral("846")), grid().rows() - 1) << "every port listed has its record";
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort2, 24), 0) << "its default codec";
+    reopenFile();
+    ASSERT_NE(open(846), nullptr);
+    EXPECT_EQ(cell(rowOfPort(kPort), 13), "4294967295");
+    EXPECT_EQ(cell(rowOfPort(kPort), 4), "3");
+}
+
+TEST_F(WirelessLists, StationPortsHideZoneAndCellInModeTwo)
+{
+    useFileInMode(2);
+    addPhones();
+    ASSERT_NE(open(846), nullptr);
+    EXPECT_EQ(grid().colWidth(4), 0);
+    EXPECT_EQ(grid().colWidth(5), 0);
+    EXPECT_GT(grid().colWidth(6), 0);
+}
+
+TEST_F(WirelessLists, DevicesFollowTheModeAndTheirCommandsAreGivenOnce)
+{
+    useFile();
+    putRecord(QStringLiteral("847"), {{0, 0}, {1, 0}, {3, 255}, {4, 7}, {10, 1}, {11, 0}});
+    ASSERT_NE(open(847), nullptr);
+    ASSERT_EQ(grid().rows(), 68);
+    EXPECT_EQ(rowTexts(1, 0, 3), QStringList({"YNT", "1", "NONE", "No Change"}));
+    EXPECT_EQ(rowTexts(2, 0, 2), QStringList({"YNT", "2", "C1S8"}));
+    EXPECT_EQ(rowTexts(4, 0, 2), QStringList({"DRAS", "1", "Registered"}));
+    EXPECT_EQ(rowTexts(5, 0, 2), QStringList({"DRAS", "2", "NONE"}));
+    EXPECT_EQ(rowTexts(28, 0, 1), QStringList({"DRAP", "1"}));
+    for (int k = 0; k < 67; ++k)
+        EXPECT_EQ(hidden(1 + k), k >= 15) << "data row " << k;
+    put(1, 2, QStringLiteral("C1S5"));
+    ASSERT_TRUE(choose(4, 3, QStringLiteral("Registered")));
+    ASSERT_TRUE(choose(1, 3, QStringLiteral("Registered")));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(recordCount(QStringLiteral("847")), 1);
+    EXPECT_EQ(stored(QStringLiteral("847"), 0), 0);
+    EXPECT_EQ(stored(QStringLiteral("847"), 3), 4);
+    EXPECT_EQ(stored(QStringLiteral("847"), 6), 1) << "the card's command";
+    EXPECT_EQ(stored(QStringLiteral("847"), 10), 1);
+    EXPECT_EQ(stored(QStringLiteral("847"), 11), 0);
+    EXPECT_EQ(cell(4, 3), "No Change") << "the command is shown once";
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(QStringLiteral("847"), 10), 0);
+    EXPECT_EQ(recordCount(QStringLiteral("847")), 1);
+}
+
+TEST_F(WirelessLists, DevicesOfModeZero)
+{
+    useFileInMode(0);
+    ASSERT_NE(open(847), nullptr);
+    for (int k = 0; k < 67; ++k)
+        EXPECT_EQ(hidden(1 + k), k >= 3 && k < 27) << "data row " << k;
+}
+
+struct BaseCase {
+    int version;
+    int port;
+};
+class PortAddresses : public WirelessLists, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(PortAddresses, EntryPortIsAnOffsetFromThePortBase)
+{
+    const BaseCase c = GetParam();
+    useFile({.version = c.version});
+    addStation(c.port, 64, QStringLiteral("3777"));
+    putRecord(QStringLiteral("848"), {{0, 0}, {1, 0}, {2, 5}, {4, 192}, {5, 168}, {6, 1}, {7, 10}});
+    putRecord(QStringLiteral("848"), {{0, 0}, {1, 1}, {2, 255}, {4, 10}, {5, 0}, {6, QVariant()}, {7, 1}});
+    putRecord(QStringLiteral("848"), {{0, 1}, {1, 0}, {2, 255}, {4, 0}, {5, 17}, {6, 34}, {7, 170}, {8, 187}, {9, 255}});
+    ASSERT_NE(open(848), nullptr);
+    ASSERT_EQ(grid().rows(), 121);
+    EXPECT_EQ(rowTexts(1, 0, 2), QStringList({"1", "3777", "192.168.1.10"}));
+    EXPECT_EQ(rowTexts(2, 0, 2), QStringList({"2", "No Port", ""}));
+    EXPECT_EQ(rowTexts(120, 0, 2), QStringList({"120", "No Port", ""}));
+    EXPECT_EQ(grid().colWidth(3), 0);
+    ASSERT_TRUE(type(2, 2, QStringLiteral("10.0.0.2")));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(recordCount(QStringLiteral("848"), QStringLiteral("item = 0")), 120);
+    EXPECT_EQ(recordCount(QStringLiteral("848"), QStringLiteral("item = 0 AND port = 5 AND addr4 = 192")), 1);
+    EXPECT_EQ(recordCount(QStringLiteral("848"), QStringLiteral("item = 0 AND port = 255 AND addr4 = 10 AND addr7 = 2")), 1);
+    EXPECT_EQ(recordCount(QStringLiteral("848"), QStringLiteral("item = 1")), 1) << "the hardware list is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PortAddresses, ::testing::Values(BaseCase{411, 277}, BaseCase{409, 309}));
+
+TEST_F(WirelessLists, PortAddressesRefuseAnUnknownStationBeforeAnythingIsDeleted)
+{
+    useFile();
+    addStation(277, 64, QStringLiteral("3777"));
+    putRecord(QStringLiteral("848"), {{0, 0}, {1, 0}, {2, 5}, {4, 192}, {5, 168}, {6, 1}, {7, 10}});
+    ASSERT_NE(open(848), nullptr);
+    put(3, 1, QStringLiteral("9999"));
+    EXPECT_FALSE(save());
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains("9999")) << messages().last().toStdString();
+    EXPECT_EQ(recordCount(QStringLiteral("848")), 1);
+    EXPECT_EQ(stored(QStringLiteral("848"), 4), 192);
+    EXPECT_TRUE(sheet()->sheetChanged());
+}
+
+TEST_F(WirelessLists, LanPortsShowTheCardRowOrThePortRows)
+{
+    useFile();
+    addPhones();
+    putRecord(QStringLiteral("849"), {{0, 0}, {1, 3}, {2, 1}});
+    putRecord(QStringLiteral("849"), {{0, kPort}, {1, 0}, {2, 0}});
+    ASSERT_NE(open(849), nullptr);
+    EXPECT_EQ(rowTexts(1, 0, 3), QStringList({"0", "YNT", "On", "Update"}));
+    EXPECT_FALSE(hidden(1));
+    EXPECT_TRUE(hidden(rowOfPort(kPort)));
+    EXPECT_EQ(grid().colWidth(3), 0);
+    EXPECT_GT(grid().colWidth(2), 0);
+    selectGroup(1);
+    const int row = rowOfPort(kPort);
+    EXPECT_TRUE(hidden(1));
+    EXPECT_FALSE(hidden(row));
+    EXPECT_EQ(grid().colWidth(2), 0);
+    EXPECT_EQ(cell(row, 3), "");
+    ASSERT_TRUE(choose(row, 3, QStringLiteral("Reset")));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(portField(QStringLiteral("849"), kPort, 1), 1);
+    EXPECT_EQ(cell(row, 3), "") << "the option is given once";
+    EXPECT_EQ(portField(QStringLiteral("849"), 0, 2), 1) << "the card row is saved from either page";
+}
+
+} // namespace
+} // namespace q40::test
