@@ -59,7 +59,8 @@ bool writeWorkbook(const QString& path, const std::vector<Row>& rows, const QStr
                    .toJson());
     spec.close();
     QProcess maker;
-    maker.start(QStringLiteral("python3"),
+    // The distribution's interpreter, where python3-xlwt is installed.
+    maker.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
                 {QStringLiteral(Q40_BENCH_SOURCE_DIR "/tests/import/make_workbook.py"), path, specPath});
     return maker.waitForFinished(120000) && maker.exitCode() == 0 && QFile::exists(path);
 }

@@ -107,7 +107,10 @@ double rawInsertSeconds(const QString& file, const QString& table, int rows)
         }
         sqlite3_finalize(read);
     }
-    if (records.empty() || columns == 0) {
+    // An empty table is filled with records of Nulls: the same statement, the same fields.
+    if (records.empty())
+        records.push_back(std::vector<QByteArray>(std::size_t(columns)));
+    if (columns == 0) {
         sqlite3_close(db);
         return 0;
     }
