@@ -6,10 +6,12 @@
 #include "link/builtin_layouts.h"
 #include "link/frame.h"
 #include "link/record_layout.h"
+#include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/text/codec.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -94,20 +96,14 @@ void storeBuiltInRecord(db::Recordset& rs, const std::vector<LayoutRun>& runs, i
     }
 }
 
-// After the number plan: the device code of every port from the card map, then from the port
-// blocks that belong to no slot (given later, so they win). A code the field does not take is
-// skipped and the one given before it stays. The codes are gathered first and the plan is walked
-// once: searching the plan for every port made storing the plan take most of going on-line.
-void rebuildDevices(db::Database& config)
+// The device codes of the number plan: for each port, the codes from the card map, then those of
+// the port blocks that belong to no slot (given later, so they win), in the order given. They are
+// read before the plan is stored, so that each port's first record takes its code as it is added.
+using DeviceCodes = std::map<int, std::vector<QVariant>>;
+
+DeviceCodes gatherDeviceCodes(db::Database& config)
 {
-    std::unique_ptr<db::Recordset> plan;
-    try {
-        plan = config.openRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
-    } catch (const db::DbError&) {
-        return;
-    }
-    // The codes each port is given, in the order they are given.
-    std::map<int, std::vector<QVariant>> given;
+    DeviceCodes given;
     try {
         auto cards = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
         for (; !cards->eof(); cards->moveNext()) {
@@ -134,33 +130,33 @@ void rebuildDevices(db::Database& config)
         } catch (const db::DbError&) {
         }
     }
+    return given;
+}
 
-    // The first row of each port takes the last code given to it that its field takes.
-    std::set<int> done;
+// The first record of each port in the plan takes the last code given to its port that its field
+// takes; a code the field does not take is skipped and the one given before it stays. Gives the
+// port whose first record this is, or nothing.
+std::optional<int> setDeviceCode(db::Recordset& rs, const DeviceCodes& given, const std::set<int>& done)
+{
+    QVariant port;
     try {
-        for (; !plan->eof(); plan->moveNext()) {
-            const QVariant port = plan->field(0);
-            if (port.isNull() || !done.insert(port.toInt()).second)
-                continue;
-            const auto codes = given.find(port.toInt());
-            if (codes == given.end())
-                continue;
-            for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
-                try {
-                    plan->edit();
-                    plan->setField(kDeviceField, *code);
-                    plan->update();
-                    break;
-                } catch (const db::DbError&) {
-                    try {
-                        plan->cancelUpdate();
-                    } catch (const db::DbError&) {
-                    }
-                }
+        port = rs.field(0);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+    if (port.isNull() || done.count(port.toInt()))
+        return std::nullopt;
+    const auto codes = given.find(port.toInt());
+    if (codes != given.end()) {
+        for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
+            try {
+                rs.setField(kDeviceField, *code);
+                break;
+            } catch (const db::DbError&) {
             }
         }
-    } catch (const db::DbError&) {
     }
+    return port.toInt();
 }
 
 } // namespace
@@ -188,11 +184,15 @@ bool StoreItemToDb(int itemId, int total)
 
     try {
         db::Transaction transaction(config);
-        // The item replaces the table: emptied first, so that its old rows are not read in.
+        // The item replaces the table: emptied first, and its records are only added.
         config.execute(QStringLiteral("DELETE * FROM ") + tableName);
         std::unique_ptr<db::Recordset> rs;
         if (records > 0)
-            rs = config.openRecordset(QStringLiteral("SELECT * FROM ") + tableName);
+            rs = db::OpenAppendOnly(config, tableName);
+        std::optional<DeviceCodes> devices;
+        std::set<int> portsWithDevice;
+        if (records > 0 && layout->table == kNumberPlanTable)
+            devices = gatherDeviceCodes(config);
 
         const auto builtIn = BuiltInLayout(layout->table, fieldCount, recordLength, gDbVersion, WireDirection::Receive);
         int pos = 0;
@@ -205,7 +205,10 @@ bool StoreItemToDb(int itemId, int total)
                 } else {
                     storeGenericRecord(*rs, *layout, fieldCount, pos);
                 }
+                const std::optional<int> port = devices ? setDeviceCode(*rs, *devices, portsWithDevice) : std::nullopt;
                 rs->update();
+                if (port)
+                    portsWithDevice.insert(*port);
             } catch (const db::DbError&) {
                 // The row cannot be saved: it is dropped and the next record is added.
                 try {
@@ -218,8 +221,6 @@ bool StoreItemToDb(int itemId, int total)
         }
         if (rs)
             rs->close();
-        if (layout->table == kNumberPlanTable)
-            rebuildDevices(config);
         transaction.commit();
     } catch (const db::DbError&) {
         return false;
