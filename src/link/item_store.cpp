@@ -12,7 +12,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace q40 {
@@ -135,28 +134,29 @@ DeviceCodes gatherDeviceCodes(db::Database& config)
 
 // The first record of each port in the plan takes the last code given to its port that its field
 // takes; a code the field does not take is skipped and the one given before it stays. Gives the
-// port whose first record this is, or nothing.
-std::optional<int> setDeviceCode(db::Recordset& rs, const DeviceCodes& given, const std::set<int>& done)
+// port's codes, to be dropped once the record is stored, so that a later record of the port keeps
+// its own; the end of `given` when the port has none left.
+DeviceCodes::iterator setDeviceCode(db::Recordset& rs, DeviceCodes& given)
 {
     QVariant port;
     try {
         port = rs.field(0);
     } catch (const db::DbError&) {
-        return std::nullopt;
+        return given.end();
     }
-    if (port.isNull() || done.count(port.toInt()))
-        return std::nullopt;
+    if (port.isNull())
+        return given.end();
     const auto codes = given.find(port.toInt());
-    if (codes != given.end()) {
-        for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
-            try {
-                rs.setField(kDeviceField, *code);
-                break;
-            } catch (const db::DbError&) {
-            }
+    if (codes == given.end())
+        return codes;
+    for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
+        try {
+            rs.setField(kDeviceField, *code);
+            break;
+        } catch (const db::DbError&) {
         }
     }
-    return port.toInt();
+    return codes;
 }
 
 } // namespace
@@ -190,7 +190,6 @@ bool StoreItemToDb(int itemId, int total)
         if (records > 0)
             rs = db::OpenAppendOnly(config, tableName);
         std::optional<DeviceCodes> devices;
-        std::set<int> portsWithDevice;
         if (records > 0 && layout->table == kNumberPlanTable)
             devices = gatherDeviceCodes(config);
 
@@ -205,10 +204,10 @@ bool StoreItemToDb(int itemId, int total)
                 } else {
                     storeGenericRecord(*rs, *layout, fieldCount, pos);
                 }
-                const std::optional<int> port = devices ? setDeviceCode(*rs, *devices, portsWithDevice) : std::nullopt;
+                const auto codes = devices ? setDeviceCode(*rs, *devices) : DeviceCodes::iterator();
                 rs->update();
-                if (port)
-                    portsWithDevice.insert(*port);
+                if (devices && codes != devices->end())
+                    devices->erase(codes);
             } catch (const db::DbError&) {
                 // The row cannot be saved: it is dropped and the next record is added.
                 try {

@@ -24,7 +24,9 @@ AppendOnlySet::AppendOnlySet(std::shared_ptr<Connection> connection, const QStri
         const QString key = columns_[size_t(c)].name.toCaseFolded();
         if (!indexByName_.contains(key))  // of two fields with one name, the first answers
             indexByName_.insert(key, c);
+        defaults_.push_back(columns_[size_t(c)].field.defaultValue);
     }
+    dirty_.assign(columns_.size(), 0);
 }
 
 void AppendOnlySet::requireOpen() const
@@ -122,10 +124,8 @@ bool AppendOnlySet::noMatch() const
 void AppendOnlySet::addNew()
 {
     requireOpen();
-    buffer_.clear();
-    for (const ColumnInfo& column : columns_)
-        buffer_.push_back(column.field.defaultValue);
-    dirty_.assign(columns_.size(), false);
+    buffer_ = defaults_;
+    std::fill(dirty_.begin(), dirty_.end(), 0);
     pending_ = true;
 }
 
@@ -142,26 +142,27 @@ void AppendOnlySet::setField(int index, const QVariant& value)
         throw DbError(DbErrorCode::NoEditInProgress, QStringLiteral("Update or field assignment without AddNew or Edit"));
     const ColumnInfo& column = columns_[size_t(i)];
     buffer_[size_t(i)] = column.known ? convertForField(column.field, value) : value;
-    dirty_[size_t(i)] = true;
+    dirty_[size_t(i)] = 1;
 }
 
 void AppendOnlySet::setField(const QString& name, const QVariant& value) { setField(checkedIndex(name), value); }
 
-const QString& AppendOnlySet::insertSql()
+Statement& AppendOnlySet::insertFor(const std::vector<char>& fields)
 {
     for (const Insert& insert : inserts_)
-        if (insert.fields == dirty_)
-            return insert.sql;
+        if (insert.fields == fields)
+            return *insert.statement;
     QStringList names;
     for (size_t c = 0; c < columns_.size(); ++c)
-        if (dirty_[c])
+        if (fields[c])
             names << quoteIdentifier(columns_[c].name);
     const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table_))
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                               .arg(quoteIdentifier(table_), names.join(QStringLiteral(", ")),
                                                    QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    inserts_.push_back({dirty_, sql});
-    return inserts_.back().sql;
+    Statement& statement = *connection_->cached(sql);
+    inserts_.push_back({fields, &statement});
+    return statement;
 }
 
 void AppendOnlySet::update()
@@ -170,15 +171,19 @@ void AppendOnlySet::update()
     if (!pending_)
         throw DbError(DbErrorCode::NoEditInProgress, QStringLiteral("Update or field assignment without AddNew or Edit"));
     {
-        StatementLease insert = connection_->cached(insertSql());
+        StatementLease insert(insertFor(dirty_));
         int position = 1;
         for (size_t c = 0; c < columns_.size(); ++c)
             if (dirty_[c])
                 insert->bind(position++, buffer_[c]);
         insert->step();
     }
-    // Record sets open on the table read it again before they are next used.
-    connection_->noteTableChanged(table_);
+    // Added rows change no row that another record set holds; the table's change is noted once
+    // all the same, for whatever keys on it.
+    if (!changeNoted_) {
+        connection_->noteTableChanged(table_);
+        changeNoted_ = true;
+    }
     pending_ = false;
 }
 

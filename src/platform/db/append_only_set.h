@@ -9,6 +9,7 @@
 namespace q40::db::detail {
 
 class Connection;
+class Statement;
 
 // A record set over one table that only adds rows: it reads none of the table's rows, and an added
 // row is written without being read back. Storing a whole received item this way costs one bound
@@ -59,8 +60,6 @@ private:
     void requireOpen() const;
     int checkedIndex(int index) const;
     int checkedIndex(const QString& name) const;
-    // The INSERT of the fields set; one text for each set of fields met, made once.
-    const QString& insertSql();
 
     std::shared_ptr<Connection> connection_;
     QString table_;
@@ -69,12 +68,17 @@ private:
     bool closed_ = false;
     bool pending_ = false;
     std::vector<QVariant> buffer_;
-    std::vector<bool> dirty_;
+    std::vector<char> dirty_;
+    // The INSERT of one set of fields, prepared once (the connection keeps it until it closes).
     struct Insert {
-        std::vector<bool> fields;
-        QString sql;
+        std::vector<char> fields;
+        Statement* statement;
     };
+    Statement& insertFor(const std::vector<char>& fields);
+
     std::vector<Insert> inserts_;
+    std::vector<QVariant> defaults_;
+    bool changeNoted_ = false;
 };
 
 } // namespace q40::db::detail
