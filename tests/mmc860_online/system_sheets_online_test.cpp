@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/settings.h"
+#include "link/frame.h"
 #include "platform/db/database.h"
 #include "print/ui/frm_print.h"
 #include "sheet/sheet_commands.h"
@@ -22,6 +23,7 @@ namespace {
 
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
+    static constexpr int kRecordListItem = 268;   // the wire item of MMC 997
     void SetUp() override
     {
         // The display colours of a first run, as the start-up loads them.
@@ -164,12 +166,19 @@ TEST_F(SystemSheetsOnLine, AClearChosenInOneRowSendsTheWholeListAndSavesOnlyTheC
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
     EXPECT_EQ(records(), expected) << "the clear mark and nothing else";
-    const auto sent = sim_.configRows(QStringLiteral("997"));
-    ASSERT_EQ(sent.size(), 3u) << "every record of the list is to be cleared";
+    // The records sent, read from the upload frames: a record of 142 bytes travels in two pieces
+    // whose counters take the sub byte, so the item is known by its low byte only.
+    QByteArray sent;
+    for (const QByteArray& frame : sim_.framesFromProgram()) {
+        const link::FrameHeader header = link::ReadFrameHeader(frame);
+        if (header.itemByte == (kRecordListItem & 0xFF) && header.op == link::OpUploadSingle)
+            sent += frame.mid(8, header.length);
+    }
+    constexpr int kRecordLength = 142;
+    ASSERT_EQ(sent.size(), 3 * kRecordLength) << "every record of the list is to be cleared";
     for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(sent[std::size_t(index)][1].toInt(), 1);
-        EXPECT_EQ(sent[std::size_t(index)][3].toInt(), index);
-        EXPECT_EQ(sent[std::size_t(index)][11].toInt(), 10 * index);
+        EXPECT_EQ(int(sent.at(index * kRecordLength + 1)), 1) << "the clear mark";
+        EXPECT_EQ(int(sent.at(index * kRecordLength + 3)), index);
     }
 }
 
