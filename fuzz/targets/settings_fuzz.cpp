@@ -40,10 +40,11 @@ int FuzzSettings(const std::uint8_t* data, std::size_t size)
 
 void WriteSettingsSeeds(const QString& folder)
 {
+    // QByteArrayLiteral takes the literal's whole length, NUL bytes inside it included.
     WriteSeed(folder, QStringLiteral("plain"),
-              QByteArray("C:\\Q40\\a b \t\n\0[FORMDEF]\nUSE_LANG=0\nIP_ADDR = 10.0.0.1 \n; note\n[LINK]\nPORT=5000\n", 77));
+              QByteArrayLiteral("C:\\Q40\\a b \t\n\0[FORMDEF]\nUSE_LANG=0\nIP_ADDR = 10.0.0.1 \n; note\n[LINK]\nPORT=5000\n"));
     WriteSeed(folder, QStringLiteral("escapes"),
-              QByteArray("\\s\\n\0[FORMDEF]\r\nNAME=\\sa\\\\b\\t\r\n[Formdef]\r\nname=x\r\n", 52));
+              QByteArrayLiteral("\\s\\n\0[FORMDEF]\r\nNAME=\\sa\\\\b\\t\r\n[Formdef]\r\nname=x\r\n"));
 }
 
 } // namespace q40::fuzz
