@@ -4,7 +4,6 @@
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
-#include "core/settings.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -18,13 +17,7 @@ namespace {
 
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
-    void SetUp() override
-    {
-        // The display colours of a first run, as the start-up loads them.
-        SetDefaultSettings();
-        LoadOptionSettings();
-        OnLineSheetTest::SetUp();
-    }
+    SystemSheetsOnLine() : OnLineSheetTest({.firstRunSettings = true}) {}
     void seedSystem(db::Database& system) override
     {
         system.execute(QStringLiteral("DELETE FROM 860"));
