@@ -2,6 +2,7 @@
 // the virtual cabinet and its ports' device codes, and the prints of 853 and 854.
 #include "core/globals.h"
 #include "core/settings.h"
+#include "mmc/845/group_845.h"
 #include "mmc845_fixture.h"
 #include "print/ui/frm_print.h"
 #include <QProcess>
@@ -238,6 +239,16 @@ TEST_F(StatusLists, FixedSettingsShowTheFirstChoiceUntilSaved)
     reopenFile();
     ASSERT_NE(open(8511), nullptr);
     EXPECT_EQ(cell(2, 1), "Manual");
+}
+
+// The slot rows of cards 29 and 52 on the status sheet (MMC 850): a digit per four ports on a card
+// of more than four, else per two, rounded to the nearest and halves to even.
+TEST(StatusSlotDigits, OnePerGroupOfPorts)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {6, 2},
+                                         {10, 2}, {12, 3}, {14, 4}, {16, 4}, {24, 6}};
+    for (const auto& [ports, digits] : cases)
+        EXPECT_EQ(SlotDigitCount(ports), digits) << ports << " ports";
 }
 
 } // namespace
