@@ -1,6 +1,7 @@
 // The card map and the country on-line, against the simulated telephone system: the sheet shows
 // the system's cards, a saved card reaches it as the card map and then the port table, and a
 // new country changes only the system's country item and ends the session.
+#include "common/cell_editing.h"
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
@@ -61,7 +62,7 @@ TEST_F(CardMapOnLine, ShowsTheSystemsCardsAndSendsASavedCardWithItsPorts)
         window_->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc806_online.png")));
     }
 
-    ASSERT_TRUE(choose(cards, 2, 1, QStringLiteral("8DLI")));
+    ASSERT_TRUE(ChooseInCell(cards, 2, 1, QStringLiteral("8DLI")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
@@ -82,7 +83,7 @@ TEST_F(CardMapOnLine, ANewCountryChangesOnlyTheSystemsCountryAndEndsTheSession)
     FrmChild* sheet = openFromTree(QStringLiteral("812 "));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->grdForm().textMatrix(1, 0), QStringLiteral("Argentina"));
-    ASSERT_TRUE(choose(sheet->grdForm(), 1, 0, QStringLiteral("Germany")));
+    ASSERT_TRUE(ChooseInCell(sheet->grdForm(), 1, 0, QStringLiteral("Germany")));
     sim_.clearLog();
     SaveSheet(*sheet);
     EXPECT_EQ(uploads(), std::vector<int>{kCountryItem});

@@ -1,5 +1,6 @@
 // The network sheets on-line, against the simulated telephone system: MMC 820 and 829 show the
 // system's values, and a saved change reaches the system's configuration.
+#include "common/cell_editing.h"
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
@@ -49,7 +50,7 @@ TEST_F(NetworkOnLine, TheAddressListShowsTheSystemsEntriesAndSendsASavedOne)
     EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("HQ"));
     EXPECT_EQ(grid.textMatrix(2, 3), QStringLiteral("Used"));
     EXPECT_EQ(grid.textMatrix(2, 5), QStringLiteral("Certificate"));
-    ASSERT_TRUE(choose(grid, 2, 5, QStringLiteral("Password")));
+    ASSERT_TRUE(ChooseInCell(grid, 2, 5, QStringLiteral("Password")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
@@ -67,7 +68,7 @@ TEST_F(NetworkOnLine, APortEntryShowsTheSystemsValuesAndSendsASavedOne)
     GridModel& grid = sheet->grdForm();
     EXPECT_EQ(grid.textMatrix(4, 1), QStringLiteral("10.1.2.3"));
     EXPECT_EQ(grid.textMatrix(5, 1), QStringLiteral("5070"));
-    ASSERT_TRUE(choose(grid, 2, 1, QStringLiteral("Enable")));
+    ASSERT_TRUE(ChooseInCell(grid, 2, 1, QStringLiteral("Enable")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_EQ(uploads(), std::vector<int>{kPortEntryItem});

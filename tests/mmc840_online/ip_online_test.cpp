@@ -1,5 +1,6 @@
 // The IP station sheets on-line, against the simulated telephone system: MMC 840 and 841 show
 // the system's values, and a saved change reaches the system's configuration.
+#include "common/cell_editing.h"
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
@@ -48,7 +49,7 @@ TEST_F(IpStationsOnLine, TheStationPortsShowTheSystemsRecordAndSendASavedOne)
     EXPECT_EQ(grid.textMatrix(row, 2), QStringLiteral("172.16.0.7"));
     EXPECT_EQ(grid.textMatrix(row, 4), QStringLiteral("Lobby"));
     EXPECT_EQ(grid.textMatrix(row, 14), QStringLiteral("V04.11"));
-    ASSERT_TRUE(choose(grid, row, 7, QStringLiteral("G.729")));
+    ASSERT_TRUE(ChooseInCell(grid, row, 7, QStringLiteral("G.729")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
@@ -67,7 +68,7 @@ TEST_F(IpStationsOnLine, TheSettingsShowTheSystemsRecordAndSendASavedOne)
     EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("V4.11"));
     EXPECT_EQ(grid.textMatrix(21, 2), QStringLiteral("10.1.2.3"));
     EXPECT_EQ(grid.textMatrix(43, 2), QStringLiteral("600"));
-    ASSERT_TRUE(choose(grid, 41, 2, QStringLiteral("On")));
+    ASSERT_TRUE(ChooseInCell(grid, 41, 2, QStringLiteral("On")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_EQ(uploads(), std::vector<int>{kSettingsItem});

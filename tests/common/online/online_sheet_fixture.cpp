@@ -229,20 +229,4 @@ bool OnLineSheetTest::eventually(const std::function<bool()>& done, int ms)
     return true;
 }
 
-bool OnLineSheetTest::choose(GridModel& grid, int row, int col, const QString& text)
-{
-    grid.select(0, 0);
-    grid.select(row, col);
-    if (grid.editable() != 2)
-        return false;
-    grid.editCell();
-    if (!grid.isEditing() || !grid.comboItems().contains(text)) {
-        grid.cancelEdit();
-        return false;
-    }
-    grid.setEditTextFromView(text);
-    grid.commitEdit();
-    return grid.textMatrix(row, col) == text;
-}
-
 } // namespace q40::test

@@ -16,7 +16,6 @@
 
 namespace q40 {
 class FrmChild;
-class GridModel;
 class mdiKonfo;
 }
 
@@ -57,8 +56,6 @@ protected:
     std::vector<int> uploads() const;
     // Runs the event loop until `done` holds; false when it did not within `ms`.
     static bool eventually(const std::function<bool()>& done, int ms = 5000);
-    // Chooses an entry of a cell's list as the mouse does; true when the cell shows it.
-    static bool choose(GridModel& grid, int row, int col, const QString& text);
 
     q40sim::Simulator sim_;
     dialogs::ScriptedDialogs dialogs_;
