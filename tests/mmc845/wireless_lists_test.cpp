@@ -10,7 +10,6 @@ class WirelessLists : public Mmc845 {
 protected:
     static constexpr int kPort = 272;
     static constexpr int kPort2 = 273;
-    bool hidden(int row) const { return grid().rowHeight(row) == 0; }
     void addPhones()
     {
         addStation(kPort, 64, QStringLiteral("3001"));
