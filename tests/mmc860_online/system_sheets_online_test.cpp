@@ -7,7 +7,6 @@
 #include "common/pdf_text.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
-#include "core/settings.h"
 #include "link/frame.h"
 #include "platform/db/database.h"
 #include "print/ui/frm_print.h"
@@ -24,13 +23,7 @@ namespace {
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
     static constexpr int kRecordListItem = 268;   // the wire item of MMC 997
-    void SetUp() override
-    {
-        // The display colours of a first run, as the start-up loads them.
-        SetDefaultSettings();
-        LoadOptionSettings();
-        OnLineSheetTest::SetUp();
-    }
+    SystemSheetsOnLine() : OnLineSheetTest({.firstRunSettings = true}) {}
     void seedSystem(db::Database& system) override
     {
         system.execute(QStringLiteral("DELETE FROM 860"));
