@@ -49,6 +49,19 @@ TEST(IniDocument, ReadsAFileWrittenByHand)
     EXPECT_EQ(doc.value(QStringLiteral("OPTION"), QStringLiteral("MENUDISPLAY")), std::nullopt);
 }
 
+// A carriage return at the end of a row (the last line without LF, or CR CR LF) is part of the
+// line break: writing the file back must not turn it into a CR LF that then reads differently.
+TEST(IniDocument, ACarriageReturnEndingARowIsItsLineBreak)
+{
+    for (const QByteArray text : {QByteArray("[S]\r\nA=1\r"), QByteArray("[S]\r\nA=1\r\r\nB=x\rz\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        const IniDocument doc = IniDocument::parse(text);
+        EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("A")), QStringLiteral("1"));
+        const QByteArray once = doc.serialize();
+        EXPECT_EQ(IniDocument::parse(once).serialize(), once);
+    }
+}
+
 TEST(IniDocument, RemovingAValueLeavesTheOthers)
 {
     IniDocument doc;

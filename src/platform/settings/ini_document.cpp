@@ -32,7 +32,11 @@ IniDocument IniDocument::parse(const QByteArray& utf8)
     if (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();  // the final line break
 
-    for (const QString& row : rows) {
+    for (QString row : rows) {
+        // A carriage return that ends a row belongs to its line break (CR CR LF, or a last line
+        // without LF); kept, it would read back as part of a CR LF once the file is written.
+        while (row.endsWith(u'\r'))
+            row.chop(1);
         const QString trimmed = row.trimmed();
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             doc.m_sections.append(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), row, {}});
