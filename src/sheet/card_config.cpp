@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/value_errors.h"
+#include "platform/db/database.h"
 #include "shell/targets.h"
 #include <QDebug>
 #include <exception>
@@ -90,6 +91,10 @@ void loadPorts()
     gPortDevice.reset(lastPort);
     gPortDeviceSaved.reset(lastPort);
 
+    // The rows of ports that have none are added in one transaction: one commit for each row made
+    // opening a file without them take seconds.
+    db::Transaction transaction(*gDbConfig);
+
     // The device of each port that has a row (the first row of a port counts).
     std::map<int, QVariant> known;
     for (; !ports->eof(); ports->moveNext()) {
@@ -138,6 +143,7 @@ void loadPorts()
                 setPortDevice(start + kPortsPerModule * f + i, device);
         }
     }
+    transaction.commit();
 }
 
 } // namespace
