@@ -18,6 +18,8 @@ echo "== saving the largest sheet of each group (limit: 10 times SQLite's prepar
 build/bin/bench_sheet_save
 echo "== whole configuration transfer (limit: 80 % of a loopback echo's frames per second)"
 build/bin/bench_transfer_speed
+echo "== printing every sheet to a text file (beside writing the same lines)"
+build/bin/bench_print_file_speed
 echo "== converting the oldest file (beside SQLite copying it once per step)"
 build/bin/bench_conversion_speed
 echo "== importing the largest workbook (beside SQLite updating the same records)"
