@@ -92,28 +92,45 @@ QString LoadTitleString(int textId)
     return referenceTexts().text(textId, gLangIndex);
 }
 
+namespace {
+// The title of the TREE_TEXT rows that match the criteria, for the configuration in hand: each
+// applicable row overwrites it, so the last one in table order wins; its own language's text
+// unless that is Null or blank, else the English one. A row without an English title ends the
+// search, as an error would. Database errors reach the caller, with the title found so far.
+void FindTreeTitle(const db::Criteria& criteria, QString& title)
+{
+    const int language = gLangIndex < kLanguageCount ? gLangIndex : kLanguageEnglish;
+    auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
+    for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria)) {
+        if (!IsRowApplicable(*rs))
+            continue;
+        const QVariant own = rs->field(kTreeTitlePosition + language);
+        const QVariant chosen = isBlank(own) ? rs->field(kTreeTitlePosition) : own;
+        if (chosen.isNull())
+            return;
+        title = chosen.toString();
+    }
+}
+} // namespace
+
 QString GetTreeText(int msgId)
 {
     QString title;
     if (!gDbSheetInfo)
         return title;
-    const int language = gLangIndex < kLanguageCount ? gLangIndex : kLanguageEnglish;
     try {
-        auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
-        const auto criteria = db::Criteria::eq(QStringLiteral("msg_id"), msgId);
-        for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria)) {
-            if (!IsRowApplicable(*rs))
-                continue;
-            // Every applicable row overwrites the title: the last one in table order wins.
-            const QVariant own = rs->field(kTreeTitlePosition + language);
-            const QVariant chosen = isBlank(own) ? rs->field(kTreeTitlePosition) : own;
-            if (chosen.isNull())
-                break;  // a row without an English title ends the search, as an error would
-            title = chosen.toString();
-        }
+        FindTreeTitle(db::Criteria::eq(QStringLiteral("msg_id"), msgId), title);
     } catch (const db::DbError&) {
         // The title found so far stands.
     }
+    return title;
+}
+
+QString GetMmcTitle(int mmc)
+{
+    QString title;
+    if (gDbSheetInfo)
+        FindTreeTitle(db::Criteria::eq(QStringLiteral("mmc_no"), mmc), title);
     return title;
 }
 

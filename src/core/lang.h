@@ -23,6 +23,9 @@ QString LoadTitleString(int textId);
 // The title of wire item msg_id in TREE_TEXT for the configuration in hand: the last
 // applicable row wins; empty when none applies.
 QString GetTreeText(int msgId);
+// The same for the title of MMC `mmc` (its TREE_TEXT rows by mmc_no). Throws db::DbError when the
+// reference database cannot be read.
+QString GetMmcTitle(int mmc);
 
 // The texts of one lang_table, read in one pass. LoadTitleString keeps one for gDbSheetInfo
 // (the table does not change while the program runs); the start-up builds one from a

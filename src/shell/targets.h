@@ -3,9 +3,7 @@
 #include <optional>
 
 // The entry points that the main window's commands, the passcode dialog and the sheet
-// windows hand over to. Each is implemented by its own subsystem; until a subsystem is in,
-// its entry points are answered by src/shell/pending_targets.cpp, which tells the user
-// that the command is not available yet.
+// windows hand over to. Each is implemented by its own subsystem.
 namespace q40 {
 
 // Configuration files (shell/).

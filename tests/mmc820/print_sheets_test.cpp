@@ -1,24 +1,15 @@
 // The address list and the station settings printed from their sheets, in the preview and as a
 // PDF; the port entry sheet as it looks.
+#include "common/pdf_text.h"
 #include "core/settings.h"
 #include "mmc820_fixture.h"
 #include "print/ui/frm_print.h"
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace q40::test {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString squeezed(QString text)
 {
@@ -63,7 +54,7 @@ protected:
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
         dialogs_.queueSaveFile(path);
         CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return squeezed(pdfText(path));
+        return squeezed(PdfText(path));
     }
     void keepScreenshots(const QString& name)
     {

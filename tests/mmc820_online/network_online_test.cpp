@@ -1,5 +1,6 @@
 // The network sheets on-line, against the simulated telephone system: MMC 820 and 829 show the
 // system's values, and a saved change reaches the system's configuration.
+#include "common/cell_editing.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/link_flags.h"
@@ -176,23 +177,6 @@ protected:
         return dynamic_cast<FrmChild*>(ActiveSheetWindow());
     }
 
-    // Chooses an entry of a cell's list as the mouse does.
-    static bool choose(GridModel& grid, int row, int col, const QString& text)
-    {
-        grid.select(0, 0);
-        grid.select(row, col);
-        if (grid.editable() != 2)
-            return false;
-        grid.editCell();
-        if (!grid.isEditing() || !grid.comboItems().contains(text)) {
-            grid.cancelEdit();
-            return false;
-        }
-        grid.setEditTextFromView(text);
-        grid.commitEdit();
-        return grid.textMatrix(row, col) == text;
-    }
-
     // The item ids of the uploads the program sent, in order.
     std::vector<int> uploads() const
     {
@@ -235,7 +219,7 @@ TEST_F(NetworkOnLine, TheAddressListShowsTheSystemsEntriesAndSendsASavedOne)
     EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("HQ"));
     EXPECT_EQ(grid.textMatrix(2, 3), QStringLiteral("Used"));
     EXPECT_EQ(grid.textMatrix(2, 5), QStringLiteral("Certificate"));
-    ASSERT_TRUE(choose(grid, 2, 5, QStringLiteral("Password")));
+    ASSERT_TRUE(ChooseInCell(grid, 2, 5, QStringLiteral("Password")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
@@ -253,7 +237,7 @@ TEST_F(NetworkOnLine, APortEntryShowsTheSystemsValuesAndSendsASavedOne)
     GridModel& grid = sheet->grdForm();
     EXPECT_EQ(grid.textMatrix(4, 1), QStringLiteral("10.1.2.3"));
     EXPECT_EQ(grid.textMatrix(5, 1), QStringLiteral("5070"));
-    ASSERT_TRUE(choose(grid, 2, 1, QStringLiteral("Enable")));
+    ASSERT_TRUE(ChooseInCell(grid, 2, 1, QStringLiteral("Enable")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_EQ(uploads(), std::vector<int>{kPortEntryItem});

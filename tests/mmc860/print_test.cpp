@@ -1,24 +1,15 @@
 // The print cases of MMC 860-999: from the sheets of a new file (preview and PDF), and over
 // small grids for the sheets of what the system sends.
+#include "common/pdf_text.h"
 #include "core/settings.h"
 #include "mmc/860/print_850.h"
 #include "mmc860_fixture.h"
 #include "print/preview_document.h"
 #include "print/print_context.h"
 #include "print/ui/frm_print.h"
-#include <QProcess>
 
 namespace q40::test {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString trimmedRight(QString line)
 {
@@ -82,7 +73,7 @@ protected:
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
         dialogs_.queueSaveFile(path);
         CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return pdfText(path);
+        return PdfText(path);
     }
 };
 

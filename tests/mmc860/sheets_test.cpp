@@ -186,6 +186,11 @@ TEST_F(SystemSheets, StandardSipPhonesKeepTheirHardwareAddress)
     ASSERT_NE(open(867), nullptr);
     EXPECT_EQ(cell(rowOfPort(kPort), 4), "00A0B1C2D3E4");
     EXPECT_EQ(cell(rowOfPort(kPort2), 4), "FFFFFFFFFFFF");
+    put(rowOfPort(kPort), 4, QStringLiteral("00A0B1C2D3E4"));
+    ASSERT_TRUE(save());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(field("867", 6 + i, where, {kPort}), QVariant((QList<int>{0, 160, 177, 194, 211, 228})[i]))
+            << "the same bytes from upper case";
 }
 
 TEST_F(SystemSheets, PortOptionsShowTheStoredOptionAndKeepItThroughASave)
@@ -210,6 +215,10 @@ TEST_F(SystemSheets, PortOptionsShowTheStoredOptionAndKeepItThroughASave)
     ASSERT_TRUE(save());
     EXPECT_EQ(field("890", 1, where, {kPort2}), QVariant(3));
     EXPECT_EQ(field("890", 1, where, {kPort}), QVariant(0)) << "an emptied cell";
+    reopenFile();
+    ASSERT_NE(open(890), nullptr);
+    EXPECT_EQ(cell(rowOfPort(kPort2), 2), "Hot Desk");
+    EXPECT_EQ(cell(rowOfPort(kPort), 2), "Normal");
 }
 
 // ---- 902: one record of timers
@@ -227,6 +236,11 @@ TEST_F(SystemSheets, TimersDefaultToZeroAndRowNineToFive)
     EXPECT_EQ(only("902", 2), QVariant(45));
     EXPECT_EQ(only("902", 8), QVariant(5));
     EXPECT_EQ(only("902", 0), QVariant(0));
+    ASSERT_NE(reload(), nullptr);
+    EXPECT_EQ(cell(3, 1), "45");
+    reopenFile();
+    ASSERT_NE(open(902), nullptr);
+    EXPECT_EQ(cell(3, 1), "45");
 }
 
 TEST_F(SystemSheets, TheHiddenTimerSurvivesASaveAndAnEmptiedRowNineStoresFive)

@@ -1,13 +1,16 @@
 // MMC 990 on-line, against the simulated telephone system: the sheet shows the dump the system
 // sends, two rows a block led by their addresses (the upper half of the address space too);
-// Save runs the dump's export and writes nothing.
+// Save exports the dump to a text file and changes nothing in the file.
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"
+#include "shell/ui/mdi_konfo.h"
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace q40::test {
 namespace {
@@ -37,13 +40,6 @@ protected:
     {
         addBlock(system, QStringLiteral("1a00"));
         addBlock(system, QStringLiteral("80000000"));
-    }
-    int messagesContaining(const QString& text) const
-    {
-        int n = 0;
-        for (const auto& prompt : dialogs_.prompts())
-            n += prompt.prompt.contains(text) ? 1 : 0;
-        return n;
     }
 };
 
@@ -75,10 +71,19 @@ TEST_F(MemoryDumpOnLine, BlocksShowAsTwoRowsLedByTheirAddressesAndSaveExportsOnl
     };
     const int before = count990();
     EXPECT_EQ(before, 2);
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("dump.txt"));
     dialogs_.clear();
+    dialogs_.queueSaveFile(exported);
     EXPECT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_EQ(messagesContaining(QStringLiteral("MMC 990 export")), 1) << "not available yet";
     EXPECT_EQ(count990(), before) << "the dump is not changed";
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the export wrote its file";
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\r\n(00001A00) 01 02 03 04 05 06 07 08   09 0A 0B 0C 0D 0E 0F 10   \r\n"
+                              "(00001A10) 11 12"));
+    EXPECT_TRUE(text.contains("(80000010) 11 12"));
+    EXPECT_TRUE(window_->isEnabled());
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // MMC 860, 889 and 997 on-line, against the simulated telephone system: 860 shows the system's
-// options and a saved change reaches the system; 889's Save sends one request record and
-// empties the sheet; 997 shows its clear column and its data in a fixed-pitch font.
+// options and a saved change reaches the system; 889 prints its time stamps, and its Save sends
+// one request record and empties the sheet; 997 shows its clear column and its data in a
+// fixed-pitch font, and a clear chosen in one row sends the whole list.
+#include "common/cell_editing.h"
 #include "common/online/online_sheet_fixture.h"
+#include "common/pdf_text.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/settings.h"
+#include "link/frame.h"
 #include "platform/db/database.h"
+#include "print/ui/frm_print.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"
@@ -18,6 +23,7 @@ namespace {
 
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
+    static constexpr int kRecordListItem = 268;   // the wire item of MMC 997
     void SetUp() override
     {
         // The display colours of a first run, as the start-up loads them.
@@ -45,6 +51,12 @@ protected:
                 marks += QStringLiteral(", ?");
             system.execute(QStringLiteral("INSERT INTO 997 (%1) VALUES (%2)").arg(names, marks), values);
         }
+    }
+    void TearDown() override
+    {
+        if (FrmPrint* window = CurrentPrintWindow())
+            delete window;
+        OnLineSheetTest::TearDown();
     }
     FrmChild* open(const char* title)
     {
@@ -104,6 +116,70 @@ TEST_F(SystemSheetsOnLine, TheStatusLogsSaveSendsOneRequestAndEmptiesTheSheet)
     const auto rows = sim_.configRows(QStringLiteral("889"));
     ASSERT_EQ(rows.size(), 1u) << "one request record";
     EXPECT_EQ(rows[0][7].toInt(), 1);
+}
+
+TEST_F(SystemSheetsOnLine, TheStatusLogPrintsItsTimeStampsInThePreviewAndThePdf)
+{
+    goOnLine();
+    ASSERT_TRUE(gOnLine);
+    FrmChild* sheet = open("889 ");
+    ASSERT_NE(sheet, nullptr);
+    sheet->showPrintWindow();
+    FrmPrint* window = CurrentPrintWindow();
+    ASSERT_NE(window, nullptr);
+    const QStringList lines = window->session().document().paragraphs();
+    ASSERT_EQ(lines.size(), 2) << "the entry not in use is not printed";
+    EXPECT_TRUE(lines[0].trimmed().endsWith(QStringLiteral("11-28 23:59"))) << lines[0].toStdString();
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("889.pdf"));
+    dialogs_.queueSaveFile(path);
+    window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
+    const QString pdf = PdfText(path);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("11-28 23:59"))) << pdf.toStdString();
+}
+
+TEST_F(SystemSheetsOnLine, AClearChosenInOneRowSendsTheWholeListAndSavesOnlyTheClearMark)
+{
+    goOnLine();
+    ASSERT_TRUE(gOnLine);
+    FrmChild* sheet = open("997 ");
+    ASSERT_NE(sheet, nullptr);
+    GridModel& grid = sheet->grdForm();
+    ASSERT_EQ(grid.rows(), grid.fixedRows() + 3);
+    const auto records = [] {
+        std::vector<QVariantList> rows;
+        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 997 ORDER BY [index]"));
+        for (; !rs->eof(); rs->moveNext()) {
+            QVariantList row;
+            for (int f = 0; f < rs->fieldCount(); ++f)
+                row << rs->field(f);
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    std::vector<QVariantList> expected = records();
+    ASSERT_EQ(expected.size(), 3u);
+    for (QVariantList& row : expected)
+        row[1] = 1;
+    ASSERT_TRUE(ChooseInCell(grid, grid.fixedRows() + 2, 1, QStringLiteral("Clear")));
+    EXPECT_EQ(grid.textMatrix(grid.fixedRows(), 1), "Clear") << "the whole column";
+    ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
+    EXPECT_TRUE(gReplyOk);
+    EXPECT_EQ(records(), expected) << "the clear mark and nothing else";
+    // The records sent, read from the upload frames: a record of 142 bytes travels in two pieces
+    // whose counters take the sub byte, so the item is known by its low byte only.
+    QByteArray sent;
+    for (const QByteArray& frame : sim_.framesFromProgram()) {
+        const link::FrameHeader header = link::ReadFrameHeader(frame);
+        if (header.itemByte == (kRecordListItem & 0xFF) && header.op == link::OpUploadSingle)
+            sent += frame.mid(8, header.length);
+    }
+    constexpr int kRecordLength = 142;
+    ASSERT_EQ(sent.size(), 3 * kRecordLength) << "every record of the list is to be cleared";
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(int(sent.at(index * kRecordLength + 1)), 1) << "the clear mark";
+        EXPECT_EQ(int(sent.at(index * kRecordLength + 3)), index);
+    }
 }
 
 TEST_F(SystemSheetsOnLine, RecordListsShowTheClearColumnAndTheirBytesInAFixedPitchFont)

@@ -154,7 +154,7 @@ TEST_F(WindowTest, SaveOfMmc990OnlyWritesTheExport)
     sheet->ExcutetbrChildFunction(SheetButton::Save);
     gOnLine = false;
     EXPECT_TRUE(calls_.saved.empty()) << "no table is written";
-    EXPECT_EQ(messagesContaining(QStringLiteral("MMC 990 export")), 1);
+    EXPECT_EQ(dialogs_.prompts(dialogs::PromptKind::SaveFile).size(), 1) << "the export asks for its file";
     EXPECT_EQ(messagesContaining(QStringLiteral("telephone system")), 0) << "and nothing is sent";
 }
 

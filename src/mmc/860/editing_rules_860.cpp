@@ -2,8 +2,10 @@
 //   860: the rules are keyed by the row key, so they would reach every cell of a row; only the
 //        value column is edited (the key column must keep the row's option number).
 //   863: a code of at most 8 characters that neither begins another row's code nor is begun by
-//        one; it sets the code length in column 10, which cannot be set below it.
-//   997: a value typed into a row is the whole column's; a cell cannot be emptied.
+//        one; it sets the code length in column 10, which takes a number from the code's length
+//        to 24.
+//   997: a value chosen in a row is the whole column's; a cell cannot be emptied (the rule
+//        table's digit 7 refuses the empty text before this rule is asked).
 #include "core/lang.h"
 #include "mmc/860/group_860.h"
 #include "platform/grid/grid_types.h"
@@ -29,8 +31,10 @@ void editability860(MmcEditability& call)
 
 constexpr int kNodeCodeCol = 1;
 constexpr int kCodeLengthCol = 10;
-constexpr int kMaxCodeLength = 8;
-constexpr int kMaxLengthShown = 24;   // the top of the range the message names
+constexpr int kMaxCodeCharacters = 8;
+// The message names the range "code length to 24"; a number above 24 is refused with it too, or
+// the sheet would store a length its own message has just called out of range.
+constexpr int kCodeLengthTop = 24;
 
 void afterEdit863(MmcAfterEdit& call)
 {
@@ -38,7 +42,7 @@ void afterEdit863(MmcAfterEdit& call)
     const int first = grid.fixedRows();
     const int last = grid.rows() - 1;
     if (call.col == kNodeCodeCol) {
-        CheckMaxLengthCut(&call.sheet, call.row, call.col, kMaxCodeLength, int(call.text.size()));
+        CheckMaxLengthCut(&call.sheet, call.row, call.col, kMaxCodeCharacters, int(call.text.size()));
         if (!gEditAccepted)
             return;
         CheckPrefixInColumn(&call.sheet, first, last, call.row, call.col);
@@ -49,11 +53,12 @@ void afterEdit863(MmcAfterEdit& call)
                                QString::number(vb::Trim(grid.textMatrix(call.row, call.col)).size()));
     } else if (call.col == kCodeLengthCol) {
         const int codeLength = int(vb::Trim(grid.textMatrix(call.row, kNodeCodeCol)).size());
-        if (vb::Val(call.text) < codeLength) {
+        const double value = vb::Val(call.text);
+        if (value < codeLength || value > kCodeLengthTop) {
             const QString prompt = LoadTitleString(rules::Text::RangeFrom) + QLatin1Char(' ') +
                                    QString::number(codeLength) + QLatin1Char(' ') +
                                    LoadTitleString(rules::Text::RangeTo) +
-                                   QStringLiteral(" %1").arg(kMaxLengthShown) +
+                                   QStringLiteral(" %1").arg(kCodeLengthTop) +
                                    LoadTitleString(rules::Text::RangeEnd);
             rules::Refuse(grid, call.row, call.col, prompt, LoadTitleString(rules::Text::RangeTitle));
         }

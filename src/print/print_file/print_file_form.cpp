@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "print/print_file/print_file_writer.h"
+#include "print/text_file_choice.h"
 #include "sheet/file_sheet.h"
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,10 @@ constexpr int kTextCancel = 373;
 constexpr int kTextTitleColumn = 8338;
 constexpr int kTextReplace = 2110;
 constexpr int kTextReplaceTitle = 2111;
-constexpr int kTextAllFiles = 2212;
-constexpr int kTextTextFiles = 2213;
 constexpr int kTextDone = 2210;
 constexpr int kTextDoneTitle = 2211;
 constexpr int kTextNoPath = 9188;
 constexpr int kTextPrinting = 9189;
-constexpr int kTextSaveAs = 9190;
 constexpr int kTextNothingTicked = 31602;
 constexpr int kTextRunStopped = 31603;
 constexpr int kChosen = 255;
@@ -158,20 +156,8 @@ void PrintFileForm::grdMMC_LostFocus()
 
 void PrintFileForm::cmdPath_Click()
 {
-    FileDialogRequest request;
-    request.title = text(kTextSaveAs);
-    request.filter = text(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + text(kTextTextFiles)
-        + QStringLiteral("(*.txt)|*.txt|");
-    request.filterIndex = 2;
-    request.initialDir = paths::dataHome();
-    request.mustExist = false;
-    const QString chosen = dialogs::dialogs().saveFile(request).trimmed();
+    const QString chosen = AskForTextFileToWrite();
     if (chosen.isEmpty())
-        return;
-    if (QFileInfo::exists(chosen)
-        && dialogs::dialogs().messageBox(text(kTextReplace), text(kTextReplaceTitle), MsgIcon::Question,
-                                         MsgButtons::YesNoDefaultNo)
-               != MsgResult::Yes)
         return;
     path_ = chosen;
     pathChosen_ = true;
