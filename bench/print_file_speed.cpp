@@ -48,7 +48,8 @@ PrintRun printEverySheet(const QString& path)
             current = form.lblMmc();
             mmcClock.start();
         } else if (mmcClock.isValid()) {
-            run.slowest.push_back({current.trimmed(), mmcClock.nsecsElapsed() / 1e6});
+            // The status line is "Printing" and the MMC's title, apart by several spaces.
+            run.slowest.push_back({current.section(QStringLiteral("     "), 1).trimmed(), mmcClock.nsecsElapsed() / 1e6});
             mmcClock.invalidate();
             ++run.mmcs;
         }
