@@ -97,11 +97,6 @@ int main(int argc, char** argv)
     if (!session.ready() || !bench::MakeNewFile(system))
         return 1;
     gDbConfig.reset();
-    // The working copy, made as going on-line makes it.
-    if (!CreateWorkDatabase(paths::workDbPath())) {
-        std::fprintf(stderr, "no working copy\n");
-        return 1;
-    }
 
     q40sim::Simulator sim;
     if (!bench::StartSimulatedSystem(sim, system))
@@ -112,11 +107,8 @@ int main(int argc, char** argv)
 
     const double plain = plainSocketRate(sim, frames);
 
-    if (!ConnectToSystem(link::kLinkPort)) {
-        std::fprintf(stderr, "no session\n");
+    if (!bench::ConnectToSimulatedSystem())
         return 1;
-    }
-    gOnLine = true;
     sim.clearLog();
     QElapsedTimer clock;
     clock.start();

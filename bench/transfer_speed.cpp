@@ -174,19 +174,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no copies of the file\n");
         return 1;
     }
-    if (!CreateWorkDatabase(paths::workDbPath())) {
-        std::fprintf(stderr, "no working copy\n");
-        return 1;
-    }
 
     q40sim::Simulator sim;
-    if (!bench::StartSimulatedSystem(sim, system))
+    if (!bench::StartSimulatedSystem(sim, system) || !bench::ConnectToSimulatedSystem())
         return 1;
-    if (!ConnectToSystem(link::kLinkPort)) {
-        std::fprintf(stderr, "no session\n");
-        return 1;
-    }
-    gOnLine = true;
     if (!FetchBaseItemsFromSystem()) {
         std::fprintf(stderr, "the base items did not come\n");
         return 1;

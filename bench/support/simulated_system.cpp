@@ -1,9 +1,11 @@
 #include "support/simulated_system.h"
+#include "core/globals.h"
 #include "core/settings.h"
 #include "link/link_session.h"
 #include "link/link_socket.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
+#include "shell/targets.h"
 
 #include <cstdio>
 
@@ -13,6 +15,10 @@ using namespace q40;
 
 bool StartSimulatedSystem(q40sim::Simulator& sim, const QString& systemFile)
 {
+    if (!CreateWorkDatabase(paths::workDbPath())) {
+        std::fprintf(stderr, "no working copy\n");
+        return false;
+    }
     q40sim::Simulator::Options options;
     options.configPath = systemFile;
     options.referencePath = paths::sheetInfoDbPath();
@@ -27,6 +33,16 @@ bool StartSimulatedSystem(q40sim::Simulator& sim, const QString& systemFile)
     link::SetPortRedirect(link::kLinkPort, sim.linkPort());
     link::SetPortRedirect(link::kReloginPort, sim.reloginPort());
     gIpAddr = QStringLiteral("127.0.0.1");
+    return true;
+}
+
+bool ConnectToSimulatedSystem()
+{
+    if (!ConnectToSystem(link::kLinkPort)) {
+        std::fprintf(stderr, "no session\n");
+        return false;
+    }
+    gOnLine = true;
     return true;
 }
 

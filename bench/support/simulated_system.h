@@ -9,8 +9,12 @@ class Simulator;
 // configuration file `systemFile` (passcode 1234), and the link's ports lead to it.
 namespace bench {
 
-// False, with the reason on stderr, when the simulator did not start.
+// The working copy made as going on-line makes it, and the simulator started. False, with the
+// reason on stderr, when either failed.
 bool StartSimulatedSystem(q40sim::Simulator& sim, const QString& systemFile);
+
+// The program's session with the system, on-line. False, with the reason on stderr, when not.
+bool ConnectToSimulatedSystem();
 
 // Ends the program's session, the redirection of the link's ports and the simulator.
 void StopSimulatedSystem(q40sim::Simulator& sim);
