@@ -107,6 +107,19 @@ int main(int argc, char** argv)
 
     const double plain = plainSocketRate(sim, frames);
 
+    // Each base item read by a plain socket, the best of several: the network and the simulator
+    // alone. It comes first, so that the simulator has read its record layouts (once, as a real
+    // system needs not) before the program's fetch is timed.
+    struct ItemTime { int item; double ms = 0; int bytes = 0; double plainMs = 0; };
+    std::vector<ItemTime> perItem;
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
+        if (socket.waitForConnected(5000))
+            for (int item : link::BaseItemList(gDbVersion, gCountryId))
+                perItem.push_back({item, 0, 0, plainItemMs(socket, item)});
+    }
+
     if (!bench::ConnectToSimulatedSystem())
         return 1;
     sim.clearLog();
@@ -123,26 +136,28 @@ int main(int argc, char** argv)
     const int baseFrames = framesFromSystem(sim);
 
     // Each base item alone, the best of several fetches: where the time of going on-line goes.
-    struct ItemTime { int item; double ms; int bytes; double plainMs = 0; };
-    std::vector<ItemTime> perItem;
-    for (int item : link::BaseItemList(gDbVersion, gCountryId)) {
+    for (ItemTime& t : perItem) {
         double best = 1e9;
         for (int i = 0; i < 10; ++i) {
             clock.restart();
-            SendRequestAndWait(item, link::SubWholeItem, QString());
+            SendRequestAndWait(t.item, link::SubWholeItem, QString());
             best = std::min(best, clock.nsecsElapsed() / 1e6);
         }
-        perItem.push_back({item, best, int(gReassembly.size())});
-    }
-    {
-        QTcpSocket socket;
-        socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(sim.linkPort()));
-        if (socket.waitForConnected(5000))
-            for (ItemTime& t : perItem)
-                t.plainMs = plainItemMs(socket, t.item);
+        t.ms = best;
+        t.bytes = int(gReassembly.size());
     }
 
-    // The program's own part of an item without the network: an empty item stored 200 times.
+    // The program's own part of an item without the network: the number plan as received, and an
+    // empty item, each stored again and again.
+    constexpr int kNumberPlanItem = 118;
+    SendRequestAndWait(kNumberPlanItem, link::SubWholeItem, QString());
+    const int planBytes = int(gReassembly.size());
+    double planMs = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        clock.restart();
+        StoreItemToDb(kNumberPlanItem, planBytes);
+        planMs = std::min(planMs, clock.nsecsElapsed() / 1e6);
+    }
     gReassembly.clear();
     clock.restart();
     for (int i = 0; i < 200; ++i)
@@ -151,6 +166,7 @@ int main(int argc, char** argv)
 
     std::printf("plain socket, %d frames: %.0f frames/s\n", frames, plain);
     std::printf("storing an empty item: %.2f ms\n", storeMs);
+    std::printf("storing the number plan as received (%d bytes): %.2f ms\n", planBytes, planMs);
     std::printf("item of %d frames%s: %.0f frames/s\n", frames, largeOk ? "" : " (failed)", large);
     std::printf("base items%s, %d frames: %.0f frames/s (%.1f ms)\n", base ? "" : " (failed)", baseFrames,
                 baseFrames / seconds, seconds * 1e3);

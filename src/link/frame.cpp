@@ -8,7 +8,11 @@ namespace q40::link {
 namespace {
 
 constexpr std::uint8_t kStartByte = 1;
-constexpr std::uint8_t kHighIdSubMask = 0x1F;
+// For item ids of 256 and more byte 2 carries the high-id mark beside the low four bits of
+// the sub: 255 goes out as 0x1F, and an upload piece counter as 0x10 + counter. A bare
+// counter (0..3) would make every frame of the item read back as item id - 256.
+constexpr std::uint8_t kHighIdMark = 0x10;
+constexpr std::uint8_t kHighIdSubBits = 0x0F;
 constexpr int kTypedValueLength = 8;
 
 std::uint8_t byteAt(const char* p, int i)
@@ -25,7 +29,7 @@ void MakeFrameHeader(QByteArray& frame, int itemId, std::uint8_t sub, std::uint8
         frame.resize(kHeaderSize, '\0');
     frame[0] = static_cast<char>(kStartByte);
     frame[1] = static_cast<char>(itemId & 0xFF);
-    frame[2] = static_cast<char>(itemId >= 256 ? (sub & kHighIdSubMask) : sub);
+    frame[2] = static_cast<char>(itemId >= 256 ? (sub & kHighIdSubBits) | kHighIdMark : sub);
     frame[3] = static_cast<char>(op);
     frame[4] = static_cast<char>((sequence & 0xFF00) >> 8);
     frame[5] = static_cast<char>(sequence & 0xFF);

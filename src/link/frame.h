@@ -10,8 +10,8 @@
 //   byte 0     start, always 1 when the program sends; not examined on receipt
 //   byte 1     item id, low 8 bits
 //   byte 2     sub: 255 whole item, an upload piece counter, or 0/1/2 on item 254;
-//              for item ids of 256 and more the program masks it with 0x1F, and a reader
-//              adds 256 to byte 1 when byte 2 lies in 0x10..0x1F
+//              for item ids of 256 and more the program sends 0x10 + its low four bits
+//              (255 as 0x1F), and a reader adds 256 to byte 1 when byte 2 lies in 0x10..0x1F
 //   byte 3     op
 //   bytes 4-5  sequence number, big-endian
 //   byte 6     payload length, 0..72

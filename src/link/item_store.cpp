@@ -6,11 +6,12 @@
 #include "link/builtin_layouts.h"
 #include "link/frame.h"
 #include "link/record_layout.h"
+#include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/text/codec.h"
 
 #include <map>
-#include <set>
+#include <optional>
 #include <vector>
 
 namespace q40 {
@@ -94,20 +95,14 @@ void storeBuiltInRecord(db::Recordset& rs, const std::vector<LayoutRun>& runs, i
     }
 }
 
-// After the number plan: the device code of every port from the card map, then from the port
-// blocks that belong to no slot (given later, so they win). A code the field does not take is
-// skipped and the one given before it stays. The codes are gathered first and the plan is walked
-// once: searching the plan for every port made storing the plan take most of going on-line.
-void rebuildDevices(db::Database& config)
+// The device codes of the number plan: for each port, the codes from the card map, then those of
+// the port blocks that belong to no slot (given later, so they win), in the order given. They are
+// read before the plan is stored, so that each port's first record takes its code as it is added.
+using DeviceCodes = std::map<int, std::vector<QVariant>>;
+
+DeviceCodes gatherDeviceCodes(db::Database& config)
 {
-    std::unique_ptr<db::Recordset> plan;
-    try {
-        plan = config.openRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
-    } catch (const db::DbError&) {
-        return;
-    }
-    // The codes each port is given, in the order they are given.
-    std::map<int, std::vector<QVariant>> given;
+    DeviceCodes given;
     try {
         auto cards = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
         for (; !cards->eof(); cards->moveNext()) {
@@ -134,33 +129,34 @@ void rebuildDevices(db::Database& config)
         } catch (const db::DbError&) {
         }
     }
+    return given;
+}
 
-    // The first row of each port takes the last code given to it that its field takes.
-    std::set<int> done;
+// The first record of each port in the plan takes the last code given to its port that its field
+// takes; a code the field does not take is skipped and the one given before it stays. Gives the
+// port's codes, to be dropped once the record is stored, so that a later record of the port keeps
+// its own; the end of `given` when the port has none left.
+DeviceCodes::iterator setDeviceCode(db::Recordset& rs, DeviceCodes& given)
+{
+    QVariant port;
     try {
-        for (; !plan->eof(); plan->moveNext()) {
-            const QVariant port = plan->field(0);
-            if (port.isNull() || !done.insert(port.toInt()).second)
-                continue;
-            const auto codes = given.find(port.toInt());
-            if (codes == given.end())
-                continue;
-            for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
-                try {
-                    plan->edit();
-                    plan->setField(kDeviceField, *code);
-                    plan->update();
-                    break;
-                } catch (const db::DbError&) {
-                    try {
-                        plan->cancelUpdate();
-                    } catch (const db::DbError&) {
-                    }
-                }
-            }
-        }
+        port = rs.field(0);
     } catch (const db::DbError&) {
+        return given.end();
     }
+    if (port.isNull())
+        return given.end();
+    const auto codes = given.find(port.toInt());
+    if (codes == given.end())
+        return codes;
+    for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
+        try {
+            rs.setField(kDeviceField, *code);
+            break;
+        } catch (const db::DbError&) {
+        }
+    }
+    return codes;
 }
 
 } // namespace
@@ -188,11 +184,14 @@ bool StoreItemToDb(int itemId, int total)
 
     try {
         db::Transaction transaction(config);
-        // The item replaces the table: emptied first, so that its old rows are not read in.
+        // The item replaces the table: emptied first, and its records are only added.
         config.execute(QStringLiteral("DELETE * FROM ") + tableName);
         std::unique_ptr<db::Recordset> rs;
         if (records > 0)
-            rs = config.openRecordset(QStringLiteral("SELECT * FROM ") + tableName);
+            rs = db::OpenAppendOnly(config, tableName);
+        std::optional<DeviceCodes> devices;
+        if (records > 0 && layout->table == kNumberPlanTable)
+            devices = gatherDeviceCodes(config);
 
         const auto builtIn = BuiltInLayout(layout->table, fieldCount, recordLength, gDbVersion, WireDirection::Receive);
         int pos = 0;
@@ -205,7 +204,10 @@ bool StoreItemToDb(int itemId, int total)
                 } else {
                     storeGenericRecord(*rs, *layout, fieldCount, pos);
                 }
+                const auto codes = devices ? setDeviceCode(*rs, *devices) : DeviceCodes::iterator();
                 rs->update();
+                if (devices && codes != devices->end())
+                    devices->erase(codes);
             } catch (const db::DbError&) {
                 // The row cannot be saved: it is dropped and the next record is added.
                 try {
@@ -218,8 +220,6 @@ bool StoreItemToDb(int itemId, int total)
         }
         if (rs)
             rs->close();
-        if (layout->table == kNumberPlanTable)
-            rebuildDevices(config);
         transaction.commit();
     } catch (const db::DbError&) {
         return false;

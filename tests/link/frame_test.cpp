@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MakeFrameHeaderTest,
     ::testing::Values(HeaderCase{"item 300, whole item: low byte and sub masked", 300, 255, 0xF0, 1, 0, 0xEF, "012c1ff0000100ef"},
                       HeaderCase{"sequence 256 is 01 00", 5, 255, 0xF1, 256, 72, 0xFF, "0105fff1010048ff"},
-                      HeaderCase{"piece counter of a high item keeps 5 bits", 260, 0x23, 0xF2, 2, 10, 0xEF, "010403f200020aef"},
+                      HeaderCase{"piece counter of a high item keeps the high-id mark", 260, 0x03, 0xF2, 2, 10, 0xEF, "010413f200020aef"},
+                      HeaderCase{"last piece of a high item", 268, 0x00, 0xF1, 3, 70, 0xEF, "010c10f1000346ef"},
                       HeaderCase{"session end", 254, 0, 0xF0, 1, 0, 0xEF, "01fe00f0000100ef"}));
 
 TEST(ReadFrameHeader, HighItemIdsAreMarkedInTheSubByte)

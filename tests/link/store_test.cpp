@@ -151,10 +151,11 @@ TEST_F(StoreItem, TheNumberPlanGetsItsDeviceCodesFromTheCardsAndThePortBlocks)
 {
     createTable(QStringLiteral("724"), {QStringLiteral("SHORT"), QStringLiteral("BYTE"), QStringLiteral("TEXT(4)"), QStringLiteral("TEXT(4)")},
                 {QStringLiteral("port_no"), QStringLiteral("Device"), QStringLiteral("tenant1_no"), QStringLiteral("tenant2_no")});
-    createTable(QStringLiteral("8061"), {QStringLiteral("SHORT"), QStringLiteral("BYTE")}, {QStringLiteral("port_no"), QStringLiteral("device_id")});
+    createTable(QStringLiteral("8061"), {QStringLiteral("SHORT"), QStringLiteral("SHORT")}, {QStringLiteral("port_no"), QStringLiteral("device_id")});
     insertRow(QStringLiteral("8061"), {5, 17});
     insertRow(QStringLiteral("8061"), {6, 18});
     insertRow(QStringLiteral("8061"), {99, 19});   // a port with no number
+    insertRow(QStringLiteral("8061"), {7, 300});   // a code the plan's field does not take
     gDbSheetInfo->execute(QStringLiteral("DELETE * FROM port_info"));
     auto blocks = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM port_info"));
     const QList<QVariantList> blockRows = {
@@ -175,12 +176,13 @@ TEST_F(StoreItem, TheNumberPlanGetsItsDeviceCodesFromTheCardsAndThePortBlocks)
     addLayout(906, 724, {2, 0, 4, 4});
 
     QByteArray payload;
-    for (int port : {5, 6, 7, 600, 601})
+    // Port 5 has a second record: only the first record of a port gets its code.
+    for (int port : {5, 6, 7, 600, 601, 5})
         payload += QByteArray::fromHex(QByteArray::number(port, 16).rightJustified(4, '0')) + text("2", 4) + QByteArray(4, '\0');
     ASSERT_TRUE(store(906, payload));
     const auto r = rows(QStringLiteral("724"), QStringLiteral(" ORDER BY port_no"));
-    ASSERT_EQ(r.size(), 5u);
-    const int devices[] = {17, 30, -1, 40, 50};
+    ASSERT_EQ(r.size(), 6u);
+    const int devices[] = {17, -1, 30, -1, 40, 50};
     for (size_t i = 0; i < r.size(); ++i) {
         if (devices[i] < 0)
             EXPECT_TRUE(r[i][1].isNull()) << i;

@@ -1,44 +1,12 @@
 #pragma once
-#include "common/sheet_harness.h"
-#include "core_values/qt_printers.h"
-#include <QApplication>
+#include "common/sheet_editing.h"
 
 namespace q40::test {
 
-// The wireless and list sheets as a user drives them: a choice is made as the mouse makes it in
-// a cell's list; a typed value goes through the typing and after-edit rules.
-class Mmc845 : public SheetHarness {
+// The wireless and list sheets as a user drives them (SheetEditing), with the records of MMC 845
+// and files in each wireless mode.
+class Mmc845 : public SheetEditing {
 protected:
-    bool openEditor(int row, int col)
-    {
-        grid().select(0, 0);
-        grid().select(row, col);
-        if (grid().editable() != 2)
-            return false;
-        grid().editCell();
-        return grid().isEditing();
-    }
-    QStringList listOf(int row, int col)
-    {
-        if (!openEditor(row, col))
-            return {};
-        const QStringList items = grid().comboItems();
-        grid().cancelEdit();
-        return items;
-    }
-    bool choose(int row, int col, const QString& text)
-    {
-        if (!openEditor(row, col))
-            return false;
-        if (!grid().comboItems().contains(text)) {
-            grid().cancelEdit();
-            return false;
-        }
-        grid().setEditTextFromView(text);
-        grid().commitEdit();
-        QApplication::processEvents();
-        return cell(row, col).trimmed() == text.trimmed();
-    }
     // A file in wireless mode 0, 1 or 2 (a new file is in mode 1).
     void useFileInMode(int mode, const SheetFile& file = {})
     {

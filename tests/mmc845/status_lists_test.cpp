@@ -1,10 +1,11 @@
 // MMC 851-859 and 8511: the status sheets shown only, the lists the user keeps (852, 853, 854),
 // the virtual cabinet and its ports' device codes, and the prints of 853 and 854.
+#include "common/pdf_text.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "mmc/845/group_845.h"
 #include "mmc845_fixture.h"
 #include "print/ui/frm_print.h"
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace q40::test {
@@ -15,15 +16,6 @@ QString squeezed(QString text)
     return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class StatusLists : public Mmc845 {
 protected:
     void TearDown() override
@@ -32,7 +24,6 @@ protected:
             delete window;
         Mmc845::TearDown();
     }
-    bool hidden(int row) const { return grid().rowHeight(row) == 0; }
     QStringList printed()
     {
         sheet()->showPrintWindow();
@@ -49,7 +40,7 @@ protected:
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
         dialogs_.queueSaveFile(path);
         CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return squeezed(pdfText(path));
+        return squeezed(PdfText(path));
     }
 };
 
@@ -238,6 +229,16 @@ TEST_F(StatusLists, FixedSettingsShowTheFirstChoiceUntilSaved)
     reopenFile();
     ASSERT_NE(open(8511), nullptr);
     EXPECT_EQ(cell(2, 1), "Manual");
+}
+
+// The slot rows of cards 29 and 52 on the status sheet (MMC 850): a digit per four ports on a card
+// of more than four, else per two, rounded to the nearest and halves to even.
+TEST(StatusSlotDigits, OnePerGroupOfPorts)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {6, 2},
+                                         {10, 2}, {12, 3}, {14, 4}, {16, 4}, {24, 6}};
+    for (const auto& [ports, digits] : cases)
+        EXPECT_EQ(SlotDigitCount(ports), digits) << ports << " ports";
 }
 
 } // namespace

@@ -10,7 +10,6 @@ class WirelessLists : public Mmc845 {
 protected:
     static constexpr int kPort = 272;
     static constexpr int kPort2 = 273;
-    bool hidden(int row) const { return grid().rowHeight(row) == 0; }
     void addPhones()
     {
         addStation(kPort, 64, QStringLiteral("3001"));
@@ -145,6 +144,30 @@ TEST_F(WirelessLists, PortAddressesRefuseAnUnknownStationBeforeAnythingIsDeleted
     EXPECT_EQ(recordCount(QStringLiteral("848")), 1);
     EXPECT_EQ(stored(QStringLiteral("848"), 4), 192);
     EXPECT_TRUE(sheet()->sheetChanged());
+}
+
+// The selector offers page 0 only; page 1 (the hardware addresses) is reached here through an
+// entry the test adds, as the fill and the save take either page.
+TEST_F(WirelessLists, HardwareAddressPageIsShownOnly)
+{
+    useFile();
+    putRecord(QStringLiteral("848"), {{0, 1}, {1, 0}, {2, 255}, {4, 0}, {5, 17}, {6, 34}, {7, 170}, {8, 187}, {9, 255}});
+    putRecord(QStringLiteral("848"), {{0, 0}, {1, 0}, {2, 255}, {4, 10}, {5, 0}, {6, 0}, {7, 1}});
+    ASSERT_NE(open(848), nullptr);
+    EXPECT_EQ(sheet()->cboGroup().listCount(), 1);
+    sheet()->cboGroup().addItem(QStringLiteral("Hardware"));
+    selectGroup(1);
+    ASSERT_EQ(grid().rows(), 41);
+    EXPECT_EQ(cell(1, 3), "001122AABBFF");
+    EXPECT_EQ(cell(2, 3), "");
+    EXPECT_EQ(grid().colWidth(1), 0);
+    EXPECT_EQ(grid().colWidth(2), 0);
+    put(1, 3, QStringLiteral("0102030405FF"));
+    put(2, 3, QStringLiteral("0102030405FF"));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(recordCount(QStringLiteral("848")), 2) << "a save of page 1 writes nothing";
+    EXPECT_EQ(stored(QStringLiteral("848"), 5, QStringLiteral("item = 1")), 17);
+    EXPECT_EQ(stored(QStringLiteral("848"), 4, QStringLiteral("item = 0")), 10);
 }
 
 TEST_F(WirelessLists, LanPortsShowTheCardRowOrThePortRows)

@@ -11,7 +11,6 @@ constexpr int kValue = 1;
 
 class WirelessSheet : public Mmc845 {
 protected:
-    bool hidden(int row) const { return grid().rowHeight(row) == 0; }
     QStringList channelRows() const
     {
         QStringList rows;

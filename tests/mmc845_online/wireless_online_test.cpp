@@ -5,10 +5,8 @@
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
-#include "core/settings.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "shell/targets.h"
-#include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_globals.h"
@@ -26,27 +24,7 @@ constexpr int kValue = 1;
 
 class WirelessOnLine : public OnLineSheetTest {
 protected:
-    void SetUp() override
-    {
-        OnLineSheetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The display colours of a first run, as the start-up loads them (the screenshot).
-        SetDefaultSettings();
-        LoadOptionSettings();
-        gIpAddr = QStringLiteral("127.0.0.1");
-        gSiteName = QStringLiteral("Simulator");
-        dialogs_.queueModal([](QObject* form) {
-            auto* dialog = qobject_cast<frmPW*>(form);
-            if (!dialog)
-                return 0;
-            dialog->txtPassword()->setText(QString::fromLatin1(kPasscode));
-            dialog->cmdOk()->click();
-            return dialog->result();
-        });
-        window_->mnuLink(0)->trigger();
-        ASSERT_TRUE(gOnLine);
-    }
+    WirelessOnLine() : OnLineSheetTest({.firstRunSettings = true, .onLine = true}) {}
 
     // The system in mode 1: channels 1, 6 and 11, a name, base station 1 on channel 6.
     void seedSystem(db::Database& system) override

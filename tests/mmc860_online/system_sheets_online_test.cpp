@@ -7,7 +7,6 @@
 #include "common/pdf_text.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
-#include "core/settings.h"
 #include "link/frame.h"
 #include "platform/db/database.h"
 #include "print/ui/frm_print.h"
@@ -24,13 +23,7 @@ namespace {
 class SystemSheetsOnLine : public OnLineSheetTest {
 protected:
     static constexpr int kRecordListItem = 268;   // the wire item of MMC 997
-    void SetUp() override
-    {
-        // The display colours of a first run, as the start-up loads them.
-        SetDefaultSettings();
-        LoadOptionSettings();
-        OnLineSheetTest::SetUp();
-    }
+    SystemSheetsOnLine() : OnLineSheetTest({.firstRunSettings = true}) {}
     void seedSystem(db::Database& system) override
     {
         system.execute(QStringLiteral("DELETE FROM 860"));
@@ -166,14 +159,17 @@ TEST_F(SystemSheetsOnLine, AClearChosenInOneRowSendsTheWholeListAndSavesOnlyTheC
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
     EXPECT_TRUE(gReplyOk);
     EXPECT_EQ(records(), expected) << "the clear mark and nothing else";
-    // The records sent, read from the upload frames: a record of 142 bytes travels in two pieces
-    // whose counters take the sub byte, so the item is known by its low byte only.
+    // A record of 142 bytes travels in pieces whose counters share the sub byte with the
+    // high-id mark, so every frame reads as the list's own item and the system stores it there.
     QByteArray sent;
     for (const QByteArray& frame : sim_.framesFromProgram()) {
         const link::FrameHeader header = link::ReadFrameHeader(frame);
-        if (header.itemByte == (kRecordListItem & 0xFF) && header.op == link::OpUploadSingle)
+        if (header.itemByte == (kRecordListItem & 0xFF) && header.op == link::OpUploadSingle) {
+            EXPECT_EQ(header.itemId, kRecordListItem) << "frame " << header.sequence;
             sent += frame.mid(8, header.length);
+        }
     }
+    EXPECT_EQ(systemRows(QStringLiteral("997"), 1, 1).size(), 3u) << "the system's list holds the clear marks";
     constexpr int kRecordLength = 142;
     ASSERT_EQ(sent.size(), 3 * kRecordLength) << "every record of the list is to be cleared";
     for (int index = 0; index < 3; ++index) {

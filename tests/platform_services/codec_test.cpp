@@ -34,6 +34,8 @@ TEST_F(Codec, EncodesAndDecodesInTheLanguagesCodePage)
         {"Korean with ASCII", kKorean, QString::fromUtf8("국선1"), QByteArray("\xB1\xB9\xBC\xB1" "1")},
         {"Russian", kRussian, QString::fromUtf8("Привет"), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {"NUL kept", kEnglish, QString(QChar(0)) + u'a', QByteArray("\0a", 2)},
+        {"ASCII in Korean", kKorean, QStringLiteral("ST 12"), QByteArray("ST 12")},
+        {"ASCII in Russian", kRussian, QStringLiteral("ST 12"), QByteArray("ST 12")},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,6 +66,7 @@ SimConfig::~SimConfig() = default;
 
 bool SimConfig::open(const QString& configPath, const QString& referencePath, QString* error)
 {
+    layouts_.reset();
     try {
         config_ = Database::open(configPath);
         reference_ = Database::open(referencePath, true);
@@ -83,6 +84,7 @@ void SimConfig::close()
 {
     config_.reset();
     reference_.reset();
+    layouts_.reset();
 }
 
 Identity SimConfig::identityFromFile() const
@@ -113,17 +115,39 @@ Identity SimConfig::identityFromFile() const
 
 void SimConfig::setSystem(int dbVersion, int country)
 {
+    if (dbVersion == dbVersion_ && country == country_)
+        return;
     dbVersion_ = dbVersion;
     country_ = country;
+    layouts_.reset();
 }
 
 std::optional<SimConfig::Layout> SimConfig::layoutOf(int itemId) const
 {
     if (!reference_)
         return std::nullopt;
+    const q40::db::ChangeStamp stamp = q40::db::StampOf(*reference_);
+    if (!layouts_ || !(stamp == layoutsStamp_)) {
+        layouts_ = readLayouts();
+        layoutsStamp_ = stamp;
+    }
+    if (!layouts_)
+        return std::nullopt;
+    const auto found = layouts_->find(itemId);
+    if (found == layouts_->end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::map<int, SimConfig::Layout>> SimConfig::readLayouts() const
+{
+    std::map<int, Layout> byItem;
     try {
-        auto rs = reference_->openRecordset(QStringLiteral("SELECT * FROM db_info WHERE msg_id = ?"), {itemId});
+        auto rs = reference_->openRecordset(QStringLiteral("SELECT * FROM db_info"));
         for (; !rs->eof(); rs->moveNext()) {
+            const QVariant item = rs->field(QStringLiteral("msg_id"));
+            if (item.isNull() || byItem.count(item.toInt()))
+                continue;
             if (!applies(rs->field(QStringLiteral("country")).toString(), rs->field(QStringLiteral("System")).toString(),
                          rs->field(QStringLiteral("Version")).toString(), country_, dbVersion_))
                 continue;
@@ -135,11 +159,12 @@ std::optional<SimConfig::Layout> SimConfig::layoutOf(int itemId) const
                 const QVariant w = rs->field(QStringLiteral("width%1").arg(j));
                 layout.widths.push_back(w.isNull() ? 1 : w.toInt());
             }
-            return layout;
+            byItem.emplace(item.toInt(), std::move(layout));
         }
     } catch (const DbError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return byItem;
 }
 
 std::optional<QByteArray> SimConfig::encodeItem(int itemId) const

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
+#include "platform/db/change_stamp.h"
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,11 +78,17 @@ private:
         std::vector<int> widths;
     };
     std::optional<Layout> layoutOf(int itemId) const;
+    // The first applicable row of each item of db_info, in table order; none when it cannot be read.
+    std::optional<std::map<int, Layout>> readLayouts() const;
 
     std::unique_ptr<q40::db::Database> config_;
     std::unique_ptr<q40::db::Database> reference_;
     int dbVersion_ = 411;
     int country_ = 1;
+    // The layouts of every item, read in one pass and again when the reference database changed:
+    // reading db_info for every request took most of the time of an answer.
+    mutable std::optional<std::map<int, Layout>> layouts_;
+    mutable q40::db::ChangeStamp layoutsStamp_;
 };
 
 } // namespace q40sim

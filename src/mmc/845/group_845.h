@@ -25,6 +25,10 @@ WirelessPage WirelessPageOf(int group, int mode);
 // The selector's entries of MMC 845 for a mode, rebuilt after the mode changed off-line.
 void RebuildWirelessPages(SheetSurface& sheet);
 
+// ---- MMC 850: the digits of a slot row of cards 29 and 52, one per group of ports (four ports
+// a group on a card of more than four, else two), rounded to the nearest, halves to even.
+int SlotDigitCount(int ports);
+
 // ---- the group's registrations
 void RegisterWirelessSheet();        // 845
 void RegisterWirelessPortSheets();   // 846, 849

@@ -1,7 +1,8 @@
 // The status sheets the system fills (MMC 850, 851, 856, 859: shown only) and the two-row
 // sheet of MMC 8511.
 //   850: one record down column 2: numbers, card names, flags, a bit mask, and per cabinet and
-//        slot the bits of one field in the form of the card fitted there (table 806);
+//        slot the bits of one field in the form of the card fitted there (table 806, the port
+//        count of cards 29 and 52 from card_define);
 //   851: one row per record in entry order; a record whose field 0 is not set is hidden;
 //   856: one row per entry in use: its station (or "QVM"), then its values;
 //   859: the cards and their versions; from V2.60 two more records add five rows each;
@@ -18,6 +19,7 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/card_slots.h"
 
 namespace q40 {
 
@@ -91,6 +93,10 @@ QString slotText(int cardId, const QVariant& v)
         return bitsLowFirst(v, 8);
     if (cardId == 64)
         return lettersOf(v);
+    if (cardId == 29 || cardId == 52) {
+        const std::optional<CardType> card = CardTypeById(cardId);
+        return card ? bitsLowFirst(v, SlotDigitCount(card->ports)) : QString();
+    }
     return {};
 }
 
@@ -270,6 +276,17 @@ bool save8511(MmcContext& context)
 }
 
 } // namespace
+
+int SlotDigitCount(int ports)
+{
+    if (ports <= 0)
+        return 0;
+    const int perDigit = ports > 4 ? 4 : 2;
+    const int whole = ports / perDigit;
+    const int twiceRest = 2 * (ports % perDigit);
+    const bool roundUp = twiceRest > perDigit || (twiceRest == perDigit && whole % 2 == 1);
+    return roundUp ? whole + 1 : whole;
+}
 
 void RegisterStatusSheets()
 {

@@ -54,6 +54,11 @@ public:
     void deleteCurrent() override;
     void close() override;
 
+    // For the layer's other record sets: what this one reads from.
+    const std::shared_ptr<Connection>& connection() const { return connection_; }
+    const QString& table() const { return table_; }
+    const std::vector<ColumnInfo>& columns() const { return columns_; }
+
 private:
     struct Row {
         qint64 rowid = 0;

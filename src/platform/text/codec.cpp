@@ -80,7 +80,8 @@ struct CodePage {
 
 CodePage& current()
 {
-    static std::map<std::string, std::unique_ptr<CodePage>> pages;
+    // Keyed by the name's literal: a text is converted for every received field.
+    static std::map<const char*, std::unique_ptr<CodePage>> pages;
     const char* name = codePageOf(g_langIndex);
     auto& page = pages[name];
     if (!page)
@@ -106,12 +107,32 @@ bool decodesToItself(CodePage& page, char32_t codePoint)
     return undefined;
 }
 
+// Every code page of the program keeps the ASCII characters as they are, so a text of them alone
+// needs no conversion (most texts from the telephone system are).
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void setLanguage(int langIndex) { g_langIndex = langIndex; }
 
 QByteArray toAnsi(const QString& text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     CodePage& page = current();
     const QList<uint> codePoints = text.toUcs4();
     std::string wide(size_t(codePoints.size()) * 4, '\0');
@@ -134,6 +155,8 @@ QByteArray toAnsi(const QString& text)
 
 QString fromAnsi(const QByteArray& bytes)
 {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     CodePage& page = current();
     std::string wide;
     const char* in = bytes.constData();

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/wait_message.h"
+#include "link/frame.h"
 #include "link/link_session.h"
 #include "link/link_socket.h"
 #include "link/ui/frm_link.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ QString programDbPath(const char* name)
 } // namespace
 
 OnLineSheetTest::OnLineSheetTest() = default;
+OnLineSheetTest::OnLineSheetTest(Start start) : start_(start) {}
 OnLineSheetTest::~OnLineSheetTest() = default;
 
 void OnLineSheetTest::SetUp()
@@ -56,6 +59,10 @@ void OnLineSheetTest::SetUp()
     CreateLinkDatabase(paths::linkDbPath());
     gDbLink = db::Database::open(paths::linkDbPath());
     RegisterMmcGroups();
+    if (start_.firstRunSettings) {
+        SetDefaultSettings();
+        LoadOptionSettings();
+    }
 
     const QString system = dir_.filePath(QStringLiteral("system.QVM"));
     ASSERT_TRUE(QFile::copy(programDbPath("init_Q40.mdb"), system));
@@ -80,6 +87,10 @@ void OnLineSheetTest::SetUp()
     window_->resize(1200, 800);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    if (start_.onLine) {
+        goOnLineToChosenSite();
+        ASSERT_TRUE(gOnLine);
+    }
 }
 
 void OnLineSheetTest::TearDown()
@@ -147,6 +158,20 @@ void OnLineSheetTest::goOnLine()
         return window->result();
     });
     window_->mnuLink(5)->trigger();
+    answerPasscode();
+    window_->mnuLink(0)->trigger();
+}
+
+void OnLineSheetTest::goOnLineToChosenSite()
+{
+    gIpAddr = QStringLiteral("127.0.0.1");
+    gSiteName = QStringLiteral("Simulator");
+    answerPasscode();
+    window_->mnuLink(0)->trigger();
+}
+
+void OnLineSheetTest::answerPasscode()
+{
     dialogs_.queueModal([](QObject* form) {
         auto* dialog = qobject_cast<frmPW*>(form);
         if (!dialog)
@@ -155,7 +180,6 @@ void OnLineSheetTest::goOnLine()
         dialog->cmdOk()->click();
         return dialog->result();
     });
-    window_->mnuLink(0)->trigger();
 }
 
 FrmChild* OnLineSheetTest::openFromTree(const QString& title)
@@ -179,6 +203,30 @@ std::vector<QVariantList> OnLineSheetTest::systemRows(const QString& table, int 
         if (row.value(keyField) == key)
             rows.push_back(row);
     return rows;
+}
+
+std::vector<int> OnLineSheetTest::uploads() const
+{
+    std::vector<int> items;
+    for (const QByteArray& frame : sim_.framesFromProgram()) {
+        const link::FrameHeader header = link::ReadFrameHeader(frame);
+        if (static_cast<std::uint8_t>(frame.at(3)) == link::OpUploadSingle
+            && (items.empty() || items.back() != header.itemId))
+            items.push_back(header.itemId);
+    }
+    return items;
+}
+
+bool OnLineSheetTest::eventually(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 } // namespace q40::test

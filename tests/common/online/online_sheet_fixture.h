@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,13 @@ protected:
     static constexpr int kDigitalPhone = 1;
     static constexpr const char* kPasscode = "4321";
 
+    // What SetUp does beside starting the simulator and the main window.
+    struct Start {
+        bool firstRunSettings = false;   // the settings of a first run, display colours included
+        bool onLine = false;             // ends with goOnLineToChosenSite()
+    };
     OnLineSheetTest();
+    explicit OnLineSheetTest(Start start);
     ~OnLineSheetTest() override;
     void SetUp() override;
     void TearDown() override;
@@ -39,10 +46,16 @@ protected:
 
     // Link > Site List with the simulator's address, then Link > On-Line with its passcode.
     void goOnLine();
+    // Link > On-Line with its passcode, the simulator being the site chosen before (no Site List).
+    void goOnLineToChosenSite();
     // Chooses the MMC in the tree and presses Enter there, as the user opens a sheet.
     FrmChild* openFromTree(const QString& title);
     // The system's records of `table` whose field `keyField` holds `key`.
     std::vector<QVariantList> systemRows(const QString& table, int keyField, const QVariant& key) const;
+    // The item ids of the uploads the program sent, in order.
+    std::vector<int> uploads() const;
+    // Runs the event loop until `done` holds; false when it did not within `ms`.
+    static bool eventually(const std::function<bool()>& done, int ms = 5000);
 
     q40sim::Simulator sim_;
     dialogs::ScriptedDialogs dialogs_;
@@ -50,7 +63,10 @@ protected:
 
 private:
     static void resetGlobals();
+    // The passcode typed into the next passcode dialog.
+    void answerPasscode();
 
+    Start start_;
     QByteArray savedTimeScale_;
     QTemporaryDir dir_;
     dialogs::ScopedDialogs scope_{dialogs_};
