@@ -7,18 +7,15 @@
 //     build/bin/bench_conversion_speed [repetitions]
 #include "convert/conversion_steps.h"
 #include "convert/old_version_file.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
-#include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
+#include "support/bench_session.h"
+#include "support/raw_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
@@ -40,23 +37,12 @@ int oldestConvertible()
     return 0;
 }
 
-// The program's text order, for the indexes the copy rebuilds; any order costs the same here.
-int compareText(void*, int leftSize, const void* left, int rightSize, const void* right)
-{
-    const int common = std::min(leftSize, rightSize);
-    const int order = sqlite3_strnicmp(static_cast<const char*>(left), static_cast<const char*>(right), common);
-    return order != 0 ? order : leftSize - rightSize;
-}
-
 double vacuumIntoSeconds(const QString& from, const QString& to)
 {
     QFile::remove(to);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    sqlite3* db = bench::OpenRawDatabase(from, true);
+    if (!db)
         return 0;
-    }
-    sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, compareText);
     QElapsedTimer clock;
     clock.start();
     const QByteArray sql = "VACUUM INTO '" + QFile::encodeName(to).replace('\'', "''") + "'";
@@ -74,17 +60,12 @@ double vacuumIntoSeconds(const QString& from, const QString& to)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    InitCodeTables();
+    bench::BenchSession session;
+    if (!session.ready())
+        return 1;
 
     const int from = oldestConvertible();
     if (from == 0) {
@@ -94,9 +75,9 @@ int main(int argc, char** argv)
     const std::size_t steps = convert::PlanChain(from, kNewest).steps.size();
     std::vector<double> conversions, copies;
     for (int i = 0; i < repetitions; ++i) {
-        const QString file = dataHome.filePath(QStringLiteral("old%1.QVM").arg(i));
+        const QString file = session.filePath(QStringLiteral("old%1.QVM").arg(i));
         convert::WriteOldVersionFile(paths::templateDbPath(), file, from);
-        copies.push_back(vacuumIntoSeconds(file, dataHome.filePath(QStringLiteral("copy.QVM"))) * double(steps));
+        copies.push_back(vacuumIntoSeconds(file, session.filePath(QStringLiteral("copy.QVM"))) * double(steps));
         gFilePath = file;
         gDbConfig.reset();
         QElapsedTimer clock;
@@ -118,6 +99,5 @@ int main(int argc, char** argv)
                 "SQLite copying the file once per step %.1f ms; ratio %.1f\n",
                 from / 100, from % 100, kNewest / 100, kNewest % 100, steps, conversion * 1e3,
                 conversions.back() * 1e3, copy * 1e3, copy > 0 ? conversion / copy : 0);
-    gDbSheetInfo.reset();
     return 0;
 }

@@ -5,10 +5,7 @@
 // and every reply would come too late; at 30 ms a busy machine misses one now and then).
 //
 //     build/bin/bench_fetch_speed [frames of the large item]
-#include "core/capacity.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
 #include "core/settings.h"
 #include "core/wire_pack.h"
 #include "link/frame.h"
@@ -16,19 +13,16 @@
 #include "link/link_session.h"
 #include "link/link_state.h"
 #include "link/online.h"
-#include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
-#include "shell/file_header.h"
-#include "shell/new_file.h"
 #include "shell/targets.h"
+#include "support/bench_session.h"
+#include "support/simulated_system.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -95,50 +89,18 @@ double plainItemMs(QTcpSocket& socket, int item)
 int main(int argc, char** argv)
 {
     qputenv("Q40_TIME_SCALE", "0.01");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
     QCoreApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 3000;
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    const QString system = dataHome.filePath(QStringLiteral("system.QVM"));
+    bench::BenchSession session;
     // The system holds what a new file holds: a whole number plan and virtual cabinet.
-    InitCodeTables();
-    gCountryId = 1;
-    gSystemIndex = 1;
-    gDbVersion = 411;
-    InitSystemCapacity();
-    header::FileHeader h;
-    h.country = QStringLiteral("Germany");
-    h.passcode = QStringLiteral("1234");
-    if (!CreateConfigurationFile(system, h)) {
-        std::fprintf(stderr, "no configuration file\n");
+    const QString system = session.filePath(QStringLiteral("system.QVM"));
+    if (!session.ready() || !bench::MakeNewFile(system))
         return 1;
-    }
     gDbConfig.reset();
-    // The working copy, made as going on-line makes it.
-    if (!CreateWorkDatabase(paths::workDbPath())) {
-        std::fprintf(stderr, "no working copy\n");
-        return 1;
-    }
 
     q40sim::Simulator sim;
-    q40sim::Simulator::Options options;
-    options.configPath = system;
-    options.referencePath = paths::sheetInfoDbPath();
-    q40sim::Identity id;
-    id.passcode = QStringLiteral("1234");
-    options.identity = id;
-    QString error;
-    if (!sim.start(options, &error)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+    if (!bench::StartSimulatedSystem(sim, system))
         return 1;
-    }
-    link::SetPortRedirect(link::kLinkPort, sim.linkPort());
-    gIpAddr = QStringLiteral("127.0.0.1");
     // Rubbish records of the item's own width are skipped as they are stored, as a real reply
     // that does not fit would be; the frames still come and go as any reply's do.
     sim.setItemPayload(kLargeItem, QByteArray(frames * kPayloadPerFrame, '\x01'));
@@ -158,11 +120,8 @@ int main(int argc, char** argv)
                 perItem.push_back({item, 0, 0, plainItemMs(socket, item)});
     }
 
-    if (!ConnectToSystem(link::kLinkPort)) {
-        std::fprintf(stderr, "no session\n");
+    if (!bench::ConnectToSimulatedSystem())
         return 1;
-    }
-    gOnLine = true;
     sim.clearLog();
     QElapsedTimer clock;
     clock.start();
@@ -215,9 +174,6 @@ int main(int argc, char** argv)
     for (const ItemTime& t : perItem)
         std::printf("  item %d: %.2f ms, %d bytes (plain socket %.2f ms)\n", t.item, t.ms, t.bytes,
                     t.plainMs);
-    link::ShutdownLink();
-    sim.stop();
-    gDbConfig.reset();
-    gDbSheetInfo.reset();
+    bench::StopSimulatedSystem(sim);
     return 0;
 }

@@ -4,15 +4,12 @@
 // tests' workbook maker (Python with xlwt, which the set-up installs).
 //
 //     build/bin/bench_import_speed
-#include "capacity/full_capacity.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
 #include "import/import_writer.h"
 #include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
+#include "support/bench_session.h"
+#include "support/raw_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <cstdio>
 
@@ -69,11 +65,9 @@ bool writeWorkbook(const QString& path, const std::vector<Row>& rows, const QStr
 // prepared statement.
 double rawUpdateSeconds(const QString& file, const std::vector<Row>& rows)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    sqlite3* db = bench::OpenRawDatabase(file, false);
+    if (!db)
         return 0;
-    }
     // The names of the key and the text field (fields 0 and 1).
     QByteArray key, text;
     sqlite3_stmt* info = nullptr;
@@ -113,25 +107,15 @@ double rawUpdateSeconds(const QString& file, const std::vector<Row>& rows)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    InitCodeTables();
-    const QString file = dataHome.filePath(QStringLiteral("full.QVM"));
-    QString error;
-    if (!capacity::WriteFullCapacityFile(file, nullptr, &error)) {
-        std::fprintf(stderr, "no configuration file at full capacity: %s\n", qPrintable(error));
+    bench::BenchSession session;
+    const QString file = session.filePath(QStringLiteral("full.QVM"));
+    if (!session.ready() || !bench::MakeFullFile(file))
         return 1;
-    }
     const std::vector<Row> rows = numberedStations();
-    const QString workbook = dataHome.filePath(QStringLiteral("stations.xls"));
-    if (rows.empty() || !writeWorkbook(workbook, rows, dataHome.filePath(QStringLiteral("spec.json")))) {
+    const QString workbook = session.filePath(QStringLiteral("stations.xls"));
+    if (rows.empty() || !writeWorkbook(workbook, rows, session.filePath(QStringLiteral("spec.json")))) {
         std::fprintf(stderr, "no workbook\n");
         return 1;
     }
@@ -159,6 +143,5 @@ int main(int argc, char** argv)
                 "SQLite's prepared update of the same rows %.1f ms; ratio %.1f\n",
                 rows.size(), result.written, readSeconds * 1e3, writeSeconds * 1e3, raw * 1e3,
                 raw > 0 ? (readSeconds + writeSeconds) / raw : 0);
-    gDbSheetInfo.reset();
     return result.written > 0 ? 0 : 1;
 }

@@ -4,29 +4,22 @@
 //
 //     build/bin/bench_lookup_speed [repetitions]
 #include "core/applicability.h"
-#include "core/capacity.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
 #include "core/mmc_list.h"
 #include "core/settings.h"
 #include "mmc/100/group_100.h"
 #include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "platform/paths.h"
 #include "platform/settings/settings_file.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/sheet_area.h"
-#include "shell/file_header.h"
-#include "shell/new_file.h"
 #include "shell/targets.h"
+#include "support/bench_session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace q40;
@@ -35,12 +28,6 @@ namespace {
 
 constexpr int kFirstPort = 272;   // the IP-phone ports of a new file's number plan
 constexpr int kStations = 160;   // every IP-phone port
-
-void settle()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 void loadTreeList()
 {
@@ -74,7 +61,7 @@ std::pair<double, int> openSheet(int mmc, int repetitions)
         if (SheetWindow* sheet = ActiveSheetWindow())
             rows = sheet->grdForm().rows() - sheet->grdForm().fixedRows();
         CloseAllSheets();
-        settle();
+        bench::Settle();
     }
     return {best, rows};
 }
@@ -106,30 +93,12 @@ double settingsRead(int bytes, int reads)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    InitCodeTables();
-    gCountryId = 1;
-    gSystemIndex = 1;
-    gDbVersion = 411;
-    InitSystemCapacity();
-
-    header::FileHeader h;
-    h.country = QStringLiteral("Germany");
-    h.passcode = QStringLiteral("1234");
-    if (!CreateConfigurationFile(dataHome.filePath(QStringLiteral("bench.QVM")), h)) {
-        std::fprintf(stderr, "no configuration file\n");
+    bench::BenchSession session;
+    if (!session.ready() || !bench::MakeNewFile(session.filePath(QStringLiteral("bench.QVM"))))
         return 1;
-    }
     for (int i = 0; i < kStations; ++i)
         gDbConfig->execute(QStringLiteral("UPDATE 724 SET tenant1_no = ?, tenant2_no = ? WHERE port_no = ?"),
                            {QString::number(2000 + i), QString::number(3000 + i), kFirstPort + i});
@@ -156,7 +125,5 @@ int main(int argc, char** argv)
     std::printf("settings read, small file: %.1f us per value\n", settingsRead(200, 2000));
 
     InstallSheetArea(nullptr);
-    gDbConfig.reset();
-    gDbSheetInfo.reset();
     return 0;
 }

@@ -2,25 +2,28 @@
 # Builds the program (scripts/build.sh, with the set-up it does) and runs every speed measure,
 # each figure beside its limit on this machine. docs/PERFORMANCE.md keeps the last run's table.
 #   bench/run.sh [google-benchmark arguments for bench_sheet_open]
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
+scripts/setup.sh && scripts/build.sh >/dev/null || exit 1
 export QT_QPA_PLATFORM=offscreen
+# A measure that fails says so and the others still run.
+measure() { "$@" || echo "(${1##*/} failed, exit $?)"; }
 echo "== $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "== sheets at full capacity (limits: 30 ms median, ratio to the array fill 5)"
-build/bin/bench_sheet_open "$@"
+measure build/bin/bench_sheet_open "$@"
 echo "== lookups and settings"
-build/bin/bench_lookup_speed
+measure build/bin/bench_lookup_speed
 echo "== fetching items (limit: the plain socket's frames per second)"
-build/bin/bench_fetch_speed
+measure build/bin/bench_fetch_speed
 echo "== saving the largest sheet of each group (limit: 10 times SQLite's prepared insert)"
-build/bin/bench_sheet_save
+measure build/bin/bench_sheet_save
 echo "== whole configuration transfer (limit: 80 % of a loopback echo's frames per second)"
-build/bin/bench_transfer_speed
+measure build/bin/bench_transfer_speed
+echo "== printing every sheet to a text file (beside writing the same lines)"
+measure build/bin/bench_print_file_speed
 echo "== converting the oldest file (beside SQLite copying it once per step)"
-build/bin/bench_conversion_speed
+measure build/bin/bench_conversion_speed
 echo "== importing the largest workbook (beside SQLite updating the same records)"
-build/bin/bench_import_speed
+measure build/bin/bench_import_speed
 echo "== start-up to the main window (beside a bare Qt window)"
-build/bin/bench_startup_speed
+measure build/bin/bench_startup_speed

@@ -1,10 +1,11 @@
 // How fast a sheet is written back: for each group of MMCs, its sheet with the most rows on the
 // configuration file at full capacity is saved (every row is written, changed or not), beside
-// SQLite inserting the same number of records of that table in one transaction through one
-// prepared statement, on a copy of the same file: what the database costs at all.
+// SQLite inserting the records the save wrote into the same table of a copy of the file, in one
+// transaction through one prepared statement: what the database costs at all.
 //
 //     build/bin/bench_sheet_save [--benchmark_filter=save/724]
-// Per sheet: rows, rows_per_s, raw_rows_per_s and ratio (the save's time over the raw insert's).
+// Per sheet: rows, rows_per_s, records (what the save left in the table, up to the rows),
+// raw_records_per_s and ratio (the save's time over the raw insert's).
 // The limit: a ratio of 10.
 #include "core/globals.h"
 #include "core/mmc_list.h"
@@ -14,12 +15,14 @@
 #include "sheet/sheet_window_host.h"
 #include "shell/targets.h"
 #include "support/full_file_session.h"
+#include "support/raw_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -74,76 +77,98 @@ std::vector<LargestSheet> largestSheetOfEachGroup()
     return out;
 }
 
-// Seconds for SQLite to insert `rows` records shaped as table `table`'s (its own records, over
-// again as needed) into an empty copy of the table, one transaction, one prepared statement.
-double rawInsertSeconds(const QString& file, const QString& table, int rows)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return 0;
-    }
-    const QByteArray quoted = "\"" + table.toUtf8() + "\"";
-    sqlite3_exec(db, "DROP TABLE IF EXISTS bench_copy", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(db, ("CREATE TABLE bench_copy AS SELECT * FROM " + quoted + " WHERE 0").constData(), nullptr,
-                     nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return 0;
-    }
-    // The records to insert, read before the clock starts.
-    std::vector<std::vector<QByteArray>> records;
-    int columns = 0;
+// The records of table `table` in `file` as stored, in table order, each value with its type.
+class StoredRecords {
+public:
+    StoredRecords(const QString& file, const QString& table)
     {
+        sqlite3* db = bench::OpenRawDatabase(file, true);
+        if (!db)
+            return;
         sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted).constData(), -1, &read, nullptr);
-        columns = sqlite3_column_count(read);
-        while (sqlite3_step(read) == SQLITE_ROW) {
-            std::vector<QByteArray> record;
-            for (int c = 0; c < columns; ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, c));
-                record.push_back(text ? QByteArray(text) : QByteArray());
+        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr) == SQLITE_OK) {
+            columns_ = sqlite3_column_count(read);
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                std::vector<sqlite3_value*> record;
+                for (int c = 0; c < columns_; ++c)
+                    record.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+                records_.push_back(std::move(record));
             }
-            records.push_back(std::move(record));
+        } else {
+            std::fprintf(stderr, "%s: %s\n", sql.constData(), sqlite3_errmsg(db));
         }
         sqlite3_finalize(read);
-    }
-    // An empty table is filled with records of Nulls: the same statement, the same fields.
-    if (records.empty())
-        records.push_back(std::vector<QByteArray>(std::size_t(columns)));
-    if (columns == 0) {
         sqlite3_close(db);
-        return 0;
     }
-    QByteArray insert = "INSERT INTO bench_copy VALUES (?";
-    for (int c = 1; c < columns; ++c)
+    ~StoredRecords()
+    {
+        for (const auto& record : records_)
+            for (sqlite3_value* value : record)
+                sqlite3_value_free(value);
+    }
+    StoredRecords(const StoredRecords&) = delete;
+    StoredRecords& operator=(const StoredRecords&) = delete;
+
+    int columns() const { return columns_; }
+    const std::vector<std::vector<sqlite3_value*>>& records() const { return records_; }
+
+private:
+    int columns_ = 0;
+    std::vector<std::vector<sqlite3_value*>> records_;
+};
+
+struct RawInsert {
+    int records = 0;
+    double seconds = 0;
+};
+
+// SQLite inserting the records the save left in table `table` of `savedFile` (up to as many as
+// the sheet has rows) into the same table of `rawFile`, emptied first: the same schema, indexes and
+// checks, one transaction, one prepared statement.
+RawInsert rawInsert(const QString& savedFile, const QString& rawFile, const QString& table, int rows)
+{
+    const StoredRecords saved(savedFile, table);
+    const int records = std::min(rows, int(saved.records().size()));
+    if (records == 0 || saved.columns() == 0) {
+        std::fprintf(stderr, "table %s holds no records after the save\n", qPrintable(table));
+        return {};
+    }
+    sqlite3* db = bench::OpenRawDatabase(rawFile, false);
+    if (!db)
+        return {};
+    const QByteArray quoted = "\"" + table.toUtf8() + "\"";
+    QByteArray insert = "INSERT INTO " + quoted + " VALUES (?";
+    for (int c = 1; c < saved.columns(); ++c)
         insert += ", ?";
     insert += ")";
-
+    sqlite3_stmt* stmt = nullptr;
+    if (!bench::RawExec(db, ("DELETE FROM " + quoted).constData())
+        || sqlite3_prepare_v2(db, insert.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", insert.constData(), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return {};
+    }
     QElapsedTimer clock;
     clock.start();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db, insert.constData(), -1, &stmt, nullptr);
-    for (int r = 0; r < rows; ++r) {
-        const std::vector<QByteArray>& record = records[std::size_t(r) % records.size()];
-        for (int c = 0; c < columns; ++c) {
-            if (record[std::size_t(c)].isNull())
-                sqlite3_bind_null(stmt, c + 1);
-            else
-                sqlite3_bind_text(stmt, c + 1, record[std::size_t(c)].constData(), -1, SQLITE_STATIC);
-        }
-        sqlite3_step(stmt);
+    bool ok = bench::RawExec(db, "BEGIN");
+    for (int r = 0; ok && r < records; ++r) {
+        const std::vector<sqlite3_value*>& record = saved.records()[std::size_t(r)];
+        for (int c = 0; c < saved.columns(); ++c)
+            sqlite3_bind_value(stmt, c + 1, record[std::size_t(c)]);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        if (!ok)
+            std::fprintf(stderr, "%s: %s\n", insert.constData(), sqlite3_errmsg(db));
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    ok = bench::RawExec(db, ok ? "COMMIT" : "ROLLBACK") && ok;
     const double seconds = clock.nsecsElapsed() / 1e9;
-    sqlite3_exec(db, "DROP TABLE bench_copy", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    return seconds;
+    return ok ? RawInsert{records, seconds} : RawInsert{};
 }
 
-void saveSheet(benchmark::State& state, int mmc, QString rawFile)
+void saveSheet(benchmark::State& state, int mmc, QString savedFile, QString rawFile)
 {
     int rows = 0;
     double seconds = 0;
@@ -164,11 +189,13 @@ void saveSheet(benchmark::State& state, int mmc, QString rawFile)
         CloseAllSheets();
         bench::Settle();
     }
-    const double raw = rawInsertSeconds(rawFile, QString::number(mmc), rows);
+    // A list stores only its filled rows: the raw side inserts as many records as the save left.
+    const RawInsert raw = rawInsert(savedFile, rawFile, QString::number(mmc), rows);
     state.counters["rows"] = rows;
+    state.counters["records"] = raw.records;
     state.counters["rows_per_s"] = seconds > 0 ? rows / seconds : 0;
-    state.counters["raw_rows_per_s"] = raw > 0 ? rows / raw : 0;
-    state.counters["ratio"] = raw > 0 ? seconds / raw : 0;
+    state.counters["raw_records_per_s"] = raw.seconds > 0 ? raw.records / raw.seconds : 0;
+    state.counters["ratio"] = raw.seconds > 0 ? seconds / raw.seconds : 0;
 }
 
 } // namespace
@@ -181,13 +208,13 @@ int main(int argc, char** argv)
     bench::FullFileSession session;
     if (!session.ready())
         return 1;
-    // The raw inserts go into a copy, so the saves and the inserts each see the file as made.
+    // The raw inserts go into a copy of the file as made, the table emptied first.
     const QString rawFile = session.dataHome() + QStringLiteral("/raw.QVM");
     QFile::copy(session.filePath(), rawFile);
 
     for (const LargestSheet& sheet : largestSheetOfEachGroup()) {
         benchmark::RegisterBenchmark(QStringLiteral("save/%1").arg(sheet.mmc).toUtf8().constData(), saveSheet,
-                                     sheet.mmc, rawFile)
+                                     sheet.mmc, session.filePath(), rawFile)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)

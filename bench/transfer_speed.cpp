@@ -7,10 +7,7 @@
 //
 //     build/bin/bench_transfer_speed
 // The limit: the transfer's frames per second at 80 % or more of the echo's.
-#include "capacity/full_capacity.h"
-#include "core/code_tables.h"
 #include "core/globals.h"
-#include "core/lang.h"
 #include "core/settings.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -18,17 +15,17 @@
 #include "link/link_state.h"
 #include "link/online.h"
 #include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
 #include "shell/targets.h"
+#include "support/bench_session.h"
+#include "support/simulated_system.h"
 #include "transfer/select_item_form.h"
 #include "transfer/transfer_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -162,56 +159,25 @@ void report(const char* what, const Figure& figure, double echo)
 int main(int argc, char** argv)
 {
     qputenv("Q40_TIME_SCALE", "0.01");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("Q40_DATA_HOME", dataHome.path().toUtf8());
+    bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
-    dialogs::ScriptedDialogs answers;
-    dialogs::ScopedDialogs scope(answers);
-
-    gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
-    ResetLanguageCache();
-    InitCodeTables();
+    bench::BenchSession session;
     // The system holds the file at full capacity; the program uploads a copy of it and downloads
     // into a new file.
-    const QString system = dataHome.filePath(QStringLiteral("system.QVM"));
-    const QString upload = dataHome.filePath(QStringLiteral("upload.QVM"));
-    const QString download = dataHome.filePath(QStringLiteral("download.QVM"));
-    QString error;
-    if (!capacity::WriteFullCapacityFile(system, nullptr, &error)) {
-        std::fprintf(stderr, "no configuration file at full capacity: %s\n", qPrintable(error));
+    const QString system = session.filePath(QStringLiteral("system.QVM"));
+    const QString upload = session.filePath(QStringLiteral("upload.QVM"));
+    const QString download = session.filePath(QStringLiteral("download.QVM"));
+    if (!session.ready() || !bench::MakeFullFile(system))
         return 1;
-    }
     gDbConfig.reset();
     if (!QFile::copy(system, upload) || !QFile::copy(paths::templateDbPath(), download)) {
         std::fprintf(stderr, "no copies of the file\n");
         return 1;
     }
-    if (!CreateWorkDatabase(paths::workDbPath())) {
-        std::fprintf(stderr, "no working copy\n");
-        return 1;
-    }
 
     q40sim::Simulator sim;
-    q40sim::Simulator::Options options;
-    options.configPath = system;
-    options.referencePath = paths::sheetInfoDbPath();
-    q40sim::Identity id;
-    id.passcode = QStringLiteral("1234");
-    options.identity = id;
-    if (!sim.start(options, &error)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+    if (!bench::StartSimulatedSystem(sim, system) || !bench::ConnectToSimulatedSystem())
         return 1;
-    }
-    link::SetPortRedirect(link::kLinkPort, sim.linkPort());
-    link::SetPortRedirect(link::kReloginPort, sim.reloginPort());
-    gIpAddr = QStringLiteral("127.0.0.1");
-    if (!ConnectToSystem(link::kLinkPort)) {
-        std::fprintf(stderr, "no session\n");
-        return 1;
-    }
-    gOnLine = true;
     if (!FetchBaseItemsFromSystem()) {
         std::fprintf(stderr, "the base items did not come\n");
         return 1;
@@ -225,10 +191,6 @@ int main(int argc, char** argv)
     report("download", down, downEcho);
     report("upload", up, upEcho);
 
-    link::ShutdownLink();
-    link::ClearPortRedirects();
-    sim.stop();
-    gDbConfig.reset();
-    gDbSheetInfo.reset();
+    bench::StopSimulatedSystem(sim);
     return down.ok && up.ok ? 0 : 1;
 }

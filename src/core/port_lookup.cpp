@@ -8,7 +8,9 @@
 #include "platform/db/db_error.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace q40 {
 
@@ -39,6 +41,75 @@ std::unique_ptr<db::Recordset> portRanges(const QString& tail = QString(), const
     all.append(params);
     return ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ?") + tail, all);
 }
+
+// Table 724 as the station-number lookups need it, read in one pass and kept while the table stays
+// as it was: a sheet looks a number up for every station cell it fills or saves, and a query per
+// cell reads the whole table each time. Answers are those of the queries: the first record in
+// table order whose port_no equals the port, or whose station number equals the text as the
+// database compares texts (case-insensitively); Null equals nothing.
+class StationTable {
+public:
+    static const StationTable& current(db::Database& db)
+    {
+        static std::optional<StationTable> kept;
+        const db::TableVersion version = db.tableVersion(QStringLiteral("724"));
+        if (!kept || kept->version_ != version) {
+            kept.reset();
+            kept.emplace(db, version);
+        }
+        return *kept;
+    }
+
+    // The first record of the port; -1 when none.
+    int recordOfPort(int port) const { return rowOfPort_.value(port, -1); }
+    // The first record whose number in the tenant (0, 1 or kEitherTenant) equals `number`; -1 when none.
+    int recordOfNumber(const QString& number, int tenant) const
+    {
+        const QString key = number.toCaseFolded();
+        if (tenant != kEitherTenant)
+            return rowOfNumber_[size_t(tenant)].value(key, -1);
+        const int first = rowOfNumber_[0].value(key, -1);
+        const int second = rowOfNumber_[1].value(key, -1);
+        return first < 0 ? second : (second < 0 ? first : std::min(first, second));
+    }
+    const QVariant& number(int record, int tenant) const { return records_[size_t(record)].numbers[size_t(tenant)]; }
+    const QVariant& firstField(int record) const { return records_[size_t(record)].firstField; }
+
+    StationTable(db::Database& db, const db::TableVersion& version) : version_(version)
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM 724"));
+        const int portField = rs->fieldIndex(QStringLiteral("port_no"));
+        const int numberFields[2] = {rs->fieldIndex(stationColumn(0)), rs->fieldIndex(stationColumn(1))};
+        if (portField < 0 || numberFields[0] < 0 || numberFields[1] < 0)
+            throw db::DbError(db::DbErrorCode::NoSuchField, QStringLiteral("Table 724 lacks a port or station field"));
+        for (; !rs->eof(); rs->moveNext()) {
+            const int record = int(records_.size());
+            records_.push_back({rs->field(0), {rs->field(numberFields[0]), rs->field(numberFields[1])}});
+            // The field holds whole numbers; anything else never equals a port.
+            const QVariant port = rs->field(portField);
+            if (port.typeId() == QMetaType::Int || port.typeId() == QMetaType::LongLong) {
+                if (!rowOfPort_.contains(port.toLongLong()))
+                    rowOfPort_.insert(port.toLongLong(), record);
+            }
+            for (int t = 0; t <= 1; ++t) {
+                const QVariant& stored = records_.back().numbers[size_t(t)];
+                const QString key = stored.toString().toCaseFolded();
+                if (!stored.isNull() && !rowOfNumber_[size_t(t)].contains(key))
+                    rowOfNumber_[size_t(t)].insert(key, record);
+            }
+        }
+    }
+
+private:
+    struct Record {
+        QVariant firstField;
+        std::array<QVariant, 2> numbers;
+    };
+    db::TableVersion version_;
+    std::vector<Record> records_;
+    QHash<qlonglong, int> rowOfPort_;
+    std::array<QHash<QString, int>, 2> rowOfNumber_;
+};
 
 } // namespace
 
@@ -77,18 +148,19 @@ QString GetNumberOfPort(int portNo, int tenant)
             return LoadTitleString(kAllStationsText);
         if (tenant < 0 || tenant > kEitherTenant)
             return {};
-        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {portNo});
-        if (rs->eof())
+        const StationTable& stations = StationTable::current(db);
+        const int record = stations.recordOfPort(portNo);
+        if (record < 0)
             return {};
         if (tenant == kEitherTenant) {
             for (int t = 0; t <= 1; ++t) {
-                const QVariant number = rs->field(stationColumn(t));
+                const QVariant& number = stations.number(record, t);
                 if (!isBlank(number))
                     return vb::Trim(number.toString());
             }
             return {};
         }
-        const QVariant number = rs->field(stationColumn(tenant));
+        const QVariant& number = stations.number(record, tenant);
         return isBlank(number) ? QString() : vb::Trim(number.toString());
     } catch (const db::DbError&) {
         return {};
@@ -98,19 +170,13 @@ QString GetNumberOfPort(int portNo, int tenant)
 int GetPortOfNumber(const QString& number, int tenant)
 {
     try {
-        std::unique_ptr<db::Recordset> rs;
-        if (tenant == kEitherTenant)
-            rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = ? OR tenant2_no = ?"),
-                                        {number, number});
-        else if (tenant == 0 || tenant == 1)
-            rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE ") + stationColumn(tenant) +
-                                            QStringLiteral(" = ?"),
-                                        {number});
-        else
+        if (tenant < 0 || tenant > kEitherTenant)
             return -1;
-        if (rs->eof())
+        const StationTable& stations = StationTable::current(ConfigDatabase());
+        const int record = stations.recordOfNumber(number, tenant);
+        if (record < 0)
             return -1;
-        return static_cast<std::int16_t>(rs->field(0).toInt());
+        return static_cast<std::int16_t>(stations.firstField(record).toInt());
     } catch (const db::DbError&) {
         return -1;
     }

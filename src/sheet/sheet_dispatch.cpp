@@ -179,6 +179,19 @@ void reportFillFailed(SheetSurface& sheet, int mmc)
 // The actions of the save under way; null outside a save.
 std::vector<std::function<void()>>* gCommitActions = nullptr;
 
+// The grid's drawing off while it lives, then as it was.
+class RedrawPause {
+public:
+    explicit RedrawPause(GridModel& grid) : grid_(grid), was_(grid.redraw()) { grid_.setRedraw(false); }
+    ~RedrawPause() { grid_.setRedraw(was_); }
+    RedrawPause(const RedrawPause&) = delete;
+    RedrawPause& operator=(const RedrawPause&) = delete;
+
+private:
+    GridModel& grid_;
+    bool was_;
+};
+
 } // namespace
 
 void RunWhenSaveCommits(std::function<void()> action)
@@ -211,6 +224,9 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
         bool missing = !procs || !procs->fill;
         if (!missing) {
             try {
+                // Drawn once at the end: after each row change of the fill, the grid's view
+                // would size its scroll bars anew over every row.
+                const RedrawPause drawnOnce(sheet->grdForm());
                 filled = fillGroup(*procs, *sheet, mmc, tenant, group);
             } catch (const MmcNotInBuild&) {
                 missing = true;

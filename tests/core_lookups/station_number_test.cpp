@@ -1,6 +1,7 @@
 #include "lookup_fixture.h"
 #include "core/lang.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace q40::test {
@@ -65,6 +66,42 @@ TEST_F(StationNumbers, PortOfNumberComparesWholeTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetPortOfNumber(QString::fromLatin1(c.number), c.tenant), c.expected) << c.number << "/" << c.tenant;
+}
+
+// The lookups read the plan once and keep it while it stays as it was; every way it can change
+// is seen by the next lookup.
+TEST_F(StationNumbers, LookupsSeeEveryChangeOfThePlan)
+{
+    EXPECT_EQ(GetPortOfNumber(QStringLiteral("2010"), 0), 10);
+    EXPECT_EQ(GetPortOfNumber(QStringLiteral("X'Y"), 0), 14);  // texts compare as the database compares them
+    {
+        auto rs = config().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = 10"));
+        rs->edit();
+        rs->setField(QStringLiteral("tenant1_no"), QStringLiteral("2011"));
+        rs->update();
+    }
+    EXPECT_EQ(GetPortOfNumber(QStringLiteral("2010"), 0), -1);
+    EXPECT_EQ(GetPortOfNumber(QStringLiteral("2011"), 2), 10);
+    EXPECT_EQ(GetNumberOfPort(10, 0), QStringLiteral("2011"));
+
+    config().execute(QStringLiteral("UPDATE 724 SET tenant2_no = '4010' WHERE port_no = 10"));
+    EXPECT_EQ(GetNumberOfPort(10, 1), QStringLiteral("4010"));
+
+    config().beginTrans();
+    config().execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 10"));
+    EXPECT_EQ(GetNumberOfPort(10, 0), QString());
+    config().rollback();
+    EXPECT_EQ(GetNumberOfPort(10, 0), QStringLiteral("2011"));
+
+    db::Database::open(config().path())->execute(QStringLiteral("UPDATE 724 SET tenant1_no = '2012' WHERE port_no = 10"));
+    EXPECT_EQ(GetPortOfNumber(QStringLiteral("2012"), 0), 10);
+
+    // Another file opened as the configuration is read afresh.
+    const QString other = m_dir.filePath(QStringLiteral("other.QVM"));
+    ASSERT_TRUE(QFile::copy(config().path(), other));
+    db::Database::open(other)->execute(QStringLiteral("UPDATE 724 SET tenant1_no = '2013' WHERE port_no = 10"));
+    gDbConfig = db::Database::open(other);
+    EXPECT_EQ(GetNumberOfPort(10, 0), QStringLiteral("2013"));
 }
 
 TEST_F(StationNumbers, DatabaseErrorsGiveTheNeutralResult)

@@ -1,5 +1,6 @@
-// FindFirst of "field = whole number" answers through an index of the field: the same record as
-// a search of every row, through duplicates, Null, numeric texts and every kind of change.
+// FindFirst and FindNext of "field = whole number", alone or joined by And to other parts, answer
+// through an index of the field: the same record as a search of every row, through duplicates,
+// Null, numeric texts and every kind of change.
 #include "db_fixture.h"
 #include "platform/db/criteria.h"
 
@@ -71,6 +72,68 @@ TEST_F(IndexedFind, ATextFieldComparesNumericTextsAsNumbers)
     db->execute(QStringLiteral("UPDATE 724 SET tenant2_no = 'x' WHERE tenant1_no = 'A'"));
     EXPECT_EQ(find(QStringLiteral("tenant2_no"), 12), "B");
     EXPECT_EQ(find(QStringLiteral("tenant2_no"), 0), "-");
+}
+
+// The same criterion with an Or of itself is searched row by row: what the index must agree with.
+QStringList everyMatch(Recordset& rs, const Criteria& criteria)
+{
+    QStringList found;
+    for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria))
+        found << rs.field(2).toString();
+    return found;
+}
+
+TEST_F(IndexedFind, AndOfPartsAndFindNextAgreeWithTheRowByRowSearch)
+{
+    const auto portAndDevice = [](int port, int device) {
+        return Criteria::eq(QStringLiteral("port_no"), port) && Criteria::eq(QStringLiteral("device"), device);
+    };
+    const auto check = [&](const QString& when) {
+        for (int port : {10, 11, 12, 20, 30})
+            for (int device : {1, 2, 3, 4}) {
+                const Criteria indexed = portAndDevice(port, device);
+                EXPECT_EQ(everyMatch(*rs, indexed), everyMatch(*rs, indexed || indexed))
+                    << qPrintable(when) << " port " << port << " device " << device;
+            }
+        const Criteria byPort = Criteria::eq(QStringLiteral("port_no"), 10);
+        EXPECT_EQ(everyMatch(*rs, byPort), everyMatch(*rs, byPort || byPort)) << qPrintable(when);
+        const Criteria withText = byPort && Criteria::eq(QStringLiteral("tenant1_no"), QStringLiteral("c"));
+        EXPECT_EQ(everyMatch(*rs, withText), everyMatch(*rs, withText || withText)) << qPrintable(when);
+    };
+    check(QStringLiteral("as read"));
+    EXPECT_EQ(everyMatch(*rs, Criteria::eq(QStringLiteral("port_no"), 10)), QStringList({"A", "C"}));
+    EXPECT_EQ(everyMatch(*rs, portAndDevice(10, 2)), QStringList({"C"}));
+
+    // The record set's own writes keep the index in step, row after row.
+    rs->findFirst(portAndDevice(10, 1));
+    rs->edit();
+    rs->setField(1, 2);
+    rs->update();
+    check(QStringLiteral("after an edit of the other part"));
+    EXPECT_EQ(everyMatch(*rs, portAndDevice(10, 2)), QStringList({"A", "C"}));
+    rs->findFirst(Criteria::eq(QStringLiteral("port_no"), 12));
+    rs->edit();
+    rs->setField(0, 10);
+    rs->update();
+    check(QStringLiteral("after an edit of the key"));
+    EXPECT_EQ(everyMatch(*rs, Criteria::eq(QStringLiteral("port_no"), 10)), QStringList({"A", "C", "E"}));
+    rs->addNew();
+    rs->setField(0, 10);
+    rs->setField(1, 1);
+    rs->setField(2, QStringLiteral("F"));
+    rs->update();
+    rs->findFirst(Criteria::eq(QStringLiteral("port_no"), 11));
+    rs->deleteCurrent();
+    check(QStringLiteral("after an add and a delete"));
+    EXPECT_EQ(everyMatch(*rs, Criteria::eq(QStringLiteral("port_no"), 10)), QStringList({"A", "C", "E", "F"}));
+    EXPECT_EQ(everyMatch(*rs, Criteria::eq(QStringLiteral("port_no"), 11)), QStringList());
+    // A key set to Null leaves the index; a text makes the field one to search row by row.
+    rs->findFirst(Criteria::eq(QStringLiteral("port_no"), 10));
+    rs->edit();
+    rs->setField(0, QVariant());
+    rs->update();
+    check(QStringLiteral("after a key set to Null"));
+    EXPECT_EQ(everyMatch(*rs, Criteria::eq(QStringLiteral("port_no"), 10)), QStringList({"C", "E", "F"}));
 }
 
 } // namespace

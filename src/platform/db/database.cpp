@@ -311,6 +311,13 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVa
     return std::make_unique<detail::Dynaset>(connection_, statement, params);
 }
 
+TableVersion Database::tableVersion(const QString& table)
+{
+    connection_->requireOpen();
+    connection_->checkOtherConnections();
+    return {connection_->serial(), connection_->generation(table)};
+}
+
 void Database::createTable(const TableDef& table)
 {
     connection_->requireOpen();

@@ -22,6 +22,13 @@ struct TranslatedSql;
 //
 // Text columns compare and sort case-insensitively beyond ASCII; "table order" is
 // insertion order. Every error surfaces as DbError.
+// Equal versions of a table mean that its rows are as they were when the first was taken.
+struct TableVersion {
+    quint64 connection = 0;
+    quint64 generation = 0;
+    bool operator==(const TableVersion&) const = default;
+};
+
 class Database {
 public:
     ~Database();
@@ -49,6 +56,11 @@ public:
     // a record set over "SELECT * FROM <one table> ..." is updatable (AddNew/Edit/Delete write
     // through). Without ORDER BY the rows come in table (insertion) order.
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& params = {});
+
+    // Changes whenever the table may have changed: a write through this database that can touch
+    // it (a record set's, a statement's), a rollback, a commit by another connection. A cache
+    // over a table keys on it.
+    TableVersion tableVersion(const QString& table);
 
     // What SQLite's quick check finds wrong in the file (damaged pages, broken records); empty
     // for a sound file. It reads every page once.

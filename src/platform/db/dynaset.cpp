@@ -4,6 +4,7 @@
 #include "platform/db/sql_translator.h"
 #include "platform/db/sqlite_connection.h"
 #include <sqlite3.h>
+#include <algorithm>
 
 namespace q40::db::detail {
 
@@ -120,9 +121,10 @@ void Dynaset::markDeleted(int index) const
     Row& row = rows_[size_t(index)];
     if (!row.deleted) {
         row.deleted = true;
+        const std::vector<QVariant> before = std::move(row.values);
         row.values.clear();
         --liveRows_;
-        ++rowsVersion_;
+        rowChanged(index, before);
     }
 }
 
@@ -335,37 +337,98 @@ bool isWholeNumberType(const QVariant& value)
 
 } // namespace
 
-std::optional<int> Dynaset::indexedFirst(const Criteria& criteria) const
+const std::vector<int>* Dynaset::indexedRows(int column, qint64 value) const
 {
-    if (criteria.isEmpty())
-        return std::nullopt;
-    const Criteria::Node& node = criteria.root();
-    if (node.kind != Criteria::Node::Kind::Compare || node.op != Criteria::Op::Eq || !isWholeNumberType(node.value))
-        return std::nullopt;
-    const int column = fieldIndex(node.field);
     KeyIndex& index = keyIndexes_[column];
     if (index.rowsVersion != rowsVersion_) {
         index = KeyIndex{rowsVersion_, true, {}};
         for (int i = 0; i < int(rows_.size()); ++i) {
             if (!isLive(i))
                 continue;
-            const QVariant& value = rows_[size_t(i)].values[size_t(column)];
-            if (value.isNull())
+            const QVariant& stored = rows_[size_t(i)].values[size_t(column)];
+            if (stored.isNull())
                 continue;  // Null equals nothing
-            if (!isWholeNumberType(value)) {
+            if (!isWholeNumberType(stored)) {
                 index.usable = false;
-                index.firstRow.clear();
+                index.rows.clear();
                 break;
             }
-            const qint64 key = value.toLongLong();
-            if (!index.firstRow.contains(key))
-                index.firstRow.insert(key, i);
+            index.rows[stored.toLongLong()].push_back(i);
         }
     }
     if (!index.usable)
+        return nullptr;
+    static const std::vector<int> none;
+    const auto it = index.rows.constFind(value);
+    return it == index.rows.constEnd() ? &none : &*it;
+}
+
+std::optional<int> Dynaset::indexedSearch(const Criteria& criteria, const CriteriaMatcher& matcher, int from) const
+{
+    if (criteria.isEmpty())
         return std::nullopt;
-    const auto it = index.firstRow.constFind(node.value.toLongLong());
-    return it == index.firstRow.constEnd() ? -1 : *it;
+    // The "field = whole number" parts that every match must meet: the root, or the operands of
+    // Ands from the root down.
+    std::vector<const Criteria::Node*> pending{&criteria.root()};
+    const std::vector<int>* candidates = nullptr;
+    while (!pending.empty()) {
+        const Criteria::Node* node = pending.back();
+        pending.pop_back();
+        if (node->kind == Criteria::Node::Kind::And) {
+            pending.push_back(node->right.get());
+            pending.push_back(node->left.get());
+            continue;
+        }
+        if (node->kind != Criteria::Node::Kind::Compare || node->op != Criteria::Op::Eq
+            || !isWholeNumberType(node->value))
+            continue;
+        const int column = fieldIndex(node->field);
+        if (column < 0)
+            continue;
+        const std::vector<int>* rows = indexedRows(column, node->value.toLongLong());
+        if (rows && (!candidates || rows->size() < candidates->size()))
+            candidates = rows;
+    }
+    if (!candidates)
+        return std::nullopt;
+    // The candidates hold every row the criterion can match, in table order.
+    for (auto it = std::lower_bound(candidates->begin(), candidates->end(), from); it != candidates->end(); ++it) {
+        if (isLive(*it) && matcher.matches(rows_[size_t(*it)].values))
+            return *it;
+    }
+    return -1;
+}
+
+void Dynaset::rowChanged(int row, const std::vector<QVariant>& before) const
+{
+    const quint64 previous = rowsVersion_++;
+    if (keyIndexes_.isEmpty())
+        return;
+    for (auto it = keyIndexes_.begin(); it != keyIndexes_.end(); ++it) {
+        KeyIndex& index = it.value();
+        if (index.rowsVersion != previous || !index.usable)
+            continue;  // built afresh at its next use
+        const size_t column = size_t(it.key());
+        const QVariant old = before.empty() ? QVariant() : before[column];
+        const QVariant now = isLive(row) ? rows_[size_t(row)].values[column] : QVariant();
+        if (!now.isNull() && !isWholeNumberType(now))
+            continue;  // the rebuild finds it no longer usable
+        if (!old.isNull()) {
+            auto held = index.rows.find(old.toLongLong());
+            if (held != index.rows.end()) {
+                const auto at = std::lower_bound(held->begin(), held->end(), row);
+                if (at != held->end() && *at == row)
+                    held->erase(at);
+                if (held->empty())
+                    index.rows.erase(held);
+            }
+        }
+        if (!now.isNull()) {
+            std::vector<int>& holders = index.rows[now.toLongLong()];
+            holders.insert(std::lower_bound(holders.begin(), holders.end(), row), row);
+        }
+        index.rowsVersion = rowsVersion_;
+    }
 }
 
 void Dynaset::search(int from, int step, const Criteria& criteria)
@@ -373,8 +436,8 @@ void Dynaset::search(int from, int step, const Criteria& criteria)
     const CriteriaMatcher matcher(criteria, [this](const QString& name) { return fieldIndex(name); });
     pending_ = Pending::None;
     refreshIfStale();
-    if (from == 0 && step == 1) {
-        if (const std::optional<int> row = indexedFirst(criteria)) {
+    if (step == 1 && from >= 0) {
+        if (const std::optional<int> row = indexedSearch(criteria, matcher, from)) {
             noMatch_ = *row < 0;
             if (!noMatch_)
                 current_ = *row;
@@ -471,8 +534,8 @@ void Dynaset::writeAdded()
     row.values = readStoredRow(rowid).value_or(buffer_);
     rows_.push_back(std::move(row));
     ++liveRows_;
-    ++rowsVersion_;
     current_ = int(rows_.size()) - 1;
+    rowChanged(current_, {});
 }
 
 void Dynaset::writeEdited()
@@ -503,8 +566,9 @@ void Dynaset::writeEdited()
         noCurrentRecord(QStringLiteral("the record was deleted"));
     }
     const auto stored = readStoredRow(row.rowid);
-    rows_[size_t(current_)].values = stored.value_or(buffer_);
-    ++rowsVersion_;
+    std::vector<QVariant> before = stored.value_or(buffer_);
+    rows_[size_t(current_)].values.swap(before);
+    rowChanged(current_, before);
 }
 
 void Dynaset::cancelUpdate()

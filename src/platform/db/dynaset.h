@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace q40::db {
+class CriteriaMatcher;
 struct TranslatedSql;
 }
 
@@ -83,12 +84,19 @@ private:
     void writeEdited();
     // Tests the live rows from `from` on, one `step` (+1 or -1) at a time.
     void search(int from, int step, const Criteria& criteria);
-    // FindFirst of "field = whole number" through an index of the field's values, built on the
-    // first such search and again after the rows changed: a sheet finds the record of each of its
-    // rows this way, and a search of every row per row grows with the square of the table. Null
-    // when the criterion has another form, or the field holds a value other than a whole number or
+    // A forward search (FindFirst, FindNext) whose criterion is "field = whole number", alone or
+    // joined by And to others, through an index of that field's values: a sheet finds the record
+    // of each of its rows this way, and a search of every row per row grows with the square of
+    // the table. The index is built on the first such search and kept in step with the record
+    // set's own adds, edits and deletes; a write beside the record set builds it afresh. Null when
+    // the criterion has no such part, or the field holds a value other than a whole number or
     // Null (then only the plain search answers exactly as the criterion compares).
-    std::optional<int> indexedFirst(const Criteria& criteria) const;
+    std::optional<int> indexedSearch(const Criteria& criteria, const CriteriaMatcher& matcher, int from) const;
+    // The index of a column, built afresh when the rows changed since; null when not usable.
+    const std::vector<int>* indexedRows(int column, qint64 value) const;
+    // Keeps the indexes that were current before row `row` changed in step with it; `before`
+    // holds the row's values before the change, empty for a row just added.
+    void rowChanged(int row, const std::vector<QVariant>& before) const;
 
     std::shared_ptr<Connection> connection_;
     QString table_;                  // empty: read-only
@@ -101,7 +109,7 @@ private:
     struct KeyIndex {
         quint64 rowsVersion = 0;
         bool usable = false;
-        QHash<qint64, int> firstRow;   // value -> first live row that holds it
+        QHash<qint64, std::vector<int>> rows;   // value -> the live rows that hold it, ascending
     };
     mutable QHash<int, KeyIndex> keyIndexes_;  // by column
     int current_ = -1;               // -1: BOF; rows_.size(): EOF

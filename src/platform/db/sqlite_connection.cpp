@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <atomic>
 #include <limits>
 #include <sqlite3.h>
 
@@ -230,7 +231,11 @@ qint64 Statement::columnInt64(int column) const { return sqlite3_column_int64(st
 
 void Connection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-Connection::Connection(sqlite3* db) : db_(db) {}
+Connection::Connection(sqlite3* db) : db_(db)
+{
+    static std::atomic<quint64> connections{0};
+    serial_ = ++connections;
+}
 
 Connection::~Connection() { close(); }
 
@@ -283,6 +288,23 @@ void Connection::checkOtherConnections()
     if (dataVersion_ >= 0 && now != dataVersion_)
         noteAllChanged();
     dataVersion_ = now;
+}
+
+const std::vector<ColumnInfo>* Connection::cachedColumns(const QString& table)
+{
+    StatementLease version = cached(QStringLiteral("PRAGMA schema_version"));
+    const qint64 now = version->step() ? version->columnInt64(0) : -1;
+    if (now != columnsSchemaVersion_) {
+        columns_.clear();
+        columnsSchemaVersion_ = now;
+    }
+    const auto it = columns_.constFind(table);
+    return it == columns_.constEnd() ? nullptr : &*it;
+}
+
+void Connection::cacheColumns(const QString& table, const std::vector<ColumnInfo>& columns)
+{
+    columns_.insert(table, columns);
 }
 
 } // namespace q40::db::detail

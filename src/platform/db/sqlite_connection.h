@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/db_error.h"
+#include "platform/db/table_schema.h"
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -85,8 +86,20 @@ public:
     // run through Execute, a rollback and a change by another connection touch every table.
     quint64 generation(const QString& table) const;
     void noteTableChanged(const QString& table);
-    void noteAllChanged() { ++globalGeneration_; }
+    void noteAllChanged()
+    {
+        ++globalGeneration_;
+        columns_.clear();  // a statement or a rollback may have changed the schema too
+    }
     void checkOtherConnections();
+    // Unique among the connections of this process, so what was read through one connection is
+    // never taken for what another reads.
+    quint64 serial() const { return serial_; }
+
+    // The fields of the main schema's tables as read, kept while the schema stays the same: a
+    // record set opened once per row of a sheet would otherwise read them each time.
+    const std::vector<ColumnInfo>* cachedColumns(const QString& table);
+    void cacheColumns(const QString& table, const std::vector<ColumnInfo>& columns);
 
     int transactionDepth = 0;
 
@@ -97,6 +110,9 @@ private:
     QHash<QString, quint64> tableGenerations_;
     quint64 globalGeneration_ = 0;
     qint64 dataVersion_ = -1;
+    quint64 serial_ = 0;
+    qint64 columnsSchemaVersion_ = -1;
+    QHash<QString, std::vector<ColumnInfo>> columns_;
 };
 
 } // namespace q40::db::detail

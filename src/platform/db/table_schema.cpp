@@ -83,6 +83,12 @@ QString checksFor(const FieldDef& field)
 
 std::vector<ColumnInfo> readColumns(Connection& connection, const QString& table, const QString& schema)
 {
+    // Only the main schema's version is known here; an attached file's fields are read each time.
+    const bool main = schema == QLatin1String("main");
+    if (main) {
+        if (const std::vector<ColumnInfo>* known = connection.cachedColumns(table))
+            return *known;
+    }
     StatementLease info = connection.cached(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(?, ?)"));
     info->bind(1, table);
     info->bind(2, schema);
@@ -102,6 +108,8 @@ std::vector<ColumnInfo> readColumns(Connection& connection, const QString& table
     }
     if (columns.empty())
         throw DbError(DbErrorCode::NoSuchTable, QStringLiteral("No table '%1'").arg(table));
+    if (main)
+        connection.cacheColumns(table, columns);
     return columns;
 }
 
