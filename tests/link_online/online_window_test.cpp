@@ -261,14 +261,7 @@ protected:
 
     bool eventually(const std::function<bool()>& done, int ms = 5000) const
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > ms)
-                return false;
-            QTest::qWait(5);
-        }
-        return true;
+        return QTest::qWaitFor(done, ms);
     }
 
     // The position in the simulator's log of the first session end from the program and of

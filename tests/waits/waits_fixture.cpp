@@ -209,14 +209,7 @@ void WaitsWindow::settle(int ms)
 
 bool WaitsWindow::eventually(const std::function<bool()>& done, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(done, ms);
 }
 
 QStringList WaitsWindow::messagePrompts() const

@@ -219,14 +219,7 @@ std::vector<int> OnLineSheetTest::uploads() const
 
 bool OnLineSheetTest::eventually(const std::function<bool()>& done, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(done, ms);
 }
 
 } // namespace q40::test
