@@ -71,8 +71,10 @@ protected:
             QJsonArray{QJsonObject{{"formula", "1+2"}}, true, false, QJsonObject{{"error", "#DIV/0!"}}},
             QJsonArray{QJsonObject{{"date", "2026-12-16"}}, QJsonValue(), 0.1, QStringLiteral("0055")},
         };
+        // One row of one cell: appended, since clang reads a braced list of one array as its copy.
+        const QJsonArray secondRows = QJsonArray() << QJsonArray{7};
         const QJsonArray sheets{QJsonObject{{"name", "Stations"}, {"rows", rows}},
-                                QJsonObject{{"name", "Second"}, {"rows", QJsonArray{QJsonArray{7}}}}};
+                                QJsonObject{{"name", "Second"}, {"rows", secondRows}}};
         QString error;
         ASSERT_TRUE(test::WriteWorkbook(path_, sheets, &error)) << error.toStdString();
     }
