@@ -2,9 +2,11 @@
 // written by another program.
 #include "import/workbook_fixture.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace q40::spreadsheet {
@@ -116,6 +118,59 @@ TEST_F(FreexlWorkbook, AMissingFileOrOneThatIsNoWorkbookCannotBeOpened)
             spreadsheetReader().open(path);
             ADD_FAILURE() << "opened " << path.toStdString();
         } catch (const SpreadsheetError& e) {
+            EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
+        }
+    }
+}
+
+// Sets the name length of an entry of the first directory sector of a written workbook.
+void SetDirectoryNameLength(const QString& path, int entry, quint16 length)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(512);
+    ASSERT_EQ(header.size(), 512);
+    const quint32 sectorSize = 1u << qFromLittleEndian<quint16>(header.constData() + 30);
+    const quint32 directory = (qFromLittleEndian<quint32>(header.constData() + 48) + 1) * sectorSize;
+    ASSERT_TRUE(file.seek(directory + entry * 128 + 64));
+    const uchar bytes[2] = {uchar(length & 0xFF), uchar(length >> 8)};
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(bytes), 2), 2);
+}
+
+// A name length past the 64-byte name field of an entry read on the way to the workbook stream
+// made freexl read past its sector buffer; such a file is refused before freexl sees it. The
+// entries past the workbook stream's are never read. The written workbook's directory holds the
+// root, the workbook stream and two unused entries.
+TEST_F(FreexlWorkbook, ADirectoryEntryWhoseNameOverrunsItsFieldIsRefused)
+{
+    const struct {
+        int entry;
+        quint16 length;
+        bool opens;
+    } cases[] = {
+        {0, 0xFFFE, false},   // the root's, far past the sector
+        {0, 66, false},
+        {1, 4000, false},     // the workbook stream's
+        {1, 64, true},
+        {2, 0xFFFE, true},    // an unused entry after the workbook stream's
+    };
+    const QByteArray written = [&] {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << ", length " << c.length);
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(written);
+        file.close();
+        SetDirectoryNameLength(path_, c.entry, c.length);
+        try {
+            const auto book = spreadsheetReader().open(path_);
+            EXPECT_TRUE(c.opens);
+            EXPECT_EQ(book->sheetNames().size(), 2);
+        } catch (const SpreadsheetError& e) {
+            EXPECT_FALSE(c.opens) << e.what();
             EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
         }
     }

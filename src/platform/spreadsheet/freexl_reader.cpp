@@ -1,4 +1,5 @@
 // The workbook reader over freexl: binary .xls workbooks (BIFF5 and BIFF8).
+#include "platform/spreadsheet/compound_file_check.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
 #include <QFile>
 #include <freexl.h>
@@ -11,6 +12,10 @@ class FreexlWorkbook final : public Workbook {
 public:
     explicit FreexlWorkbook(const QString& path)
     {
+        if (!DirectoryNamesFitTheirField(path))
+            throw SpreadsheetError(SpreadsheetError::CannotOpen,
+                                   QStringLiteral("%1 is no workbook that can be read (its directory is damaged)")
+                                       .arg(path));
         const QByteArray name = QFile::encodeName(path);
         const int rc = freexl_open(name.constData(), &handle_);
         if (rc != FREEXL_OK) {
