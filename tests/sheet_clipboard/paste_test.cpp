@@ -115,7 +115,7 @@ TEST_F(ClipboardTest, PasteIntoANonEditableCellIsRefused)
     PasteCells(window, window.grdForm());
     EXPECT_EQ(column(window.grdForm(), 1, 1, 4), (QStringList{"x", "x", "3.1", "4.1"}));
     ASSERT_EQ(dialogs.prompts(dialogs::PromptKind::MessageBox).size(), 1);
-    const dialogs::Prompt& shown = dialogs.prompts(dialogs::PromptKind::MessageBox).first();
+    const dialogs::Prompt shown = dialogs.prompts(dialogs::PromptKind::MessageBox).first();
     EXPECT_EQ(shown.prompt, lang(2036));
     EXPECT_EQ(shown.title, lang(2024));
     EXPECT_EQ(shown.icon, dialogs::MsgIcon::Critical);
