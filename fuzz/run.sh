@@ -36,7 +36,7 @@ fi
 cmake --build build-asan --parallel "$(nproc)" --target fuzz_seeds "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp"
 # Qt keeps its caches to the end of the process; libFuzzer's own check of each input for memory
 # it did not give back stays on.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

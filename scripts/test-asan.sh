@@ -22,7 +22,8 @@ if [ ! -f build-asan/build.ninja ]; then
 fi
 # Qt and fontconfig keep caches to the end of the process: leaks are not what these tests look for.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# scripts/ubsan.supp names what the library headers do, not our code.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen Q40_TIME_SCALE=0.01
 if [ $all = 1 ]; then
   cmake --build build-asan --parallel "$(nproc)"
