@@ -6,7 +6,9 @@
 // stays above what a busy machine takes to answer.
 //
 //     build/bin/bench_transfer_speed
-// The limit: the transfer's frames per second at 80 % or more of the echo's.
+// The limit: the transfer's frames per second at 80 % or more of the echo's. Beside it, the same
+// echo through Qt's sockets and the program's own wait on both sides, the most a link built on
+// them can do when every frame waits for its answer.
 #include "core/globals.h"
 #include "core/settings.h"
 #include "link/frame.h"
@@ -15,7 +17,9 @@
 #include "link/link_state.h"
 #include "link/online.h"
 #include "platform/db/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
+#include "platform/timing.h"
 #include "q40sim/simulator.h"
 #include "shell/targets.h"
 #include "support/bench_session.h"
@@ -26,6 +30,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -110,6 +118,57 @@ double echoFramesPerSecond(int frames)
     return rate;
 }
 
+// The same echo through Qt's sockets and event loops on both sides: the peer on a thread of its
+// own, each answer awaited by the program's own wait. What the program's machinery allows a link
+// that waits for an answer to every frame, as an upload does.
+double eventLoopEchoFramesPerSecond(int frames)
+{
+    QThread peerThread;
+    QObject context;
+    context.moveToThread(&peerThread);
+    peerThread.start();
+    QTcpServer* server = nullptr;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(&context, [&] {
+        server = new QTcpServer;
+        if (server->listen(QHostAddress::LocalHost, 0))
+            port = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, server, [s = server] {
+            QTcpSocket* peer = s->nextPendingConnection();
+            peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] {
+                while (peer->bytesAvailable() >= kEchoFrame)
+                    peer->write(peer->read(kEchoFrame));
+                peer->flush();
+            });
+        });
+    }, Qt::BlockingQueuedConnection);
+
+    double rate = 0;
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    if (port != 0 && client.waitForConnected(5000)) {
+        client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        const QByteArray frame(kEchoFrame, '\0');
+        QElapsedTimer clock;
+        clock.start();
+        int done = 0;
+        for (; done < frames; ++done) {
+            client.write(frame);
+            client.flush();
+            if (!timing::waitUntil([&client] { return client.bytesAvailable() >= kEchoFrame; }, 5000))
+                break;
+            client.read(kEchoFrame);
+        }
+        rate = done / (clock.nsecsElapsed() / 1e9);
+    }
+    client.abort();
+    QMetaObject::invokeMethod(&context, [&] { delete server; }, Qt::BlockingQueuedConnection);
+    peerThread.quit();
+    peerThread.wait();
+    return rate;
+}
+
 // Runs the transfer of `mode` (1 upload, 2 download) with every offered item chosen.
 void runWholeTransfer(int mode)
 {
@@ -147,11 +206,20 @@ Figure measure(q40sim::Simulator& sim, int mode, const QString& file)
     return figure;
 }
 
-void report(const char* what, const Figure& figure, double echo)
+// What the program said to the user during a transfer that ended off-line.
+void printMessages(const dialogs::ScriptedDialogs& answers)
+{
+    for (const dialogs::Prompt& p : answers.prompts(dialogs::PromptKind::MessageBox))
+        std::fprintf(stderr, "  message: %s\n", qPrintable(QString(p.title + QStringLiteral(": ") + p.prompt).simplified()));
+}
+
+void report(const char* what, const Figure& figure, double echo, double loopEcho)
 {
     const double rate = figure.frames / figure.seconds;
-    std::printf("%-9s %s %6d frames in %8.1f ms: %8.0f frames/s   echo %8.0f frames/s   ratio %.2f (limit 0.80)\n",
-                what, figure.ok ? "  " : "(failed)", figure.frames, figure.seconds * 1e3, rate, echo, rate / echo);
+    std::printf("%-9s %s %6d frames in %8.1f ms: %8.0f frames/s   echo %8.0f frames/s   ratio %.2f (limit 0.80)"
+                "   event-loop echo %8.0f frames/s, ratio %.2f\n",
+                what, figure.ok ? "  " : "(failed)", figure.frames, figure.seconds * 1e3, rate, echo, rate / echo,
+                loopEcho, rate / loopEcho);
 }
 
 } // namespace
@@ -183,13 +251,21 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    session.answers().clear();
     const Figure down = measure(sim, 2, download);
+    if (!down.ok)
+        printMessages(session.answers());
+    session.answers().clear();
     const double downEcho = echoFramesPerSecond(down.frames);
+    const double downLoopEcho = eventLoopEchoFramesPerSecond(down.frames);
     const Figure up = measure(sim, 1, upload);
+    if (!up.ok)
+        printMessages(session.answers());
     const double upEcho = echoFramesPerSecond(up.frames);
+    const double upLoopEcho = eventLoopEchoFramesPerSecond(up.frames);
     std::printf("whole configuration at full capacity, time scale 0.01\n");
-    report("download", down, downEcho);
-    report("upload", up, upEcho);
+    report("download", down, downEcho, downLoopEcho);
+    report("upload", up, upEcho, upLoopEcho);
 
     bench::StopSimulatedSystem(sim);
     return down.ok && up.ok ? 0 : 1;

@@ -93,15 +93,18 @@ QString LoadTitleString(int textId)
 }
 
 namespace {
-// The title of the TREE_TEXT rows that match the criteria, for the configuration in hand: each
-// applicable row overwrites it, so the last one in table order wins; its own language's text
-// unless that is Null or blank, else the English one. A row without an English title ends the
-// search, as an error would. Database errors reach the caller, with the title found so far.
-void FindTreeTitle(const db::Criteria& criteria, QString& title)
+// The title of the TREE_TEXT rows whose `field` (a fixed field name) holds `value`, for the
+// configuration in hand: each applicable row overwrites it, so the last one in table order wins;
+// its own language's text unless that is Null or blank, else the English one. A row without an
+// English title ends the search, as an error would. Only the matching rows are read (the
+// transfer list asks for every item's title). Database errors reach the caller, with the title
+// found so far.
+void FindTreeTitle(const char* field, int value, QString& title)
 {
     const int language = gLangIndex < kLanguageCount ? gLangIndex : kLanguageEnglish;
-    auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
-    for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria)) {
+    auto rs = gDbSheetInfo->openRecordset(
+        QStringLiteral("SELECT * FROM TREE_TEXT WHERE %1 = ?").arg(QLatin1String(field)), {value});
+    for (; !rs->eof(); rs->moveNext()) {
         if (!IsRowApplicable(*rs))
             continue;
         const QVariant own = rs->field(kTreeTitlePosition + language);
@@ -119,7 +122,7 @@ QString GetTreeText(int msgId)
     if (!gDbSheetInfo)
         return title;
     try {
-        FindTreeTitle(db::Criteria::eq(QStringLiteral("msg_id"), msgId), title);
+        FindTreeTitle("msg_id", msgId, title);
     } catch (const db::DbError&) {
         // The title found so far stands.
     }
@@ -130,7 +133,7 @@ QString GetMmcTitle(int mmc)
 {
     QString title;
     if (gDbSheetInfo)
-        FindTreeTitle(db::Criteria::eq(QStringLiteral("mmc_no"), mmc), title);
+        FindTreeTitle("mmc_no", mmc, title);
     return title;
 }
 

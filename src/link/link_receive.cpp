@@ -120,8 +120,12 @@ void cutOff()
 
 void OnDataArrival(qsizetype)
 {
-    DisableReplyTimer();
-    QThread::msleep(static_cast<unsigned long>(timing::scaledMs(kArrivalPauseMs)));
+    // The pause lets the rest of a reply arrive; with none to make, no sleep is asked for (a sleep
+    // of 0 still gives the processor away).
+    if (const int pauseMs = timing::scaledMs(kArrivalPauseMs); pauseMs > 0) {
+        DisableReplyTimer();
+        QThread::msleep(static_cast<unsigned long>(pauseMs));
+    }
     EnableReplyTimer();
 
     const QByteArray data = Socket().takeData();

@@ -214,6 +214,10 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
     if (!sheet)
         return;
     const CardLookupScope cards;   // the port and card tables read once for the sheet
+    // The reference tables and the configuration are read under one lock each for the whole
+    // sheet, not one lock per cell.
+    const db::ReadSnapshot reference(gDbSheetInfo.get());
+    const db::ReadSnapshot configuration(gDbConfig.get());
     const quint64 damageBefore = db::DamageCount();
     const auto damaged = [damageBefore] { return db::DamageCount() != damageBefore; };
     sheet->setReadFailed(false);

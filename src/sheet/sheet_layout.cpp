@@ -182,6 +182,10 @@ void Draw_SheetOfMmc(int mmc, int tenant, int group)
 {
     // The port and card tables are read once for the whole sheet, not once a row.
     const CardLookupScope cards;
+    // The reference tables and the configuration are read under one lock each for the whole
+    // sheet, not one lock per cell.
+    const db::ReadSnapshot reference(gDbSheetInfo.get());
+    const db::ReadSnapshot configuration(gDbConfig.get());
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;

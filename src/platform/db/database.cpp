@@ -189,6 +189,35 @@ bool Database::isOpen() const { return connection_ && connection_->isOpen(); }
 
 sqlite3* Database::handle() const { return connection_->handle(); }
 
+ReadSnapshot::ReadSnapshot(Database* db)
+{
+    if (!db || !db->isOpen())
+        return;
+    connection_ = db->connection_;
+    if (connection_->snapshotScopes++ > 0)
+        return;
+    try {
+        connection_->beginSnapshot();
+    } catch (const DbError&) {
+        // Without the snapshot every read takes the lock itself, as outside a scope.
+        try {
+            connection_->endSnapshot();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+ReadSnapshot::~ReadSnapshot()
+{
+    if (!connection_ || --connection_->snapshotScopes > 0)
+        return;
+    try {
+        connection_->endSnapshot();
+    } catch (const DbError&) {
+        // A read transaction has nothing to lose; the next statement begins afresh.
+    }
+}
+
 int Database::transactionDepth() const { return connection_->transactionDepth; }
 
 QString Database::translateSql(const QString& jetSql)
@@ -206,6 +235,8 @@ QString Database::translateSql(const QString& jetSql)
 int Database::execute(const QString& sql, const QVariantList& params)
 {
     sqlite3* db = connection_->requireOpen();
+    // A statement may attach another file, which no open transaction allows.
+    connection_->endSnapshot();
     const TranslatedSql statement = translateJetSql(sql);
     switch (statement.kind) {
     case TranslatedSql::Kind::CreateTable:
@@ -372,6 +403,7 @@ TableDef Database::tableDef(const QString& name) const
 void Database::beginTrans()
 {
     Connection& c = *connection_;
+    c.endSnapshot();
     c.exec(c.transactionDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(c.transactionDepth));
     ++c.transactionDepth;
 }

@@ -86,11 +86,29 @@ public:
     sqlite3* handle() const;  // for the layer's own classes only
 
 private:
+    friend class ReadSnapshot;
     Database(std::shared_ptr<detail::Connection> connection, const QString& path);
     int makeTable(const TranslatedSql& statement, const QVariantList& params);
 
     std::shared_ptr<detail::Connection> connection_;
     QString path_;
+};
+
+// While one lives, the database's connection keeps one read transaction open, so the many small
+// reads of a sheet (a value list or a record searched per cell) do not each take and give back the
+// file's lock, and no other connection can commit in between: what they read is one state of the
+// file, and record sets still see any commit made before the scope began. The first statement that
+// writes, or a beginTrans, ends it first, so writes commit as they would outside a scope. Scopes
+// nest; use them on the thread that uses the database.
+class ReadSnapshot {
+public:
+    explicit ReadSnapshot(Database* db);
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    std::shared_ptr<detail::Connection> connection_;
 };
 
 // Rolls back unless committed: a save converts every cell first, then writes inside one of these.

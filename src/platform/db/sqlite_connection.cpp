@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
 #include <atomic>
 #include <limits>
+#include <vector>
 #include <sqlite3.h>
 
 namespace q40::db::detail {
@@ -168,8 +170,29 @@ void Statement::bindAll(const QVariantList& values, int firstPosition)
 
 void Statement::bind(int position, const QVariant& value) { bindValue(stmt_.get(), position, value); }
 
+namespace {
+// The connections of this thread whose read snapshot is open.
+std::vector<Connection*>& openSnapshots()
+{
+    thread_local std::vector<Connection*> connections;
+    return connections;
+}
+
+void endSnapshotBeforeWrite(sqlite3* db)
+{
+    for (Connection* c : openSnapshots()) {
+        if (c->handle() == db) {
+            c->endSnapshot();
+            return;
+        }
+    }
+}
+} // namespace
+
 bool Statement::step()
 {
+    if (!openSnapshots().empty() && !sqlite3_stmt_busy(stmt_.get()) && !sqlite3_stmt_readonly(stmt_.get()))
+        endSnapshotBeforeWrite(db_);
     const int rc = sqlite3_step(stmt_.get());
     if (rc == SQLITE_ROW)
         return true;
@@ -251,6 +274,33 @@ void Connection::close()
     cache_.clear();  // statements first: they belong to the handle
     db_.reset();
     transactionDepth = 0;
+    if (snapshotOpen) {
+        snapshotOpen = false;
+        auto& open = openSnapshots();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    }
+}
+
+void Connection::beginSnapshot()
+{
+    if (!isOpen() || transactionDepth > 0 || !sqlite3_get_autocommit(handle()))
+        return;
+    exec(QStringLiteral("BEGIN"));
+    snapshotOpen = true;
+    openSnapshots().push_back(this);
+    // The first read takes the lock the transaction keeps, and notes any commit made before.
+    checkOtherConnections();
+}
+
+void Connection::endSnapshot()
+{
+    if (!snapshotOpen)
+        return;
+    snapshotOpen = false;
+    auto& open = openSnapshots();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    if (isOpen() && !sqlite3_get_autocommit(handle()))
+        exec(QStringLiteral("COMMIT"));
 }
 
 // Only the layer's own statements are cached (a handful per table), so the cache needs no limit.

@@ -102,6 +102,13 @@ public:
     void cacheColumns(const QString& table, const std::vector<ColumnInfo>& columns);
 
     int transactionDepth = 0;
+    // Read snapshots (ReadSnapshot): how many scopes live, and whether the read transaction they
+    // began is still open. The first statement that writes ends it, so a write is committed as it
+    // would be outside a scope.
+    int snapshotScopes = 0;
+    bool snapshotOpen = false;
+    void beginSnapshot();
+    void endSnapshot();
 
 private:
     struct Closer { void operator()(sqlite3* db) const; };
