@@ -1,7 +1,9 @@
 // The workbook reader: cell references, number texts, and what freexl gives for a real .xls
 // written by another program.
+#include "common/test_paths.h"
 #include "import/workbook_fixture.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
+#include "platform/spreadsheet/workbook_dump.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -173,6 +175,60 @@ TEST_F(FreexlWorkbook, ADirectoryEntryWhoseNameOverrunsItsFieldIsRefused)
             EXPECT_FALSE(c.opens) << e.what();
             EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
         }
+    }
+}
+
+// freexl ends the process that reads this file: its second sheet's used area goes past what the
+// format holds, and freexl then frees memory it never allocated. The workbook reader program
+// ends instead, and the workbook is one that cannot be read.
+TEST(WorkbookReaderProgram, AWorkbookThatEndsTheReaderCannotBeOpened)
+{
+    const QString path = test::sourceDir() + QStringLiteral("/tests/fuzz_cases/inputs/spreadsheet/used_area_past_the_format");
+    ASSERT_TRUE(QFile::exists(path));
+    try {
+        spreadsheetReader().open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const SpreadsheetError& e) {
+        EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
+    }
+}
+
+// What the reader program writes is read back whole or not at all.
+TEST(WorkbookReaderProgram, AnAnswerCutShortIsRefused)
+{
+    WorkbookDump dump;
+    dump.names = QStringList{QStringLiteral("Stations"), QStringLiteral("Locked")};
+    SheetDump stations;
+    stations.selectable = true;
+    stations.rows = 3;
+    stations.cols = 2;
+    stations.cells.insert(CellKey(1, 1), {true, QStringLiteral("201")});
+    stations.cells.insert(CellKey(3, 2), {false, QStringLiteral("cell 3,2 has no text form")});
+    dump.sheets = {stations, SheetDump()};
+    const QByteArray whole = WriteDump(dump);
+
+    const auto book = WorkbookOfDump(ReadDump(whole));
+    EXPECT_EQ(book->sheetNames(), dump.names);
+    EXPECT_EQ(book->cellText(0, 1, 1), QStringLiteral("201"));
+    EXPECT_EQ(book->cellText(0, 2, 2), QString());
+    EXPECT_EQ(book->cellText(0, 4, 1), QString());   // past the used area
+    EXPECT_THROW(book->cellText(0, 3, 2), SpreadsheetError);
+    EXPECT_THROW(book->cellText(1, 1, 1), SpreadsheetError);   // a sheet that could not be selected
+
+    for (const qsizetype cut : {qsizetype(0), qsizetype(3), whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        try {
+            ReadDump(whole.left(cut));
+            ADD_FAILURE() << "read";
+        } catch (const SpreadsheetError& e) {
+            EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
+        }
+    }
+    try {
+        ReadDump(whole + QByteArray(1, '\0'));
+        ADD_FAILURE() << "read with a byte more";
+    } catch (const SpreadsheetError& e) {
+        EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
     }
 }
 

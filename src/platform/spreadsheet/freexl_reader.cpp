@@ -1,8 +1,11 @@
-// The workbook reader over freexl: binary .xls workbooks (BIFF5 and BIFF8).
+// The workbook reader over freexl: binary .xls workbooks (BIFF5 and BIFF8). Only the workbook
+// reader program runs it (workbook_process.cpp says why).
+#include "platform/spreadsheet/freexl_reader.h"
 #include "platform/spreadsheet/compound_file_check.h"
-#include "platform/spreadsheet/spreadsheet_reader.h"
 #include <QFile>
+#include <algorithm>
 #include <freexl.h>
+#include <tuple>
 
 namespace q40::spreadsheet {
 
@@ -36,6 +39,13 @@ public:
     ~FreexlWorkbook() override { close(); }
 
     QStringList sheetNames() const override { return names_; }
+
+    // The rows and columns of the sheet's used area.
+    std::pair<unsigned int, int> usedArea(int sheet) const
+    {
+        select(sheet);
+        return {rows_, cols_};
+    }
 
     QString cellText(int sheet, int row, int col) const override
     {
@@ -97,22 +107,39 @@ private:
     mutable int cols_ = 0;
 };
 
-class Freexl final : public SpreadsheetReader {
-public:
-    std::unique_ptr<Workbook> open(const QString& path) override
-    {
-        if (!QFile::exists(path))
-            throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist").arg(path));
-        return std::make_unique<FreexlWorkbook>(path);
-    }
-};
-
 } // namespace
 
-SpreadsheetReader& FreexlReader()
+WorkbookDump DumpWithFreexl(const QString& path)
 {
-    static Freexl reader;
-    return reader;
+    if (!QFile::exists(path))
+        throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist").arg(path));
+    const FreexlWorkbook book(path);
+    WorkbookDump dump;
+    dump.names = book.sheetNames();
+    for (int sheet = 0; sheet < dump.names.size(); ++sheet) {
+        SheetDump& dumped = dump.sheets.emplace_back();
+        try {
+            std::tie(dumped.rows, dumped.cols) = book.usedArea(sheet);
+        } catch (const SpreadsheetError&) {
+            continue;
+        }
+        dumped.selectable = true;
+        // No reference names a cell past row 65,536 or column IV, whatever a damaged file claims.
+        const quint32 rows = std::min<quint32>(dumped.rows, kMaxRows);
+        const int cols = std::min(dumped.cols, kMaxColumns);
+        for (quint32 row = 1; row <= rows; ++row) {
+            for (int col = 1; col <= cols; ++col) {
+                try {
+                    const QString text = book.cellText(sheet, int(row), col);
+                    if (!text.isEmpty())
+                        dumped.cells.insert(CellKey(row, col), {true, text});
+                } catch (const SpreadsheetError& e) {
+                    dumped.cells.insert(CellKey(row, col), {false, QString::fromStdString(e.what())});
+                }
+            }
+        }
+    }
+    return dump;
 }
 
 } // namespace q40::spreadsheet

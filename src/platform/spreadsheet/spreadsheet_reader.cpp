@@ -3,7 +3,7 @@
 
 namespace q40::spreadsheet {
 
-SpreadsheetReader& FreexlReader();   // freexl_reader.cpp
+SpreadsheetReader& FreexlReader();   // workbook_process.cpp
 
 namespace {
 

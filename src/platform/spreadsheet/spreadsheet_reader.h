@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 // Workbooks read for the import: the worksheets of a file by name, and the value of each cell as
-// text. Nothing is ever written. The reader in use is the freexl one (.xls files); tests install
-// an in-memory one.
+// text. Nothing is ever written. The reader in use is the freexl one (.xls files), run in the
+// workbook reader program; tests install an in-memory one.
 namespace q40::spreadsheet {
 
 // A failure while a workbook is read. `number` follows the spreadsheet application's error
