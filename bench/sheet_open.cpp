@@ -7,6 +7,7 @@
 // cells) and ratio (open / array). The limits: 30 ms median, ratio 5.
 #include "core/globals.h"
 #include "core/mmc_list.h"
+#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/grid/grid_model.h"
 #include "sheet/sheet_window_host.h"
 #include "shell/targets.h"
@@ -63,6 +64,17 @@ double arrayFillMs(const GridCells& cells)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// The bench session's dialogs: a sheet that does not open says why in a message box.
+dialogs::ScriptedDialogs* gAnswers = nullptr;
+
+std::string lastMessage()
+{
+    if (!gAnswers)
+        return {};
+    const QList<dialogs::Prompt> shown = gAnswers->prompts(dialogs::PromptKind::MessageBox);
+    return shown.isEmpty() ? std::string() : QString(shown.last().title + QStringLiteral(": ") + shown.last().prompt).simplified().toStdString();
+}
+
 void openSheet(benchmark::State& state, int mmc)
 {
     double arrayMs = 0;
@@ -80,7 +92,8 @@ void openSheet(benchmark::State& state, int mmc)
             arrayMs = std::max(arrayFillMs(cells), 1e-3);
             state.counters["ratio"] = ms / arrayMs;
         } else {
-            state.SkipWithError("the sheet did not open");
+            const std::string why = "the sheet did not open " + lastMessage();
+            state.SkipWithError(why.c_str());
         }
         CloseAllSheets();
         bench::Settle();
@@ -104,6 +117,7 @@ int main(int argc, char** argv)
     bench::FullFileSession session;
     if (!session.ready())
         return 1;
+    gAnswers = &session.answers();
 
     std::set<int> seen;
     for (const MmcListEntry& entry : gMmcList) {

@@ -4,6 +4,7 @@
 #include "core/mmc_list.h"
 #include "mmc/mmc_groups.h"
 #include "sheet/ui/sheet_area.h"
+#include "shell/targets.h"
 
 #include <cstdio>
 
@@ -20,6 +21,7 @@ FullFileSession::FullFileSession()
                 counts.ports, counts.cards, counts.records, counts.portTables);
     gFilePath = filePath();
     gPortBase = false;
+    GetSystemOptions();   // as opening a file does: the hotel MMCs open only with the hotel option on
     RegisterMmcGroups();
     LoadMmcList(kMmcListTree, gMmcList);
     area_.resize(1200, 800);

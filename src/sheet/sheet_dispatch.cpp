@@ -277,6 +277,8 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
         gCommitActions = &commitActions;
         BusyBoxScope busy(SheetText::BusySaving, SheetText::BusyLine2);
         try {
+            // The value lists are searched once per cell: under one read lock, not one each.
+            const db::ReadSnapshot reference(gDbSheetInfo.get());
             ValueLists lists(gRsSaveItemSelect, gRsSaveItemDefault, mmc);
             const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));
             if (procs && procs->save && gDbConfig) {

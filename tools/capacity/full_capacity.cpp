@@ -91,6 +91,19 @@ void numberEveryPort(db::Database& config)
                    {kNoDevice, kFeatureDevice});
 }
 
+// The hotel option (field 5 of the system options) on, so that the hotel MMCs open as well.
+void turnOnHotelOption(db::Database& config)
+{
+    constexpr int kHotelOptionField = 5;
+    auto options = config.openRecordset(QStringLiteral("SELECT * FROM 860"));
+    if (options->eof())
+        options->addNew();
+    else
+        options->edit();
+    options->setField(kHotelOptionField, 1);
+    options->update();
+}
+
 void fillPortTables(db::Database& config, const std::vector<int>& ports, FullFileCounts& counts)
 {
     static const std::set<QString> kMadeAbove = {QStringLiteral("724"), QStringLiteral("8061")};
@@ -136,6 +149,7 @@ bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QStri
         db::Transaction transaction(*gDbConfig);
         placeCards(*gDbConfig, counts);
         numberEveryPort(*gDbConfig);
+        turnOnHotelOption(*gDbConfig);
         const std::vector<int> ports = planPorts(*gDbConfig);
         counts.ports = int(ports.size());
         fillPortTables(*gDbConfig, ports, counts);
