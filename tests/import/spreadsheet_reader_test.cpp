@@ -178,9 +178,9 @@ TEST_F(FreexlWorkbook, ADirectoryEntryWhoseNameOverrunsItsFieldIsRefused)
     }
 }
 
-// freexl ends the process that reads this file: its second sheet's used area goes past what the
-// format holds, and freexl then frees memory it never allocated. The workbook reader program
-// ends instead, and the workbook is one that cannot be read.
+// freexl ends the process that reads this file: a second used-area record of a sheet, of no bytes,
+// leaves the sheet's size past its cells, and freexl frees pointers read past them. The workbook
+// reader program ends instead, and the workbook is one that cannot be read.
 TEST(WorkbookReaderProgram, AWorkbookThatEndsTheReaderCannotBeOpened)
 {
     const QString path = test::sourceDir() + QStringLiteral("/tests/fuzz_cases/inputs/spreadsheet/used_area_past_the_format");

@@ -1,7 +1,7 @@
 // The workbook reader in use: each workbook is read by the workbook reader program (q40xlsread,
-// beside this program), not in this process. freexl does not survive every damaged workbook (it
-// frees memory it never allocated when a sheet's used area goes past what the format holds, for
-// one); in a process of its own such a workbook ends only that process, and the import is told
+// beside this program), not in this process. freexl does not survive every damaged workbook (a
+// sheet's second used-area record, of no bytes, makes it free pointers read past the sheet's cells,
+// for one); in a process of its own such a workbook ends only that process, and the import is told
 // that the workbook cannot be read.
 #include "platform/spreadsheet/spreadsheet_reader.h"
 #include "platform/spreadsheet/workbook_dump.h"
