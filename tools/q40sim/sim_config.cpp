@@ -1,5 +1,7 @@
 #include "q40sim/sim_config.h"
+#include "platform/db/append_only.h"
 #include "platform/db/database.h"
+#include "platform/db/durability.h"
 #include <map>
 
 namespace q40sim {
@@ -69,6 +71,8 @@ bool SimConfig::open(const QString& configPath, const QString& referencePath, QS
     layouts_.reset();
     try {
         config_ = Database::open(configPath);
+        // A stand-in's file: its commits (one per item sent to it) need not wait for the disk.
+        q40::db::SetDurable(*config_, false);
         reference_ = Database::open(referencePath, true);
         return true;
     } catch (const DbError& e) {
@@ -218,7 +222,8 @@ bool SimConfig::storeItem(int itemId, const QByteArray& payload)
         const auto def = config_->tableDef(table);
         q40::db::Transaction transaction(*config_);
         config_->execute(QStringLiteral("DELETE FROM ") + table);
-        auto rs = config_->openRecordset(QStringLiteral("SELECT * FROM ") + table);
+        // Only adds rows, and reads none back: an item of many records is stored in a moment.
+        auto rs = q40::db::OpenAppendOnly(*config_, table);
         for (int start = 0; start + layout->recordLength <= payload.size(); start += layout->recordLength) {
             rs->addNew();
             int pos = start;
