@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace q40;
@@ -41,6 +42,46 @@ TEST(ComboView, ShowsTheModelAndPassesTheUsersChoiceAndKeys)
     EXPECT_EQ(keys.last(), 13) << "the Enter key reaches the key-down handler";
     model.setVisible(false);
     EXPECT_FALSE(view->isVisible());
+}
+
+// Whatever changes the model's items, the box holds the same texts in the same order and shows the
+// model's current item (the box replaces only what changed).
+TEST(ComboView, FollowsEveryChangeOfTheItems)
+{
+    ComboModel model(ItemListModel::Order::Sorted);
+    ComboView view(&model);
+    const auto texts = [&view] {
+        QStringList shown;
+        for (int i = 0; i < view.count(); ++i)
+            shown << view.itemText(i);
+        return shown;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QStringList expected;
+    } steps[] = {
+        {"added in text order", [&] { for (const char* t : {"5", "3", "9", "3"}) model.addItem(QString::fromLatin1(t)); },
+         {"3", "3", "5", "9"}},
+        {"chosen", [&] { model.setListIndex(2); }, {"3", "3", "5", "9"}},
+        {"inserted before the chosen one", [&] { model.addItem(QStringLiteral("1")); }, {"1", "3", "3", "5", "9"}},
+        {"one of two equal texts removed", [&] { model.removeItem(1); }, {"1", "3", "5", "9"}},
+        {"renamed", [&] { model.setList(3, QStringLiteral("7")); }, {"1", "3", "5", "7"}},
+        {"inserted at an index", [&] { model.addItem(QStringLiteral("2"), 1); }, {"1", "2", "3", "5", "7"}},
+        {"emptied", [&] { model.clear(); }, {}},
+        {"filled again", [&] { for (int n = 10; n < 60; ++n) model.addItem(QString::number(n)); }, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        QStringList expected = step.expected;
+        if (expected.isEmpty())
+            for (int i = 0; i < model.listCount(); ++i)
+                expected << model.list(i);
+        EXPECT_EQ(texts(), expected);
+        EXPECT_EQ(view.currentIndex(), model.listIndex());
+    }
+    EXPECT_EQ(view.count(), 50);
 }
 
 TEST(ListBoxView, SpaceSwallowedDoubleClickAndColumns)

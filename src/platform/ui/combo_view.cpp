@@ -35,9 +35,31 @@ void ComboView::attachLineEdit()
 void ComboView::syncItems()
 {
     syncing_ = true;
-    clear();
-    for (int i = 0; i < model_->listCount(); ++i)
-        addItem(model_->list(i));
+    if (shown_.size() != count()) {
+        shown_.clear();
+        for (int i = 0; i < count(); ++i)
+            shown_.append(itemText(i));
+    }
+    // Only the items between the unchanged start and end are replaced: a list filled one item at
+    // a time would otherwise be emptied and filled again for each item it gets.
+    const int wanted = model_->listCount();
+    int first = 0;
+    while (first < shown_.size() && first < wanted && shown_[first] == model_->list(first))
+        ++first;
+    int shownEnd = int(shown_.size());
+    int wantedEnd = wanted;
+    while (shownEnd > first && wantedEnd > first && shown_[shownEnd - 1] == model_->list(wantedEnd - 1)) {
+        --shownEnd;
+        --wantedEnd;
+    }
+    for (int i = shownEnd - 1; i >= first; --i) {
+        removeItem(i);
+        shown_.removeAt(i);
+    }
+    for (int i = first; i < wantedEnd; ++i) {
+        insertItem(i, model_->list(i));
+        shown_.insert(i, model_->list(i));
+    }
     syncing_ = false;
     syncState();
 }

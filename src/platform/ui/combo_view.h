@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/grid/combo_model.h"
 #include <QComboBox>
+#include <QStringList>
 
 namespace q40 {
 
@@ -22,6 +23,7 @@ private:
     void attachLineEdit();
 
     ComboModel* model_;
+    QStringList shown_;   // the texts the box holds, as last synced
     bool syncing_ = false;
     QObject* attachedEdit_ = nullptr;
 };
