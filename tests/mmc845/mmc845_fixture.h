@@ -1,5 +1,6 @@
 #pragma once
 #include "common/sheet_editing.h"
+#include "print/ui/frm_print.h"
 
 namespace q40::test {
 
@@ -7,6 +8,24 @@ namespace q40::test {
 // and files in each wireless mode.
 class Mmc845 : public SheetEditing {
 protected:
+    void TearDown() override
+    {
+        if (FrmPrint* window = CurrentPrintWindow())
+            delete window;
+        SheetEditing::TearDown();
+    }
+    // The open sheet printed: the preview's lines.
+    QStringList printed()
+    {
+        sheet()->showPrintWindow();
+        FrmPrint* window = CurrentPrintWindow();
+        if (!window)
+            return {};
+        QStringList lines;
+        for (const QString& line : window->session().document().paragraphs())
+            lines << line;
+        return lines;
+    }
     // A file in wireless mode 0, 1 or 2 (a new file is in mode 1).
     void useFileInMode(int mode, const SheetFile& file = {})
     {

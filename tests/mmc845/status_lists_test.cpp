@@ -18,23 +18,6 @@ QString squeezed(QString text)
 
 class StatusLists : public Mmc845 {
 protected:
-    void TearDown() override
-    {
-        if (FrmPrint* window = CurrentPrintWindow())
-            delete window;
-        Mmc845::TearDown();
-    }
-    QStringList printed()
-    {
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        if (!window)
-            return {};
-        QStringList lines;
-        for (const QString& line : window->session().document().paragraphs())
-            lines << line;
-        return lines;
-    }
     QString printedPdf()
     {
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));

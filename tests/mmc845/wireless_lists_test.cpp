@@ -1,6 +1,7 @@
 // MMC 846-849: the wireless station ports, the device list, the port address list and the
 // wireless LAN ports.
 #include "core/globals.h"
+#include "core/settings.h"
 #include "mmc845_fixture.h"
 
 namespace q40::test {
@@ -168,6 +169,37 @@ TEST_F(WirelessLists, HardwareAddressPageIsShownOnly)
     EXPECT_EQ(recordCount(QStringLiteral("848")), 2) << "a save of page 1 writes nothing";
     EXPECT_EQ(stored(QStringLiteral("848"), 5, QStringLiteral("item = 1")), 17);
     EXPECT_EQ(stored(QStringLiteral("848"), 4, QStringLiteral("item = 0")), 10);
+}
+
+// Page 0 prints three entries a line (the station filled to 8, the address to 20, the hidden
+// hardware column left out), page 1 four hardware addresses; both under the page heading.
+TEST_F(WirelessLists, PortAddressesPrintUnderThePageHeading)
+{
+    useFile();
+    addStation(277, 64, QStringLiteral("3777"));
+    putRecord(QStringLiteral("848"), {{0, 0}, {1, 0}, {2, 5}, {4, 192}, {5, 168}, {6, 1}, {7, 10}});
+    putRecord(QStringLiteral("848"), {{0, 1}, {1, 0}, {2, 255}, {4, 0}, {5, 17}, {6, 34}, {7, 170}, {8, 187}, {9, 255}});
+    ASSERT_NE(open(848), nullptr);
+    SetDefaultSettings();
+    LoadOptionSettings();
+    const QString heading = QStringLiteral("( ") + sheet()->lblGroup().caption() + QStringLiteral(": ")
+                          + sheet()->cboGroup().text().trimmed() + QStringLiteral(" )");
+    const QString noPort = QStringLiteral("No Port ") + QString(20, ' ');
+    QStringList lines = printed();
+    ASSERT_EQ(lines.size(), 41) << "the heading and 120 entries, three a line";
+    EXPECT_EQ(lines[0], heading);
+    EXPECT_EQ(lines[1], QStringLiteral("  [  1] 3777    192.168.1.10        [  2] ") + noPort + QStringLiteral("[  3] ") + noPort);
+    EXPECT_EQ(lines[40], QStringLiteral("  [118] ") + noPort + QStringLiteral("[119] ") + noPort + QStringLiteral("[120] ") + noPort);
+    delete CurrentPrintWindow();
+
+    sheet()->cboGroup().addItem(QStringLiteral("Hardware"));
+    selectGroup(1);
+    lines = printed();
+    ASSERT_EQ(lines.size(), 11) << "the heading and 40 entries, four a line";
+    EXPECT_EQ(lines[0], QStringLiteral("( ") + sheet()->lblGroup().caption() + QStringLiteral(": Hardware )"));
+    const QString empty(16, ' ');
+    EXPECT_EQ(lines[1], QStringLiteral("  (  1) 001122AABBFF    (  2) ") + empty + QStringLiteral("(  3) ") + empty
+                            + QStringLiteral("(  4) ") + empty);
 }
 
 TEST_F(WirelessLists, LanPortsShowTheCardRowOrThePortRows)

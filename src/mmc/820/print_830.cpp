@@ -204,6 +204,16 @@ Piece Join(std::initializer_list<Piece> pieces)
     };
 }
 
+Piece EachCol(Cols cols, Piece first, Piece other)
+{
+    return [cols, first, other](const PrintContext& p, int row, int) {
+        QString joined;
+        for (const int col : colsOf(p, std::nullopt, cols))
+            joined += (col == p.fixedCols() ? first : other)(p, row, col);
+        return joined;
+    };
+}
+
 void RegisterNetPrintLayout(int mmc, Layout layout, std::optional<Layout> otherPages)
 {
     layouts()[mmc] = Registered{std::move(layout), std::move(otherPages)};

@@ -61,6 +61,11 @@ struct Items {
 
 enum class Cols { All, WidthNotZero };
 
+// The row's columns from FixedCols to the last, one after the other: `first` for the column
+// FixedCols, `other` for each later one (both read the walked column); `cols` says whether a
+// column of width 0 is left out. An item of one row that holds all its columns.
+Piece EachCol(Cols cols, Piece first, Piece other);
+
 struct Block {
     Heading heading = Heading::None;
     Piece rowPrefix;

@@ -21,6 +21,21 @@ void RegisterMmcGroup_845()
     using namespace print830;
     RegisterNetPrintLayout(845, LinePerRow{.heading = Heading::GroupTrimmed,
                                            .line = Join({Fill(V(0), 30), Lit(QStringLiteral(": ")), V(1)})});
+    // The port addresses: page 0 three entries a line, the station and the shown address, page 1
+    // (the hardware addresses) four.
+    RegisterNetPrintLayout(848,
+                           Items{.heading = Heading::GroupTrimmed,
+                                 .firstLine = QStringLiteral("  "),
+                                 .item = Join({Lit(QStringLiteral("[")), Right(V(0), 3), Lit(QStringLiteral("] ")),
+                                               EachCol(Cols::WidthNotZero, Fill(VCol(), 8), Fill(VCol(), 20))}),
+                                 .perLine = 3,
+                                 .restart = QStringLiteral("  ")},
+                           Items{.heading = Heading::GroupTrimmed,
+                                 .firstLine = QStringLiteral("  "),
+                                 .item = Join({Lit(QStringLiteral("(")), Right(V(0), 3), Lit(QStringLiteral(") ")),
+                                               Fill(V(3), 16)}),
+                                 .perLine = 4,
+                                 .restart = QStringLiteral("  ")});
     // Every row, hidden or not: the station, then each column under its pair of titles.
     RegisterNetPrintLayout(849, Block{.rowPrefix = Join({Lit(QStringLiteral("(")), Right(V(1), 4), Lit(QStringLiteral(") "))}),
                                       .cols = Cols::All,
