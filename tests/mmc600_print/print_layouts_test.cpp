@@ -96,15 +96,17 @@ const PrintCase kLayouts[] = {
      {{1, 0, "10"}, {1, 1, "201"}, {1, 2, "1"}, {2, 0, "11"}, {2, 1, "202"}, {2, 2, "0"}, {3, 0, "12"}, {3, 1, "203"}, {3, 2, "4"}},
      {}, groupSelector(QStringLiteral("System Blocks"), QStringLiteral("15")),
      {"( System Blocks: 150 )", "( 201) 10   ( 202) 0    ( 203) 40   "}},
-    {"AmountsPrintSevenToALine", 608, 9, 3, 1, 2, {},
+    // The amount the sheet shows, not ten times it (a multiple of 10 from 0 to 50 is typed).
+    {"AmountsPrintAsShownSevenToALine", 608, 9, 3, 1, 2, {},
      [](GridModel& g) {
          for (int r = 1; r <= 8; ++r) {
              g.setTextMatrix(r, 1, QString::number(200 + r));
-             g.setTextMatrix(r, 2, QStringLiteral("1"));
+             g.setTextMatrix(r, 2, QString::number(r % 6 * 10));
          }
      },
      {},
-     {"( 201) 10   ( 202) 10   ( 203) 10   ( 204) 10   ( 205) 10   ( 206) 10   ( 207) 10   ", "( 208) 10   "}},
+     {"( 201) 10   ( 202) 20   ( 203) 30   ( 204) 40   ( 205) 50   ( 206) 0    ( 207) 10   ", "( 208) 20   "}},
+    {"SecondAmountsPrintAsShown", 609, 2, 3, 1, 2, {{1, 1, "201"}, {1, 2, "40"}}, {}, {}, {"( 201) 40   "}},
     {"GroupOptionsPrintTheTimesInsideTheirOptions", 607, 3, 22, 2, 2,
      {{0, 14, "Announce 1"}, {1, 14, "Mode"}, {0, 17, "Announce 2"}, {1, 17, "Mode"}, {2, 1, "500"},
       {2, 14, "ON"}, {2, 15, "5"}, {2, 16, "30"}, {2, 17, "ON"}, {2, 19, "30"}},

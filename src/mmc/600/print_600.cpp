@@ -23,7 +23,7 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// Ten times the number a text begins with: the amounts of 606, 608 and 609 print as entries.
+// Ten times the number a text begins with: 606 counts blocks of ten entries and prints entries.
 QString tenTimes(const QString& text)
 {
     return numberText(10 * vb::Val(text));
@@ -104,9 +104,16 @@ void printZones(PrintContext& print)
     }
 }
 
-QString amountItem(const PrintContext& print, int row)
+// A port's amount as `number` gives it, five places.
+QString amountItem(const PrintContext& print, int row, const std::function<QString(const QString&)>& number)
 {
-    return stationInParentheses(print, row) + QLatin1Char(' ') + PadRight(tenTimes(print.cell(row, 2)), 5);
+    return stationInParentheses(print, row) + QLatin1Char(' ') + PadRight(number(print.cell(row, 2)), 5);
+}
+
+// The number a text begins with: 608 and 609 print the amount the sheet shows.
+QString asShown(const QString& text)
+{
+    return numberText(vb::Val(text));
 }
 
 // 607: per group row its station, then the columns from 2 as items, three to a line; the time
@@ -197,11 +204,11 @@ void PrintDataOfMmc_600(PrintContext& print, int mmc)
     case 605: printZones(print); break;
     case 606:
         printHeadLine(print, print.sheet().groupLabel, tenTimes(print.sheet().groupText));
-        printPortItems(print, 7, [&](int row) { return amountItem(print, row); });
+        printPortItems(print, 7, [&](int row) { return amountItem(print, row, tenTimes); });
         break;
     case 607: printGroupOptions(print); break;
     case 608:
-    case 609: printPortItems(print, 7, [&](int row) { return amountItem(print, row); }); break;
+    case 609: printPortItems(print, 7, [&](int row) { return amountItem(print, row, asShown); }); break;
     case 610: printEntries(print); break;
     case 611:
     case 612:
