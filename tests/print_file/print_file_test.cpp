@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace q40::test {
 namespace {
@@ -309,6 +312,89 @@ TEST_F(PrintToFile, ARunThatFailsClosesTheFileGivesTheSheetBackAndSaysSo)
     QFile file(target_);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << "the file is closed and can be used";
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains("[104 "));
+}
+
+// Cancel during a run: the MMC being written is finished, the file ends with a line naming it,
+// no later MMC is written, and the dialog stays open for another run.
+TEST_F(PrintToFile, CancelStopsAfterTheMmcBeingWrittenAndTheFileSaysWhere)
+{
+    FrmChild* window = open(104);
+    ASSERT_NE(window, nullptr);
+    tick(104);
+    tick(105);
+    tick(728);
+    QString first;
+    for (const MmcListEntry& entry : form_.list())
+        if (entry.mmc_no == 104)
+            first = entry.text;
+    QObject::connect(&form_, &PrintFileForm::progress, &form_, [this] {
+        if (form_.progressValue() == 1)
+            form_.cmdButton_Click(1);
+    });
+    QSignalSpy closing(&form_, &PrintFileForm::closeRequested);
+    printTo(target_);
+    EXPECT_FALSE(section(target_, 104).isEmpty());
+    EXPECT_TRUE(section(target_, 105).isEmpty());
+    EXPECT_TRUE(section(target_, 728).isEmpty());
+    QStringList all = lines(target_);
+    while (!all.isEmpty() && all.last().isEmpty())
+        all.removeLast();
+    ASSERT_FALSE(all.isEmpty());
+    const QString stopped = LoadTitleString(31606).arg(first);
+    EXPECT_EQ(all.last(), "   " + stopped);
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_FALSE(dialogs_.shownMessage(LoadTitleString(2210), LoadTitleString(2211)));
+    EXPECT_TRUE(form_.enabled());
+    EXPECT_FALSE(form_.running());
+    EXPECT_TRUE(form_.lblMmc().contains(stopped)) << form_.lblMmc().toStdString();
+    EXPECT_EQ(CurrentFileSheet(), nullptr);
+    EXPECT_EQ(gActiveSheet, static_cast<SheetSurface*>(ActiveSheetWindow()));
+    form_.cmdButton_Click(1);
+    EXPECT_EQ(closing.count(), 1) << "once the run has stopped, Cancel closes the dialog";
+}
+
+// While the dialog runs, Cancel is the one control offered, Escape cancels rather than closing,
+// and the counter is drawn whole beside a long MMC title.
+TEST_F(PrintToFile, TheRunningDialogOffersCancelAndShowsItsCounter)
+{
+    frmPrintFile dialog;
+    dialog.form().chkAll_Click(true);
+    dialog.form().setLblPath(target_);
+    dialog.show();
+    QApplication::processEvents();
+    const int shownWidth = dialog.width();
+    auto* cancel = dialog.findChild<QPushButton*>("cmdCancel");
+    auto* print = dialog.findChild<QPushButton*>("cmdPrint");
+    auto* count = dialog.findChild<QLabel*>("lblCount");
+    ASSERT_TRUE(cancel && print && count);
+    bool checked = false;
+    QObject::connect(&dialog.form(), &PrintFileForm::progress, &dialog, [&] {
+        if (checked || dialog.form().progressValue() != 1)
+            return;
+        checked = true;
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_FALSE(print->isEnabled());
+        EXPECT_FALSE(dialog.findChild<QWidget*>("grdMMC")->isEnabled());
+        // The longest title and counter the dialog may show.
+        dialog.findChild<QLabel*>("lblMmc")->setText("  " + LoadTitleString(9189) + "     " + QString(80, 'M'));
+        count->setText(QStringLiteral("888/888"));
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.width(), shownWidth) << "the window keeps its width";
+        EXPECT_GE(count->width(), count->sizeHint().width()) << "the counter is cut";
+        EXPECT_LE(count->geometry().right(), dialog.width());
+        const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            dialog.grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("print_to_file_running.png"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QSignalSpy closing(&dialog.form(), &PrintFileForm::closeRequested);
+    print->click();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape cancelled the run, it did not close the dialog";
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_LT(dialog.form().progressValue(), dialog.form().progressMax());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(CurrentFileSheet(), nullptr);
 }
 
 // Renders the dialog with a few MMCs ticked, so that a person can look at it; set

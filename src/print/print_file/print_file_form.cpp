@@ -7,6 +7,7 @@
 #include "print/print_file/print_file_writer.h"
 #include "print/text_file_choice.h"
 #include "sheet/file_sheet.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,6 +31,7 @@ constexpr int kTextNoPath = 9188;
 constexpr int kTextPrinting = 9189;
 constexpr int kTextNothingTicked = 31602;
 constexpr int kTextRunStopped = 31603;
+constexpr int kTextCancelled = 31606;
 constexpr int kChosen = 255;
 constexpr int kTitleRowHeight = 350;
 constexpr int kAlignCentre = 4;
@@ -181,6 +183,11 @@ void PrintFileForm::setProgress(int done, int total, const QString& title)
     emit progress();
 }
 
+void PrintFileForm::yieldToWindows()
+{
+    QCoreApplication::processEvents();
+}
+
 void PrintFileForm::print()
 {
     grdMMC_LostFocus();
@@ -200,12 +207,15 @@ void PrintFileForm::print()
         return;
 
     enabled_ = false;
+    running_ = true;
+    cancelRequested_ = false;
     progressMax_ = total;
     progressValue_ = 0;
     progressVisible_ = true;
     emit changed();
     QString failure;
-    QString failedTitle;
+    QString title;   // of the MMC being written, then of the last one written
+    bool cancelled = false;
     try {
         OpenFileSheet(path);
         CurrentFileSheet()->vPrintHeader();
@@ -213,12 +223,20 @@ void PrintFileForm::print()
         for (const MmcListEntry& entry : list_) {
             if (entry.chosen != kChosen)
                 continue;
+            if (cancelRequested_) {
+                // The MMCs written are whole; the file says where it stopped.
+                cancelled = true;
+                CurrentFileSheet()->vWriteText(QString());
+                CurrentFileSheet()->vWriteText(QStringLiteral("   ") + text(kTextCancelled).arg(title));
+                break;
+            }
             ++done;
-            failedTitle = entry.text;
+            title = entry.text;
             setProgress(done, total, entry.text);
             PrintFileOfMmc(entry.mmc_no, entry.text);
             progressValue_ = done;
             emit progress();
+            yieldToWindows();
         }
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
@@ -226,22 +244,34 @@ void PrintFileForm::print()
     const bool closed = CloseFileSheet();
     if (failure.isEmpty() && !closed)
         failure = text(31600).arg(path, QString());
+    running_ = false;
+    cancelRequested_ = false;
     enabled_ = true;
-    emit changed();
     if (!failure.isEmpty()) {
-        dialogs::dialogs().messageBox(text(kTextRunStopped).arg(failedTitle, failure), caption_, MsgIcon::Exclamation);
+        emit changed();
+        dialogs::dialogs().messageBox(text(kTextRunStopped).arg(title, failure), caption_, MsgIcon::Exclamation);
         return;
     }
+    if (cancelled) {
+        status_ = QStringLiteral("  ") + text(kTextCancelled).arg(title);
+        emit changed();
+        return;
+    }
+    emit changed();
     dialogs::dialogs().messageBox(text(kTextDone), text(kTextDoneTitle), MsgIcon::Information);
     emit closeRequested();
 }
 
 void PrintFileForm::cmdButton_Click(int index)
 {
-    if (index == 0)
-        print();
-    else
+    if (index == 0) {
+        if (!running_)
+            print();
+    } else if (running_) {
+        cancelRequested_ = true;
+    } else {
         emit closeRequested();
+    }
 }
 
 } // namespace q40

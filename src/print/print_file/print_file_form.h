@@ -39,7 +39,9 @@ public:
     bool progressVisible() const { return progressVisible_; }
     int progressMax() const { return progressMax_; }
     int progressValue() const { return progressValue_; }
+    // False while a run goes on: only Cancel is offered then.
     bool enabled() const { return enabled_; }
+    bool running() const { return running_; }
 
     // The default target: Database.txt in the user's data folder.
     static QString DefaultPath();
@@ -51,7 +53,8 @@ public:
     void grdMMC_DblClick();
     void grdMMC_LostFocus();
     void cmdPath_Click();
-    // 0 Print, 1 Cancel.
+    // 0 Print, 1 Cancel. Cancel during a run stops it once the MMC being written is whole: the
+    // file ends with a line naming the last MMC written, and the dialog stays open.
     void cmdButton_Click(int index);
 
 signals:
@@ -64,6 +67,8 @@ private:
     void print();
     bool confirmDefaultPath();
     void setProgress(int done, int total, const QString& text);
+    // Lets the window system draw the status and hand over a click on Cancel.
+    void yieldToWindows();
 
     QString caption_, printCaption_, cancelCaption_, allCaption_;
     ComboModel kinds_;
@@ -78,6 +83,8 @@ private:
     int progressMax_ = 0;
     int progressValue_ = 0;
     bool enabled_ = true;
+    bool running_ = false;
+    bool cancelRequested_ = false;
 };
 
 } // namespace q40

@@ -219,6 +219,9 @@ bool CloseFileSheet()
 void PrintFileOfMmc(int mmc, const QString& listText)
 {
     FileSheet& file = sheet();
+    // The dialog lets the window system in between MMCs (for Cancel): a sheet window activated
+    // meanwhile must not become the sheet the layout and fill work on.
+    gActiveSheet = &file;
     file.vWriteText(QStringLiteral("\r\n[") + listText + QLatin1Char(']'));
     file.clearSheet();
     file.lblIndex1().setCaption(QStringLiteral("0"));

@@ -62,17 +62,25 @@ frmPrintFile::frmPrintFile(QWidget* parent) : QDialog(parent)
     lblMmc_ = new QLabel(this);
     lblMmc_->setObjectName(QStringLiteral("lblMmc"));
     lblMmc_->setStyleSheet(QStringLiteral("color: blue"));
+    // A long text goes on in a second line instead of pushing the counter out of the window.
+    lblMmc_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblMmc_->setWordWrap(true);
     prgTotal_ = new QProgressBar(this);
     prgTotal_->setObjectName(QStringLiteral("prgTotal"));
     prgTotal_->setTextVisible(false);
     prgTotal_->setMaximumWidth(1500 / kTwipsPerPixel);
     lblCount_ = new QLabel(this);
     lblCount_->setObjectName(QStringLiteral("lblCount"));
+    // Room for the widest counter the list can reach.
+    const QString widest = QStringLiteral("%1/%1").arg(QString(QString::number(form_.list().size()).size(), QLatin1Char('8')));
+    lblCount_->setMinimumWidth(lblCount_->fontMetrics().horizontalAdvance(widest) + 4);
+    lblCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status->addWidget(lblMmc_, 1);
     status->addWidget(prgTotal_);
     status->addWidget(lblCount_);
     layout->addLayout(status);
     resize(PrintFileForm::kWidth / kTwipsPerPixel, PrintFileForm::kHeight / kTwipsPerPixel);
+    idleOnly_ = {lblPath_, cmdPath, kinds, chkAll_, print_, grid};
 
     connect(chkAll_, &QCheckBox::clicked, this, [this](bool on) { form_.chkAll_Click(on); });
     connect(cmdPath, &QPushButton::clicked, this, [this] { form_.cmdPath_Click(); });
@@ -91,14 +99,23 @@ void frmPrintFile::syncState()
     prgTotal_->setVisible(form_.progressVisible());
     prgTotal_->setMaximum(std::max(1, form_.progressMax()));
     const bool busy = !form_.enabled();
-    if (busy != !isEnabled()) {
-        setEnabled(!busy);
+    if (busy != !print_->isEnabled()) {
+        for (QWidget* control : idleOnly_)
+            control->setEnabled(!busy);
         if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QApplication::setOverrideCursor(Qt::BusyCursor);
         else
             QApplication::restoreOverrideCursor();
     }
     drawProgress();
+}
+
+void frmPrintFile::reject()
+{
+    if (form_.running())
+        form_.cmdButton_Click(1);
+    else
+        QDialog::reject();
 }
 
 void frmPrintFile::drawProgress()

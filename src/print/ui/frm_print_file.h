@@ -1,6 +1,7 @@
 #pragma once
 #include "print/print_file/print_file_form.h"
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -16,11 +17,16 @@ public:
     explicit frmPrintFile(QWidget* parent = nullptr);
     PrintFileForm& form() { return form_; }
 
+protected:
+    // Escape or the window's close during a run cancels the run, as the Cancel button does.
+    void reject() override;
+
 private:
     void syncState();
     void drawProgress();
 
     PrintFileForm form_;
+    std::vector<QWidget*> idleOnly_;   // the controls a run disables (all but Cancel)
     QLabel* lblPath_ = nullptr;
     QCheckBox* chkAll_ = nullptr;
     QPushButton* print_ = nullptr;
