@@ -11,16 +11,6 @@ constexpr int kNoStationNorDigits = 30403;   // "%1" is neither a station number
 constexpr int kDigitsReadAsStation = 30404;  // "%1" packs to the port of station %2
 constexpr int kAllStationsText = 10001;
 
-bool isDigitText(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 QString numberOfPortInRange(int word, int tenant)
 {
     if (word < 0 || word > kLastPortOfPortOrDigits)
@@ -43,7 +33,7 @@ PortOrDigitsWord PortOrDigitsWordOf(const QString& text, int tenant)
         return {port, {}};
     if (text == LoadTitleString(kAllStationsText).trimmed())
         return {kAllStationsPort, {}};
-    if (!isDigitText(text))
+    if (!IsDigitWordText(text))
         return {-1, LoadTitleString(kNoStationNorDigits).arg(text)};
     const int word = PackDigitWord(text);
     if (const QString station = numberOfPortInRange(word, tenant); !station.isEmpty())
