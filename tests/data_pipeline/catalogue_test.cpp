@@ -37,6 +37,7 @@ TEST(Catalogue, ReadsFieldsInOrderWithTypesDefaultsAndWireWidths)
     EXPECT_EQ(t->fields[2].def.type, FieldType::Text);
     EXPECT_EQ(t->fields[2].def.size, 4);
     EXPECT_EQ(t->fields[4].def.defaultValue.toString(), "a b # c");
+    EXPECT_EQ(t->fields[1].since, 0);
     const int widths[] = {1, 2, 4, 2, 0};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(t->fields[size_t(i)].wireWidth, widths[i]) << i;
@@ -94,6 +95,7 @@ TEST(Catalogue, ReportsEveryBrokenLine)
         {"table t\na BYTE\n", "must be 'table NAME'"},
         {"table t\n    a BYTE colour=red\n", "unknown field option"},
         {"table t\n    @languages SHORT\n", "@languages needs a text type"},
+        {"table t\n    a BYTE since=4.11\n", "since=4.11 is not a database version"},
     };
     for (const Case& c : cases) {
         Problems problems;

@@ -14,6 +14,14 @@ std::string listed(const Problems& p) { return p.lines().join("\n").toStdString(
 const QString kPorts = "reference/port_info/ports.tsv";
 const QString kGroups = "reference/item_select/724.tsv";
 const QString kTree = "reference/TREE_TEXT/100.tsv";
+const QString kNetworkTable = "schema/config/820.schema";
+
+// A table whose field 8 the conversion to V4.11 re-sets: older files hold another value there.
+QString networkTable(const QString& field8Options)
+{
+    return "table 820\n    name TEXT(16)\n    entry_no SHORT\n    b{2..7} BYTE\n    option BYTE " + field8Options +
+           "\n    text TEXT(16)\n";
+}
 
 } // namespace
 
@@ -139,6 +147,16 @@ const Breakage kBreakages[] = {
          f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n");
      },
      "wire item 2 (MMC 101) has no db_info row"},
+    {"AFieldTheConversionReSetsDoesNotSayItsVersion",
+     [](DataFixture& f) { f.write(kNetworkTable, networkTable("")); },
+     "field 8 (option) of table 820 is re-set by the conversion to V4.11 and holds another value in older files: "
+     "declare since=411"},
+    {"AFieldSaysAnotherVersionThanItsReSetting",
+     [](DataFixture& f) { f.write(kNetworkTable, networkTable("since=269")); },
+     "declare since=411"},
+    {"AFieldSaysAVersionNoStepReCreatesItAt",
+     [](DataFixture& f) { f.write("schema/config/100.schema", "table 101\n    port_no SHORT\n    passcode TEXT(4) since=300\n"); },
+     "field 1 (passcode) of table 101 says since=300, but no conversion step re-creates it at V3.00"},
     {"AWireLayoutNamesAnUnknownTable",
      [](DataFixture& f) {
          f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t724\t3\t6\n2\t20000\t3\t6\n");
@@ -158,6 +176,17 @@ TEST(DataCheck, LayoutAndWireChecksPassWhenEveryMmcHasItsRows)
     f.write("reference/db_info/1.tsv", "msg_id\ttable\tfield_count\trecord_length\n1\t20000\t3\t6\n2\t20000\t3\t6\n");
     const Problems problems = checkDataFolder(f.path());
     EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+TEST(DataCheck, FieldsSayTheVersionTheirMeaningStartsAt)
+{
+    // Field 8 re-set at V4.11 and field 9 added at V2.69: both may say so; only the first must.
+    for (const QString& lastField : {QString("text TEXT(16)"), QString("text TEXT(16) since=269")}) {
+        DataFixture f = DataFixture::valid();
+        f.write(kNetworkTable, networkTable("since=411").replace("text TEXT(16)", lastField));
+        const Problems problems = checkDataFolder(f.path());
+        EXPECT_TRUE(problems.empty()) << listed(problems);
+    }
 }
 
 TEST(DataCheck, AnItemOfferedNowhereNeedsNoSheet)

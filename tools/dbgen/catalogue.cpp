@@ -262,9 +262,10 @@ private:
     }
 
     void addField(const QString& name, const db::FieldDef& typeOnly, const QString& defaultText,
-                  bool hasDefault, int wire, bool wireGiven)
+                  bool hasDefault, int wire, bool wireGiven, int since = 0)
     {
         FieldSchema f;
+        f.since = since;
         f.def = typeOnly;
         f.def.name = name;
         f.origin = origin_;
@@ -290,7 +291,7 @@ private:
     void addFields(const QStringList& tokens)
     {
         if (tokens.size() < 2) {
-            problems_.add(origin_, QStringLiteral("a field line is 'name TYPE [default=VALUE] [wire=BYTES]'"));
+            problems_.add(origin_, QStringLiteral("a field line is 'name TYPE [default=VALUE] [wire=BYTES] [since=VERSION]'"));
             return;
         }
         db::FieldDef def;
@@ -303,6 +304,7 @@ private:
         bool hasDefault = false;
         int wire = -1;
         bool wireGiven = false;
+        int since = 0;
         for (int i = 2; i < tokens.size(); ++i) {
             const QString& opt = tokens[i];
             if (opt.startsWith(QLatin1String("default="))) {
@@ -316,8 +318,15 @@ private:
                     problems_.add(origin_, QStringLiteral("wire=%1 is not a width of 0..255 bytes").arg(opt.mid(5)));
                     wireGiven = false;
                 }
+            } else if (opt.startsWith(QLatin1String("since="))) {
+                bool ok = false;
+                since = opt.mid(6).toInt(&ok);
+                if (!ok || since < 1 || since > 99999) {
+                    problems_.add(origin_, QStringLiteral("since=%1 is not a database version (411 for V4.11)").arg(opt.mid(6)));
+                    since = 0;
+                }
             } else {
-                problems_.add(origin_, QStringLiteral("unknown field option '%1' (default=, wire=)").arg(opt));
+                problems_.add(origin_, QStringLiteral("unknown field option '%1' (default=, wire=, since=)").arg(opt));
             }
         }
         QString error;
@@ -327,7 +336,7 @@ private:
             return;
         }
         for (const QString& name : names)
-            addField(name, def, defaultText, hasDefault, wire, wireGiven);
+            addField(name, def, defaultText, hasDefault, wire, wireGiven, since);
     }
 
     // The three applicability fields with their "applies everywhere" defaults.

@@ -13,6 +13,7 @@ struct FieldSchema {
     db::FieldDef def;
     int wireWidth = -1;  // -1: the field has no wire width (the table is not carried on the link)
     bool wireGiven = false;  // wire= written in the catalogue (else derived from the type)
+    int since = 0;  // since=: the database version the field's meaning starts at (0: every version)
     Origin origin;
 };
 

@@ -14,6 +14,7 @@ const std::vector<DataCheck>& dataChecks()
         {QStringLiteral("number-plan group names"), checkGroupNames},
         {QStringLiteral("sheet layouts"), checkSheetLayouts},
         {QStringLiteral("wire layouts"), checkWireLayouts},
+        {QStringLiteral("field versions"), checkFieldVersions},
     };
     return checks;
 }

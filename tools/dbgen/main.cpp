@@ -1,6 +1,7 @@
 #include "dbgen/data_check.h"
 #include "convert/old_version_file.h"
 #include "dbgen/db_writer.h"
+#include "dbgen/program_field_names.h"
 #include "platform/db/db_error.h"
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,7 +10,9 @@
 // q40dbgen: builds the reference database and the template from the text sources in data/,
 // or checks those sources.
 //   q40dbgen --source DATA_DIR --out DB_DIR   build SheetInfo_Q40.mdb and init_Q40.mdb
-//   q40dbgen --check --source DATA_DIR        check the sources; exit status 1 on any problem
+//   q40dbgen --check --source DATA_DIR        check the sources, and that the field names this
+//                                             program was built with fit them; exit status 1 on
+//                                             any problem
 //   q40dbgen --old-version N --template init_Q40.mdb --out FILE
 //                                             a configuration file of database version N (245
 //                                             for V2.45) in that version's layout, to try the
@@ -74,7 +77,13 @@ int main(int argc, char** argv)
 
     using namespace q40::dbgen;
     if (check) {
-        const Problems problems = checkDataFolder(source);
+        Problems problems;
+        const DataSet data = loadDataSet(source, problems);
+        runDataChecks(data, problems);
+        Problems names;
+        checkFieldNames(data, programFieldNames(), names);
+        for (const Problem& p : names.list())
+            problems.add(p.where, QStringLiteral("[field names] ") + p.what);
         if (!problems.empty())
             return report(problems, "the data check failed");
         QTextStream(stdout) << "data check passed: " << source << '\n';

@@ -1,3 +1,4 @@
+#include "data/field_positions.h"
 #include "mmc/100/after_edit_100.h"
 #include "core/applicability.h"
 #include "core/lang.h"
@@ -111,7 +112,7 @@ QString messageTextOfCode(MmcAfterEdit& call, db::Recordset& messages, int code)
     messages.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), call.tenant)
                        && db::Criteria::eq(QStringLiteral("msg_no"), code - 1));
     if (!messages.noMatch()) {
-        const QVariant text = messages.field(2);
+        const QVariant text = messages.field(F715::msg_text);
         return text.isNull() ? QString() : vb::Trim(text.toString());
     }
     auto defaults = OpenDefaultList(kMmcMessageTexts);

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
@@ -20,7 +21,7 @@ constexpr int kTextNoMessage = 8683;
 constexpr int kMmcMessageTexts = 715;
 constexpr int kFirstOwnCode = 16;   // codes 16 to 20 are the station's own texts
 constexpr int kLastCode = 20;
-constexpr int kOwnTextFieldOffset = 8;   // the own text of code n is field n - 8
+constexpr int kOwnTextFieldOffset = kFirstOwnCode - F115::own_text16;   // the own text of code n is field n - 8
 constexpr int kLastClearedCol = 18;
 
 QString messageText(MmcContext& c, db::Recordset& messages, db::Recordset& messageDefaults, int code)
@@ -33,7 +34,7 @@ QString messageText(MmcContext& c, db::Recordset& messages, db::Recordset& messa
     messages.findFirst(db::Criteria::eq(QStringLiteral("msg_no"), code - 1));
     if (messages.noMatch())
         return GetItemText(messageDefaults, code);
-    const QString text = TextCellText(messages.field(2));
+    const QString text = TextCellText(messages.field(F715::msg_text));
     if (text.isEmpty())
         return c.itemDefault ? GetItemText(*c.itemDefault, code) : QString();
     return text;
@@ -48,7 +49,7 @@ void fill115(MmcContext& c)
         GridModel& grid = c.grid();
         // The layout may have fewer columns than the widest sheet of this MMC: only what it has.
         const int lastCol = std::min(kLastClearedCol, grid.cols() - 1);
-        const QVariant code = record ? record->field(1) : QVariant();
+        const QVariant code = record ? record->field(F115::msg_code) : QVariant();
         if (!record || IsByteNotSet(code)) {
             for (int col = 2; col <= (record ? std::min(3, lastCol) : lastCol); ++col)
                 grid.setTextMatrix(row, col, QString());
@@ -67,10 +68,10 @@ bool save115(MmcContext& c)
         // An emptied code is "no message" (0); one the fields cannot follow is stored as not set.
         const int code = ByteNumberOfCell(grid.textMatrix(row, 2), 0, 0);
         if (code > kLastCode) {
-            record.setField(1, kOptionNotSet);
+            record.setField(F115::msg_code, kOptionNotSet);
             return;
         }
-        record.setField(1, code);
+        record.setField(F115::msg_code, code);
         if (code >= kFirstOwnCode)
             record.setField(code - kOwnTextFieldOffset, TextCellValue(grid.textMatrix(row, 3)));
     });
@@ -84,7 +85,7 @@ struct Col125 {
     int field;
     int base;   // option cells; -1 for a text cell
 };
-constexpr Col125 kCols125[] = {{2, 1, 0}, {3, 2, 20}, {4, 3, -1}, {5, 4, -1}};
+constexpr Col125 kCols125[] = {{2, F125::port_type, 0}, {3, F125::line_option, 20}, {4, F125::location, -1}, {5, F125::remark, -1}};
 
 void fill125(MmcContext& c)
 {
@@ -93,7 +94,7 @@ void fill125(MmcContext& c)
     grid.setRows(grid.fixedRows());
     QList<int> shown;
     for (; !listed->eof(); listed->moveNext()) {
-        const int port = listed->field(0).toInt();
+        const int port = listed->field(F303::port_no).toInt();
         if (shown.contains(port))
             continue;   // a port stands in one row, however often MMC 303 names it
         shown.append(port);

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "data/field_positions.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
@@ -11,7 +12,7 @@ namespace q40 {
 namespace {
 
 constexpr int kPasscodeCol = 2;
-constexpr int kPasscodeField = 1;
+constexpr int kPasscodeField = F101::passcode;
 const QString kMask = QStringLiteral("****");
 
 void fillPasscodes(MmcContext& context)
@@ -36,7 +37,7 @@ bool savePasscodes(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, port);
+            table.setField(F101::port_no, port);
         }
         table.setField(kPasscodeField, passcode);
         table.update();

@@ -1,3 +1,4 @@
+#include "data/field_positions.h"
 #include "mmc/100/port_status_sheet.h"
 #include "core/applicability.h"
 #include "core/conversions.h"
@@ -62,7 +63,7 @@ std::map<int, QString> deviceNames()
         return names;
     auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM device_define"));
     for (; !rs->eof(); rs->moveNext())
-        names.emplace(rs->field(0).toInt(), rs->field(1).toString().trimmed());
+        names.emplace(rs->field(F_device_define::device_id).toInt(), rs->field(F_device_define::name).toString().trimmed());
     return names;
 }
 
@@ -97,28 +98,28 @@ void fillRecord(MmcContext& context, const std::map<int, QString>& names, int ro
     auto set = [&](int col, const QString& text) { grid.setTextMatrix(row, col, text); };
     auto itemText = [&](int textId) { return context.itemSelect ? GetItemText(*context.itemSelect, textId) : QString(); };
     for (int col = 2; col <= 4; ++col)
-        set(col, plusOne(r.field(col)));
-    set(5, deviceText(context, names, r.field(1), r.field(0).toInt()));
-    set(6, plusOne(r.field(5)));
-    set(7, TextCellText(r.field(6)));
-    set(8, isNotSetByte(r.field(18)) ? QString() : itemText(r.field(18).toInt()));
+        set(col, plusOne(r.field(F108::cabinet + col - 2)));
+    set(5, deviceText(context, names, r.field(F108::device), r.field(F108::port_no).toInt()));
+    set(6, plusOne(r.field(F108::tenant)));
+    set(7, TextCellText(r.field(F108::name)));
+    set(8, isNotSetByte(r.field(F108::status)) ? QString() : itemText(r.field(F108::status).toInt()));
     for (int col = 9; col <= 14; ++col)
-        set(col, plusOne(r.field(col - 2)));
-    set(15, plusOne(r.field(17)));
-    const QVariant group = r.field(13);
+        set(col, plusOne(r.field(F108::cos1 + col - 9)));
+    set(15, plusOne(r.field(F108::day_cos)));
+    const QVariant group = r.field(F108::pickup_group);
     set(16, group.isNull() || group.toInt() == kWordNotSet ? QString() : QString::number(ToUnsigned16(group.toInt()) + 1));
-    set(17, StationCellText(r.field(14), context.tenant));
-    set(18, forwardText(r.field(15), context.tenant));
-    set(19, forwardText(r.field(16), context.tenant));
-    set(20, isNotSetByte(r.field(19)) ? QString() : QString::number(r.field(19).toInt() * 10));
-    set(21, asStored(r.field(20)));
-    set(22, asStored(r.field(21)));
+    set(17, StationCellText(r.field(F108::boss_port), context.tenant));
+    set(18, forwardText(r.field(F108::forward_busy), context.tenant));
+    set(19, forwardText(r.field(F108::forward_no_answer), context.tenant));
+    set(20, isNotSetByte(r.field(F108::no_answer_time)) ? QString() : QString::number(r.field(F108::no_answer_time).toInt() * 10));
+    set(21, asStored(r.field(F108::day_cos_code)));
+    set(22, asStored(r.field(F108::night_cos_code)));
     for (int col = 23; col <= 27; ++col)
-        set(col, context.itemSelect ? OptionCellText(*context.itemSelect, r.field(col - 1), kOptionBase) : QString());
+        set(col, context.itemSelect ? OptionCellText(*context.itemSelect, r.field(F108::option1 + col - 23), kOptionBase) : QString());
     const QString clear = itemText(kFlagClearTextId);
     const QString setText = itemText(kFlagSetTextId);
     for (int byte = 0; byte < 5; ++byte) {
-        const QVariant flags = r.field(27 + byte);
+        const QVariant flags = r.field(F108::flags1 + byte);
         const int bits = flags.isNull() ? 0 : flags.toInt();
         for (int bit = 0; bit < 8; ++bit)
             set(28 + byte * 8 + bit, (bits & (0x80 >> bit)) ? setText : clear);

@@ -1,6 +1,7 @@
 #include "core/conversions.h"
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kEntriesPerBlock = 10;
 constexpr int kMaxGridRows = 32767;
 enum Column { EntryCol = 0, DigitsCol = 1, StationCol = 2, NameCol = 3 };
-enum Field { CountField = 1, EntryField = 2, DigitsField = 3, StationField = 4, NameField = 5 };
+enum Field { CountField = F105::entry_count, EntryField = F105::spd_no, DigitsField = F105::digits, StationField = F105::station, NameField = F105::name };
 
 int stationPortOfGroup(MmcContext& context)
 {
@@ -34,7 +35,7 @@ int allottedEntries(int port)
     auto blocks = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = ?"), {port});
     if (blocks->eof())
         return 0;
-    const QVariant count = blocks->field(1);
+    const QVariant count = blocks->field(F606::blocks);
     if (count.isNull() || count.toInt() == -1 || count.toInt() == 0)
         return 0;
     return kEntriesPerBlock * ToUnsigned16(count.toInt());

@@ -1,4 +1,5 @@
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/100/group_100.h"
@@ -34,7 +35,12 @@ struct ListSheet {
 const ListSheet kList117{QStringLiteral("msg_no"), 1};
 const ListSheet kList118{QStringLiteral("grp_no"), 0};
 
-// Odd columns hold texts (field column + 2), even columns stations (MMC 118 only has them).
+// Both lists keep the entry number in field 1 and column k in field k + 2.
+constexpr int kEntryField = F117::msg_no;
+constexpr int kFirstColField = F117::text;
+static_assert(kEntryField == F118::grp_no && kFirstColField == F118::text1);
+
+// Odd columns hold texts, even columns stations (MMC 118 only has them).
 bool isStationCol(int mmc, int col)
 {
     return mmc == 118 && col % 2 == 0;
@@ -54,7 +60,7 @@ void fillList(MmcContext& c, const ListSheet& list)
         grid.setTextMatrix(row, 0, QString::number(entry + list.firstShownNumber));
         const bool found = port != kNoPort && findEntry(c.table(), list.entryField, port, entry);
         for (int col = 1; col <= lastListCol(c); ++col) {
-            const QVariant stored = found ? c.table().field(col + 2) : QVariant();
+            const QVariant stored = found ? c.table().field(kFirstColField + col - 1) : QVariant();
             grid.setTextMatrix(row, col, isStationCol(c.mmc, col) ? StationCellText(stored, c.tenant)
                                                                   : TextCellText(stored));
         }
@@ -65,10 +71,10 @@ bool saveList(MmcContext& c)
 {
     GridModel& grid = c.grid();
     RewritePortList(c, stationOfGroup(c), [&](int row, db::Recordset& record) {
-        record.setField(1, row - grid.fixedRows());
+        record.setField(kEntryField, row - grid.fixedRows());
         for (int col = 1; col <= lastListCol(c); ++col) {
             const QString cell = grid.textMatrix(row, col);
-            record.setField(col + 2, isStationCol(c.mmc, col) ? QVariant(StationCellPort(cell, c.tenant))
+            record.setField(kFirstColField + col - 1, isStationCol(c.mmc, col) ? QVariant(StationCellPort(cell, c.tenant))
                                                               : QVariant(TextCellValue(cell)));
         }
     });

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "core/applicability.h"
+#include "data/field_positions.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
@@ -45,10 +46,10 @@ void fill112(MmcContext& c)
         for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
             db::Recordset* record = findAlarm(c.table(), port, alarm) ? &c.table() : nullptr;
             const int col = 2 + 4 * alarm;
-            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, 2), 0));
-            grid.setTextMatrix(row, col + 1, numberText(fieldOf(record, 3)));
-            grid.setTextMatrix(row, col + 2, numberText(fieldOf(record, 4)));
-            grid.setTextMatrix(row, col + 3, TextCellText(fieldOf(record, 5)));
+            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, F112::alarm_type), 0));
+            grid.setTextMatrix(row, col + 1, numberText(fieldOf(record, F112::hour)));
+            grid.setTextMatrix(row, col + 2, numberText(fieldOf(record, F112::minute)));
+            grid.setTextMatrix(row, col + 3, TextCellText(fieldOf(record, F112::memo)));
         }
     });
 }
@@ -64,14 +65,14 @@ bool save112(MmcContext& c)
                 table.edit();
             } else {
                 table.addNew();
-                table.setField(0, port);
-                table.setField(1, alarm);
+                table.setField(F112::port_no, port);
+                table.setField(F112::alarm_no, alarm);
             }
             const int col = 2 + 4 * alarm;
-            table.setField(2, OptionCode(c, grid.textMatrix(row, col), 0, 0));
-            table.setField(3, numberOrNull(grid.textMatrix(row, col + 1)));
-            table.setField(4, numberOrNull(grid.textMatrix(row, col + 2)));
-            table.setField(5, TextCellValue(grid.textMatrix(row, col + 3)));
+            table.setField(F112::alarm_type, OptionCode(c, grid.textMatrix(row, col), 0, 0));
+            table.setField(F112::hour, numberOrNull(grid.textMatrix(row, col + 1)));
+            table.setField(F112::minute, numberOrNull(grid.textMatrix(row, col + 2)));
+            table.setField(F112::memo, TextCellValue(grid.textMatrix(row, col + 3)));
             table.update();
         }
     }
@@ -90,7 +91,7 @@ void fill114(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
         for (int col = kFirstSettingCol; col <= kLastSettingCol && col < c.grid().cols(); ++col) {
-            const QVariant stored = fieldOf(record, col - 1);
+            const QVariant stored = fieldOf(record, F114::setting1 + col - kFirstSettingCol);
             const QString text = !IsByteNotSet(stored) ? QString::number(stored.toInt() + 1)
                                : c.itemDefault ? GetItemText(*c.itemDefault, col)
                                                : QString();
@@ -105,7 +106,7 @@ bool save114(MmcContext& c)
     const int lastCol = std::min(grid.cols() - 1, kLastSettingCol);
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         for (int col = grid.fixedCols(); col <= lastCol; ++col)
-            record.setField(col - 1, ByteNumberOfCell(grid.textMatrix(row, col), 1, kEmptied114));
+            record.setField(F114::setting1 + col - kFirstSettingCol, ByteNumberOfCell(grid.textMatrix(row, col), 1, kEmptied114));
     });
     return true;
 }
@@ -119,9 +120,9 @@ void fill119(MmcContext& c)
     FillPortRows(c, [&](int row, db::Recordset* record) {
         GridModel& grid = c.grid();
         for (int col = 2; col <= 4; ++col)
-            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, col - 1), 0));
+            grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, F119::privacy + col - 2), 0));
         if (grid.cols() > 5)
-            grid.setTextMatrix(row, 5, OptionText(c, fieldOf(record, 4), 10, 1));
+            grid.setTextMatrix(row, 5, OptionText(c, fieldOf(record, F119::whisper), 10, 1));
     });
 }
 
@@ -130,9 +131,9 @@ bool save119(MmcContext& c)
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
         GridModel& grid = c.grid();
         for (int col = 2; col <= 4; ++col)
-            record.setField(col - 1, OptionCode(c, grid.textMatrix(row, col), 0, 0));
+            record.setField(F119::privacy + col - 2, OptionCode(c, grid.textMatrix(row, col), 0, 0));
         if (gDbVersion >= kVersionWithWhisper && grid.cols() > 5)
-            record.setField(4, OptionCode(c, grid.textMatrix(row, 5), 10, 0));
+            record.setField(F119::whisper, OptionCode(c, grid.textMatrix(row, 5), 10, 0));
     });
     return true;
 }
@@ -164,7 +165,7 @@ void fill120(MmcContext& c)
     FillPortRows(c, [&](int row, db::Recordset* record) {
         GridModel& grid = c.grid();
         for (int col = 2; col <= 9 && col < grid.cols(); ++col) {
-            const QVariant stored = fieldOf(record, col - 1);
+            const QVariant stored = fieldOf(record, F120::headset + col - 2);
             grid.setTextMatrix(row, col, col == 7 ? countText120(c, stored) : OptionText(c, stored, (col - 2) * 10));
         }
     });
@@ -195,7 +196,7 @@ bool save120(MmcContext& c)
             const int value = col == 7 ? countValue120(c, cell)
                             : isSwitchCol120(col) ? switchValue120(c, cell, base)
                                                   : OptionCode(c, cell, base, 0);
-            record.setField(col - 1, value);
+            record.setField(F120::headset + col - 2, value);
         }
     });
     return true;
@@ -206,14 +207,14 @@ bool save120(MmcContext& c)
 void fill121(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
-        c.grid().setTextMatrix(row, 2, OptionText(c, fieldOf(record, 1), 0, 1));
+        c.grid().setTextMatrix(row, 2, OptionText(c, fieldOf(record, F121::hot_line), 0, 1));
     });
 }
 
 bool save121(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
-        record.setField(1, OptionCode(c, c.grid().textMatrix(row, 2), 0, 0));
+        record.setField(F121::hot_line, OptionCode(c, c.grid().textMatrix(row, 2), 0, 0));
     });
     return true;
 }
@@ -226,7 +227,7 @@ constexpr int kEmptied122 = 3;
 void fill122(MmcContext& c)
 {
     FillPortRows(c, [&](int row, db::Recordset* record) {
-        const QVariant stored = fieldOf(record, 1);
+        const QVariant stored = fieldOf(record, F122::camp_on);
         c.grid().setTextMatrix(row, 2, IsByteNotSet(stored) ? kDefaultCampOn : QString::number(stored.toInt()));
     });
 }
@@ -234,7 +235,7 @@ void fill122(MmcContext& c)
 bool save122(MmcContext& c)
 {
     SaveKeyedRows(c, [&](int row, db::Recordset& record) {
-        record.setField(1, ByteNumberOfCell(c.grid().textMatrix(row, 2), 0, kEmptied122));
+        record.setField(F122::camp_on, ByteNumberOfCell(c.grid().textMatrix(row, 2), 0, kEmptied122));
     });
     return true;
 }

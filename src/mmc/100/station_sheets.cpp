@@ -1,4 +1,5 @@
 #include "core/applicability.h"
+#include "data/field_positions.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
@@ -24,7 +25,7 @@ struct ToneColumn {
     int base;
     int notSetTextId;
 };
-constexpr ToneColumn kToneColumns[] = {{2, 1, 0, 1}, {3, 2, 10, 10}, {4, 3, 20, 20}};
+constexpr ToneColumn kToneColumns[] = {{2, F109::key_tone, 0, 1}, {3, F109::ring_tone, 10, 10}, {4, F109::beep, 20, 20}};
 
 void fillToneOptions(MmcContext& context)
 {
@@ -59,7 +60,7 @@ void fillFeatureOptions(MmcContext& context)
     FillPortRows(context, [&](int row, db::Recordset* record) {
         GridModel& grid = context.grid();
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-            const QVariant stored = record ? record->field(col - 1) : QVariant();
+            const QVariant stored = record ? record->field(F110::feature1 + col - 2) : QVariant();
             const bool notSet = stored.isNull() || stored.toInt() == kOptionNotSet;
             grid.setTextMatrix(row, col,
                                notSet ? itemText(context.itemDefault, col) : itemText(context.itemSelect, stored.toInt()));
@@ -73,7 +74,7 @@ bool saveFeatureOptions(MmcContext& context)
         GridModel& grid = context.grid();
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             const QString cell = grid.textMatrix(row, col);
-            record.setField(col - 1, context.itemSelect ? OptionCellTextId(*context.itemSelect, cell) : kOptionNotSet);
+            record.setField(F110::feature1 + col - 2, context.itemSelect ? OptionCellTextId(*context.itemSelect, cell) : kOptionNotSet);
         }
     });
     return true;
@@ -85,7 +86,7 @@ constexpr int kMessageCountShownDefault = 5;
 void fillMessageCount(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        const QVariant stored = record ? record->field(1) : QVariant();
+        const QVariant stored = record ? record->field(F111::count) : QVariant();
         const bool notSet = stored.isNull() || stored.toInt() == kOptionNotSet;
         context.grid().setTextMatrix(row, 2, QString::number(notSet ? kMessageCountShownDefault : stored.toInt() + 1));
     });
@@ -98,7 +99,7 @@ bool saveMessageCount(MmcContext& context)
         const int shown = cell.isEmpty() ? kMessageCountShownDefault : static_cast<int>(vb::Val(cell));
         // A count the field cannot hold (0 or less, or above its range) is stored as not set.
         const int stored = shown - 1;
-        record.setField(1, stored < 0 || stored >= kOptionNotSet ? kOptionNotSet : stored);
+        record.setField(F111::count, stored < 0 || stored >= kOptionNotSet ? kOptionNotSet : stored);
     });
     return true;
 }
@@ -108,24 +109,24 @@ bool saveMessageCount(MmcContext& context)
 void RegisterStationSheets()
 {
     RegisterMmc(100, PortColumnsProcs({
-                            {2, 1, CellKind::Option, 0},
-                            {3, 2, CellKind::Option, 10},
+                            {2, F100::station_type, CellKind::Option, 0},
+                            {3, F100::ring_option, CellKind::Option, 10},
                         }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
     RegisterMmc(102, PortColumnsProcs({
-                            {2, 10, CellKind::Option, 0, 0},
-                            {3, 1, CellKind::Station},
-                            {4, 2, CellKind::Text},
-                            {5, 3, CellKind::Station},
-                            {6, 4, CellKind::Text},
-                            {7, 5, CellKind::Station},
-                            {8, 6, CellKind::Text},
-                            {9, 7, CellKind::Station},
-                            {10, 8, CellKind::Text},
-                            {11, 9, CellKind::Station},
+                            {2, F102::forward_option, CellKind::Option, 0, 0},
+                            {3, F102::dest1, CellKind::Station},
+                            {4, F102::text1, CellKind::Text},
+                            {5, F102::dest2, CellKind::Station},
+                            {6, F102::text2, CellKind::Text},
+                            {7, F102::dest3, CellKind::Station},
+                            {8, F102::text3, CellKind::Text},
+                            {9, F102::dest4, CellKind::Station},
+                            {10, F102::text4, CellKind::Text},
+                            {11, F102::dest5, CellKind::Station},
                         }));
-    RegisterMmc(103, PortColumnsProcs({{2, 1, CellKind::Option, 0}}));
-    RegisterMmc(104, PortColumnsProcs({{2, 1, CellKind::Text}}));
+    RegisterMmc(103, PortColumnsProcs({{2, F103::ring_mode, CellKind::Option, 0}}));
+    RegisterMmc(104, PortColumnsProcs({{2, F104::name, CellKind::Text}}));
     MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
     RegisterMmc(109, tone);

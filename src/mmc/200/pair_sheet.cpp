@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "core/settings.h"
+#include "data/field_positions.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/port_sheet.h"
@@ -56,7 +57,7 @@ void fill217(MmcContext& context)
         // Rows marked by an earlier row's pair keep what that row wrote.
         if (isPartnerRow(grid, row))
             return;
-        const QVariant pair = record ? record->field(1) : QVariant();
+        const QVariant pair = record ? record->field(F217::pair_port) : QVariant();
         if (pair.isNull() || pair.toInt() == kNoPort) {
             grid.setTextMatrix(row, kPartnerCol, QString());
             grid.setTextMatrix(row, kMarkCol, QString());
@@ -89,7 +90,7 @@ bool save217(MmcContext& context)
         context, QStringLiteral("port_no"),
         [&](int row) { return isPartnerRow(grid, row) ? QVariant() : QVariant(PortOfRow(grid, row)); },
         [&](int row, db::Recordset& record) {
-            record.setField(1, StationCellPort(grid.textMatrix(row, kPartnerCol), context.tenant));
+            record.setField(F217::pair_port, StationCellPort(grid.textMatrix(row, kPartnerCol), context.tenant));
         });
     return true;
 }

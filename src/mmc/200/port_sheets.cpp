@@ -1,6 +1,7 @@
 // The per-port sheets of options and stations: one row per station port (column 0 the port,
 // column 1 its station number), the settings from column 2 on.
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/option_cells.h"
@@ -55,7 +56,7 @@ void fill222(MmcContext& context)
     auto typed = gDbConfig->openRecordset(
         QStringLiteral("SELECT * FROM 221 WHERE type = ? or type = ? ORDER BY port_no"), {1, 2});
     for (; !typed->eof(); typed->moveNext()) {
-        const int port = typed->field(0).toInt();
+        const int port = typed->field(F221::port_no).toInt();
         const QString number = vb::Trim(GetNumberOfPort(port, context.tenant));
         if (number.isEmpty())
             continue;
@@ -63,7 +64,7 @@ void fill222(MmcContext& context)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, 1, number);
-        const QVariant associate = FindPortRecord(context.table(), port) ? context.table().field(1) : QVariant();
+        const QVariant associate = FindPortRecord(context.table(), port) ? context.table().field(F222::associate_port) : QVariant();
         grid.setTextMatrix(row, kAssociateCol, StationCellText(associate, context.tenant));
     }
     typed->close();
@@ -73,7 +74,7 @@ bool save222(MmcContext& context)
 {
     // Records of ports the sheet does not list stay as they are.
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
-        record.setField(1, StationCellPort(context.grid().textMatrix(row, kAssociateCol), context.tenant));
+        record.setField(F222::associate_port, StationCellPort(context.grid().textMatrix(row, kAssociateCol), context.tenant));
     });
     return true;
 }
@@ -82,20 +83,20 @@ bool save222(MmcContext& context)
 
 void RegisterPortSheets_200()
 {
-    RegisterMmc(204, rewrittenPortColumns({option(2, 1)}));
-    RegisterMmc(205, rewrittenPortColumns({station(2, 1)}));
-    RegisterMmc(207, PortColumnsProcs({option(2, 1)}));
+    RegisterMmc(204, rewrittenPortColumns({option(2, F204::ring_option)}));
+    RegisterMmc(205, rewrittenPortColumns({station(2, F205::overflow_port)}));
+    RegisterMmc(207, PortColumnsProcs({option(2, F207::answer_option)}));
     // Field 1 of table 208 is the station's own lock state: the sheet never touches it.
-    RegisterMmc(208, PortColumnsProcs({option(2, 2)}));
-    RegisterMmc(209, PortColumnsProcs({station(2, 1), option(3, 2)}));
-    RegisterMmc(211, PortColumnsProcs({station(2, 1), station(3, 2), station(4, 3), station(5, 4), station(6, 5),
-                                       station(7, 6)}));
-    RegisterMmc(212, PortColumnsProcs({{2, 7, CellKind::Text, 0, std::nullopt}, station(3, 1), station(4, 2), station(5, 3),
-                                       station(6, 4), station(7, 5), station(8, 6)}));
-    RegisterMmc(221, PortColumnsProcs({option(2, 1)}));
+    RegisterMmc(208, PortColumnsProcs({option(2, F208::lock_option)}));
+    RegisterMmc(209, PortColumnsProcs({station(2, F209::busy_port), option(3, F209::busy_option)}));
+    RegisterMmc(211, PortColumnsProcs({station(2, F211::night_port1), station(3, F211::night_port2), station(4, F211::night_port3), station(5, F211::night_port4), station(6, F211::night_port5),
+                                       station(7, F211::night_port6)}));
+    RegisterMmc(212, PortColumnsProcs({{2, F212::alarm_text, CellKind::Text, 0, std::nullopt}, station(3, F212::alarm_port1), station(4, F212::alarm_port2), station(5, F212::alarm_port3),
+                                       station(6, F212::alarm_port4), station(7, F212::alarm_port5), station(8, F212::alarm_port6)}));
+    RegisterMmc(221, PortColumnsProcs({option(2, F221::type)}));
     RegisterMmc(222, {fill222, save222});
-    RegisterMmc(223, PortColumnsProcs({option(2, 1)}));
-    RegisterMmc(225, PortColumnsProcs({option(2, 1)}));
+    RegisterMmc(223, PortColumnsProcs({option(2, F223::associate_option)}));
+    RegisterMmc(225, PortColumnsProcs({option(2, F225::recall_option)}));
 }
 
 } // namespace q40

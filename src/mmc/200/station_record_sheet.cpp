@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
@@ -22,9 +23,9 @@ constexpr int kFirstStationRow = 2;
 constexpr int kSecondStationRow = 3;
 constexpr int kThirdStationRow = 4;
 
-constexpr int kFirstPortField = 2;
-constexpr int kSecondPortField = 3;
-constexpr int kThirdPortField = 5;
+constexpr int kFirstPortField = F224::first_port;
+constexpr int kSecondPortField = F224::second_port;
+constexpr int kThirdPortField = F224::third_port;
 constexpr int kSecondStationDefault = 3;   // item_default text of row 3
 
 constexpr int kTextNoStation = 10000;
@@ -37,7 +38,7 @@ bool numberIn16Bits()
 }
 int numberField()
 {
-    return numberIn16Bits() ? 4 : 1;
+    return numberIn16Bits() ? F224::number : F224::number_old;
 }
 bool hasThirdStation(const GridModel& grid)
 {

@@ -4,6 +4,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "data/field_positions.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
@@ -50,9 +51,9 @@ bool save201(MmcContext& context)
     const QString text = trimmedCell(context.grid(), kPasscodeRow, 0);
     WriteTenantRecord(context.table(), context.tenant, kTenantKey, [&](db::Recordset& record) {
         if (text.isEmpty())
-            record.setField(1, DefaultStationPasscode());
+            record.setField(F201::passcode, DefaultStationPasscode());
         else if (text != kPasscodeMask)   // the mask: the cell was not changed
-            record.setField(1, text);
+            record.setField(F201::passcode, text);
     });
     return true;
 }
@@ -69,7 +70,7 @@ void fill202(MmcContext& context)
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
     for (int row = 1; row < grid.rows(); ++row) {
-        const QString stored = found ? TextCellText(table.field(row)) : QString();
+        const QString stored = found ? TextCellText(table.field(F202::tenant_no + row)) : QString();
         grid.setTextMatrix(row, 1, stored.isEmpty() ? GetItemText(*context.itemDefault, row) : stored);
     }
     grid.setRowHeightMin(0);
@@ -91,7 +92,7 @@ bool save202(MmcContext& context)
     WriteTenantRecord(context.table(), context.tenant, kTenantKey, [&](db::Recordset& record) {
         // Hidden rows are saved like the others.
         for (int row = 1; row < grid.rows(); ++row)
-            record.setField(row, TextCellValue(grid.textMatrix(row, 1)));
+            record.setField(F202::tenant_no + row, TextCellValue(grid.textMatrix(row, 1)));
     });
     return true;
 }
@@ -103,7 +104,7 @@ constexpr int kValueRow = 1;
 void fill203(MmcContext& context)
 {
     const bool found = FindTenantRecord(context.table(), context.tenant);
-    const QVariant port = found ? context.table().field(0) : QVariant();
+    const QVariant port = found ? context.table().field(F203::port) : QVariant();
     context.grid().setTextMatrix(kValueRow, 0, StationCellText(port, context.tenant));
 }
 
@@ -111,7 +112,7 @@ bool save203(MmcContext& context)
 {
     const QString cell = context.grid().textMatrix(kValueRow, 0);
     WriteTenantRecord(context.table(), context.tenant, kTenantKey, [&](db::Recordset& record) {
-        record.setField(0, StationCellPort(cell, context.tenant));
+        record.setField(F203::port, StationCellPort(cell, context.tenant));
     });
     return true;
 }
@@ -119,7 +120,7 @@ bool save203(MmcContext& context)
 void fill206(MmcContext& context)
 {
     const bool found = FindTenantRecord(context.table(), context.tenant);
-    const QVariant code = found ? context.table().field(1) : QVariant();
+    const QVariant code = found ? context.table().field(F206::dial_option) : QVariant();
     context.grid().setTextMatrix(kValueRow, 0, OptionText(context, code, 0));
 }
 
@@ -127,7 +128,7 @@ bool save206(MmcContext& context)
 {
     const QString cell = context.grid().textMatrix(kValueRow, 0);
     WriteTenantRecord(context.table(), context.tenant, kTenantKey, [&](db::Recordset& record) {
-        record.setField(1, OptionCode(context, cell, 0, 0));
+        record.setField(F206::dial_option, OptionCode(context, cell, 0, 0));
     });
     return true;
 }
@@ -155,7 +156,7 @@ void fill210(MmcContext& context)
 {
     GridModel& grid = context.grid();
     for (int row = 1; row < grid.rows(); ++row) {
-        const QVariant code = findItemRecord(context, itemOfRow(grid, row)) ? context.table().field(2) : QVariant();
+        const QVariant code = findItemRecord(context, itemOfRow(grid, row)) ? context.table().field(F210::setting) : QVariant();
         const int shown = IsByteNotSet(code) ? int(std::lround(vb::Val(grid.textMatrix(row, kDefaultCodeCol))))
                                              : code.toInt();
         grid.setTextMatrix(row, kSettingCol, GetItemText(*context.itemSelect, shown));
@@ -172,10 +173,10 @@ bool save210(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, context.tenant);
-            table.setField(1, item);
+            table.setField(F210::tenant_no, context.tenant);
+            table.setField(F210::item_no, item);
         }
-        table.setField(2, OptionCode(context, grid.textMatrix(row, kSettingCol), 0));
+        table.setField(F210::setting, OptionCode(context, grid.textMatrix(row, kSettingCol), 0));
         table.update();
     }
     return true;
@@ -198,7 +199,7 @@ void fill214(MmcContext& context)
     const bool found = FindTenantRecord(table, context.tenant);
     for (int row = grid.fixedRows(); row <= lastOperatorRow(grid); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(row, 1, found ? StationCellText(table.field(row - 1), context.tenant) : QString());
+        grid.setTextMatrix(row, 1, found ? StationCellText(table.field(F214::operator_port1 + row - 1), context.tenant) : QString());
     }
 }
 
@@ -207,7 +208,7 @@ bool save214(MmcContext& context)
     const GridModel& grid = context.grid();
     WriteTenantRecord(context.table(), context.tenant, kTenantKey, [&](db::Recordset& record) {
         for (int row = grid.fixedRows(); row <= lastOperatorRow(grid); ++row)
-            record.setField(row - 1, StationCellPort(grid.textMatrix(row, 1), context.tenant));
+            record.setField(F214::operator_port1 + row - 1, StationCellPort(grid.textMatrix(row, 1), context.tenant));
     });
     return true;
 }

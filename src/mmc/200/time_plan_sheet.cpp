@@ -1,6 +1,7 @@
 // MMC 219, the time plan of a tenant: one data row (below three title rows) with the mode in
 // column 0, a time of day in columns 1 and 2 (hours, minutes), a two-digit interval in column 3
 // and three time ranges in columns 4 to 15 (start hours, minutes, end hours, minutes).
+#include "data/field_positions.h"
 #include "mmc/200/group_200.h"
 #include "mmc/200/time_plan.h"
 #include "mmc/common/list_rewrites.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kModeCol = 0;
 constexpr int kIntervalCol = 3;
-constexpr int kModeField = 1;
-constexpr int kIntervalField = 3;
+constexpr int kModeField = F219::plan_mode;
+constexpr int kIntervalField = F219::interval;
 
 // The time fields and the column of the hours of each: field 2 in columns 1 and 2, fields 4
 // to 9 in columns 2k - 4 and 2k - 3.
@@ -24,7 +25,8 @@ struct TimeCells {
     int field;
     int hourCol;
 };
-constexpr TimeCells kTimes[] = {{2, 1}, {4, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 12}, {9, 14}};
+constexpr TimeCells kTimes[] = {{F219::fixed_time, 1}, {F219::range1_start, 4}, {F219::range1_end, 6}, {F219::range2_start, 8},
+                               {F219::range2_end, 10}, {F219::range3_start, 12}, {F219::range3_end, 14}};
 
 QString storedText(const QVariant& value)
 {

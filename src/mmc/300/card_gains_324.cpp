@@ -4,6 +4,7 @@
 // 10) of port k.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
 #include "mmc/common/card_list.h"
@@ -25,9 +26,9 @@ constexpr int kModeBase = 10;
 
 int valueRow(int port) { return 3 + 2 * port; }
 int modeRow(int port) { return 4 + 2 * port; }
-int indexField(int port) { return 4 + 3 * port; }
-int modeField(int port) { return 5 + 3 * port; }
-int valueField(int port) { return 6 + 3 * port; }
+int indexField(int port) { return F324::index0 + (F324::index1 - F324::index0) * port; }
+int modeField(int port) { return F324::option0 + (F324::index1 - F324::index0) * port; }
+int valueField(int port) { return F324::value0 + (F324::index1 - F324::index0) * port; }
 
 bool findCard(db::Recordset& table, const GridModel& grid, int col)
 {
@@ -51,7 +52,7 @@ void fill324(MmcContext& context)
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
         db::Recordset* record = findCard(table, grid, col) ? &table : nullptr;
-        grid.setTextMatrix(kCardRow, col, OptionText(context, record ? record->field(2) : QVariant(), 0));
+        grid.setTextMatrix(kCardRow, col, OptionText(context, record ? record->field(F324::card_option) : QVariant(), 0));
         for (int k = 0; k < kPorts && modeRow(k) < grid.rows(); ++k) {
             grid.setTextMatrix(valueRow(k), col, record ? valueText(record->field(valueField(k))) : QString());
             grid.setTextMatrix(modeRow(k), col,
@@ -80,10 +81,10 @@ bool save324(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, StoredCabinetOrSlot(grid.textMatrix(0, col)));
-            table.setField(1, StoredCabinetOrSlot(grid.textMatrix(1, col)));
+            table.setField(F324::lpno, StoredCabinetOrSlot(grid.textMatrix(0, col)));
+            table.setField(F324::slot, StoredCabinetOrSlot(grid.textMatrix(1, col)));
         }
-        table.setField(2, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
+        table.setField(F324::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
         for (int k = 0; k < kPorts && modeRow(k) < grid.rows(); ++k) {
             const QString value = vb::Trim(grid.textMatrix(valueRow(k), col));
             table.setField(valueField(k),

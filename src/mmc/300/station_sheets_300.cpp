@@ -1,6 +1,7 @@
 // MMC 300, 301, 302, 305 and 306: one record per station port, keyed by port_no.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
 #include "mmc/common/cell_refusal.h"
@@ -17,7 +18,7 @@ namespace {
 // (its field is id + 1) and its default code for the country in hidden row 2.
 int fieldOfOption(const GridModel& grid, int col)
 {
-    return static_cast<int>(LeadingNumber(grid.textMatrix(0, col))) + 1;
+    return F300::option1 + static_cast<int>(LeadingNumber(grid.textMatrix(0, col)));
 }
 
 void fill300(MmcContext& context)
@@ -51,7 +52,7 @@ void fill301(MmcContext& context)
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
         for (int col = 2; col <= 7 && col < grid.cols(); ++col) {
-            const QVariant stored = record ? record->field(col - 1) : QVariant();
+            const QVariant stored = record ? record->field(F301::value1 + col - 2) : QVariant();
             grid.setTextMatrix(row, col, QString::number(IsByteNotSet(stored) ? 1 : stored.toInt() + 1));
         }
     });
@@ -63,7 +64,7 @@ bool save301(MmcContext& context)
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             const QString cell = vb::Trim(grid.textMatrix(row, col));
-            record.setField(col - 1, cell.isEmpty() ? 0 : LeadingNumber(cell) - 1);
+            record.setField(F301::value1 + col - 2, cell.isEmpty() ? 0 : LeadingNumber(cell) - 1);
         }
     });
     return true;
@@ -77,7 +78,7 @@ void fill302(MmcContext& context)
 {
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        const QVariant stored = record ? record->field(1) : QVariant();
+        const QVariant stored = record ? record->field(F302::call_limit) : QVariant();
         const bool shown = !stored.isNull() && ToUnsigned16(stored.toInt()) <= kMaxCallLimit;
         grid.setTextMatrix(row, 2, shown ? QString::number(ToUnsigned16(stored.toInt()) + 1) : QString());
     });
@@ -89,7 +90,7 @@ bool save302(MmcContext& context)
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         const QString cell = vb::Trim(grid.textMatrix(row, 2));
         const int value = cell.isEmpty() ? -1 : UnsignedWordOrRefuse(LeadingNumber(cell) - 1, CellName(grid, row, 2));
-        record.setField(1, value);
+        record.setField(F302::call_limit, value);
     });
     return true;
 }
@@ -98,14 +99,14 @@ bool save302(MmcContext& context)
 void fill305(MmcContext& context)
 {
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        context.grid().setTextMatrix(row, 2, OptionText(context, record ? record->field(1) : QVariant(), 0, 0));
+        context.grid().setTextMatrix(row, 2, OptionText(context, record ? record->field(F305::language) : QVariant(), 0, 0));
     });
 }
 
 bool save305(MmcContext& context)
 {
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
-        record.setField(1, OptionCode(context, context.grid().textMatrix(row, 2), 0, 0));
+        record.setField(F305::language, OptionCode(context, context.grid().textMatrix(row, 2), 0, 0));
     });
     return true;
 }
@@ -115,8 +116,8 @@ void fill306(MmcContext& context)
 {
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        grid.setTextMatrix(row, 2, record ? StationText(context, record->field(1)) : QString());
-        grid.setTextMatrix(row, 3, record ? TextCellText(record->field(2)) : QString());
+        grid.setTextMatrix(row, 2, record ? StationText(context, record->field(F306::secretary)) : QString());
+        grid.setTextMatrix(row, 3, record ? TextCellText(record->field(F306::memo)) : QString());
     });
 }
 
@@ -124,8 +125,8 @@ bool save306(MmcContext& context)
 {
     GridModel& grid = context.grid();
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
-        record.setField(1, StationPort(context, grid.textMatrix(row, 2)));
-        record.setField(2, TextCellValue(grid.textMatrix(row, 3)));
+        record.setField(F306::secretary, StationPort(context, grid.textMatrix(row, 2)));
+        record.setField(F306::memo, TextCellValue(grid.textMatrix(row, 3)));
     });
     return true;
 }

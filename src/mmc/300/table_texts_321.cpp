@@ -1,5 +1,6 @@
 // MMC 321: a text per port and table number; every cell of the sheet is one record, keyed by
 // port_no and table_no (table 0 is the first data column).
+#include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
 #include "mmc/common/port_sheet.h"
@@ -28,7 +29,7 @@ void fill321(MmcContext& context)
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             QString text;
             if (findCell(table, port, col - grid.fixedCols())) {
-                const QVariant stored = table.field(2);
+                const QVariant stored = table.field(F321::text);
                 if (!stored.isNull() && !vb::Trim(stored.toString()).isEmpty())
                     text = stored.toString();
             }
@@ -50,10 +51,10 @@ bool save321(MmcContext& context)
                 table.edit();
             } else {
                 table.addNew();
-                table.setField(0, port);
-                table.setField(1, tableNo);
+                table.setField(F321::port_no, port);
+                table.setField(F321::table_no, tableNo);
             }
-            table.setField(2, vb::Trim(grid.textMatrix(row, col)));
+            table.setField(F321::text, vb::Trim(grid.textMatrix(row, col)));
             table.update();
         }
     }

@@ -2,6 +2,7 @@
 // (column, field, conversion, what "not set" shows, what an emptied cell stores).
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
 #include "mmc/common/option_cells.h"
@@ -42,23 +43,25 @@ struct ValueSheet {
 const QString kPortKey = QStringLiteral("port_no");
 const QString kStnKey = QStringLiteral("stn_no");
 
-const ValueSheet kDestination{kPortKey, {{2, 1, Value::StationOrAll}}};
-const ValueSheet kOneOption{kPortKey, {{2, 1, Value::Option, 0, {}, 0}}};
+static_assert(F308::destination == F309::destination);
+const ValueSheet kDestination{kPortKey, {{2, F308::destination, Value::StationOrAll}}};
+static_assert(F317::option == F318::option && F317::option == F319::option);
+const ValueSheet kOneOption{kPortKey, {{2, F317::option, Value::Option, 0, {}, 0}}};
 
 ValueSheet sheetOf(int mmc)
 {
     switch (mmc) {
     case 308:
     case 309: return kDestination;
-    case 310: return {kPortKey, {{2, 1, Value::FromOne, 0, QStringLiteral("1"), 0}}};
-    case 312: return {kPortKey, {{2, 1, Value::Option, 1, {}, 1}, {3, 2, Value::Option, 1, {}, 1}}};
-    case 316: return {kPortKey, {{2, 1, Value::Station}, {3, 2, Value::Option, 2, {}, 2}}};
+    case 310: return {kPortKey, {{2, F310::value, Value::FromOne, 0, QStringLiteral("1"), 0}}};
+    case 312: return {kPortKey, {{2, F312::tone1, Value::Option, 1, {}, 1}, {3, F312::tone2, Value::Option, 1, {}, 1}}};
+    case 316: return {kPortKey, {{2, F316::alarm_port, Value::Station}, {3, F316::alarm_option, Value::Option, 2, {}, 2}}};
     case 317:
     case 318:
     case 319: return kOneOption;
-    case 320: return {kPortKey, {{2, 1, Value::FromOne, 0, QString(), 255}}};
-    case 325: return {kStnKey, {{2, 1, Value::Station}}};
-    case 326: return {kStnKey, {{2, 1, Value::Word}}};
+    case 320: return {kPortKey, {{2, F320::value, Value::FromOne, 0, QString(), 255}}};
+    case 325: return {kStnKey, {{2, F325::trunk_port, Value::Station}}};
+    case 326: return {kStnKey, {{2, F326::message, Value::Word}}};
     default: return {};
     }
 }

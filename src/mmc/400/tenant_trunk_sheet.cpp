@@ -1,5 +1,6 @@
 // MMC 420: one record per tenant, its values down column 1 (row r shows field r; row 1 the
 // station in field 0). The record is found by tenant_no (field 1).
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/mmc_registry.h"
@@ -13,7 +14,7 @@ constexpr int kValueColumn = 1;
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 8;
 constexpr int kStationRow = 1;
-constexpr int kStationField = 0;
+constexpr int kStationField = F420::station;
 constexpr int kFillStyleRepeat = 1;
 constexpr int kAlignLeftCentre = 1;
 

@@ -2,6 +2,7 @@
 // option), each table rewritten as a whole at every save.
 #include "core/card_lookup.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_cells.h"
 #include "mmc/common/card_list.h"
@@ -17,7 +18,10 @@ constexpr int kCabinetColumn = 0;
 constexpr int kSlotColumn = 1;
 constexpr int kCardNameColumn = 2;
 constexpr int kOptionColumn = 3;
-constexpr int kOptionField = 2;
+constexpr int kOptionField = F429::coding;
+static_assert(kOptionField == F431::clock);
+// The three card tables keep the card's place in fields 0 and 1.
+static_assert(F424::slot_no == F429::slot_no && F424::slot_no == F431::slot_no);
 // MMC 424: a listed card shows text 1, the text its save keeps; any other text drops the card.
 constexpr int kListedText = 1;
 
@@ -52,8 +56,8 @@ void deleteAll(int mmc)
 void addCardRecord(db::Recordset& table, const GridModel& grid, int row)
 {
     table.addNew();
-    table.setField(0, StoredCabinetOrSlot(grid.textMatrix(row, kCabinetColumn)));
-    table.setField(1, StoredCabinetOrSlot(grid.textMatrix(row, kSlotColumn)));
+    table.setField(F424::cabinet_no, StoredCabinetOrSlot(grid.textMatrix(row, kCabinetColumn)));
+    table.setField(F424::slot_no, StoredCabinetOrSlot(grid.textMatrix(row, kSlotColumn)));
 }
 
 // ---- MMC 429 and 431: the digital trunk cards of the country, each with its option (text 0
@@ -95,8 +99,8 @@ void fillCardList(MmcContext& context)
     auto cards = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 806 WHERE slot_no < %1").arg(kCardSheetSlots));
     const QString listed = ListText(context, kListedText);
     for (db::Recordset& table = context.table(); !table.eof(); table.moveNext()) {
-        const int cabinet = table.field(0).toInt();
-        const int slot = table.field(1).toInt();
+        const int cabinet = table.field(F424::cabinet_no).toInt();
+        const int slot = table.field(F424::slot_no).toInt();
         const QString name = findCard(*cards, cabinet, slot) ? GetCardName(cards->field(QStringLiteral("card_id")).toInt()) : QString();
         const int row = appendCardRow(grid, cabinet, slot, name);
         grid.setTextMatrix(row, kOptionColumn, listed);

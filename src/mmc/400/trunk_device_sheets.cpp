@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -40,7 +41,7 @@ void setDevice(int port, int device)
 
 void fill423(MmcContext& context)
 {
-    FillTrunkColumns(context, {{kOptionColumn423, 1, CodeCell(0, NotSetShows::CodeZero)}});
+    FillTrunkColumns(context, {{kOptionColumn423, F423::signalling, CodeCell(0, NotSetShows::CodeZero)}});
 }
 
 bool save423(MmcContext& context)
@@ -53,10 +54,10 @@ bool save423(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, port);
+            table.setField(F423::port_no, port);
         }
         const int code = CodeOfListText(context, vb::Trim(grid.textMatrix(row, kOptionColumn423)));
-        table.setField(1, code);
+        table.setField(F423::signalling, code);
         table.update();
         if (code >= 0 && code < int(kSignallingDevices.size()))
             setDevice(port, kSignallingDevices[size_t(code)]);
@@ -72,7 +73,7 @@ void fill427(MmcContext& context)
         return stored.isNull() ? QString() : ListText(ctx, stored.toInt());
     };
     wiring.noRecord = [](MmcContext& ctx, int) { return ListText(ctx, kShownWithoutRecord427); };
-    FillTrunkColumns(context, {{kOptionColumn427, 1, wiring}});
+    FillTrunkColumns(context, {{kOptionColumn427, F427::wiring, wiring}});
 }
 
 // The pairs on the sheet are written anew: the records of both ports of every row are
@@ -93,8 +94,8 @@ bool save427(MmcContext& context)
         const int code = CodeOfListText(context, vb::Trim(grid.textMatrix(row, kOptionColumn427)));
         for (const int port : {PortOfRow(grid, row), SecondPortOfPairRow(grid, row)}) {
             table->addNew();
-            table->setField(0, port);
-            table->setField(1, code);
+            table->setField(F427::port_no, port);
+            table->setField(F427::wiring, code);
             table->update();
             setDevice(port, code == 0 ? kTwoWireDevice : kFourWireDevice);
         }

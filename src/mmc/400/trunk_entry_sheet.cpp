@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/nibble_pair.h"
@@ -21,16 +22,16 @@ constexpr int kFirstTextColumn = 3;
 constexpr int kSecondTextColumn = 4;
 constexpr int kRingColumn = 5;
 constexpr int kTimeColumn = 6;
-constexpr int kTextField = 2;          // fields 2 and 3: the texts of columns 3 and 4
-constexpr int kRingField = 4;          // option, texts from 20
-constexpr int kTimeField = 17;         // option, texts from 30
+constexpr int kTextField = F426::name;          // fields 2 and 3: the texts of columns 3 and 4
+constexpr int kRingField = F426::ring_mode;          // option, texts from 20
+constexpr int kTimeField = F426::time_mode;         // option, texts from 30
 constexpr int kRingBase = 20;
 constexpr int kTimeBase = 30;
 constexpr int kOptionNotSetShows = 1;  // both options show code 1 when not set; an emptied cell stores it
 constexpr int kSlots = 6;
 constexpr int kFirstSlotColumn = 7;    // slot k: type in column 7 + 2k, value in 8 + 2k
-constexpr int kFirstValueField = 5;    // slot k: value in field 5 + k, type in field 11 + k
-constexpr int kFirstTypeField = 11;
+constexpr int kFirstValueField = F426::target1;    // slot k: value in field 5 + k, type in field 11 + k
+constexpr int kFirstTypeField = F426::target_type1;
 constexpr int kTypeTexts = 20;         // the type list: texts 0 to 19 (text 0 a free slot)
 constexpr int kNoTarget = -1;
 
@@ -156,8 +157,8 @@ bool save426(MmcContext& context)
             table->findFirst(QStringLiteral("port_no = ? and entry_no = ?"), {port, entry});
             if (table->noMatch()) {
                 table->addNew();
-                table->setField(0, port);
-                table->setField(1, entry);
+                table->setField(F426::port_no, port);
+                table->setField(F426::entry_no, entry);
             } else {
                 table->edit();
             }

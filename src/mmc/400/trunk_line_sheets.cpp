@@ -2,6 +2,7 @@
 // list follows the kind. MMC 412, 414, 415 and 416: per-port line settings; 414 and 416 also
 // list the ports that table 411 gives their line kinds.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -41,9 +42,9 @@ void fill411(MmcContext& context)
             grid.setTextMatrix(row, kSubKindColumn, QString());
             continue;
         }
-        const QVariant line = table.field(1);
+        const QVariant line = table.field(F411::line);
         grid.setTextMatrix(row, kLineColumn, IsTrunkByteNotSet(line) ? QString() : ListText(context, line.toInt()));
-        const QVariant subKind = table.field(2);
+        const QVariant subKind = table.field(F411::sub_kind);
         QString text;
         if (!IsTrunkByteNotSet(subKind)) {
             const QString shownLine = vb::Trim(grid.textMatrix(row, kLineColumn));
@@ -83,11 +84,11 @@ bool save411(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, port);
+            table.setField(F411::port_no, port);
         }
         const QString line = vb::Trim(grid.textMatrix(row, kLineColumn));
-        table.setField(1, CodeOfListText(context, line));
-        table.setField(2, subKindOfRow(context, line, vb::Trim(grid.textMatrix(row, kSubKindColumn))));
+        table.setField(F411::line, CodeOfListText(context, line));
+        table.setField(F411::sub_kind, subKindOfRow(context, line, vb::Trim(grid.textMatrix(row, kSubKindColumn))));
         table.update();
     }
     return true;
@@ -121,7 +122,7 @@ void RegisterTrunkLineSheets()
     RegisterMmc(412, lineSettingSheet({option}, {}));
     RegisterMmc(414, lineSettingSheet({option}, {0, 1, 2}));
     RegisterMmc(415, lineSettingSheet({option}, {}));
-    const TrunkColumn digits{3, 2, NumberCell({.notSetText = QStringLiteral("0"), .emptyStores = 0})};
+    const TrunkColumn digits{3, F416::digits, NumberCell({.notSetText = QStringLiteral("0"), .emptyStores = 0})};
     RegisterMmc(416, lineSettingSheet({option, digits}, {2, 3}));
 }
 

@@ -1,4 +1,5 @@
 // MMC 400-406 and 408: one record per trunk port, its fields shown in the value columns.
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 
@@ -41,14 +42,14 @@ void RegisterTrunkOptionSheets()
     RegisterMmc(400, options400());
     // 401 and 402: an emptied option stores 0, the code a field not set shows.
     const TrunkCell single = CodeCell(0, NotSetShows::CodeZero, 0);
-    RegisterMmc(401, TrunkPortSheet({{2, 1, single}}));
-    RegisterMmc(402, TrunkPortSheet({{2, 1, single}}));
+    RegisterMmc(401, TrunkPortSheet({{2, F401::direction, single}}));
+    RegisterMmc(402, TrunkPortSheet({{2, F402::type, single}}));
     RegisterMmc(403, TrunkPortSheet(columnsFrom(2, 7, CodeCell(0, NotSetShows::CodeZero))));
-    RegisterMmc(404, TrunkPortSheet({{2, 1, TextCell()}}));
-    RegisterMmc(405, TrunkPortSheet({{2, 1, TextCell()}}));
+    RegisterMmc(404, TrunkPortSheet({{2, F404::name, TextCell()}}));
+    RegisterMmc(405, TrunkPortSheet({{2, F405::description, TextCell()}}));
     const TrunkCell destination = PortOrDigitsCell();
     RegisterMmc(406, TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }));
-    RegisterMmc(408, TrunkPortSheet({{2, 1, StationCell()}, {3, 2, StationCell()}}));
+    RegisterMmc(408, TrunkPortSheet({{2, F408::day_station, StationCell()}, {3, F408::night_station, StationCell()}}));
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 // station number in the tenant), not the port rows of a device kind.
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_cells.h"
 #include "mmc/common/port_sheet.h"
@@ -29,7 +30,7 @@ void fill407(MmcContext& context)
     table.moveFirst();
     const QString listed = ListText(context, kListedCode);
     for (; !table.eof(); table.moveNext()) {
-        const int port = table.field(0).toInt();
+        const int port = table.field(F407::port_no).toInt();
         const QString number = vb::Trim(GetNumberOfPort(port, context.tenant));
         if (number.isEmpty())
             continue;
@@ -57,7 +58,7 @@ bool save407(MmcContext& context)
         if (vb::Trim(grid.textMatrix(row, 2)) != listed)
             continue;
         table->addNew();
-        table->setField(0, PortOfRow(grid, row));
+        table->setField(F407::port_no, PortOfRow(grid, row));
         table->update();
     }
     return true;

@@ -1,6 +1,7 @@
 // MMC 428, 434, 435 and 436: per-port trunk settings saved by keyed edits (428 one record per
 // port and tenant); MMC 432: the trunk call log, view-only.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -12,8 +13,8 @@ namespace q40 {
 namespace {
 
 constexpr int kDestinationColumn = 2;
-constexpr int kDestinationField = 1;
-constexpr int kTenantField = 2;
+constexpr int kDestinationField = F428::destination;
+constexpr int kTenantField = F428::tenant_no;
 
 // MMC 428: the records of the sheet's tenant only; the other tenant's records of the same
 // ports are neither shown nor written.
@@ -47,7 +48,7 @@ bool save428(MmcContext& context)
             records->edit();
         } else {
             records->addNew();
-            records->setField(0, port);
+            records->setField(F428::port_no, port);
             records->setField(kTenantField, context.tenant);
         }
         StoreTrunkCell(context, *records, row, destination);
@@ -102,7 +103,7 @@ std::vector<TrunkColumn> isdnColumns()
 // result as its list text (text 1 when not set).
 void fill432(MmcContext& context)
 {
-    constexpr int kResultField = 5;
+    constexpr int kResultField = F432::result;
     constexpr int kResultNotSetText = 1;
     GridModel& grid = context.grid();
     grid.setRows(grid.fixedRows());
@@ -126,8 +127,8 @@ void RegisterTrunkPortSettingSheets()
 {
     RegisterMmc(428, MmcProcs{fill428, save428});
     RegisterMmc(432, MmcProcs{fill432, nullptr});
-    RegisterMmc(434, TrunkPortSheet({{2, 1, NumberCell({})}}));
-    RegisterMmc(435, TrunkPortSheet({{2, 1, disconnectCell()}}));
+    RegisterMmc(434, TrunkPortSheet({{2, F434::digit_count, NumberCell({})}}));
+    RegisterMmc(435, TrunkPortSheet({{2, F435::disconnect, disconnectCell()}}));
     RegisterMmc(436, TrunkPortSheet(isdnColumns()));
 }
 

@@ -1,5 +1,6 @@
 // MMC 433: the trunk access matrix, one port's flags towards ports 300-499 at a time; MMC 437:
 // a free text per trunk line port; MMC 438: the gain mode and two gains per port.
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/bit_flags.h"
@@ -27,8 +28,8 @@ void RegisterTrunkPortTextSheets()
 {
     RegisterMmc(433, MmcProcs{[](MmcContext& context) { FillFlagMatrix(context, kMatrix433); },
                               [](MmcContext& context) { return SaveFlagMatrix(context, kMatrix433); }});
-    RegisterMmc(437, TrunkPortSheet({{2, 1, TextCell()}}));
-    RegisterMmc(438, TrunkPortSheet({{2, 1, CodeCell(0, NotSetShows::CodeZero)}, {3, 2, GainCell()}, {4, 3, GainCell()}}));
+    RegisterMmc(437, TrunkPortSheet({{2, F437::text, TextCell()}}));
+    RegisterMmc(438, TrunkPortSheet({{2, F438::gain_mode, CodeCell(0, NotSetShows::CodeZero)}, {3, F438::transmit_gain, GainCell()}, {4, F438::receive_gain, GainCell()}}));
 }
 
 } // namespace q40

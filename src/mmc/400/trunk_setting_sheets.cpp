@@ -1,5 +1,6 @@
 // MMC 410, 413, 417-419, 421 and 422: per-port trunk settings, options and numbers.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 
@@ -24,10 +25,10 @@ std::vector<TrunkColumn> flashColumns()
     const TrunkCell fromOne = NumberCell({.shownOffset = 1, .notSetShowsCodeZero = true, .codeZeroIsNotSet = true});
     const TrunkCell asStored = NumberCell({.shownOffset = 0, .notSetShowsCodeZero = true, .codeZeroIsNotSet = true});
     return {
-        {2, 1, fromOne},
-        {3, 2, fromOne},
-        {4, 3, asStored},
-        {5, 4, CodeCell(0, NotSetShows::CodeZero, 0), kFlashModeVersion},
+        {2, F419::flash_time, fromOne},
+        {3, F419::flash_count, fromOne},
+        {4, F419::delay, asStored},
+        {5, F419::flash_mode, CodeCell(0, NotSetShows::CodeZero, 0), kFlashModeVersion},
     };
 }
 
@@ -41,8 +42,8 @@ void RegisterTrunkSettingSheets()
     RegisterMmc(413, TrunkPortSheet([callerId](const GridModel& grid) { return EveryValueColumn(grid, callerId); }));
     // 417 and 418 show field 2 in column 2 and field 1 in column 3.
     const TrunkCell crossed = CodeCell(0, NotSetShows::CodeZero, 0);
-    RegisterMmc(417, TrunkPortSheet({{2, 2, crossed}, {3, 1, crossed}}));
-    RegisterMmc(418, TrunkPortSheet({{2, 2, crossed}, {3, 1, crossed}}));
+    RegisterMmc(417, TrunkPortSheet({{2, F417::toll_class, crossed}, {3, F417::override_class, crossed}}));
+    RegisterMmc(418, TrunkPortSheet({{2, F418::queue_mode, crossed}, {3, F418::callback, crossed}}));
     RegisterMmc(419, TrunkPortSheet(flashColumns()));
     RegisterMmc(421, TrunkPortSheet(columnsFrom(2, 7, NumberCell({.shownOffset = 1, .notSetText = QStringLiteral("1"), .emptyStores = 0}))));
     RegisterMmc(422, TrunkPortSheet(columnsFrom(2, 9, CodeCell(0, NotSetShows::CodeZero, 0))));

@@ -3,6 +3,7 @@
 // which columns are shown.
 #include "core/capacity.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kAlignCentreCentre = 4;
 constexpr int kVirtualTrunkDevice = 43;   // every port above the last physical one
-constexpr int kDeviceField = 1;
+constexpr int kDeviceField = F409::device;
 constexpr int kNameOfDevice = 1;          // device_define: the name stands second
 
 struct PageWidths {
@@ -38,26 +39,27 @@ struct FlagField {
     int firstCol;
     int flags;
 };
-constexpr std::array<FlagField, 4> kFlagFields{{{30, 33, 8}, {31, 41, 8}, {32, 49, 8}, {33, 57, 6}}};
+constexpr std::array<FlagField, 4> kFlagFields{
+    {{F409::flags1, 33, 8}, {F409::flags2, 41, 8}, {F409::flags3, 49, 8}, {F409::flags4, 57, 6}}};
 
 std::vector<TrunkColumn> statusColumns()
 {
     std::vector<TrunkColumn> columns;
     const TrunkCell fromOne = NumberCell({.shownOffset = 1});
-    for (int field = 2; field <= 5; ++field)
+    for (int field = F409::cabinet; field <= F409::trunk_group; ++field)
         columns.push_back({field + 1, field, fromOne});
-    columns.push_back({7, 38, CodeCell(50)});
-    columns.push_back({8, 39, CodeCell(50)});
-    columns.push_back({9, 6, CodeCell(10)});
-    columns.push_back({10, 7, CodeCell(20)});
-    columns.push_back({11, 14, TextCell()});
-    columns.push_back({12, 15, TextCell()});
-    columns.push_back({13, 16, CodeCell(40)});
-    columns.push_back({14, 23, StationCell()});
+    columns.push_back({7, F409::option_a, CodeCell(50)});
+    columns.push_back({8, F409::option_b, CodeCell(50)});
+    columns.push_back({9, F409::ring_type, CodeCell(10)});
+    columns.push_back({10, F409::dial_type, CodeCell(20)});
+    columns.push_back({11, F409::name, TextCell()});
+    columns.push_back({12, F409::number, TextCell()});
+    columns.push_back({13, F409::signal, CodeCell(40)});
+    columns.push_back({14, F409::transfer, StationCell()});
     for (int k = 0; k < 6; ++k) {
-        columns.push_back({15 + k, 8 + k, CodeCell(30)});
-        columns.push_back({21 + k, 17 + k, PortOrDigitsCell()});
-        columns.push_back({27 + k, 24 + k, CodeCell(0)});
+        columns.push_back({15 + k, F409::option1 + k, CodeCell(30)});
+        columns.push_back({21 + k, F409::destination1 + k, PortOrDigitsCell()});
+        columns.push_back({27 + k, F409::feature1 + k, CodeCell(0)});
     }
     return columns;
 }

@@ -2,6 +2,7 @@
 // trunks (the first port's record) and save each row into both ports; 430 a row per trunk.
 // 425 and 430 keep two 4-bit codes in one byte, shown in two cells.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/nibble_pair.h"
@@ -103,58 +104,58 @@ void storeNibbles(MmcContext& context, int row, db::Recordset& record, const Nib
 }
 
 // ---- MMC 425: 31 fields, columns 3 to 33.
-const NibbleField kNibbles425{22, {{24, 40}, {25, 50}}};
+const NibbleField kNibbles425{F425::meter, {{24, 40}, {25, 50}}};
 
 std::vector<TrunkColumn> columns425()
 {
-    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(10)}, {5, 3, option(20)}, {6, 4, option(30)}};
-    columns = joined(columns, numberColumns(7, 22, 5));
+    std::vector<TrunkColumn> columns{{3, F425::option1, option(0)}, {4, F425::option2, option(10)}, {5, F425::option3, option(20)}, {6, F425::option4, option(30)}};
+    columns = joined(columns, numberColumns(7, 22, F425::timer1));
     return joined(columns, {
-                               {23, 21, countFromOne(false)},
-                               {26, 23, option(60)},
-                               {27, 24, option(70), 0, 247},
-                               {28, 25, option(60), 0, 247},
-                               {29, 26, option(60), 0, 247},
-                               {30, 27, option(60), 0, 265},
-                               {31, 28, threeWay(80), 0, 269},
-                               {32, 29, option(40), 0, 269},
-                               {33, 30, option(60), 0, 410},
+                               {23, F425::guard_count, countFromOne(false)},
+                               {26, F425::option5, option(60)},
+                               {27, F425::option6, option(70), 0, 247},
+                               {28, F425::option7, option(60), 0, 247},
+                               {29, F425::option8, option(60), 0, 247},
+                               {30, F425::option9, option(60), 0, 265},
+                               {31, F425::caller_id, threeWay(80), 0, 269},
+                               {32, F425::answer_meter, option(40), 0, 269},
+                               {33, F425::option10, option(60), 0, 410},
                            });
 }
 
 // ---- MMC 4251: 20 fields, columns 3 to 22.
 std::vector<TrunkColumn> columns4251()
 {
-    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(0)}, {5, 3, option(10)}};
-    columns = joined(columns, numberColumns(6, 21, 4));
-    columns.push_back({22, 20, option(20), 0, 247});
+    std::vector<TrunkColumn> columns{{3, F4251::option1, option(0)}, {4, F4251::option2, option(0)}, {5, F4251::codec, option(10)}};
+    columns = joined(columns, numberColumns(6, 21, F4251::delay1));
+    columns.push_back({22, F4251::jitter_mode, option(20), 0, 247});
     return columns;
 }
 
 // ---- MMC 430: 33 fields, columns 2 to 35.
-const NibbleField kNibbles430{24, {{25, 50}, {26, 60}}};
+const NibbleField kNibbles430{F430::meter, {{25, 50}, {26, 60}}};
 
 std::vector<TrunkColumn> columns430()
 {
     TrunkCell count = NumberCell({});
-    std::vector<TrunkColumn> columns{{2, 1, option(0)},
-                                     {3, 2, option(10)},
-                                     {4, 3, option(20)},
-                                     {5, 4, option(30)},
-                                     {6, 5, WithColumnDefaultWithoutRecord(count)}};
-    columns = joined(columns, numberColumns(7, 22, 6));
+    std::vector<TrunkColumn> columns{{2, F430::option1, option(0)},
+                                     {3, F430::option2, option(10)},
+                                     {4, F430::option3, option(20)},
+                                     {5, F430::option4, option(30)},
+                                     {6, F430::digit_count, WithColumnDefaultWithoutRecord(count)}};
+    columns = joined(columns, numberColumns(7, 22, F430::timer1));
     return joined(columns, {
-                               {23, 22, countFromOne(true)},
-                               {24, 23, option(40)},
-                               {27, 25, option(70)},
-                               {28, 26, option(70)},
-                               {29, 27, option(80), 0, 247},
-                               {30, 28, option(70), 0, 247},
-                               {31, 29, option(70), 0, 247},
-                               {32, 30, option(70), 0, 247},
-                               {33, 31, threeWay(90), 0, 269},
-                               {34, 32, option(50), 0, 269},
-                               {35, 33, option(70), 0, 410},
+                               {23, F430::guard_count, countFromOne(true)},
+                               {24, F430::busy_tone, option(40)},
+                               {27, F430::option5, option(70)},
+                               {28, F430::option6, option(70)},
+                               {29, F430::polarity, option(80), 0, 247},
+                               {30, F430::option7, option(70), 0, 247},
+                               {31, F430::option8, option(70), 0, 247},
+                               {32, F430::option9, option(70), 0, 247},
+                               {33, F430::caller_id, threeWay(90), 0, 269},
+                               {34, F430::answer_meter, option(50), 0, 269},
+                               {35, F430::line_monitor, option(70), 0, 410},
                            });
 }
 

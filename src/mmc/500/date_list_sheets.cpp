@@ -2,6 +2,7 @@
 // holiday group shown in the group selector, and the special periods of the system (515).
 // A save writes the complete entries from entry 0 in the sheet's order, then one empty entry
 // for each row left over.
+#include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
@@ -40,10 +41,10 @@ void fillHolidays(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindRecord(table, holidayKeys(context, row - 1));
         for (const int col : {1, 2})
-            grid.setTextMatrix(row, col, found ? ByteCellText(table.field(col + 1)) : QString());
+            grid.setTextMatrix(row, col, found ? ByteCellText(table.field(F512::month + col - 1)) : QString());
     }
-    const bool hasGroup = FindRecord(table, holidayKeys(context, kGroupEntry)) && IsByteFieldSet(table.field(2));
-    context.sheet.cboGroup().setText(hasGroup ? QString::number(table.field(2).toInt() + 1) : QStringLiteral("1"));
+    const bool hasGroup = FindRecord(table, holidayKeys(context, kGroupEntry)) && IsByteFieldSet(table.field(F512::month));
+    context.sheet.cboGroup().setText(hasGroup ? QString::number(table.field(F512::month).toInt() + 1) : QStringLiteral("1"));
 }
 
 bool saveHolidays(MmcContext& context)
@@ -54,8 +55,8 @@ bool saveHolidays(MmcContext& context)
                      QStringLiteral("entry_no"),
                      [&](int row) { return allFilled(grid, row, 1, 2); },
                      [&](int row, db::Recordset& record) {
-                         record.setField(2, CellNumber(grid.textMatrix(row, 1)));
-                         record.setField(3, CellNumber(grid.textMatrix(row, 2)));
+                         record.setField(F512::month, CellNumber(grid.textMatrix(row, 1)));
+                         record.setField(F512::day, CellNumber(grid.textMatrix(row, 2)));
                      },
                      {},
                      QStringLiteral("tenant_no"),
@@ -65,10 +66,10 @@ bool saveHolidays(MmcContext& context)
     db::Recordset& table = context.table();
     auto addEntry = [&](int entry, const QVariant& month) {
         table.addNew();
-        table.setField(0, context.tenant);
-        table.setField(1, entry);
-        table.setField(2, month);
-        table.setField(3, kByteNotSet);
+        table.setField(F512::tenant_no, context.tenant);
+        table.setField(F512::entry_no, entry);
+        table.setField(F512::month, month);
+        table.setField(F512::day, kByteNotSet);
         table.update();
     };
     for (int entry = written; entry < grid.rows() - 1; ++entry)
@@ -122,7 +123,7 @@ bool saveSpecialDates(MmcContext& context)
     db::Recordset& table = context.table();
     for (int entry = written; entry < grid.rows() - grid.fixedRows(); ++entry) {
         table.addNew();
-        table.setField(0, entry);
+        table.setField(F515::entry, entry);
         for (int col = kYearCol; col <= kLastCol; ++col)
             table.setField(col, kByteNotSet);
         table.update();

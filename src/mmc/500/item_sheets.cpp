@@ -2,6 +2,7 @@
 // Id, column 1 its name, column 2 its default): tenant timers (500, 501), tones (506) and
 // ring patterns (510).
 #include "core/applicability.h"
+#include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
@@ -73,7 +74,7 @@ void fillFeatureTimers(MmcContext& context)
     db::Recordset& table = context.table();
     forDataRows(context, [&](int row) {
         // A stored value shows as it stands, 255 included: the system keeps no "not set" here.
-        const QString text = FindRecord(table, timerKeys(context, row)) ? table.field(2).toString()
+        const QString text = FindRecord(table, timerKeys(context, row)) ? table.field(F501::value).toString()
                                                                         : cellOf(context, row, kDefaultCol);
         context.grid().setTextMatrix(row, kValueCol, text);
     });
@@ -84,7 +85,7 @@ bool saveFeatureTimers(MmcContext& context)
     forDataRows(context, [&](int row) {
         WriteKeyedRecord(context.table(), timerKeys(context, row), [&](db::Recordset& record) {
             const QString value = cellOf(context, row, kValueCol);
-            record.setField(2, CellNumber(IsEmptyCell(value) ? cellOf(context, row, kDefaultCol) : value));
+            record.setField(F501::value, CellNumber(IsEmptyCell(value) ? cellOf(context, row, kDefaultCol) : value));
         });
     });
     return true;
@@ -138,7 +139,7 @@ void fillTones(MmcContext& context)
     db::Recordset& table = context.table();
     forDataRows(context, [&](int row) {
         const bool found = FindRecord(table, itemKey(context, QStringLiteral("tone_no"), row));
-        const QVariant mode = found ? table.field(1) : QVariant();
+        const QVariant mode = found ? table.field(F506::mode) : QVariant();
         const int code = IsByteFieldSet(mode) ? mode.toInt() : int(pieceOf(context, row, kToneModePiece));
         context.grid().setTextMatrix(row, kToneModeCol, GetItemText(*context.itemSelect, code));
         fillNumbers(context, row, found, kToneNumbers);
@@ -152,7 +153,7 @@ bool saveTones(MmcContext& context)
             // Only a cell that holds nothing at all is empty here: a cell of blanks is looked
             // up (the mode: as the empty text, which no list holds) or read (a number: 0).
             const QString mode = cellOf(context, row, kToneModeCol);
-            record.setField(1, mode.isEmpty() ? 0 : OptionCellCode(*context.itemSelect, vb::Trim(mode), 0));
+            record.setField(F506::mode, mode.isEmpty() ? 0 : OptionCellCode(*context.itemSelect, vb::Trim(mode), 0));
             for (int col = kToneNumbers.first; col <= kToneNumbers.last; ++col) {
                 const QString cell = cellOf(context, row, col);
                 record.setField(col - 2, cell.isEmpty() ? pieceOf(context, row, pieceOfColumn(kToneNumbers, col))

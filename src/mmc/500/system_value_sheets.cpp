@@ -3,6 +3,7 @@
 // saved by replacing its record.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
@@ -83,16 +84,16 @@ constexpr int kDefaultTimer504 = 33;
 void fillInterDigitTimer(MmcContext& context)
 {
     db::Recordset* record = firstRecord(context);
-    setValue(context, 1, numberOr(fieldOf(record, 0), QString::number(kDefaultTimer504)));
-    setValue(context, 2, optionOr(context, fieldOf(record, 1), 0));
+    setValue(context, 1, numberOr(fieldOf(record, F504::number), QString::number(kDefaultTimer504)));
+    setValue(context, 2, optionOr(context, fieldOf(record, F504::mode), 0));
     alignLabels(context.grid(), 1);
 }
 
 bool saveInterDigitTimer(MmcContext& context)
 {
     ReplaceWithOneRecord(context, [&](db::Recordset& record) {
-        record.setField(0, NumberOrDefault(valueOf(context, 1), kDefaultTimer504));
-        record.setField(1, optionCodeOf(context, 2, 0));
+        record.setField(F504::number, NumberOrDefault(valueOf(context, 1), kDefaultTimer504));
+        record.setField(F504::mode, optionCodeOf(context, 2, 0));
     });
     return true;
 }
@@ -124,11 +125,11 @@ int clockField(int row, const QDateTime& now)
 void fillDateTime(MmcContext& context)
 {
     if (db::Recordset* record = firstRecord(context)) {
-        const QVariant year = record->field(0);
+        const QVariant year = record->field(F505::year);
         setValue(context, 1, IsByteFieldSet(year) ? QString::number(year.toInt() + kYearBase) : QString());
         for (const auto& [row, field] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{5, 4}, std::pair{6, 5}})
             setValue(context, row, ByteCellText(record->field(field)));
-        setValue(context, kWeekdayRow, optionOr(context, record->field(3), 0));
+        setValue(context, kWeekdayRow, optionOr(context, record->field(F505::weekday), 0));
     } else {
         // No date stored yet: the sheet offers the PC's.
         const QDateTime now = CurrentDateTime();
@@ -151,9 +152,9 @@ bool saveDateTime(MmcContext& context)
             if (IsEmptyCell(cell))
                 record.setField(row - 1, clockField(row, now));
             else if (row == 1)
-                record.setField(0, CellNumber(cell) - kYearBase);   // a year before 2000 does not fit: the save fails
+                record.setField(F505::year, CellNumber(cell) - kYearBase);   // a year before 2000 does not fit: the save fails
             else if (row == kWeekdayRow)
-                record.setField(3, OptionCellCode(*context.itemSelect, vb::Trim(cell), 0));
+                record.setField(F505::weekday, OptionCellCode(*context.itemSelect, vb::Trim(cell), 0));
             else
                 record.setField(row - 1, CellNumber(cell));
         }
@@ -182,9 +183,9 @@ void fillLimits(MmcContext& context)
 {
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
-    const QVariant calls = found ? table.field(2) : QVariant();
+    const QVariant calls = found ? table.field(F508::call_limit) : QVariant();
     setValue(context, 1, isWordSet(calls) ? QString::number(ToUnsigned16(calls.toInt())) : QString::number(kDefaultLimit));
-    setValue(context, 2, numberOr(found ? table.field(1) : QVariant(), QString::number(kDefaultLimit)));
+    setValue(context, 2, numberOr(found ? table.field(F508::queue_limit) : QVariant(), QString::number(kDefaultLimit)));
 }
 
 bool saveLimits(MmcContext& context)
@@ -192,9 +193,9 @@ bool saveLimits(MmcContext& context)
     ReplaceWithOneRecord(
         context,
         [&](db::Recordset& record) {
-            record.setField(1, NumberOrDefault(valueOf(context, 2), kDefaultLimit));
+            record.setField(F508::queue_limit, NumberOrDefault(valueOf(context, 2), kDefaultLimit));
             const QString calls = valueOf(context, 1);
-            record.setField(2, IsEmptyCell(calls) ? kDefaultLimit : storedWord(CellNumber(calls)));
+            record.setField(F508::call_limit, IsEmptyCell(calls) ? kDefaultLimit : storedWord(CellNumber(calls)));
         },
         context.tenant);
     return true;
@@ -207,7 +208,7 @@ constexpr int kDefaultLevel = 10;
 void fillLevels(MmcContext& context)
 {
     db::Recordset* record = firstRecord(context);
-    setValue(context, 1, optionOr(context, fieldOf(record, 0), 0));
+    setValue(context, 1, optionOr(context, fieldOf(record, F511::mode), 0));
     for (const int row : {2, 3})
         setValue(context, row, numberOr(fieldOf(record, row - 1), QString::number(kDefaultLevel)));
     alignLabels(context.grid(), context.grid().fixedRows());
@@ -216,7 +217,7 @@ void fillLevels(MmcContext& context)
 bool saveLevels(MmcContext& context)
 {
     ReplaceWithOneRecord(context, [&](db::Recordset& record) {
-        record.setField(0, optionCodeOf(context, 1, 0));
+        record.setField(F511::mode, optionCodeOf(context, 1, 0));
         for (const int row : {2, 3})
             record.setField(row - 1, NumberOrDefault(valueOf(context, row), kDefaultLevel));
     });

@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
@@ -28,8 +29,8 @@ void fillAlarmTimes(MmcContext& context)
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
     for (int row = 1; row <= kAlarmRows; ++row) {
-        const QVariant hour = found ? table.field(2 * row - 1) : QVariant();
-        const QVariant minute = found ? table.field(2 * row) : QVariant();
+        const QVariant hour = found ? table.field(F513::hour1 + 2 * (row - 1)) : QVariant();
+        const QVariant minute = found ? table.field(F513::minute1 + 2 * (row - 1)) : QVariant();
         const bool whole = IsByteFieldSet(hour) && IsByteFieldSet(minute);
         grid.setTextMatrix(row, 1, whole ? ByteCellText(hour) : QString());
         grid.setTextMatrix(row, 2, whole ? ByteCellText(minute) : QString());
@@ -44,8 +45,8 @@ bool saveAlarmTimes(MmcContext& context)
             const QString hour = grid.textMatrix(row, 1);
             const QString minute = grid.textMatrix(row, 2);
             const bool whole = !IsEmptyCell(hour) && !IsEmptyCell(minute);
-            record.setField(2 * row - 1, whole ? CellNumber(hour) : kByteNotSet);
-            record.setField(2 * row, whole ? CellNumber(minute) : kByteNotSet);
+            record.setField(F513::hour1 + 2 * (row - 1), whole ? CellNumber(hour) : kByteNotSet);
+            record.setField(F513::minute1 + 2 * (row - 1), whole ? CellNumber(minute) : kByteNotSet);
         }
     });
     return true;
@@ -65,7 +66,7 @@ void fillToneStations(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const bool found = FindRecord(table, {{QStringLiteral("tenant_no"), context.tenant},
                                               {QStringLiteral("tone_no"), row - 1}});
-        const QVariant port = found ? table.field(2) : QVariant();
+        const QVariant port = found ? table.field(F514::port) : QVariant();
         const bool set = port.isValid() && !port.isNull() && port.toInt() != kNoPort;
         grid.setTextMatrix(row, kStationCol, set ? StationCellText(port, context.tenant)
                                                  : GetItemText(*context.itemDefault, kNoStationDefault));
@@ -89,9 +90,9 @@ bool saveToneStations(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         table.addNew();
-        table.setField(0, context.tenant);
-        table.setField(1, row - 1);
-        table.setField(2, portOfCell(grid.textMatrix(row, kStationCol), context.tenant));
+        table.setField(F514::tenant_no, context.tenant);
+        table.setField(F514::tone_no, row - 1);
+        table.setField(F514::port, portOfCell(grid.textMatrix(row, kStationCol), context.tenant));
         table.update();
     }
     return true;

@@ -1,5 +1,6 @@
 // The week schedule (507): the periods of one tenant and day in one record; the cell in data
 // row k and data column j is field 2 + k x (data columns) + j, read row by row.
+#include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
@@ -11,7 +12,7 @@ using namespace mmc500;
 
 namespace {
 
-constexpr int kFirstTimeField = 2;
+constexpr int kFirstTimeField = F507::start_hour0;
 
 RecordKeys dayKeys(MmcContext& context)
 {

@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -22,7 +23,7 @@ namespace {
 
 enum Column { GroupCol = 0, StationCol = 1, CountACol = 2, CountBCol = 3, ExitDigitCol = 5, KindCol = 6,
               DestinationCol = 7, NightPortCol = 13, FirstValueCol = 2, LastValueCol = 21 };
-enum Field { DestinationField = 6, KindField = 7 };
+enum Field { DestinationField = F607::dest, KindField = F607::dest_kind };
 enum Kind { NoKind = 0, StationGroupKind = 2, MemberGroupKind = 3, PageKind = 6, DigitsKind = 14 };
 constexpr int kOptionBase = 20;
 constexpr int kStar = 10;
@@ -112,7 +113,7 @@ void fillGroupOptions(MmcContext& context)
         QStringLiteral("SELECT * FROM 601 WHERE tenant_no = ? AND type = ? ORDER BY grp_no"), {context.tenant, kTypeOfGroups});
     grid.setRows(grid.fixedRows());
     for (; !groups->eof(); groups->moveNext()) {
-        const int group = groups->field(1).toInt();
+        const int group = groups->field(F601::grp_no).toInt();
         const int row = grid.rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, GroupCol, QString::number(group));

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -31,7 +32,8 @@ constexpr int kLastRecord = 7;
 constexpr int kPlacesOfLastRecord = 16;
 constexpr int kMaxPlaces = kLastRecord * kPlacesPerRecord + kPlacesOfLastRecord;   // 240
 constexpr int kOptionLabelText = 8325;
-enum Field { GroupField = 0, SeqField = 1, OptionField = 2, CountField = 3, FirstPlaceField = 4 };
+enum Field { GroupField = F615::group_no, SeqField = F615::seq_no, OptionField = F615::option, CountField = F615::member_count,
+             FirstPlaceField = F615::member1 };
 
 int placesOfRecord(int seq) { return seq == kLastRecord ? kPlacesOfLastRecord : kPlacesPerRecord; }
 int groupOfColumn(int col) { return col - 1; }

@@ -1,4 +1,5 @@
 #include "core/capacity.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -13,11 +14,11 @@ namespace {
 
 constexpr int kPortRow = 0;
 constexpr int kHuntTypeRow = 2;
-constexpr int kHuntTypeField = 101;
+constexpr int kHuntTypeField = F603::hunt_type;
 constexpr int kFirstZoneOf605 = 5;
-const g600::MemberList kMembersOf603{g600::kFirstMemberRow, 2, 99};
-const g600::MemberList kMembersOf604{g600::kFirstMemberRow, 2, 99};
-const g600::MemberList kMembersOf605{2, 2, 8};   // rows 2 to 9 hold fields 2 to 9
+const g600::MemberList kMembersOf603{g600::kFirstMemberRow, F603::member1, 99};
+const g600::MemberList kMembersOf604{g600::kFirstMemberRow, F604::member1, 99};
+const g600::MemberList kMembersOf605{2, F605::member1, 8};   // rows 2 to 9 hold fields 2 to 9
 
 QString tenantField() { return QStringLiteral("tenant_no"); }
 

@@ -1,4 +1,5 @@
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -12,7 +13,7 @@ namespace q40 {
 namespace {
 
 constexpr int kBlocksCol = 2;
-constexpr int kBlocksField = 1;
+constexpr int kBlocksField = F606::blocks;
 constexpr int kSystemRecord = 9999;
 
 QString portField() { return QStringLiteral("port_no"); }

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "core/port_or_digits.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -23,8 +24,8 @@ enum Row {
     DestinationRow = 7, WrapTimeRow = 8, QueueOptionRow = 9, AnnouncementRow = 10,
     FirstUnusedRow = 11, LastUnusedRow = 29, BusySkipRow = 78, QueueLimitRow = 79,
 };
-enum Field { DestinationField = 6, FirstMemberField = 7, NameField = 55, WrapTimeField = 56, BusySkipField = 59,
-             QueueLimitField = 61 };
+enum Field { DestinationField = F601::overflow_dest, FirstMemberField = F601::member1, NameField = F601::grp_name,
+             WrapTimeField = F601::wrap_time, BusySkipField = F601::busy_skip, QueueLimitField = F601::queue_limit };
 constexpr int kMembers = 48;
 constexpr int kRowOptionBase = 20;    // rows 9, 10 and 78
 constexpr int kNoLimitText = 30;      // the value-list text that stands for a queue limit of 9999

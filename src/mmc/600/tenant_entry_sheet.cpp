@@ -1,4 +1,5 @@
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -13,7 +14,7 @@ namespace q40 {
 namespace {
 
 enum Column { NumberCol = 0, TextCol = 1, ValueCol = 2 };
-enum Field { TextField = 2, ValueField = 3 };
+enum Field { TextField = F610::entry_text, ValueField = F610::entry_value };
 
 void fillEntries(MmcContext& context)
 {

@@ -1,3 +1,4 @@
+#include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -23,7 +24,7 @@ void fillTenantOperators(MmcContext& context)
     const bool found = g600::FindRecord(table, keyOf(context));
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, EntryCol, QString::number(row));
-        grid.setTextMatrix(row, StationCol, found ? StationCellText(table.field(row - 1), context.tenant) : QString());
+        grid.setTextMatrix(row, StationCol, found ? StationCellText(table.field(F600::entry1 + row - 1), context.tenant) : QString());
     }
 }
 
@@ -32,7 +33,7 @@ bool saveTenantOperators(MmcContext& context)
     GridModel& grid = context.grid();
     g600::WriteRecord(context.table(), keyOf(context), [&](db::Recordset& record) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            record.setField(row - 1, StationCellPort(grid.textMatrix(row, StationCol), context.tenant));
+            record.setField(F600::entry1 + row - 1, StationCellPort(grid.textMatrix(row, StationCol), context.tenant));
     });
     return true;
 }

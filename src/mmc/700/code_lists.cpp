@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/700/texts_700.h"
@@ -33,8 +34,8 @@ void fillAuthCodes(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindKeyed(table, tenantEntry(context, row - 1));
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
-        const QString number = found ? PlusOneText(table.field(3)) : QString();
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F707::auth_code)) : QString());
+        const QString number = found ? PlusOneText(table.field(F707::cos)) : QString();
         grid.setTextMatrix(row, 2, number.isEmpty() ? QStringLiteral("1") : number);
     }
 }
@@ -49,20 +50,20 @@ bool saveAuthCodes(MmcContext& context)
         if (IsBlank(grid.textMatrix(row, 1)))
             continue;
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, entry);
-            record.setField(1, context.tenant);
-            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(F707::entry_no, entry);
+            record.setField(F707::tenant_no, context.tenant);
+            record.setField(F707::auth_code, vb::Trim(grid.textMatrix(row, 1)));
             const QString number = grid.textMatrix(row, 2);
-            record.setField(3, IsBlank(number) ? 0 : CellValue(number) - 1);
+            record.setField(F707::cos, IsBlank(number) ? 0 : CellValue(number) - 1);
         });
         ++entry;
     }
     if (entry == 0) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, 0);
-            record.setField(1, context.tenant);
-            record.setField(2, QString());
-            record.setField(3, 0);
+            record.setField(F707::entry_no, 0);
+            record.setField(F707::tenant_no, context.tenant);
+            record.setField(F707::auth_code, QString());
+            record.setField(F707::cos, 0);
         });
     }
     return true;
@@ -77,7 +78,7 @@ void fillAccountCodes(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindKeyed(table, tenantEntry(context, row - 1));
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F708::code)) : QString());
     }
 }
 
@@ -95,7 +96,7 @@ bool saveAccountCodes(MmcContext& context)
             for (const auto& [field, value] : keys)
                 table.setField(field, value);
         }
-        table.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+        table.setField(F708::code, vb::Trim(grid.textMatrix(row, 1)));
         table.update();
     }
     return true;
@@ -105,6 +106,9 @@ bool saveAccountCodes(MmcContext& context)
 // station entry 200, whose port is stored as four digits.
 
 constexpr int kStationEntry = 200;
+// The three pages are tables of one layout.
+static_assert(F709::code == F7091::code && F709::code == F7092::code && F709::entry_no == F7091::entry_no &&
+              F709::entry_no == F7092::entry_no);
 constexpr int kStationLabelText = 200;
 
 int rowsOfPage(int page)
@@ -138,13 +142,13 @@ void fillRoutingCodes(MmcContext& context)
         if (isStationRow(context, row)) {
             grid.setTextMatrix(row, 0, stationLabel());
             const bool found = FindKeyed(table, tenantEntry(context, kStationEntry));
-            const QString port = found ? TextOf(table.field(2)) : QString();
+            const QString port = found ? TextOf(table.field(F709::code)) : QString();
             grid.setTextMatrix(row, 1, port.isEmpty() ? QString() : GetNumberOfPort(int(CellValue(port)), context.tenant));
             continue;
         }
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindKeyed(table, tenantEntry(context, row - 1));
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F709::code)) : QString());
     }
 }
 
@@ -158,9 +162,9 @@ bool saveRoutingCodes(MmcContext& context)
     int entry = 0;
     auto add = [&](int entryNo, const QString& text) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, context.tenant);
-            record.setField(1, entryNo);
-            record.setField(2, text);
+            record.setField(F709::tenant_no, context.tenant);
+            record.setField(F709::entry_no, entryNo);
+            record.setField(F709::code, text);
         });
     };
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
@@ -205,9 +209,9 @@ void fillCodeTable(MmcContext& context)
                 grid.setTextMatrix(row, col, defaults[col - 1]);
             continue;
         }
-        grid.setTextMatrix(row, 1, TextOf(table.field(2)));
-        grid.setTextMatrix(row, 2, ByteText(table.field(3)));
-        grid.setTextMatrix(row, 3, PlusOneText(table.field(4)));
+        grid.setTextMatrix(row, 1, TextOf(table.field(F710::code)));
+        grid.setTextMatrix(row, 2, ByteText(table.field(F710::setting1)));
+        grid.setTextMatrix(row, 3, PlusOneText(table.field(F710::setting2)));
     }
 }
 
@@ -227,21 +231,21 @@ bool saveCodeTable(MmcContext& context)
         AddRecord(context, [&](db::Recordset& record) {
             const QString first = grid.textMatrix(row, 2);
             const QString second = grid.textMatrix(row, 3);
-            record.setField(0, entry);
-            record.setField(1, context.tenant);
-            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
-            record.setField(3, IsBlank(first) ? kByteNotSet : CellValue(first));
-            record.setField(4, IsBlank(second) ? 0 : CellValue(second) - 1);
+            record.setField(F710::entry_no, entry);
+            record.setField(F710::tenant_no, context.tenant);
+            record.setField(F710::code, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(F710::setting1, IsBlank(first) ? kByteNotSet : CellValue(first));
+            record.setField(F710::setting2, IsBlank(second) ? 0 : CellValue(second) - 1);
         });
         ++entry;
     }
     if (entry == 0) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, 0);
-            record.setField(1, context.tenant);
-            record.setField(2, QVariant());
-            record.setField(3, kByteNotSet);
-            record.setField(4, kByteNotSet);
+            record.setField(F710::entry_no, 0);
+            record.setField(F710::tenant_no, context.tenant);
+            record.setField(F710::code, QVariant());
+            record.setField(F710::setting1, kByteNotSet);
+            record.setField(F710::setting2, kByteNotSet);
         });
     }
     return true;

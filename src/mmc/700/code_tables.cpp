@@ -1,6 +1,7 @@
 // The code tables of the system: the deny and allow lists (702, 703: a text and twelve settings
 // per entry, saved without gaps) and the dial code table (704: three rows by the characters
 // 0-9, * and #). Every setting is a value-list code at base 0.
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -16,6 +17,9 @@ constexpr int kLastSettingCol = 13;
 
 // ---- MMC 702 and 703: grid row r holds entry r - 2 (two fixed rows), shown as r - 1.
 
+// The two lists are tables of one layout.
+static_assert(F702::code == F703::code && F702::setting1 == F703::setting1);
+
 void fillCodeList(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -23,7 +27,7 @@ void fillCodeList(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row - 1));
         const bool found = FindKeyed(table, {{QStringLiteral("entry_no"), row - 2}});
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(1)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F702::code)) : QString());
         for (int col = kFirstSettingCol; col <= kLastSettingCol; ++col)
             grid.setTextMatrix(row, col, CodeText(context, found ? table.field(col) : QVariant(), 0));
     }
@@ -38,8 +42,8 @@ bool saveCodeList(MmcContext& context)
         if (IsBlank(grid.textMatrix(row, 1)))
             continue;
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, entry);
-            record.setField(1, grid.textMatrix(row, 1).trimmed());
+            record.setField(F702::entry_no, entry);
+            record.setField(F702::code, grid.textMatrix(row, 1).trimmed());
             for (int col = kFirstSettingCol; col < grid.cols(); ++col) {
                 const QString cell = grid.textMatrix(row, col);
                 record.setField(col, IsBlank(cell) ? 0 : CodeOfCell(context, cell, 0));
@@ -50,8 +54,8 @@ bool saveCodeList(MmcContext& context)
     if (entry == 0) {
         // An empty list still holds one entry: no text, every setting 0.
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, 0);
-            record.setField(1, QVariant());
+            record.setField(F702::entry_no, 0);
+            record.setField(F702::code, QVariant());
             for (int col = kFirstSettingCol; col < grid.cols(); ++col)
                 record.setField(col, 0);
         });
@@ -88,7 +92,7 @@ bool saveDialCodes(MmcContext& context)
     DeleteRecords(context);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, row - 1);
+            record.setField(F704::char_no, row - 1);
             // A blank cell is a text the list does not hold: 255.
             for (int col = grid.fixedCols(); col < grid.cols(); ++col)
                 record.setField(col, CodeOfCell(context, grid.textMatrix(row, col), 0));

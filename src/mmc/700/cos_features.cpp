@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -71,7 +72,7 @@ void fillFeatures(MmcContext& context)
             setting = GetItemText(*context.itemSelect, page.base == 0 ? 1 : page.base);
         } else {
             const bool found = FindKeyed(*settings, {{QStringLiteral("feat_no"), id}});
-            setting = CodeText(context, found ? settings->field(3) : QVariant(), page.base);
+            setting = CodeText(context, found ? settings->field(F701::setting) : QVariant(), page.base);
         }
         grid.setTextMatrix(row, 2, setting);
     }
@@ -100,7 +101,7 @@ bool saveFeatures(MmcContext& context)
                                {QStringLiteral("feat_no"), CellValue(grid.textMatrix(row, 0))}};
             WriteKeyed(table, keys, [&](db::Recordset& record) {
                 const QString cell = grid.textMatrix(row, 2);
-                record.setField(3, IsBlank(cell) ? 0 : CodeOfCell(context, cell, page.base));
+                record.setField(F701::setting, IsBlank(cell) ? 0 : CodeOfCell(context, cell, page.base));
             });
         }
     }

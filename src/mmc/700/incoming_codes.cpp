@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -45,8 +46,8 @@ constexpr Letter kLetters[] = {{4, "B"}, {16, "A"}, {15, "D"}};
 
 int typeCol(int k) { return 2 * k; }
 int valueCol(int k) { return 2 * k + 1; }
-int typeField(int k) { return 10 + k; }
-int valueField(int k) { return 4 + k; }
+int typeField(int k) { return F714::dest_kind1 + k - 1; }
+int valueField(int k) { return F714::dest_value1 + k - 1; }
 
 QString valueText(const QVariant& typeStored, const QVariant& value, int tenant)
 {
@@ -73,12 +74,12 @@ void fillIncomingCodes(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant},
                                              {QStringLiteral("entry_no"), row - grid.fixedRows()}});
-        if (!found || TextOf(table.field(3)).isEmpty()) {
+        if (!found || TextOf(table.field(F714::incom_digit)).isEmpty()) {
             for (int col = kCodeCol; col <= kLastCol; ++col)
                 grid.setTextMatrix(row, col, DefaultText(context, col));
             continue;
         }
-        grid.setTextMatrix(row, kCodeCol, TextOf(table.field(3)));
+        grid.setTextMatrix(row, kCodeCol, TextOf(table.field(F714::incom_digit)));
         for (int k = 1; k <= kDestinations; ++k) {
             const QVariant type = table.field(typeField(k));
             if (!IsByteSet(type) || type.toInt() == 0) {
@@ -89,20 +90,20 @@ void fillIncomingCodes(MmcContext& context)
             grid.setTextMatrix(row, typeCol(k), GetItemText(*context.itemSelect, type.toInt()));
             grid.setTextMatrix(row, valueCol(k), valueText(type, table.field(valueField(k)), context.tenant));
         }
-        grid.setTextMatrix(row, kNameCol, TextOf(table.field(18)));
-        const QVariant digits = table.field(2);
+        grid.setTextMatrix(row, kNameCol, TextOf(table.field(F714::name)));
+        const QVariant digits = table.field(F714::digit_count);
         grid.setTextMatrix(row, kDigitsCol, IsByteSet(digits) ? digits.toString() : DefaultText(context, kDigitsCol));
-        const QVariant port = table.field(4);
+        const QVariant port = table.field(F714::port);
         grid.setTextMatrix(row, kStationCol,
                            IsShortSet(port) ? GetNumberOfPort(port.toInt(), context.tenant) : DefaultText(context, kStationCol));
-        const QVariant option = table.field(17);
+        const QVariant option = table.field(F714::option);
         grid.setTextMatrix(row, kOptionCol,
                            IsByteSet(option) ? GetItemText(*context.itemSelect, option.toInt() + kOptionBase)
                                              : DefaultText(context, kOptionCol));
-        const QVariant number = table.field(19);
+        const QVariant number = table.field(F714::number);
         grid.setTextMatrix(row, kNumberCol, IsByteSet(number) ? number.toString() : DefaultText(context, kNumberCol));
         for (int col = kFirstFlagCol; col <= kLastCol; ++col) {
-            const QVariant flag = table.field(col + 1);
+            const QVariant flag = table.field(F714::flag1 + col - kFirstFlagCol);
             grid.setTextMatrix(row, col,
                                IsByteSet(flag) ? GetItemText(*context.itemSelect, flag.toInt() + kFlagBase)
                                                : DefaultText(context, col));
@@ -166,39 +167,39 @@ bool saveIncomingCodes(MmcContext& context)
         if (cell(row, kCodeCol).isEmpty())
             continue;
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, entry);
-            record.setField(1, context.tenant);
-            record.setField(2, cell(row, kDigitsCol).isEmpty() ? 0 : CellValue(cell(row, kDigitsCol)));
-            record.setField(3, cell(row, kCodeCol));
-            record.setField(4, stationPort(cell(row, kStationCol), context.tenant));
+            record.setField(F714::entry_no, entry);
+            record.setField(F714::tenant_no, context.tenant);
+            record.setField(F714::digit_count, cell(row, kDigitsCol).isEmpty() ? 0 : CellValue(cell(row, kDigitsCol)));
+            record.setField(F714::incom_digit, cell(row, kCodeCol));
+            record.setField(F714::port, stationPort(cell(row, kStationCol), context.tenant));
             for (int k = 1; k <= kDestinations; ++k)
                 writeDestination(context, record, row, k);
             const QString option = cell(row, kOptionCol);
-            record.setField(17, option.isEmpty() ? 0 : CodeOfCell(context, option, kOptionBase));
-            record.setField(18, cell(row, kNameCol));
-            record.setField(19, cell(row, kNumberCol).isEmpty() ? kEmptyNumber : CellValue(cell(row, kNumberCol)));
+            record.setField(F714::option, option.isEmpty() ? 0 : CodeOfCell(context, option, kOptionBase));
+            record.setField(F714::name, cell(row, kNameCol));
+            record.setField(F714::number, cell(row, kNumberCol).isEmpty() ? kEmptyNumber : CellValue(cell(row, kNumberCol)));
             for (int col = kFirstFlagCol; col <= kLastCol; ++col) {
                 const QString flag = cell(row, col);
                 // The base text of the option column stands for "off" here too.
                 const bool off = flag.isEmpty() || GetItemValue(*context.itemSelect, flag, false) == kOptionBase;
-                record.setField(col + 1, off ? 0 : CodeOfCell(context, flag, kFlagBase));
+                record.setField(F714::flag1 + col - kFirstFlagCol, off ? 0 : CodeOfCell(context, flag, kFlagBase));
             }
         });
         ++entry;
     }
     if (entry == 0) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, 0);
-            record.setField(1, context.tenant);
-            record.setField(2, 0);
-            record.setField(3, QString());
-            record.setField(4, kNoPort);
+            record.setField(F714::entry_no, 0);
+            record.setField(F714::tenant_no, context.tenant);
+            record.setField(F714::digit_count, 0);
+            record.setField(F714::incom_digit, QString());
+            record.setField(F714::port, kNoPort);
             for (int k = 1; k <= kDestinations; ++k) {
                 record.setField(valueField(k), kNoPort);
                 record.setField(typeField(k), 0);
             }
-            record.setField(17, 0);
-            record.setField(18, QString());
+            record.setField(F714::option, 0);
+            record.setField(F714::name, QString());
         });
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -74,7 +75,7 @@ void fillSettingsPage(MmcContext& context)
     switch (page) {
     case 0: {
         const bool found = FindKeyed(*table, tenantKey(context));
-        grid.setTextMatrix(1, 1, CodeText(context, found ? table->field(3) : QVariant(), kOptionBase));
+        grid.setTextMatrix(1, 1, CodeText(context, found ? table->field(F716::entry_data) : QVariant(), kOptionBase));
         break;
     }
     case 1:
@@ -83,9 +84,9 @@ void fillSettingsPage(MmcContext& context)
             grid.setTextMatrix(row, 0, QString::number(row));
             const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
                                                   {QStringLiteral("entry_data"), row - 1}});
-            grid.setTextMatrix(row, 1, found ? TextOf(table->field(4)) : QString());
+            grid.setTextMatrix(row, 1, found ? TextOf(table->field(F716::text)) : QString());
             if (page == 1)
-                grid.setTextMatrix(row, 2, found ? CodeText(context, table->field(5), kEntryOptionBase)
+                grid.setTextMatrix(row, 2, found ? CodeText(context, table->field(F716::option), kEntryOptionBase)
                                                  : GetItemText(items, kEntryOptionBase));
         }
         break;
@@ -94,7 +95,7 @@ void fillSettingsPage(MmcContext& context)
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
             const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
                                                   {QStringLiteral("port_no"), CellValue(grid.textMatrix(row, 0))}});
-            grid.setTextMatrix(row, 2, found ? PlusOneText(table->field(3)) : QString());
+            grid.setTextMatrix(row, 2, found ? PlusOneText(table->field(F716::entry_data)) : QString());
         }
         if (grid.rows() > grid.fixedRows()) {
             grid.setColSort(1, 1);
@@ -114,29 +115,29 @@ bool saveSettingsPage(MmcContext& context)
     auto cell = [&](int row, int col) { return vb::Trim(grid.textMatrix(row, col)); };
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, context.tenant);
-            record.setField(1, page);
-            record.setField(2, kNoPort);
-            record.setField(4, QString());
-            record.setField(5, kByteNotSet);
+            record.setField(F716::tenant_no, context.tenant);
+            record.setField(F716::item_no, page);
+            record.setField(F716::port_no, kNoPort);
+            record.setField(F716::text, QString());
+            record.setField(F716::option, kByteNotSet);
             switch (page) {
             case 0:
-                record.setField(3, cell(row, 1).isEmpty() ? kByteNotSet : CodeOfCell(context, cell(row, 1), kOptionBase));
+                record.setField(F716::entry_data, cell(row, 1).isEmpty() ? kByteNotSet : CodeOfCell(context, cell(row, 1), kOptionBase));
                 break;
             case 1:
             case 2:
-                record.setField(3, row - 1);
-                record.setField(4, cell(row, 1));
+                record.setField(F716::entry_data, row - 1);
+                record.setField(F716::text, cell(row, 1));
                 if (page == 1) {
                     const QString option = cell(row, 2);
-                    record.setField(5, option.isEmpty()                      ? kByteNotSet
+                    record.setField(F716::option, option.isEmpty()                      ? kByteNotSet
                                        : option == LoadTitleString(kNoneText) ? 0
                                                                               : CodeOfCell(context, option, kEntryOptionBase));
                 }
                 break;
             default:
-                record.setField(2, CellValue(cell(row, 0)));
-                record.setField(3, cell(row, 2).isEmpty() ? kByteNotSet : CellValue(cell(row, 2)) - 1);
+                record.setField(F716::port_no, CellValue(cell(row, 0)));
+                record.setField(F716::entry_data, cell(row, 2).isEmpty() ? kByteNotSet : CellValue(cell(row, 2)) - 1);
                 break;
             }
         });

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -47,7 +48,7 @@ void fillSpeedDial(MmcContext& context)
                         kNoAllotmentTitle, dialogs::MsgIcon::Information);
         return;
     }
-    const QVariant blocks = allotment->field(1);
+    const QVariant blocks = allotment->field(F606::blocks);
     if (!IsByteSet(blocks)) {
         grid.setRows(kFullRows);
     } else if (blocks.toInt() < 0) {
@@ -63,9 +64,9 @@ void fillSpeedDial(MmcContext& context)
         const int number = row - 1 + gOptLimit25;
         grid.setTextMatrix(row, 0, QString::number(number));
         const bool found = FindKeyed(table, {{QStringLiteral("spd_no"), number}});
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(4)) : QString());
-        grid.setTextMatrix(row, 2, found ? PortText(table.field(2), context.tenant) : QString());
-        grid.setTextMatrix(row, 3, found ? TextOf(table.field(3)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F705::name)) : QString());
+        grid.setTextMatrix(row, 2, found ? PortText(table.field(F705::port), context.tenant) : QString());
+        grid.setTextMatrix(row, 3, found ? TextOf(table.field(F705::dial_text)) : QString());
     }
 }
 
@@ -75,11 +76,11 @@ bool saveSpeedDial(MmcContext& context)
     DeleteRecords(context);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, grid.rows() - 1);
-            record.setField(1, CellValue(grid.textMatrix(row, 0)));
-            record.setField(2, PortOfCell(grid.textMatrix(row, 2), context.tenant));
-            record.setField(3, vb::Trim(grid.textMatrix(row, 3)));
-            record.setField(4, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(F705::spd_count, grid.rows() - 1);
+            record.setField(F705::spd_no, CellValue(grid.textMatrix(row, 0)));
+            record.setField(F705::port, PortOfCell(grid.textMatrix(row, 2), context.tenant));
+            record.setField(F705::dial_text, vb::Trim(grid.textMatrix(row, 3)));
+            record.setField(F705::name, vb::Trim(grid.textMatrix(row, 1)));
         });
     }
     return true;

@@ -2,6 +2,7 @@
 // table (712, one route of 4 zones by 8 classes), the entry table (713) and the message texts
 // (715, rewritten whole, with default texts where nothing was stored).
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -33,9 +34,9 @@ void fillWeekTable(MmcContext& context)
         const int row = grid.fixedRows() + week;
         for (int slot = 0; slot < kSlots; ++slot) {
             const bool found = FindKeyed(table, weekSlot(context, week, slot));
-            grid.setTextMatrix(row, 3 * slot + 1, found ? ByteText(table.field(3)) : QString());
-            grid.setTextMatrix(row, 3 * slot + 2, found ? ByteText(table.field(4)) : QString());
-            grid.setTextMatrix(row, 3 * slot + 3, found ? PlusOneText(table.field(5)) : QString());
+            grid.setTextMatrix(row, 3 * slot + 1, found ? ByteText(table.field(F711::setting1)) : QString());
+            grid.setTextMatrix(row, 3 * slot + 2, found ? ByteText(table.field(F711::setting2)) : QString());
+            grid.setTextMatrix(row, 3 * slot + 3, found ? PlusOneText(table.field(F711::setting3)) : QString());
         }
     }
 }
@@ -49,7 +50,7 @@ bool saveWeekTable(MmcContext& context)
             WriteKeyed(table, weekSlot(context, row - grid.fixedRows(), slot), [&](db::Recordset& record) {
                 for (int k = 1; k <= 3; ++k) {
                     const QString cell = grid.textMatrix(row, 3 * slot + k);
-                    record.setField(k + 2, IsBlank(cell) ? kByteNotSet : CellValue(cell) - (k == 3 ? 1 : 0));
+                    record.setField(F711::setting1 + k - 1, IsBlank(cell) ? kByteNotSet : CellValue(cell) - (k == 3 ? 1 : 0));
                 }
             });
         }
@@ -80,8 +81,8 @@ void fillRouteTable(MmcContext& context)
             const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
                                                   {QStringLiteral("zone_no"), zone},
                                                   {QStringLiteral("lcr_class"), lcr}});
-            grid.setTextMatrix(row, 2 * lcr + 1, found ? PortText(table->field(4), context.tenant) : QString());
-            grid.setTextMatrix(row, 2 * lcr + 2, found ? PlusOneText(table->field(5)) : QString());
+            grid.setTextMatrix(row, 2 * lcr + 1, found ? PortText(table->field(F712::port), context.tenant) : QString());
+            grid.setTextMatrix(row, 2 * lcr + 2, found ? PlusOneText(table->field(F712::setting)) : QString());
         }
     }
 }
@@ -97,9 +98,9 @@ bool saveRouteTable(MmcContext& context)
                                {QStringLiteral("zone_no"), row - grid.fixedRows()},
                                {QStringLiteral("lcr_class"), lcr}};
             WriteKeyed(table, keys, [&](db::Recordset& record) {
-                record.setField(4, PortOfCell(grid.textMatrix(row, 2 * lcr + 1), context.tenant));
+                record.setField(F712::port, PortOfCell(grid.textMatrix(row, 2 * lcr + 1), context.tenant));
                 const QString setting = grid.textMatrix(row, 2 * lcr + 2);
-                record.setField(5, IsBlank(setting) ? kByteNotSet : CellValue(setting) - 1);
+                record.setField(F712::setting, IsBlank(setting) ? kByteNotSet : CellValue(setting) - 1);
             });
         }
     }
@@ -120,9 +121,9 @@ void fillEntryTable(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found = FindKeyed(table, tenantEntry(context, row - 1));
-        grid.setTextMatrix(row, 1, found ? ByteText(table.field(2)) : QString());
-        grid.setTextMatrix(row, 2, found ? TextOf(table.field(3)) : QString());
-        grid.setTextMatrix(row, 3, found ? TextOf(table.field(4)) : QString());
+        grid.setTextMatrix(row, 1, found ? ByteText(table.field(F713::setting)) : QString());
+        grid.setTextMatrix(row, 2, found ? TextOf(table.field(F713::text1)) : QString());
+        grid.setTextMatrix(row, 3, found ? TextOf(table.field(F713::text2)) : QString());
     }
 }
 
@@ -136,13 +137,13 @@ bool saveEntryTable(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, CellValue(grid.textMatrix(row, 0)) - 1);
-            table.setField(1, context.tenant);
+            table.setField(F713::entry_no, CellValue(grid.textMatrix(row, 0)) - 1);
+            table.setField(F713::tenant_no, context.tenant);
         }
         const QString setting = grid.textMatrix(row, 1);
-        table.setField(2, IsBlank(setting) ? kByteNotSet : CellValue(setting));
-        table.setField(3, vb::Trim(grid.textMatrix(row, 2)));
-        table.setField(4, vb::Trim(grid.textMatrix(row, 3)));
+        table.setField(F713::setting, IsBlank(setting) ? kByteNotSet : CellValue(setting));
+        table.setField(F713::text1, vb::Trim(grid.textMatrix(row, 2)));
+        table.setField(F713::text2, vb::Trim(grid.textMatrix(row, 3)));
         table.update();
     }
     return true;
@@ -158,7 +159,7 @@ void fillMessages(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found =
             FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("msg_no"), row - 1}});
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : DefaultText(context, row));
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F715::msg_text)) : DefaultText(context, row));
     }
 }
 
@@ -168,9 +169,9 @@ bool saveMessages(MmcContext& context)
     DeleteRecords(context, QStringLiteral("tenant_no"), context.tenant);
     for (int row = 1; row < grid.rows(); ++row) {
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, context.tenant);
-            record.setField(1, row - 1);
-            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(F715::tenant_no, context.tenant);
+            record.setField(F715::msg_no, row - 1);
+            record.setField(F715::msg_text, vb::Trim(grid.textMatrix(row, 1)));
         });
     }
     return true;

@@ -1,6 +1,7 @@
 // Text sheets rewritten whole: the system texts (717, one record, one field per row), the text
 // list of each tenant (718, a text and a station per entry) and the text table (719).
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
@@ -24,7 +25,7 @@ void fillSystemTexts(MmcContext& context)
     db::Recordset& table = context.table();
     const bool found = !table.eof();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        grid.setTextMatrix(row, 1, found && row - 1 < table.fieldCount() ? TextOf(table.field(row - 1)) : QString());
+        grid.setTextMatrix(row, 1, found && row - 1 < table.fieldCount() ? TextOf(table.field(F717::text0 + row - 1)) : QString());
     grid.setRowHeightMin(0);
     if (gCountryId != 0 && kCountryRow < grid.rows())
         grid.setRowHeight(kCountryRow, 0);
@@ -36,7 +37,7 @@ bool saveSystemTexts(MmcContext& context)
     DeleteRecords(context);
     AddRecord(context, [&](db::Recordset& record) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            record.setField(row - 1, vb::Trim(grid.textMatrix(row, 1)));
+            record.setField(F717::text0 + row - 1, vb::Trim(grid.textMatrix(row, 1)));
     });
     return true;
 }
@@ -51,8 +52,8 @@ void fillTextList(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found =
             FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), row - 1}});
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
-        grid.setTextMatrix(row, 2, found ? PortText(table.field(1), context.tenant) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F718::text)) : QString());
+        grid.setTextMatrix(row, 2, found ? PortText(table.field(F718::port), context.tenant) : QString());
     }
 }
 
@@ -63,10 +64,10 @@ bool saveTextList(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context, [&](db::Recordset& record) {
             const QString text = vb::Trim(grid.textMatrix(row, 1));
-            record.setField(0, CellValue(grid.textMatrix(row, 0)) - 1);
-            record.setField(1, PortOfCell(grid.textMatrix(row, 2), context.tenant));
-            record.setField(2, text.isEmpty() ? QVariant() : QVariant(text));
-            record.setField(3, context.tenant);
+            record.setField(F718::entry_no, CellValue(grid.textMatrix(row, 0)) - 1);
+            record.setField(F718::port, PortOfCell(grid.textMatrix(row, 2), context.tenant));
+            record.setField(F718::text, text.isEmpty() ? QVariant() : QVariant(text));
+            record.setField(F718::tenant_no, context.tenant);
         });
     }
     return true;
@@ -82,7 +83,7 @@ void fillTextTable(MmcContext& context)
         const int text = row - grid.fixedRows();
         grid.setTextMatrix(row, 0, QString::number(text + 1));
         const bool found = FindKeyed(table, {{QStringLiteral("text_no"), text}});
-        grid.setTextMatrix(row, 1, found ? TextOf(table.field(2)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextOf(table.field(F719::text)) : QString());
     }
 }
 
@@ -92,15 +93,15 @@ bool saveTextTable(MmcContext& context)
     // Field 1 is the system's, not the sheet's: a rewrite keeps what each text held.
     std::map<qint64, QVariant> kept;
     for (db::Recordset& table = context.table(); !table.eof(); table.moveNext())
-        kept[table.field(0).toLongLong()] = table.field(1);
+        kept[table.field(F719::text_no).toLongLong()] = table.field(F719::attribute);
     DeleteRecords(context);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const qint64 text = CellValue(grid.textMatrix(row, 0)) - 1;
         AddRecord(context, [&](db::Recordset& record) {
-            record.setField(0, text);
+            record.setField(F719::text_no, text);
             if (const auto old = kept.find(text); old != kept.end() && !old->second.isNull())
-                record.setField(1, old->second);
-            record.setField(2, vb::Trim(grid.textMatrix(row, 1)));
+                record.setField(F719::attribute, old->second);
+            record.setField(F719::text, vb::Trim(grid.textMatrix(row, 1)));
         });
     }
     return true;

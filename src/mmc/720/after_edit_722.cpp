@@ -9,6 +9,7 @@
 #include "core/lang.h"
 #include "core/open_database.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/dialog_service.h"
@@ -86,7 +87,7 @@ std::vector<KeyFunction> readKeyFunctions(const QString& column)
     auto rs = openKeyFunctions();
     for (; !rs->eof(); rs->moveNext()) {
         const QVariant text = rs->field(column);
-        rows.push_back({rs->field(1).toInt(), text.isNull() ? QString() : text.toString(), IsRowApplicable(*rs)});
+        rows.push_back({rs->field(F_item_info::Id).toInt(), text.isNull() ? QString() : text.toString(), IsRowApplicable(*rs)});
     }
     return rows;
 }
@@ -246,7 +247,7 @@ QStringList groupNumbers(std::initializer_list<int> types, int tenant)
     auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 601 WHERE tenant_no = ? ORDER BY grp_no"), {tenant});
     for (; !rs->eof(); rs->moveNext()) {
         if (oneOf(rs->field(QStringLiteral("type")).toInt(), types))
-            numbers << GetNumberOfPort(gGroupPortBase1 + rs->field(1).toInt(), tenant);
+            numbers << GetNumberOfPort(gGroupPortBase1 + rs->field(F601::grp_no).toInt(), tenant);
     }
     return numbers;
 }
@@ -260,11 +261,11 @@ QString voiceMailNumber(int tenant)
     auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 825 WHERE vm_sts = 1"));
     if (rs->eof())
         return QString();
-    const QVariant place = rs->field(2);
+    const QVariant place = rs->field(F825::row3_port);
     if (place.isNull())
         return QString();
     QString number = ToUnsigned16(place.toInt()) > 4096 ? UnpackDigitWord(place.toInt()) : GetNumberOfPort(place.toInt(), tenant);
-    const QVariant suffix = rs->field(3);
+    const QVariant suffix = rs->field(F825::row4_text);
     if (!number.isEmpty() && !suffix.isNull() && !vb::Trim(suffix.toString()).isEmpty())
         number += vb::Trim(suffix.toString());
     return vb::Trim(number.left(4));

@@ -5,6 +5,7 @@
 #include "core/capacity.h"
 #include "core/lang.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/duplicate_numbers.h"
 #include "platform/vb/runtime.h"
@@ -102,7 +103,7 @@ void NameDuplicatePorts(DuplicateNumbers& numbers)
         plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), entry.port));
         if (plan->noMatch())
             continue;
-        const int device = plan->field(1).toInt();
+        const int device = plan->field(F724::Device).toInt();
         if (device == kFeatureDevice) {
             features->findFirst(db::Criteria::eq(QStringLiteral("Id"), entry.port - gFeaturePortBase));
             if (!features->noMatch())
@@ -110,7 +111,7 @@ void NameDuplicatePorts(DuplicateNumbers& numbers)
         } else {
             devices->findFirst(db::Criteria::eq(QStringLiteral("device_id"), device));
             if (!devices->noMatch())
-                entry.name = devices->field(1).toString();
+                entry.name = devices->field(F_device_define::name).toString();
         }
     }
     std::stable_sort(numbers.entries.begin(), numbers.entries.end(),

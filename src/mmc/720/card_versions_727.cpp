@@ -2,6 +2,7 @@
 #include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -56,19 +57,19 @@ void fillCardVersions(MmcContext& context)
     auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 727 ORDER BY index"));
     grid.setRows(grid.fixedRows());
     for (; !rs->eof(); rs->moveNext()) {
-        if (IsByteNotSet(rs->field(0)))
+        if (IsByteNotSet(rs->field(F727::index)))
             continue;
         const int row = grid.rows();
         grid.setRows(row + 1);
-        const auto [cabinet, slot] = placeOf(rs->field(0).toInt());
+        const auto [cabinet, slot] = placeOf(rs->field(F727::index).toInt());
         grid.setTextMatrix(row, 0, cabinet);
         grid.setTextMatrix(row, 1, slot);
-        grid.setTextMatrix(row, 2, IsByteNotSet(rs->field(1)) ? QString() : GetCardName(rs->field(1).toInt()));
-        const QVariant year = rs->field(2);
+        grid.setTextMatrix(row, 2, IsByteNotSet(rs->field(F727::card_id)) ? QString() : GetCardName(rs->field(F727::card_id).toInt()));
+        const QVariant year = rs->field(F727::sw_year);
         grid.setTextMatrix(row, 3, IsByteNotSet(year) ? QString() : QString::number(year.toInt() + (year.toInt() < 80 ? 2000 : 1900)));
-        grid.setTextMatrix(row, 4, byteText(rs->field(3)));
-        grid.setTextMatrix(row, 5, byteText(rs->field(4)));
-        grid.setTextMatrix(row, 6, versionText(rs->field(7), rs->field(5), rs->field(6)));
+        grid.setTextMatrix(row, 4, byteText(rs->field(F727::sw_month)));
+        grid.setTextMatrix(row, 5, byteText(rs->field(F727::sw_day)));
+        grid.setTextMatrix(row, 6, versionText(rs->field(F727::ver_prefix), rs->field(F727::ver_major), rs->field(F727::ver_minor)));
     }
     if (grid.rows() > grid.fixedRows()) {
         grid.select(grid.fixedRows(), 0, grid.rows() - 1, 1);

@@ -7,6 +7,7 @@
 #include "core/open_database.h"
 #include "core/port_lookup.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -116,16 +117,16 @@ void fillDestinationTable(MmcContext& context)
                 grid.setTextMatrix(row, col, QString());
             continue;
         }
-        const QVariant key = records->field(3);
+        const QVariant key = records->field(F732::digits);
         grid.setTextMatrix(row, 1, key.isNull() ? QString() : vb::Trim(key.toString()));
-        const QVariant kind = records->field(4);
+        const QVariant kind = records->field(F732::kind);
         if (IsByteNotSet(kind)) {
             grid.setTextMatrix(row, 2, QString());
             grid.setTextMatrix(row, 3, QString());
             continue;
         }
         grid.setTextMatrix(row, 2, GetItemText(*context.itemSelect, kind.toInt()));
-        grid.setTextMatrix(row, 3, destinationText(kind.toInt(), records->field(5), context.tenant, kTableForms));
+        grid.setTextMatrix(row, 3, destinationText(kind.toInt(), records->field(F732::value), context.tenant, kTableForms));
     }
 }
 
@@ -139,12 +140,12 @@ bool saveDestinationTable(MmcContext& context)
     int entry = 0;
     const auto add = [&](const QString& key, int kind, int value) {
         records->addNew();
-        records->setField(0, context.tenant);
-        records->setField(1, context.group);
-        records->setField(2, entry);
-        records->setField(3, key);
-        records->setField(4, kind);
-        records->setField(5, value);
+        records->setField(F732::tenant_no, context.tenant);
+        records->setField(F732::table_no, context.group);
+        records->setField(F732::entry_no, entry);
+        records->setField(F732::digits, key);
+        records->setField(F732::kind, kind);
+        records->setField(F732::value, value);
         records->update();
     };
     for (int row = 1; row < grid.rows(); ++row) {
@@ -252,8 +253,8 @@ bool savePlans(MmcContext& context)
     const int lastCol = std::min(grid.cols() - 1, kLastPlanCol);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         records->addNew();
-        records->setField(0, context.tenant);
-        records->setField(1, row - 2);
+        records->setField(F733::tenant_no, context.tenant);
+        records->setField(F733::plan_no, row - 2);
         for (int col = grid.fixedCols(); col <= lastCol; ++col)
             records->setField(col + 1, planCellValue(context, row, col));
         records->update();

@@ -4,6 +4,7 @@
 #include "core/applicability.h"
 #include "core/key_texts.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
@@ -160,14 +161,14 @@ std::vector<int> targetPortsOf(const KeyPageEntry& set)
             QStringLiteral("SELECT * FROM device_define WHERE port = ? ORDER BY device_id"), {int(set.key_count)});
         for (; !devices->eof(); devices->moveNext()) {
             if (IsRowApplicable(*devices))
-                kinds.push_back(devices->field(0).toInt());
+                kinds.push_back(devices->field(F_device_define::device_id).toInt());
         }
     }
     std::vector<int> ports;
     for (const int device : kinds) {
         auto plan = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = ? ORDER BY port_no "), {device});
         for (; !plan->eof(); plan->moveNext())
-            ports.push_back(plan->field(0).toInt());
+            ports.push_back(plan->field(F724::port_no).toInt());
     }
     return ports;
 }
@@ -184,7 +185,7 @@ void FetchKeyFromSystemToStation(int keySetIndex)
     std::vector<SetKey> setKeys;
     auto setRecords = config.openRecordset(QStringLiteral("SELECT * FROM 723 WHERE keyset = ?"), {int(set.owner_no)});
     for (; !setRecords->eof(); setRecords->moveNext())
-        setKeys.push_back({setRecords->field(1).toInt(), setRecords->field(3), setRecords->field(2)});
+        setKeys.push_back({setRecords->field(F723::key_no).toInt(), setRecords->field(F723::func), setRecords->field(F723::value)});
     // A key set without keys would only take the stations' keys away.
     if (setKeys.empty())
         return;
@@ -195,10 +196,10 @@ void FetchKeyFromSystemToStation(int keySetIndex)
         config.execute(QStringLiteral("DELETE * FROM 722 WHERE port_no = ?"), {port});
         for (const SetKey& key : setKeys) {
             stationKeys->addNew();
-            stationKeys->setField(0, port);
-            stationKeys->setField(1, key.keyNo);
-            stationKeys->setField(2, key.function);
-            stationKeys->setField(3, key.value);
+            stationKeys->setField(F722::port_no, port);
+            stationKeys->setField(F722::key_no, key.keyNo);
+            stationKeys->setField(F722::func, key.function);
+            stationKeys->setField(F722::value, key.value);
             stationKeys->update();
         }
     }

@@ -1,6 +1,7 @@
 // MMC 728, a list of numbers with a second text: kept sorted by number (as text) and without
 // gaps; a saved list always holds at least the first entry.
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
@@ -20,8 +21,8 @@ void fillNumberList(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         table.findFirst(db::Criteria::eq(QStringLiteral("entry_no"), row - 1));
         const bool found = !table.noMatch();
-        grid.setTextMatrix(row, 1, found ? TextCellText(table.field(1)) : QString());
-        grid.setTextMatrix(row, 2, found ? TextCellText(table.field(2)) : QString());
+        grid.setTextMatrix(row, 1, found ? TextCellText(table.field(F728::number)) : QString());
+        grid.setTextMatrix(row, 2, found ? TextCellText(table.field(F728::name)) : QString());
     }
 }
 
@@ -40,16 +41,16 @@ bool saveNumberList(MmcContext& context)
         if (number.isEmpty() && name.isEmpty())
             continue;
         table->addNew();
-        table->setField(0, added++);
-        table->setField(1, number);
-        table->setField(2, name);
+        table->setField(F728::entry_no, added++);
+        table->setField(F728::number, number);
+        table->setField(F728::name, name);
         table->update();
     }
     if (added == 0) {
         table->addNew();
-        table->setField(0, 0);
-        table->setField(1, QString());
-        table->setField(2, QString());
+        table->setField(F728::entry_no, 0);
+        table->setField(F728::number, QString());
+        table->setField(F728::name, QString());
         table->update();
     }
     grid.select(0, 0);

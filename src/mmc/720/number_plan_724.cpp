@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/grid/grid_types.h"
@@ -168,8 +169,8 @@ DeviceNames readDeviceNames()
     DeviceNames names;
     auto rs = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM device_define"));
     for (; !rs->eof(); rs->moveNext()) {
-        const int code = rs->field(0).toInt();
-        const QString name = rs->field(1).toString();
+        const int code = rs->field(F_device_define::device_id).toInt();
+        const QString name = rs->field(F_device_define::name).toString();
         names.first.emplace(code, name);
         if (IsRowApplicable(*rs))
             names.applicable.emplace(code, name);
@@ -191,7 +192,7 @@ std::map<int, FeatureItem> readFeatureItems()
         if (!IsRowApplicable(*rs))
             continue;
         const QVariant byDefault = rs->field(QStringLiteral("Default"));
-        items.emplace(rs->field(1).toInt(), FeatureItem{GetFieldText(*rs), byDefault.isNull() ? QString() : byDefault.toString()});
+        items.emplace(rs->field(F_item_info::Id).toInt(), FeatureItem{GetFieldText(*rs), byDefault.isNull() ? QString() : byDefault.toString()});
     }
     return items;
 }
@@ -207,7 +208,7 @@ std::map<int, PlanRecord> readPlan(db::Recordset& table)
     if (table.recordCount() == 0)
         return plan;
     for (table.moveFirst(); !table.eof(); table.moveNext())
-        plan.emplace(table.field(0).toInt(), PlanRecord{table.field(1), table.field(2), table.field(3)});
+        plan.emplace(table.field(F724::port_no).toInt(), PlanRecord{table.field(F724::Device), table.field(F724::tenant1_no), table.field(F724::tenant2_no)});
     return plan;
 }
 
@@ -406,8 +407,8 @@ bool saveNumberPlan(MmcContext& context)
         const auto record = plan.find(port);
         if (record == plan.end()) {
             table.addNew();
-            table.setField(0, port);
-            table.setField(1, int(vb::Val(grid.textMatrix(row, kColDevice))));
+            table.setField(F724::port_no, port);
+            table.setField(F724::Device, int(vb::Val(grid.textMatrix(row, kColDevice))));
         } else {
             // A record that already holds these numbers is left as it is.
             const PlanRecord& r = record->second;
@@ -416,8 +417,8 @@ bool saveNumberPlan(MmcContext& context)
             table.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
             table.edit();
         }
-        table.setField(2, tenant1);
-        table.setField(3, tenant2);
+        table.setField(F724::tenant1_no, tenant1);
+        table.setField(F724::tenant2_no, tenant2);
         table.update();
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/capacity.h"
 #include "core/open_database.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -30,11 +31,11 @@ void fillSlotList(MmcContext& context)
     auto records = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 731 WHERE slot_no < 6 ORDER BY cabinet_no,slot_no"));
     grid.setRows(grid.fixedRows());
     for (; !records->eof(); records->moveNext()) {
-        if (IsByteNotSet(records->field(0)) || IsByteNotSet(records->field(1)))
+        if (IsByteNotSet(records->field(F731::cabinet_no)) || IsByteNotSet(records->field(F731::slot_no)))
             continue;
         const int row = addRow(grid);
-        grid.setTextMatrix(row, 0, QString::number(records->field(0).toInt() + 1));
-        grid.setTextMatrix(row, 1, QString::number(records->field(1).toInt() + 1));
+        grid.setTextMatrix(row, 0, QString::number(records->field(F731::cabinet_no).toInt() + 1));
+        grid.setTextMatrix(row, 1, QString::number(records->field(F731::slot_no).toInt() + 1));
         grid.setTextMatrix(row, 2, QStringLiteral("AA"));
         grid.setTextMatrix(row, 3, GetItemText(*context.itemSelect, 0));
     }
@@ -52,8 +53,8 @@ bool saveSlotList(MmcContext& context)
         if (vb::Trim(grid.textMatrix(row, 3)) != marked)
             continue;
         records->addNew();
-        records->setField(0, int(vb::Val(grid.textMatrix(row, 0))) - 1);
-        records->setField(1, int(vb::Val(grid.textMatrix(row, 1))) - 1);
+        records->setField(F731::cabinet_no, int(vb::Val(grid.textMatrix(row, 0))) - 1);
+        records->setField(F731::slot_no, int(vb::Val(grid.textMatrix(row, 1))) - 1);
         records->update();
     }
     return true;
@@ -67,11 +68,11 @@ void fillGroupValues(MmcContext& context)
     grid.setRows(grid.fixedRows());
     for (; !groups->eof(); groups->moveNext()) {
         const int row = addRow(grid);
-        const int port = gGroupPortBase1 + groups->field(1).toInt();
+        const int port = gGroupPortBase1 + groups->field(F601::grp_no).toInt();
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, 1, GetNumberOfPort(port, context.tenant));
         values->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
-        const QVariant value = values->noMatch() ? QVariant() : values->field(2);
+        const QVariant value = values->noMatch() ? QVariant() : values->field(F735::value);
         grid.setTextMatrix(row, 2, IsByteNotSet(value) ? QString() : QString::number(value.toInt() + 1));
     }
 }
@@ -92,12 +93,12 @@ bool saveGroupValues(MmcContext& context)
         table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(QStringLiteral("port_no"), port));
         if (table.noMatch()) {
             table.addNew();
-            table.setField(0, port);
-            table.setField(1, context.tenant);
+            table.setField(F735::port_no, port);
+            table.setField(F735::tenant_no, context.tenant);
         } else {
             table.edit();
         }
-        table.setField(2, value);
+        table.setField(F735::value, value);
         table.update();
     }
     return true;

@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/open_database.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -108,14 +109,14 @@ void fillTextList(MmcContext& context)
                 grid.setTextMatrix(row, col, GetItemText(*context.itemDefault, col));
             continue;
         }
-        const QVariant text = records->field(2);
+        const QVariant text = records->field(F730::text);
         if (text.isNull() || vb::Trim(text.toString()).isEmpty()) {
             grid.setTextMatrix(row, 1, QString());
             grid.setTextMatrix(row, 2, QString());
             continue;
         }
         grid.setTextMatrix(row, 1, text.toString());
-        grid.setTextMatrix(row, 2, IsByteNotSet(records->field(3)) ? QString() : QString::number(records->field(3).toInt() + 1));
+        grid.setTextMatrix(row, 2, IsByteNotSet(records->field(F730::value)) ? QString() : QString::number(records->field(F730::value).toInt() + 1));
     }
 }
 
@@ -129,10 +130,10 @@ bool saveTextList(MmcContext& context)
     int entry = 0;
     const auto add = [&](const QString& text, int value) {
         records->addNew();
-        records->setField(0, entry);
-        records->setField(1, context.tenant);
-        records->setField(2, text);
-        records->setField(3, value);
+        records->setField(F730::entry_no, entry);
+        records->setField(F730::tenant_no, context.tenant);
+        records->setField(F730::text, text);
+        records->setField(F730::value, value);
         records->update();
     };
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -103,7 +104,7 @@ void rule759(MmcAfterEdit& call)
         const QString column = call.tenant == 1 ? QStringLiteral("tenant2_no") : QStringLiteral("tenant1_no");
         auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724"));
         plan->findFirst(db::Criteria::eq(column, number));
-        kind = !plan->noMatch() && plan->field(1).toInt() == kGroupDevice ? kKindGroup : kKindPort;
+        kind = !plan->noMatch() && plan->field(F724::Device).toInt() == kGroupDevice ? kKindGroup : kKindPort;
     }
     call.grid.setTextMatrix(call.row, call.col - 1, GetItemText(call.valueList, kind));
 }

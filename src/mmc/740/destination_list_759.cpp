@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kNameCol = 1;
 constexpr int kDestinations = 6;
 constexpr int kOptionACol = 14;
-constexpr int kOptionAField = 14;
+constexpr int kOptionAField = F759::option_a;
 constexpr int kFirstOptionBCol = 15;
 constexpr int kKindBase = 30;      // text 30 none, 31 port, 32 group
 constexpr int kOptionBBase = 10;
@@ -40,7 +41,7 @@ void fillEntry(MmcContext& context, int row, db::Recordset& entry)
 {
     GridModel& grid = context.grid();
     db::Recordset& list = *context.itemSelect;
-    grid.setTextMatrix(row, kNameCol, TextCellText(entry.field(1)));
+    grid.setTextMatrix(row, kNameCol, TextCellText(entry.field(F759::name)));
     for (int k = 1; k <= kDestinations; ++k) {
         const QString kind = OptionText(context, entry.field(kindField(k)), kKindBase);
         grid.setTextMatrix(row, kindCol(k), kind);
@@ -95,7 +96,7 @@ int storedDestination(MmcContext& context, const QString& kind, const QString& n
 void writeEntry(MmcContext& context, int row, db::Recordset& record)
 {
     GridModel& grid = context.grid();
-    record.setField(1, Cell(grid, row, kNameCol));
+    record.setField(F759::name, Cell(grid, row, kNameCol));
     for (int k = 1; k <= kDestinations; ++k) {
         const QString kind = Cell(grid, row, kindCol(k));
         record.setField(kindField(k), OptionCode(context, kind, kKindBase, 0));
@@ -121,14 +122,14 @@ bool save759(MmcContext& context)
         if (Cell(grid, row, kNameCol).isEmpty())
             continue;
         table.addNew();
-        table.setField(0, entry++);
+        table.setField(F759::entry_no, entry++);
         writeEntry(context, row, table);
         table.update();
     }
     if (entry == 0) {
         table.addNew();
-        table.setField(0, 0);
-        table.setField(1, QString());
+        table.setField(F759::entry_no, 0);
+        table.setField(F759::name, QString());
         for (int k = 1; k <= kDestinations; ++k) {
             table.setField(destinationField(k), kNoPort);
             table.setField(kindField(k), 0);

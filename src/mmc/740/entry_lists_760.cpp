@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -39,7 +40,7 @@ void fill760(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int entry = row - grid.fixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry));
-        const QString name = findEntry(*records, entry) ? TextCellText(records->field(3)) : QString();
+        const QString name = findEntry(*records, entry) ? TextCellText(records->field(F760::name)) : QString();
         grid.setTextMatrix(row, kNameCol, name);
         for (int c = kNameCol + 1; c < grid.cols(); ++c)
             grid.setTextMatrix(row, c, name.isEmpty() ? QString() : OptionText(context, records->field(c + 2), 0));
@@ -56,9 +57,9 @@ bool save760(MmcContext& context)
         if (name.isEmpty())
             continue;
         table.addNew();
-        table.setField(0, context.tenant);
-        table.setField(2, int(vb::Val(grid.textMatrix(row, 0))));
-        table.setField(3, name);
+        table.setField(F760::tenant_no, context.tenant);
+        table.setField(F760::entry_no, int(vb::Val(grid.textMatrix(row, 0))));
+        table.setField(F760::name, name);
         for (int c = kNameCol + 1; c < grid.cols(); ++c)
             table.setField(c + 2, OptionCode(context, Cell(grid, row, c), 0, 0));
         table.update();
@@ -103,13 +104,13 @@ void fill761(MmcContext& context)
             grid.setTextMatrix(row, kTextCol, QString());
             continue;
         }
-        const QVariant option = records->field(1);
+        const QVariant option = records->field(F761::option);
         int code = 0;
         if (!IsByteNotSet(option))
             code = gDbVersion < 246 ? option.toInt() : (option.toInt() & 15);
         grid.setTextMatrix(row, kOptionCol, GetItemText(*context.itemSelect, code));
-        grid.setTextMatrix(row, kValueCol, valueText(records->field(3), option));
-        grid.setTextMatrix(row, kTextCol, TextCellText(records->field(4)));
+        grid.setTextMatrix(row, kValueCol, valueText(records->field(F761::value), option));
+        grid.setTextMatrix(row, kTextCol, TextCellText(records->field(F761::text)));
     }
 }
 
@@ -148,11 +149,11 @@ bool save761(MmcContext& context)
         if (value.thousandths != 0 && (code > 15 || value.thousandths > 15))
             RefuseCell(CellName(grid, row, kOptionCol), LoadTitleString(kThousandthsText).arg(optionText));
         table.addNew();
-        table.setField(0, context.tenant);
-        table.setField(2, int(vb::Val(grid.textMatrix(row, 0))) - 1);
-        table.setField(3, value.hundredths);
-        table.setField(1, value.thousandths * 16 + code);
-        table.setField(4, Cell(grid, row, kTextCol));
+        table.setField(F761::tenant_no, context.tenant);
+        table.setField(F761::entry_no, int(vb::Val(grid.textMatrix(row, 0))) - 1);
+        table.setField(F761::value, value.hundredths);
+        table.setField(F761::option, value.thousandths * 16 + code);
+        table.setField(F761::text, Cell(grid, row, kTextCol));
         table.update();
     }
     return true;

@@ -5,6 +5,7 @@
 #include "core/applicability.h"
 #include "core/lang.h"
 #include "core/port_device.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/option_cells.h"
@@ -33,7 +34,7 @@ void fill741(MmcContext& context)
     auto own = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 741 WHERE tenant_no = ?"), {context.tenant});
     FillPortRows(context, [&](int row, db::Recordset*) {
         const bool found = FindPortRecord(*own, PortOfRow(grid, row));
-        grid.setTextMatrix(row, kOptionCol, OptionText(context, found ? own->field(2) : QVariant(), 0, kNotSetText741));
+        grid.setTextMatrix(row, kOptionCol, OptionText(context, found ? own->field(F741::option) : QVariant(), 0, kNotSetText741));
     });
 }
 
@@ -47,12 +48,12 @@ bool save741(MmcContext& context)
                         db::Criteria::eq(QStringLiteral("port_no"), port));
         if (table.noMatch()) {
             table.addNew();
-            table.setField(0, port);
-            table.setField(1, context.tenant);
+            table.setField(F741::port_no, port);
+            table.setField(F741::tenant_no, context.tenant);
         } else {
             table.edit();
         }
-        table.setField(2, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0));
+        table.setField(F741::option, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0));
         table.update();
     }
     return true;
@@ -64,9 +65,9 @@ void fill743(MmcContext& context)
 {
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        grid.setTextMatrix(row, 2, record ? StationCellText(record->field(1), context.tenant) : QString());
-        grid.setTextMatrix(row, 3, record ? StationCellText(record->field(2), context.tenant) : QString());
-        grid.setTextMatrix(row, 4, OptionText(context, record ? record->field(3) : QVariant(), 0));
+        grid.setTextMatrix(row, 2, record ? StationCellText(record->field(F743::station1), context.tenant) : QString());
+        grid.setTextMatrix(row, 3, record ? StationCellText(record->field(F743::station2), context.tenant) : QString());
+        grid.setTextMatrix(row, 4, OptionText(context, record ? record->field(F743::option) : QVariant(), 0));
     });
 }
 
@@ -74,9 +75,9 @@ bool save743(MmcContext& context)
 {
     GridModel& grid = context.grid();
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
-        record.setField(1, StationCellPort(Cell(grid, row, 2), context.tenant));
-        record.setField(2, StationCellPort(Cell(grid, row, 3), context.tenant));
-        record.setField(3, OptionCode(context, Cell(grid, row, 4), 0, 0));
+        record.setField(F743::station1, StationCellPort(Cell(grid, row, 2), context.tenant));
+        record.setField(F743::station2, StationCellPort(Cell(grid, row, 3), context.tenant));
+        record.setField(F743::option, OptionCode(context, Cell(grid, row, 4), 0, 0));
     });
     return true;
 }
@@ -89,7 +90,7 @@ void fill749(MmcContext& context)
 {
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        const QString text = record ? OptionText(context, record->field(1), 0, kNotSetText749)
+        const QString text = record ? OptionText(context, record->field(F749::option), 0, kNotSetText749)
                                     : GetItemText(*context.itemSelect, 0);
         grid.setTextMatrix(row, kOptionCol, text);
     });
@@ -99,7 +100,7 @@ bool save749(MmcContext& context)
 {
     GridModel& grid = context.grid();
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
-        record.setField(1, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0));
+        record.setField(F749::option, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0));
     });
     return true;
 }
@@ -121,7 +122,7 @@ void fill748(MmcContext& context)
 {
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
-        const QVariant stored = record ? record->field(1) : QVariant();
+        const QVariant stored = record ? record->field(F748::number) : QVariant();
         grid.setTextMatrix(row, kOptionCol, IsByteNotSet(stored) ? QString()
                                                                   : QString::number(stored.toInt() + numberOffset()));
     });
@@ -148,7 +149,7 @@ bool save748(MmcContext& context)
     GridModel& grid = context.grid();
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         const int number = storedNumber(grid, row);
-        record.setField(1, number);
+        record.setField(F748::number, number);
         SetDeviceCodeWherePresent(*gDbConfig, PortOfRow(grid, row), number == kOptionNotSet ? kUnnumberedDevice : kNumberedDevice);
     });
     return true;

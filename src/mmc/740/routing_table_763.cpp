@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
@@ -74,23 +75,23 @@ void fill763(MmcContext& context)
             grid.setTextMatrix(row, 4, GetItemText(*context.itemDefault, 4));
             continue;
         }
-        grid.setTextMatrix(row, 1, TextCellText(records->field(3)));
-        grid.setTextMatrix(row, 2, TextCellText(records->field(4)));
-        grid.setTextMatrix(row, 3, portText(records->field(5), kPort1NotSetText, context.tenant));
-        grid.setTextMatrix(row, 4, portText(records->field(6), kPort2NotSetText, context.tenant));
+        grid.setTextMatrix(row, 1, TextCellText(records->field(F763::code)));
+        grid.setTextMatrix(row, 2, TextCellText(records->field(F763::text)));
+        grid.setTextMatrix(row, 3, portText(records->field(F763::port1), kPort1NotSetText, context.tenant));
+        grid.setTextMatrix(row, 4, portText(records->field(F763::port2), kPort2NotSetText, context.tenant));
     }
 }
 
 void addEntry(db::Recordset& table, int entry, int tenant, const QString& code, const QString& text, int port1, int port2)
 {
     table.addNew();
-    table.setField(0, entry);
-    table.setField(1, tenant);
-    table.setField(2, kNotSetRoute);
-    table.setField(3, code);
-    table.setField(4, text);
-    table.setField(5, port1);
-    table.setField(6, port2);
+    table.setField(F763::entry_no, entry);
+    table.setField(F763::tenant_no, tenant);
+    table.setField(F763::route, kNotSetRoute);
+    table.setField(F763::code, code);
+    table.setField(F763::text, text);
+    table.setField(F763::port1, port1);
+    table.setField(F763::port2, port2);
     table.update();
 }
 

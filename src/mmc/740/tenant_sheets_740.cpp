@@ -2,6 +2,7 @@
 // the tenant's settings (744), one station for all tenants (745) and one number per tenant (747).
 #include "core/applicability.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -35,7 +36,7 @@ bool save740(MmcContext& context)
     if (Cell(context.grid(), kRow, kCol) == vb::Trim(GetItemText(*context.itemSelect, kSharedChoice740))) {
         db::Recordset& table = context.table();
         table.addNew();
-        table.setField(0, 1);
+        table.setField(F740::state, 1);
         table.update();
     }
     return true;
@@ -46,8 +47,8 @@ bool save746(MmcContext& context)
     DeleteRecordsOf(746);
     db::Recordset& table = context.table();
     table.addNew();
-    table.setField(0, context.tenant);
-    table.setField(1, GetItemValue(*context.itemSelect, Cell(context.grid(), kRow, kCol), false));
+    table.setField(F746::tenant_no, context.tenant);
+    table.setField(F746::option, GetItemValue(*context.itemSelect, Cell(context.grid(), kRow, kCol), false));
     table.update();
     return true;
 }
@@ -80,7 +81,7 @@ bool save744(MmcContext& context)
 void fill745(MmcContext& context)
 {
     db::Recordset& table = context.table();
-    const QVariant port = table.eof() ? QVariant() : table.field(0);
+    const QVariant port = table.eof() ? QVariant() : table.field(F745::port_no);
     context.grid().setTextMatrix(kRow, kCol, StationCellText(port, context.tenant));
 }
 
@@ -89,7 +90,7 @@ bool save745(MmcContext& context)
     DeleteRecordsOf(745);
     db::Recordset& table = context.table();
     table.addNew();
-    table.setField(0, StationCellPort(Cell(context.grid(), kRow, kCol), context.tenant));
+    table.setField(F745::port_no, StationCellPort(Cell(context.grid(), kRow, kCol), context.tenant));
     table.update();
     return true;
 }
@@ -103,7 +104,7 @@ void fill747(MmcContext& context)
 {
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
-    const QVariant value = found ? table.field(1) : QVariant();
+    const QVariant value = found ? table.field(F747::value) : QVariant();
     context.grid().setTextMatrix(kRow, kCol, IsByteNotSet(value) ? GetItemText(*context.itemSelect, kNotSetText747)
                                                                  : QString::number(value.toInt()));
 }
@@ -112,7 +113,7 @@ bool save747(MmcContext& context)
 {
     const QString text = Cell(context.grid(), kRow, kCol);
     WriteTenantRecord(context.table(), context.tenant, QStringLiteral("tenant_no"), [&](db::Recordset& record) {
-        record.setField(1, text.isEmpty() ? kBlankStores747 : int(vb::Val(text)));
+        record.setField(F747::value, text.isEmpty() ? kBlankStores747 : int(vb::Val(text)));
     });
     return true;
 }

@@ -3,6 +3,7 @@
 // its table and writing it anew, inside the save's transaction.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -32,7 +33,7 @@ void fill762(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const QVariant value = findEntry(table, row - grid.fixedRows()) ? table.field(2) : QVariant();
+        const QVariant value = findEntry(table, row - grid.fixedRows()) ? table.field(F762::value) : QVariant();
         const bool set = value.isValid() && !value.isNull() && value.toInt() != kNoPort;
         grid.setTextMatrix(row, 1, set ? QString::number(ToUnsigned16(value.toInt()))
                                        : GetItemText(*context.itemDefault, kNotSetDefault762));
@@ -51,8 +52,8 @@ bool save762(MmcContext& context)
                                          : UnsignedWordOrRefuse(static_cast<long long>(vb::Val(text)),
                                                                 CellName(grid, row, 1));
         table.addNew();
-        table.setField(0, row - grid.fixedRows());
-        table.setField(2, value);
+        table.setField(F762::entry_no, row - grid.fixedRows());
+        table.setField(F762::value, value);
         table.update();
     }
     return true;

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/mmc_list.h"
 #include "core/settings.h"
+#include "data/field_positions.h"
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
@@ -25,7 +26,7 @@ void fillPassword(MmcContext& context)
     bool stored = false;
     if (!table.eof()) {
         table.moveFirst();
-        const QVariant password = table.field(0);
+        const QVariant password = table.field(F801::password);
         stored = !password.isNull() && !vb::Trim(password.toString()).isEmpty();
     }
     context.grid().setTextMatrix(kSingleValueRow, kSingleValueCol, stored ? kPasswordMask : QString());
@@ -87,11 +88,11 @@ bool saveAccess(MmcContext& context)
         table.findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
         if (table.noMatch()) {
             table.addNew();
-            table.setField(0, key);
+            table.setField(F802::mmc_no, key);
         } else {
             table.edit();
         }
-        table.setField(context.tenant + 1, text.isEmpty() ? 0 : GetItemValue(*context.itemSelect, text, false));
+        table.setField(F802::tenant1 + context.tenant, text.isEmpty() ? 0 : GetItemValue(*context.itemSelect, text, false));
         table.update();
     }
     return true;

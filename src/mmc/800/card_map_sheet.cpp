@@ -6,6 +6,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/port_device.h"
+#include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
 #include "sheet/card_port_list.h"
@@ -81,11 +82,11 @@ bool saveCardMap(MmcContext& context)
     for (int cabinet = 0; cabinet < kCardCabinets; ++cabinet) {
         for (int slot = 0; slot < kPhysicalSlots; ++slot) {
             cards.addNew();
-            cards.setField(0, cabinet);
-            cards.setField(1, slot);
-            cards.setField(2, gCardMap.at(cabinet, slot));
-            cards.setField(3, gCardMapF3.at(cabinet, slot));
-            cards.setField(6, gCardMapF6.at(cabinet, slot));
+            cards.setField(F806::cabinet_no, cabinet);
+            cards.setField(F806::slot_no, slot);
+            cards.setField(F806::card_id, gCardMap.at(cabinet, slot));
+            cards.setField(F806::slot_option, gCardMapF3.at(cabinet, slot));
+            cards.setField(F806::card2_id, gCardMapF6.at(cabinet, slot));
             cards.update();
             saved.at(cabinet, slot) = gCardMap.at(cabinet, slot);
         }
@@ -95,9 +96,9 @@ bool saveCardMap(MmcContext& context)
         for (int slot = kPhysicalSlots; slot < kCardMapSlots; ++slot) {
             const std::uint8_t value = savedModuleByte(cabinet, slot - kPhysicalSlots);
             cards.addNew();
-            cards.setField(0, cabinet);
-            cards.setField(1, slot);
-            cards.setField(2, value);
+            cards.setField(F806::cabinet_no, cabinet);
+            cards.setField(F806::slot_no, slot);
+            cards.setField(F806::card_id, value);
             cards.update();
             map.at(cabinet, slot) = value;
             saved.at(cabinet, slot) = value;

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/card_lookup.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
 #include "mmc/common/mmc_registry.h"
@@ -64,8 +65,8 @@ bool saveLineCardOptions(MmcContext& context)
     gDbConfig->execute(QStringLiteral("DELETE * FROM 808"));
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         options.addNew();
-        options.setField(0, numberIn(grid, row, kCabinetCol) - 1);
-        options.setField(1, numberIn(grid, row, kSlotCol) - 1);
+        options.setField(F808::cabinet_no, numberIn(grid, row, kCabinetCol) - 1);
+        options.setField(F808::slot_no, numberIn(grid, row, kSlotCol) - 1);
         for (const int field : {2, 3}) {
             const QString text = vb::Trim(grid.textMatrix(row, field));
             options.setField(field, text.isEmpty() ? 0
@@ -95,7 +96,7 @@ void fillCardSelection(MmcContext& context)
         grid.setColWidth(kSlotCol, 0);
         grid.setColWidth(kCardCol, 0);
         selection.findFirst(QStringLiteral("type = 0 or type = 1 "));
-        grid.setTextMatrix(1, kChoiceCol, choice(selection.noMatch() ? 0 : selection.field(0).toInt()));
+        grid.setTextMatrix(1, kChoiceCol, choice(selection.noMatch() ? 0 : selection.field(F810::type).toInt()));
         break;
     }
     case CabinetPage:
@@ -129,7 +130,7 @@ void fillCardSelection(MmcContext& context)
             grid.setTextMatrix(row, kCardCol, GetCardName(card.toInt()));
             selection.findFirst(cardPlace(cabinet, slot));
             grid.setTextMatrix(row, kChoiceCol,
-                               choice(!selection.noMatch() && selection.field(0).toInt() == CardSelected ? 1 : 0));
+                               choice(!selection.noMatch() && selection.field(F810::type).toInt() == CardSelected ? 1 : 0));
         }
         break;
     }
@@ -146,9 +147,9 @@ bool saveCardSelection(MmcContext& context)
     gDbConfig->execute(QStringLiteral("DELETE * FROM 810"));
     const auto add = [&](int type, int cabinet, int slot) {
         selection.addNew();
-        selection.setField(0, type);
-        selection.setField(1, cabinet);
-        selection.setField(2, slot);
+        selection.setField(F810::type, type);
+        selection.setField(F810::cabinet_no, cabinet);
+        selection.setField(F810::slot_no, slot);
         selection.update();
     };
     const auto chosen = [&](int row) {

@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
 #include "mmc/common/mmc_registry.h"
@@ -35,7 +36,7 @@ void fillPairs(MmcContext& context)
     const bool hasRecord = !table.eof();
     if (hasRecord)
         table.moveFirst();
-    const QVariant mode = hasRecord ? table.field(0) : QVariant();
+    const QVariant mode = hasRecord ? table.field(F816::mode) : QVariant();
     const bool firstMode = hasRecord && (notSet(mode) || mode.toInt() == 0);
     context.sheet.cboGroup().setText(LoadTitleString(firstMode ? texts800::CardStatusMode : texts800::PortStatusMode));
     int group = kFirstGroup;
@@ -82,7 +83,7 @@ bool savePairs(MmcContext& context)
     const bool secondMode = vb::Trim(context.sheet.cboGroup().text()) == vb::Trim(LoadTitleString(texts800::PortStatusMode));
     gDbConfig->execute(QStringLiteral("DELETE * FROM 816"));
     table.addNew();
-    table.setField(0, secondMode ? 1 : 0);
+    table.setField(F816::mode, secondMode ? 1 : 0);
     for (std::size_t k = 0; k < pairs.size(); ++k)
         table.setField(grid.fixedRows() + int(k), pairs[k]);
     table.update();

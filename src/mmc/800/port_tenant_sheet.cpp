@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
@@ -34,7 +35,7 @@ void fillPortTenants(MmcContext& context)
         {context.group, kFirstCardSlots});
     grid.setRows(grid.fixedRows());
     for (; !ports->eof(); ports->moveNext()) {
-        const QVariant device = ports->field(1);
+        const QVariant device = ports->field(F8061::device_id);
         if (device.isNull() || device.toInt() == kNoDevice)
             continue;
         const int row = grid.rows();
@@ -68,13 +69,13 @@ bool savePortTenants(MmcContext& context)
         tenants.findFirst(portOfSlot(context.group, slot, position));
         if (tenants.noMatch()) {
             tenants.addNew();
-            tenants.setField(0, context.group);
-            tenants.setField(1, slot);
-            tenants.setField(2, position);
+            tenants.setField(F803::cabinet_no, context.group);
+            tenants.setField(F803::slot_no, slot);
+            tenants.setField(F803::port_no, position);
         } else {
             tenants.edit();
         }
-        tenants.setField(3, tenant);
+        tenants.setField(F803::tenant_no, tenant);
         tenants.update();
 
         const int first = GetFirstPortOfSlot(context.group, slot);

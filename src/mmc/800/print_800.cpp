@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "platform/grid/grid_model.h"
 #include "print/print_engine.h"
 #include "sheet/card_slots.h"
@@ -172,10 +173,10 @@ void printCardMap(PrintContext& p)
         p.itemCounter = 1;
         p.line = QStringLiteral(" ");
         for (; !ports->eof(); ports->moveNext()) {
-            const QVariant device = ports->field(1);
+            const QVariant device = ports->field(F8061::device_id);
             if (device.isNull() || device.toInt() == kNoDevice)
                 continue;
-            p.line += QLatin1Char('(') + PadRight(ports->field(4).toString(), 2) + QStringLiteral(") ")
+            p.line += QLatin1Char('(') + PadRight(ports->field(F8061::port).toString(), 2) + QStringLiteral(") ")
                       + PadRight(DeviceNameOf(device.toInt(), DeviceRow::FirstRowOfCode), 18);
             p.endItem(3, QStringLiteral(" "));
         }

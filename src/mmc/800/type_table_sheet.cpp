@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
 #include "mmc/common/mmc_registry.h"
@@ -120,7 +121,7 @@ bool saveTypeTable(MmcContext& context)
         for (const auto& [type, settings] : columns) {
             gDbConfig->execute(QStringLiteral("DELETE * FROM 807 WHERE type = ?"), {type});
             types->addNew();
-            types->setField(0, type);
+            types->setField(F807::type, type);
             for (std::size_t k = 0; k < settings.size(); ++k)
                 types->setField(int(k) + grid.fixedRows() - 1, settings[k]);
             types->update();
@@ -138,7 +139,7 @@ bool saveTypeTable(MmcContext& context)
     auto type = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type = 14"));
     gDbConfig->execute(QStringLiteral("DELETE * FROM 807 WHERE type = 14"));
     type->addNew();
-    type->setField(0, kSecondPageType);
+    type->setField(F807::type, kSecondPageType);
     for (std::size_t k = 0; k < settings.size(); ++k)
         type->setField(int(k) + toll.fixedRows(), settings[k]);
     type->update();

@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/texts_820.h"
 #include "mmc/common/field_cells.h"
@@ -20,7 +21,7 @@ constexpr int kOptionCol = 3;
 constexpr int kSecondTextCol = 4;
 constexpr int kSecondOptionCol = 5;
 constexpr int kSecondTextFrom = 269;
-constexpr int kSecondOptionFrom = 411;
+constexpr int kSecondOptionFrom = F820::col5_code_since;
 const QString kNotSetAddress = QStringLiteral("255.255.255.255");
 const QString kEntryNo = QStringLiteral("entry_no");
 constexpr int kEntryNoField = 1;
@@ -28,13 +29,13 @@ constexpr int kEntryNoField = 1;
 const std::vector<FieldCell>& entryCells()
 {
     static const std::vector<FieldCell> cells = {
-        {.at = kNameCol, .field = 0, .codec = FieldCodec::Text, .keepBlanks = true},
-        {.at = kAddressCol, .field = 3, .codec = FieldCodec::Address},
-        {.at = kOptionCol, .field = 7, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0),
+        {.at = kNameCol, .field = F820::col1_text, .codec = FieldCodec::Text, .keepBlanks = true},
+        {.at = kAddressCol, .field = F820::col2_addr1, .codec = FieldCodec::Address},
+        {.at = kOptionCol, .field = F820::col3_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0),
          .emptyStores = 0},
-        {.at = kSecondTextCol, .field = 9, .codec = FieldCodec::Text, .minVersion = kSecondTextFrom,
+        {.at = kSecondTextCol, .field = F820::col4_text, .codec = FieldCodec::Text, .minVersion = kSecondTextFrom,
          .keepBlanks = true},
-        {.at = kSecondOptionCol, .field = 8, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
+        {.at = kSecondOptionCol, .field = F820::col5_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
          .emptyStores = 0, .minVersion = kSecondOptionFrom},
     };
     return cells;
@@ -113,12 +114,12 @@ bool saveAddressList(MmcContext& context)
     for (int next = entry + 1; next < grid.rows(); ++next) {
         AddRecord(table, [&](db::Recordset& record) {
             record.setField(kEntryNoField, next - 1);
-            record.setField(0, QString());
+            record.setField(F820::col1_text, QString());
             for (int octet = 3; octet <= 6; ++octet)
                 record.setField(octet, QVariant());
-            record.setField(7, 0);
+            record.setField(F820::col3_code, 0);
             if (gDbVersion >= kSecondTextFrom)
-                record.setField(9, QString());
+                record.setField(F820::col4_text, QString());
         });
     }
     return true;

@@ -2,6 +2,7 @@
 // row (cabinet and slot shown from 1): three addresses, the LAN speed, the card's version, the
 // address mode, a server address, a port and, from V2.62, the codec that only card 64 has.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/card_list.h"
@@ -29,18 +30,18 @@ constexpr int kNoVersionText = 31201;           // "%1" is no version: V, the ma
 const std::vector<FieldCell>& cardCells()
 {
     static const std::vector<FieldCell> cells = {
-        {.at = 2, .field = 2, .codec = FieldCodec::Address},
-        {.at = 3, .field = 6, .codec = FieldCodec::Address},
-        {.at = 4, .field = 10, .codec = FieldCodec::Address},
-        {.at = 5, .field = 14, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
-        {.at = 7, .field = 17, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
-        {.at = 8, .field = 18, .codec = FieldCodec::Address},
-        {.at = kPortCol, .field = 22, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(9)},
+        {.at = 2, .field = F831::col2_addr1, .codec = FieldCodec::Address},
+        {.at = 3, .field = F831::col3_addr1, .codec = FieldCodec::Address},
+        {.at = 4, .field = F831::col4_addr1, .codec = FieldCodec::Address},
+        {.at = 5, .field = F831::col5_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 7, .field = F831::col7_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
+        {.at = 8, .field = F831::col8_addr1, .codec = FieldCodec::Address},
+        {.at = kPortCol, .field = F831::col9_high, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(9)},
     };
     return cells;
 }
 
-const FieldCell kCodecCell = {.at = kCodecCol, .field = 16, .codec = FieldCodec::Option, .base = 20,
+const FieldCell kCodecCell = {.at = kCodecCol, .field = F831::col10_code, .codec = FieldCodec::Option, .base = 20,
                               .notSet = ShowsListText(20), .emptyStores = 0, .minVersion = kCodecFrom};
 
 // "V" major "." minor, both in decimal; not set (Null or 255) shows nothing.
@@ -108,8 +109,8 @@ bool saveCardNetwork(MmcContext& context)
     DeleteAllRecords(context);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context.table(), [&](db::Recordset& record) {
-            record.setField(0, int(vb::Val(net830::CellText(grid, row, 0))) - 1);
-            record.setField(1, int(vb::Val(net830::CellText(grid, row, 1))) - 1);
+            record.setField(F831::cabinet_no, int(vb::Val(net830::CellText(grid, row, 0))) - 1);
+            record.setField(F831::slot_no, int(vb::Val(net830::CellText(grid, row, 1))) - 1);
             StoreRowCells(context, row, record, cardCells());
             record.setField(kVersionField, versionOfCell(context, row));
             StoreRowCells(context, row, record, {kCodecCell});

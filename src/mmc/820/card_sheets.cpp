@@ -5,6 +5,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/card_list.h"
 #include "mmc/common/cell_refusal.h"
@@ -22,7 +23,7 @@ namespace {
 
 // ---- MMC 821
 const std::vector<int> kCardsOf821 = {18, 48, 49, 50, 51};
-const FieldCell kCardOption = {.at = 2, .field = 2, .codec = FieldCodec::Option, .base = 0,
+const FieldCell kCardOption = {.at = 2, .field = F821::col2_code, .codec = FieldCodec::Option, .base = 0,
                                .notSet = ShowsListText(0), .emptyStores = 0};
 
 void fillCardOptions(MmcContext& context)
@@ -54,8 +55,8 @@ bool saveCardOptions(MmcContext& context)
     DeleteAllRecords(context);
     for (int row = 1; row < grid.rows(); ++row) {
         AddRecord(context.table(), [&](db::Recordset& record) {
-            record.setField(0, cabinetOrSlotOf(grid, row, 0));
-            record.setField(1, cabinetOrSlotOf(grid, row, 1));
+            record.setField(F821::cabinet_no, cabinetOrSlotOf(grid, row, 0));
+            record.setField(F821::slot_no, cabinetOrSlotOf(grid, row, 1));
             StoreRowCells(context, row, record, {kCardOption});
         });
     }
@@ -94,8 +95,8 @@ void fillCardEntries(MmcContext& context)
             grid.setTextMatrix(row, 2, QString::number(entry % kEntriesPerCabinet + 1));
             continue;
         }
-        const QVariant first = record->field(1);
-        const QVariant second = record->field(2);
+        const QVariant first = record->field(F826::col1_number);
+        const QVariant second = record->field(F826::col2_number);
         if (IsByteNotSet(first) || IsByteNotSet(second)) {
             grid.setTextMatrix(row, 1, none);
             grid.setTextMatrix(row, 2, none);
@@ -124,9 +125,9 @@ bool saveCardEntries(MmcContext& context)
     DeleteAllRecords(context);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         AddRecord(context.table(), [&](db::Recordset& record) {
-            record.setField(0, row - 1);
-            record.setField(1, storedCountOf(context, row, 1));
-            record.setField(2, storedCountOf(context, row, 2));
+            record.setField(F826::entry_no, row - 1);
+            record.setField(F826::col1_number, storedCountOf(context, row, 1));
+            record.setField(F826::col2_number, storedCountOf(context, row, 2));
         });
     }
     return true;

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/texts_820.h"
 #include "mmc/common/cell_refusal.h"
@@ -121,7 +122,7 @@ bool saveClassItems(MmcContext& context)
         DeleteAllRecords(context);
         for (int cls = 0; cls < kClasses; ++cls) {
             AddRecord(table, [&](db::Recordset& record) {
-                record.setField(0, cls);
+                record.setField(F823::cos_no, cls);
                 writeSettings(record, settings);
             });
         }

@@ -1,5 +1,6 @@
 #include "mmc/820/gateway_mirror.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/820/net_cells_830.h"
 #include "platform/db/database.h"
 #include "platform/text/codec.h"
@@ -30,12 +31,12 @@ void CopyGatewayTo837(const db::Recordset& record834)
     auto items = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 837 WHERE item = ?"), {0});
     if (items->eof()) {
         items->addNew();
-        items->setField(0, 0);
+        items->setField(F837::item, 0);
     } else {
         items->edit();
     }
-    SetRun(*items, kNameField837, RunCodesOf(record834.field(0).toString(), kNameRun, kSpace));
-    SetRun(*items, kDomainField837, RunCodesOf(record834.field(7).toString(), kDomainRun, kSpace));
+    SetRun(*items, kNameField837, RunCodesOf(record834.field(F834::row1_text).toString(), kNameRun, kSpace));
+    SetRun(*items, kDomainField837, RunCodesOf(record834.field(F834::row8_text).toString(), kDomainRun, kSpace));
     for (const auto& [from, to] : kSharedFields)
         items->setField(to, record834.field(from));
     items->update();
@@ -48,8 +49,8 @@ void CopyNetworkItemsTo834(const db::Recordset& item0)
         gateway->addNew();
     else
         gateway->edit();
-    gateway->setField(0, runText(item0, kNameField837, kNameRun));
-    gateway->setField(7, runText(item0, kDomainField837, kDomainRun));
+    gateway->setField(F834::row1_text, runText(item0, kNameField837, kNameRun));
+    gateway->setField(F834::row8_text, runText(item0, kDomainField837, kDomainRun));
     for (const auto& [to, from] : kSharedFields)
         gateway->setField(to, item0.field(from));
     gateway->update();

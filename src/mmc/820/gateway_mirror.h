@@ -1,4 +1,5 @@
 #pragma once
+#include "data/field_positions.h"
 #include "platform/db/recordset.h"
 
 // Tables 834 and 837 hold seven values in common: the gateway's two names, its codec, two
@@ -16,7 +17,7 @@ void CopyNetworkItemsTo834(const db::Recordset& item0);
 
 constexpr int kNameRun = 14;         // 837 fields 2-15: 834 field 0
 constexpr int kDomainRun = 18;       // 837 fields 20-37: 834 field 7
-constexpr int kNameField837 = 2;
-constexpr int kDomainField837 = 20;
+constexpr int kNameField837 = F837::field2;
+constexpr int kDomainField837 = F837::field20;
 
 } // namespace q40::net830

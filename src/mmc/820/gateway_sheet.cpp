@@ -2,6 +2,7 @@
 // numbers, one number and the keep-alive choice are also kept in the record of item 0 of table
 // 837 (MMC 837): the save copies them there.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/820/gateway_mirror.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
@@ -33,10 +34,10 @@ FieldCell number(int row, int field, FieldCodec codec = FieldCodec::Number)
 const std::vector<FieldCell>& declaredRows()
 {
     static const std::vector<FieldCell> cells = {
-        option(3, 2, 5), option(4, 3, 10), option(5, 4, 20), option(6, 5, 25), option(7, 6, 0),
-        number(10, 9), option(11, 10, 40), option(12, 11, 50), option(13, 12, 30), option(14, 13, 30),
-        number(15, 14, FieldCodec::Pair), number(16, 16, FieldCodec::Pair), number(17, 18),
-        option(19, 20, 45), option(21, 22, 50),
+        option(3, F834::row3_code, 5), option(4, F834::row4_code, 10), option(5, F834::row5_code, 20), option(6, F834::row6_code, 25), option(7, F834::row7_code, 0),
+        number(10, F834::row10_value), option(11, F834::row11_code, 40), option(12, F834::row12_code, 50), option(13, F834::row13_code, 30), option(14, F834::row14_code, 30),
+        number(15, F834::row15_high, FieldCodec::Pair), number(16, F834::row16_high, FieldCodec::Pair), number(17, F834::row17_value),
+        option(19, F834::row19_code, 45), option(21, F834::row21_code, 50),
     };
     return cells;
 }
@@ -48,14 +49,14 @@ struct TwoWayRow {
     int field;
     int base;
 };
-const std::vector<TwoWayRow> kTwoWayRows = {{2, 1, 0}, {9, 8, 35}, {20, 21, 0}, {22, 23, 0}};
+const std::vector<TwoWayRow> kTwoWayRows = {{2, F834::row2_flag, 0}, {9, F834::row9_flag, 35}, {20, F834::row20_flag, 0}, {22, F834::row22_flag, 0}};
 
 struct TextRow {
     int row;
     int field;
     int run;
 };
-const std::vector<TextRow> kTextRows = {{1, 0, net830::kNameRun}, {8, 7, net830::kDomainRun}};
+const std::vector<TextRow> kTextRows = {{1, F834::row1_text, net830::kNameRun}, {8, F834::row8_text, net830::kDomainRun}};
 
 std::vector<FieldCell> shownOnlyRows()
 {

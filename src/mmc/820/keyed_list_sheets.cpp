@@ -3,6 +3,7 @@
 //   833: the entries of the table (0-62) chosen in the group selector, complete rows only;
 //   838: one address per entry.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
@@ -24,14 +25,14 @@ constexpr int kShownWidth = 1600;
 const std::vector<FieldCell>& tableCells()
 {
     static const std::vector<FieldCell> cells = {
-        {.at = 1, .field = 2, .codec = FieldCodec::Text},
-        {.at = 2, .field = 3, .codec = FieldCodec::Text},
-        {.at = 3, .field = 4, .codec = FieldCodec::Number},
-        {.at = 4, .field = 5, .codec = FieldCodec::Number},
-        {.at = 5, .field = 6, .codec = FieldCodec::Number},
-        {.at = 6, .field = 7, .codec = FieldCodec::Number},
-        {.at = 7, .field = 8, .codec = FieldCodec::Number},
-        {.at = 8, .field = 9, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 1, .field = F832::col1_text, .codec = FieldCodec::Text},
+        {.at = 2, .field = F832::col2_text, .codec = FieldCodec::Text},
+        {.at = 3, .field = F832::col3_value, .codec = FieldCodec::Number},
+        {.at = 4, .field = F832::col4_value, .codec = FieldCodec::Number},
+        {.at = 5, .field = F832::col5_value, .codec = FieldCodec::Number},
+        {.at = 6, .field = F832::col6_value, .codec = FieldCodec::Number},
+        {.at = 7, .field = F832::col7_value, .codec = FieldCodec::Number},
+        {.at = 8, .field = F832::col8_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
     };
     return cells;
 }
@@ -65,8 +66,8 @@ bool saveNumberTables(MmcContext& context)
         table.findFirst(tableKey(context.group, row - 1));
         if (table.noMatch()) {
             table.addNew();
-            table.setField(0, net830::ByteOfCell(context, row, 0));
-            table.setField(1, context.group);
+            table.setField(F832::table_no, net830::ByteOfCell(context, row, 0));
+            table.setField(F832::in_out, context.group);
         } else {
             table.edit();
         }
@@ -125,8 +126,8 @@ bool saveTableEntries(MmcContext& context)
         if (!isCompleteEntry(grid, row))
             continue;
         AddRecord(*entries, [&](db::Recordset& record) {
-            record.setField(0, tableNo);
-            record.setField(1, entry);
+            record.setField(F833::table_no, tableNo);
+            record.setField(F833::entry_no, entry);
             for (int col = grid.fixedCols(); col < grid.cols(); ++col)
                 record.setField(col + 1, net830::ByteOfCell(context, row, col));
         });
@@ -137,7 +138,7 @@ bool saveTableEntries(MmcContext& context)
 
 // ---- MMC 838
 const QString kEntry = QStringLiteral("entry");
-const std::vector<FieldCell> kAddressCell = {{.at = 1, .field = 2, .codec = FieldCodec::Address}};
+const std::vector<FieldCell> kAddressCell = {{.at = 1, .field = F838::addr1, .codec = FieldCodec::Address}};
 
 void fillAddresses(MmcContext& context)
 {

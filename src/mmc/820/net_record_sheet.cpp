@@ -3,6 +3,7 @@
 // shows. An on-line save asks whether to end the session once the system has the record.
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
@@ -20,7 +21,8 @@ constexpr int kConfirmField = 16;
 constexpr int kQuestionText = 2330;
 constexpr int kQuestionTitle = 2331;
 // The system's own fields, which no row feeds: kept by a save (the record is rewritten).
-const std::vector<int> kKeptFields = {41, 50, 51, 52, 53, 54, 55};
+const std::vector<int> kKeptFields = {F830::reserved41, F830::row14_mac1, F830::row14_mac2, F830::row14_mac3,
+                                      F830::row14_mac4, F830::row14_mac5, F830::row14_mac6};
 
 FieldCell address(int row, int field, int minVersion = 0)
 {
@@ -31,20 +33,20 @@ FieldCell address(int row, int field, int minVersion = 0)
 const std::vector<FieldCell>& savedCells()
 {
     static const std::vector<FieldCell> cells = {
-        address(1, 0), address(2, 4), address(3, 8),
-        {.at = 4, .field = 17, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
-        address(5, 18),
-        {.at = 6, .field = 22, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(6), .emptyStores = 0},
-        address(7, 24), address(8, 28), address(9, 32), address(10, 36),
-        {.at = 11, .field = 40, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
-        address(12, 42), address(13, 46),
-        address(15, 56, 262),
-        address(16, 12, 410), address(17, 60, 410), address(18, 64, 410), address(19, 68, 410), address(20, 72, 410),
+        address(1, F830::row1_addr1), address(2, F830::row2_addr1), address(3, F830::row3_addr1),
+        {.at = 4, .field = F830::row4_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+        address(5, F830::row5_addr1),
+        {.at = 6, .field = F830::row6_high, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(6), .emptyStores = 0},
+        address(7, F830::row7_addr1), address(8, F830::row8_addr1), address(9, F830::row9_addr1), address(10, F830::row10_addr1),
+        {.at = 11, .field = F830::row11_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
+        address(12, F830::row12_addr1), address(13, F830::row13_addr1),
+        address(15, F830::row15_addr1, 262),
+        address(16, F830::row16_addr1, 410), address(17, F830::row17_addr1, 410), address(18, F830::row18_addr1, 410), address(19, F830::row19_addr1, 410), address(20, F830::row20_addr1, 410),
     };
     return cells;
 }
 
-const FieldCell kHardwareCell = {.at = kHardwareRow, .field = 50, .codec = FieldCodec::Hex};
+const FieldCell kHardwareCell = {.at = kHardwareRow, .field = F830::row14_mac1, .codec = FieldCodec::Hex};
 
 void fillNetworkRecord(MmcContext& context)
 {

@@ -4,6 +4,7 @@
 // save copies them there.
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/820/gateway_mirror.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
@@ -102,18 +103,18 @@ const std::vector<Row837>& rows837()
 {
     static const std::vector<Row837> rows = {
         // item 0
-        {.row = 1, .item = 0, .field = 2, .fill = Fill::PaddedText, .save = Save::Chars, .run = net830::kNameRun},
+        {.row = 1, .item = 0, .field = F837::field2, .fill = Fill::PaddedText, .save = Save::Chars, .run = net830::kNameRun},
         option(2, 0, 16, 0, 2, Save::Code, 0, 0),
         option(3, 0, 17, 10, 3, Save::Code, 0, 0),
         option(4, 0, 18, 20, 4, Save::OneIfText, 21, 0),
         option(5, 0, 19, 25, 5, Save::ZeroIfTextElseCode, 25, 0),
-        {.row = 6, .item = 0, .field = 20, .fill = Fill::PaddedText, .save = Save::Chars, .run = net830::kDomainRun},
+        {.row = 6, .item = 0, .field = F837::field20, .fill = Fill::PaddedText, .save = Save::Chars, .run = net830::kDomainRun},
         word(7, 0, 38), word(8, 0, 40),
         number(9, 0, 42, kNotSet), number(10, 0, 43, kNotSet), number(11, 0, 52, kNotSet),
         word(12, 0, 44), word(13, 0, 46), word(14, 0, 48), word(15, 0, 50),
         number(18, 0, 53, kNotSet),
         word(19, 0, 54), word(20, 0, 56),
-        {.row = 21, .item = 0, .field = 58, .fill = Fill::NumberPlusOne, .save = Save::NumberMinusOne},
+        {.row = 21, .item = 0, .field = F837::field58, .fill = Fill::NumberPlusOne, .save = Save::NumberMinusOne},
         option(22, 0, 59, 30, 20, Save::Code, 0, 1),
         word(16, 0, 60), word(17, 0, 62),
         option(31, 0, 64, 35, 31, Save::ZeroIfTextElseCode, 35, std::nullopt),
@@ -129,7 +130,7 @@ const std::vector<Row837>& rows837()
         word(27, 2, 18),
         byteText(32, 2, 20, 16), byteText(33, 2, 36, 16),
         option(35, 2, 52, 55, 35, Save::Code, 0, 0),
-        {.row = 44, .item = 2, .field = 53, .fill = Fill::Quad, .defaultText = 44, .save = Save::Quad, .minVersion = 410,
+        {.row = 44, .item = 2, .field = F837::field53, .fill = Fill::Quad, .defaultText = 44, .save = Save::Quad, .minVersion = 410,
          .limit = 999999},
         option(45, 2, 15, 35, 45, Save::OneIfText, 36, 0, 410),
         option(49, 2, 16, 35, 49, Save::OneIfText, 36, 0, 410),
@@ -137,9 +138,9 @@ const std::vector<Row837>& rows837()
         byteText(37, 5, 2, 32, 260), byteText(38, 5, 34, 32, 260),
         // item 6
         byteText(39, 6, 2, 32, 262),
-        {.row = 40, .item = 6, .field = 34, .fill = Fill::Quad, .save = Save::Quad, .minVersion = 262},
+        {.row = 40, .item = 6, .field = F837::field34, .fill = Fill::Quad, .save = Save::Quad, .minVersion = 262},
         option(41, 6, 38, 60, 41, Save::ServerType, 0, 0, 262),
-        {.row = 42, .item = 6, .field = 39, .fill = Fill::Number, .defaultText = 42, .save = Save::Number, .empty = 0,
+        {.row = 42, .item = 6, .field = F837::field39, .fill = Fill::Number, .defaultText = 42, .save = Save::Number, .empty = 0,
          .minVersion = 262},
         option(43, 6, 40, 65, 43, Save::OneIfText, 66, 0, 262),
         // item 3
@@ -382,7 +383,7 @@ bool saveNetworkItems(MmcContext& context)
         auto record = openItem(section.item);
         if (record->eof()) {
             record->addNew();
-            record->setField(0, section.item);
+            record->setField(F837::item, section.item);
         } else {
             record->edit();
         }

@@ -3,6 +3,7 @@
 // (item 0) and one record per list (items 1-4); the save rewrites all five from every row,
 // whatever the page shows.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
@@ -44,13 +45,13 @@ const std::vector<FieldCell>& settingCells()
 {
     static const std::vector<FieldCell> cells = {
         option(1, 2, 0), option(2, 3, 5), option(3, 4, 10), option(4, 5, 0),
-        {.at = 5, .field = 6, .codec = FieldCodec::Address, .emptyStores = 0},
+        {.at = 5, .field = F836::field6, .codec = FieldCodec::Address, .emptyStores = 0},
         text(6, 10, 34),
-        {.at = 7, .field = 44, .codec = FieldCodec::Address, .emptyStores = 0},
+        {.at = 7, .field = F836::field44, .codec = FieldCodec::Address, .emptyStores = 0},
         text(8, 48, 34), text(9, 82, 18),
-        {.at = 10, .field = 100, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(10), .notSetValue = 65535},
+        {.at = 10, .field = F836::field100, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(10), .notSetValue = 65535},
         option(11, 102, 15), option(12, 103, 20), option(13, 104, 25), option(14, 105, 30),
-        {.at = 15, .field = 106, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(15)},
+        {.at = 15, .field = F836::field106, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(15)},
         option(16, 107, 30),
         option(kServerRow, kServerField, 0, 0, 261),
         option(18, 109, 30),
@@ -68,7 +69,7 @@ int listRow(int list, int text)
 
 FieldCell listText(int list, int text)
 {
-    return {.at = listRow(list, text), .field = 2 + kListTextRun * text, .codec = FieldCodec::ByteText,
+    return {.at = listRow(list, text), .field = F836::field2 + kListTextRun * text, .codec = FieldCodec::ByteText,
             .runLength = kListTextRun, .runPad = 0};
 }
 
@@ -135,7 +136,7 @@ bool saveNetworkTexts(MmcContext& context)
     db::Recordset& table = context.table();
     DeleteAllRecords(context);
     AddRecord(table, [&](db::Recordset& record) {
-        record.setField(0, 0);
+        record.setField(F836::item, 0);
         record.setField(kSecondRecordField, 255);
         std::vector<FieldCell> coded;
         std::vector<FieldCell> texts;
@@ -148,7 +149,7 @@ bool saveNetworkTexts(MmcContext& context)
     });
     for (int list = 1; list <= kLists; ++list) {
         AddRecord(table, [&](db::Recordset& record) {
-            record.setField(0, list);
+            record.setField(F836::item, list);
             record.setField(kSecondRecordField, 255);
             std::vector<FieldCell> texts;
             for (int text = 0; text < kTextsPerList; ++text)

@@ -5,6 +5,7 @@
 // entry the user did not choose.
 #include "core/applicability.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/texts_820.h"
 #include "mmc/common/field_cells.h"
@@ -35,12 +36,12 @@ const std::vector<FieldCell>& settingCells()
         option(1, 1, 10, ShowsListText(12), 2),
         option(2, 2, 0, ShowsListText(0), 0),
         option(3, 3, 0, ShowsListText(0), 0),
-        {.at = 4, .field = 4, .codec = FieldCodec::Address},
-        {.at = 5, .field = 8, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(5)},
-        {.at = 6, .field = 9, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(6)},
+        {.at = 4, .field = F829::row4_addr1, .codec = FieldCodec::Address},
+        {.at = 5, .field = F829::row5_value, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(5)},
+        {.at = 6, .field = F829::row6_value, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(6)},
         option(7, 10, 10, ShowsListText(10), 0),
-        {.at = 8, .field = 11, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(8)},
-        {.at = 9, .field = 12, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(9)},
+        {.at = 8, .field = F829::row8_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(8)},
+        {.at = 9, .field = F829::row9_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(9)},
         option(10, 13, 20, ShowsDefaultText(10), 0),
         option(11, 14, 30, ShowsDefaultText(11), 0),
         option(12, 15, 40, ShowsDefaultText(12), 0),
@@ -49,7 +50,7 @@ const std::vector<FieldCell>& settingCells()
         option(15, 18, 60, ShowsDefaultText(15), 0),
         option(16, 19, 70, ShowsDefaultText(16), 0),
         option(17, 20, 80, ShowsDefaultText(17), 0),
-        {.at = 18, .field = 21, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(18), .emptyStores = 60},
+        {.at = 18, .field = F829::row18_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(18), .emptyStores = 60},
     };
     return cells;
 }

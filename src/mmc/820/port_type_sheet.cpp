@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/port_device.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -22,7 +23,7 @@ constexpr int kPortCol = 0;
 constexpr int kDeviceCol = 1;
 constexpr int kStationCol = 2;
 constexpr int kTypeCol = 3;
-constexpr int kTypeField = 1;
+constexpr int kTypeField = F822::PORT_TYPE;
 constexpr int kTypeCount = 14;
 constexpr int kEmptyType = 0;
 

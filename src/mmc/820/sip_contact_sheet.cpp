@@ -1,6 +1,7 @@
 // MMC 839: one SIP contact entry a row (row r, entry r - 1), from the entry's three records of
 // table 839 (item 0, 1 and 2). The sheet shows the entry number and the two texts of item 2;
 // columns 1-7 are kept hidden for the save, which rewrites three records for every row.
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
@@ -26,9 +27,9 @@ const std::vector<FieldCell>& cellsOfItem(int item)
     static const std::vector<std::vector<FieldCell>> cells = {
         {text(1, 2, 32), text(2, 34, 32)},
         {text(3, 2, 32), text(4, 34, 8),
-         {.at = 5, .field = 42, .codec = FieldCodec::Pair, .emptyStores = 0},
-         {.at = 6, .field = 44, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
-         {.at = 7, .field = 45, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0}},
+         {.at = 5, .field = F839::field42, .codec = FieldCodec::Pair, .emptyStores = 0},
+         {.at = 6, .field = F839::field44, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+         {.at = 7, .field = F839::field45, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0}},
         {text(8, 2, 32), text(9, 34, 32)},
     };
     return cells[size_t(item)];
@@ -64,8 +65,8 @@ bool saveSipContacts(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (int item = 0; item < kRecordsPerEntry; ++item) {
             AddRecord(context.table(), [&](db::Recordset& record) {
-                record.setField(0, row - 1);
-                record.setField(1, item);
+                record.setField(F839::table, row - 1);
+                record.setField(F839::item, item);
                 std::vector<FieldCell> coded;
                 for (const FieldCell& cell : cellsOfItem(item)) {
                     if (cell.codec != FieldCodec::ByteText)

@@ -5,6 +5,7 @@
 #include "core/capacity.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -23,11 +24,11 @@ constexpr int kNameCol = 2;
 const std::vector<FieldCell>& entryCells()
 {
     static const std::vector<FieldCell> cells = {
-        {.at = kNameCol, .field = 1, .codec = FieldCodec::Text},
-        {.at = 3, .field = 2, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(3)},
-        {.at = 4, .field = 3, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(4), .emptyStores = 0},
-        {.at = 5, .field = 4, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(5), .emptyStores = 0},
-        {.at = 6, .field = 5, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(6)},
+        {.at = kNameCol, .field = F824::col2_text, .codec = FieldCodec::Text},
+        {.at = 3, .field = F824::stn_disp, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(3)},
+        {.at = 4, .field = F824::wait_len, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(4), .emptyStores = 0},
+        {.at = 5, .field = F824::col5_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(5), .emptyStores = 0},
+        {.at = 6, .field = F824::col6_code, .codec = FieldCodec::Option, .notSet = ShowsDefaultText(6)},
     };
     return cells;
 }
@@ -41,7 +42,7 @@ void fillNumberList(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row));
         grid.setTextMatrix(row, kNumberCol, GetNumberOfPort(entry + gMmc824PortBase, context.tenant));
         const db::Recordset* record = KeyedRecord(table, QStringLiteral("entry_no"), entry);
-        if (!record || vb::Trim(record->field(1).toString()).isEmpty()) {
+        if (!record || vb::Trim(record->field(F824::col2_text).toString()).isEmpty()) {
             // An empty entry shows the list's own texts, whatever its fields hold.
             grid.setTextMatrix(row, kNameCol, QString());
             for (int col = 3; col <= 6 && col < grid.cols(); ++col)
@@ -61,7 +62,7 @@ bool saveNumberList(MmcContext& context)
         if (!vb::IsNumeric(entry))
             RefuseCell(CellName(grid, row, 0), LoadTitleString(31102).arg(entry));
         AddRecord(context.table(), [&](db::Recordset& record) {
-            record.setField(0, vb::Val(entry) - 1);
+            record.setField(F824::entry_no, vb::Val(entry) - 1);
             StoreRowCells(context, row, record, entryCells());
         });
     }
@@ -76,11 +77,11 @@ constexpr int kLastPair = 17;
 std::vector<FieldCell> settingCells()
 {
     std::vector<FieldCell> cells = {
-        {.at = 1, .field = 0, .codec = FieldCodec::Option, .notSet = ShowsListText(1), .emptyStores = 1},
-        {.at = 2, .field = 1, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
-        {.at = 3, .field = 2, .codec = FieldCodec::Port},
-        {.at = 4, .field = 3, .codec = FieldCodec::Text},
-        {.at = 5, .field = 4, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 1, .field = F825::vm_sts, .codec = FieldCodec::Option, .notSet = ShowsListText(1), .emptyStores = 1},
+        {.at = 2, .field = F825::row2_code, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 3, .field = F825::row3_port, .codec = FieldCodec::Port},
+        {.at = 4, .field = F825::row4_text, .codec = FieldCodec::Text},
+        {.at = 5, .field = F825::row5_code, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0},
     };
     // Six pairs: a station in the even row, its text below; the field is the row.
     for (int row = kFirstPair; row <= kLastPair; ++row)
@@ -88,7 +89,7 @@ std::vector<FieldCell> settingCells()
     for (int row = 18; row <= 23; ++row)
         cells.push_back({.at = row, .field = row, .codec = FieldCodec::Option, .notSet = ShowsListText(0),
                          .emptyStores = 0});
-    cells.push_back({.at = 24, .field = 5, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
+    cells.push_back({.at = 24, .field = F825::row24_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
                      .emptyStores = 0});
     return cells;
 }

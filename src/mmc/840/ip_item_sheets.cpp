@@ -5,6 +5,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/840/ip_texts.h"
 #include "mmc/common/mmc_registry.h"
@@ -39,50 +40,50 @@ std::vector<FieldCell> settingCells()
     };
     for (int row = 1; row <= 9; ++row)
         cells.push_back({.at = row, .field = row - 1, .codec = HexVersion});
-    cells.push_back({.at = 10, .field = 9, .codec = HexVersion, .minVersion = 247});
+    cells.push_back({.at = 10, .field = F841::version9, .codec = HexVersion, .minVersion = 247});
     // The number row: row 10 before 247, row 20 from 247; shown as stored.
-    cells.push_back({.at = 10, .field = 47, .codec = Value, .emptyStores = 0, .maxVersion = 246});
-    cells.push_back({.at = 11, .field = 78, .codec = HexVersionPadded, .minVersion = 262});
-    cells.push_back({.at = 20, .field = 47, .codec = Value, .emptyStores = 0, .minVersion = 247});
-    cells.push_back({.at = 21, .field = 10, .codec = Address});
-    list(27, 14, 10, 1, 1);
+    cells.push_back({.at = 10, .field = F841::value47, .codec = Value, .emptyStores = 0, .maxVersion = 246});
+    cells.push_back({.at = 11, .field = F841::version78, .codec = HexVersionPadded, .minVersion = 262});
+    cells.push_back({.at = 20, .field = F841::value47, .codec = Value, .emptyStores = 0, .minVersion = 247});
+    cells.push_back({.at = 21, .field = F841::server10, .codec = Address});
+    list(27, F841::opt14, 10, 1, 1);
     // The passcodes: not set shows and stays not set (no built-in code is shown or stored).
-    cells.push_back({.at = kPasscodeRows[0], .field = 16, .codec = Text, .emptyStores = StoresNull()});
-    cells.push_back({.at = kPasscodeRows[1], .field = 17, .codec = Text, .emptyStores = StoresNull()});
-    number(35, 15, ShowsLiteral(QStringLiteral("0")), 0);
-    list(41, 18, 50, 1, 0);
-    list(42, 19, 50, 0, 0);
-    cells.push_back({.at = 43, .field = 21, .codec = Number, .notSet = ShowsLiteral(QStringLiteral("0")),
+    cells.push_back({.at = kPasscodeRows[0], .field = F841::passcode1, .codec = Text, .emptyStores = StoresNull()});
+    cells.push_back({.at = kPasscodeRows[1], .field = F841::passcode2, .codec = Text, .emptyStores = StoresNull()});
+    number(35, F841::value15, ShowsLiteral(QStringLiteral("0")), 0);
+    list(41, F841::opt18, 50, 1, 0);
+    list(42, F841::opt19, 50, 0, 0);
+    cells.push_back({.at = 43, .field = F841::tenths21, .codec = Number, .notSet = ShowsLiteral(QStringLiteral("0")),
                      .emptyStores = 0, .scale = 10});
-    list(49, 38, 20, 1, 1);
-    list(50, 39, 20, 2, 1);
-    cells.push_back({.at = 51, .field = 40, .codec = Bits, .notSet = ShowsLiteral(QStringLiteral("00000000")),
+    list(49, F841::opt38, 20, 1, 1);
+    list(50, F841::opt39, 20, 2, 1);
+    cells.push_back({.at = 51, .field = F841::flags40, .codec = Bits, .notSet = ShowsLiteral(QStringLiteral("00000000")),
                      .emptyStores = 0, .notSetValue = 0});
-    list(52, 41, 40, 0, 0);
-    list(53, 84, 70, 0, 0, 262);
+    list(52, F841::opt41, 40, 0, 0);
+    list(53, F841::opt84, 70, 0, 0, 262);
     for (int row = 58; row <= 65; ++row)
         number(row, row - 36, ShowsDefaultText(row), 0);
     for (int row = 71; row <= 78; ++row)
         number(row, row - 41, ShowsDefaultText(row), 0);
-    list(84, 42, 60, 1, 0);
-    number(kPairFirstRow, 44, ShowsEmpty(), 0);
-    number(kPairFirstRow + 1, 45, ShowsEmpty(), 0);
-    number(87, 43, ShowsLiteral(QStringLiteral("99")), 0);
-    number(88, 46, ShowsLiteral(QStringLiteral("5")), 0);
+    list(84, F841::opt42, 60, 1, 0);
+    number(kPairFirstRow, F841::value44, ShowsEmpty(), 0);
+    number(kPairFirstRow + 1, F841::value45, ShowsEmpty(), 0);
+    number(87, F841::value43, ShowsLiteral(QStringLiteral("99")), 0);
+    number(88, F841::value46, ShowsLiteral(QStringLiteral("5")), 0);
     for (int row = 90; row <= 113; ++row)
         number(row, row - 42, ShowsLiteral(QStringLiteral("0")), 0);
-    cells.push_back({.at = kTextRow, .field = 72, .codec = Text, .emptyStores = StoresNull()});
+    cells.push_back({.at = kTextRow, .field = F841::text72, .codec = Text, .emptyStores = StoresNull()});
     for (int row = kNamedRow; row <= 117; ++row)
         word(row, row - 42, -1);
-    list(118, 76, 50, 0, 0);
-    list(119, 77, 50, 0, 0);
+    list(118, F841::opt76, 50, 0, 0);
+    list(119, F841::opt77, 50, 0, 0);
     for (int row = 120; row <= 122; ++row)
         number(row, row - 35, ShowsLiteral(QStringLiteral("0")), StoresNull(), 269);
     for (int row = 123; row <= 130; ++row)
         number(row, row - 35, ShowsDefaultText(row), StoresNull(), 410);
     for (int row = 131; row <= 142; ++row)
         word(row, row - 35, 255, 410);
-    list(143, 108, 50, 0, 0, 411);
+    list(143, F841::opt108, 50, 0, 0, 411);
     return cells;
 }
 
@@ -142,7 +143,7 @@ void nameRowByField73(MmcContext& context, const db::Recordset& record)
 {
     GridModel& grid = context.grid();
     bool ok = false;
-    const int value = record.field(73).toInt(&ok);
+    const int value = record.field(F841::word73).toInt(&ok);
     if (!ok || value <= 10000 || grid.rows() <= 118)
         return;
     const int textId = value > 10005 ? 10002 : value;
@@ -195,8 +196,8 @@ bool saveSettings(MmcContext& context)
         if (grid.rows() > kPairFirstRow + 1 &&
             (vb::Trim(grid.textMatrix(kPairFirstRow, kValueCol)).isEmpty() ||
              vb::Trim(grid.textMatrix(kPairFirstRow + 1, kValueCol)).isEmpty())) {
-            record.setField(44, 0);
-            record.setField(45, 0);
+            record.setField(F841::value44, 0);
+            record.setField(F841::value45, 0);
         }
     });
     return true;
@@ -209,10 +210,10 @@ const std::vector<FieldCell>& itemCells()
 {
     using enum FieldCodec;
     static const std::vector<FieldCell> cells = {
-        {.at = 1, .field = 0, .codec = Option, .notSet = ShowsListText(0)},
-        {.at = 2, .field = 1, .codec = Option, .base = 10, .notSet = ShowsListText(10)},
-        {.at = 3, .field = 2, .codec = Text, .keepBlanks = true, .storeAsTyped = true},
-        {.at = 4, .field = 3, .codec = Address},
+        {.at = 1, .field = F843::mode, .codec = Option, .notSet = ShowsListText(0)},
+        {.at = 2, .field = F843::option1, .codec = Option, .base = 10, .notSet = ShowsListText(10)},
+        {.at = 3, .field = F843::domain, .codec = Text, .keepBlanks = true, .storeAsTyped = true},
+        {.at = 4, .field = F843::addr3, .codec = Address},
     };
     return cells;
 }

@@ -1,6 +1,7 @@
 // MMC 840, 842 and 844: the IP station ports, their SIP phone information and their phone type.
 // One row per port, one record per port keyed by port_no.
 #include "core/port_device.h"
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
@@ -22,29 +23,29 @@ std::vector<FieldCell> stationCells()
                          .notSet = ShowsListText(notSetText), .emptyStores = emptyStores};
     };
     return {
-        {.at = 2, .field = 1, .codec = Address},
-        {.at = 3, .field = 5, .codec = HexLoose},
-        {.at = 4, .field = 11, .codec = Text, .emptyStores = StoresNull()},
-        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 2, .field = F840::addr1_1, .codec = Address},
+        {.at = 3, .field = F840::mac5, .codec = HexLoose},
+        {.at = 4, .field = F840::name, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 5, .field = F840::short_name, .codec = Text, .emptyStores = StoresNull()},
         list(6, 13, 0, 0, 0),
         list(7, 14, 10, 10, 0),
         list(8, 15, 20, 21, 1),
         list(9, 16, 30, 31, 1),
         list(10, 17, 30, 32, 1),   // the list of column 9, another not-set text
-        {.at = 11, .field = 18, .codec = Bits, .notSet = ShowsDefaultText(11), .emptyStores = 0, .notSetValue = 0},
-        {.at = 12, .field = 19, .codec = Pair, .notSet = ShowsDefaultText(12), .emptyStores = 0, .byteNotSet = true},
-        {.at = 13, .field = 21, .codec = Pair, .notSet = ShowsDefaultText(13), .emptyStores = 0, .byteNotSet = true},
-        {.at = 14, .field = 23, .codec = DecimalVersion, .notSet = ShowsLanguageText(kVersionNotSet),
+        {.at = 11, .field = F840::flags, .codec = Bits, .notSet = ShowsDefaultText(11), .emptyStores = 0, .notSetValue = 0},
+        {.at = 12, .field = F840::pair19, .codec = Pair, .notSet = ShowsDefaultText(12), .emptyStores = 0, .byteNotSet = true},
+        {.at = 13, .field = F840::pair21, .codec = Pair, .notSet = ShowsDefaultText(13), .emptyStores = 0, .byteNotSet = true},
+        {.at = 14, .field = F840::version_major, .codec = DecimalVersion, .notSet = ShowsLanguageText(kVersionNotSet),
          .noRecord = ShowsEmpty()},
-        {.at = 15, .field = 25, .codec = Option, .base = 100, .notSet = ShowsListText(148), .emptyStores = 48,
+        {.at = 15, .field = F840::profile, .codec = Option, .base = 100, .notSet = ShowsListText(148), .emptyStores = 48,
          .minCode = 1, .maxCode = 95},
         list(16, 26, 40, 40, 0),
         list(17, 27, 50, 50, 0),
-        {.at = 18, .field = 28, .codec = Option, .base = 60, .notSet = ShowsDefaultText(18), .emptyStores = 0},
-        {.at = 19, .field = 29, .codec = Option, .base = 70, .notSet = ShowsDefaultText(19), .emptyStores = 0},
-        {.at = 20, .field = 30, .codec = Address},
+        {.at = 18, .field = F840::opt28, .codec = Option, .base = 60, .notSet = ShowsDefaultText(18), .emptyStores = 0},
+        {.at = 19, .field = F840::opt29, .codec = Option, .base = 70, .notSet = ShowsDefaultText(19), .emptyStores = 0},
+        {.at = 20, .field = F840::addr2_30, .codec = Address},
         list(21, 34, 80, 80, 0),
-        {.at = 22, .field = 35, .codec = Option, .base = 90, .notSet = ShowsListText(90), .emptyStores = 0,
+        {.at = 22, .field = F840::opt35, .codec = Option, .base = 90, .notSet = ShowsListText(90), .emptyStores = 0,
          .minVersion = 262},
     };
 }
@@ -54,15 +55,15 @@ std::vector<FieldCell> sipPhoneCells()
 {
     using enum FieldCodec;
     return {
-        {.at = 2, .field = 1, .codec = Option, .notSet = ShowsListText(1), .emptyStores = 1},
-        {.at = 3, .field = 2, .codec = Address},
-        {.at = 4, .field = 6, .codec = Text},
-        {.at = 5, .field = 7, .codec = Text},
-        {.at = 6, .field = 8, .codec = Text},
-        {.at = 7, .field = 9, .codec = Option, .base = 10, .notSet = ShowsListText(11), .emptyStores = 1},
-        {.at = 8, .field = 10, .codec = Option, .base = 20, .notSet = ShowsListText(20), .emptyStores = 0},
-        {.at = 9, .field = 11, .codec = Option, .base = 30, .notSet = ShowsListText(30), .emptyStores = 0},
-        {.at = 10, .field = 12, .codec = Option, .base = 40, .notSet = ShowsListText(40), .noRecord = ShowsEmpty(),
+        {.at = 2, .field = F842::kind, .codec = Option, .notSet = ShowsListText(1), .emptyStores = 1},
+        {.at = 3, .field = F842::addr2, .codec = Address},
+        {.at = 4, .field = F842::user_id, .codec = Text},
+        {.at = 5, .field = F842::auth_id, .codec = Text},
+        {.at = 6, .field = F842::display_name, .codec = Text},
+        {.at = 7, .field = F842::opt9, .codec = Option, .base = 10, .notSet = ShowsListText(11), .emptyStores = 1},
+        {.at = 8, .field = F842::opt10, .codec = Option, .base = 20, .notSet = ShowsListText(20), .emptyStores = 0},
+        {.at = 9, .field = F842::opt11, .codec = Option, .base = 30, .notSet = ShowsListText(30), .emptyStores = 0},
+        {.at = 10, .field = F842::opt12, .codec = Option, .base = 40, .notSet = ShowsListText(40), .noRecord = ShowsEmpty(),
          .readOnly = true},
     };
 }
@@ -78,7 +79,7 @@ void stationNumberAsTexts(MmcContext& context, int row, const db::Recordset* rec
 }
 
 // ---- MMC 844: the phone type of column 2, and the port's device code that follows it
-constexpr int kTypeField = 1;
+constexpr int kTypeField = F844::ZEF_TYPE;
 
 int deviceOfType(int type)
 {

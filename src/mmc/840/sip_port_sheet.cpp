@@ -1,6 +1,7 @@
 // MMC 8421: the SIP phone ports. One row per port, one record per port keyed by port_no:
 // a choice, an IP address, a hardware address, two texts and three more choices. A port
 // without a record shows the column defaults (item_default 2-9).
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/common/mmc_registry.h"
 
@@ -17,10 +18,10 @@ std::vector<FieldCell> sipPortCells()
     };
     return {
         list(2, 1, 0, 0),
-        {.at = 3, .field = 2, .codec = Address, .noRecord = ShowsDefaultText(3)},
-        {.at = 4, .field = 6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
-        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
-        {.at = 6, .field = 13, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
+        {.at = 3, .field = F8421::addr2, .codec = Address, .noRecord = ShowsDefaultText(3)},
+        {.at = 4, .field = F8421::mac6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
+        {.at = 5, .field = F8421::name, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
+        {.at = 6, .field = F8421::user_id, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
         list(7, 14, 10, 1),
         list(8, 15, 20, 0),
         list(9, 16, 30, 0),

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -52,11 +53,11 @@ const std::vector<FieldCell>& cells852()
 {
     using enum FieldCodec;
     static const std::vector<FieldCell> cells = {
-        {.at = 0, .field = 0, .codec = Number, .shownOffset = 1},
-        {.at = 1, .field = 1, .codec = Option, .notSet = ShowsListText(0)},
-        {.at = 2, .field = 2, .codec = Option, .notSet = ShowsListText(0)},
-        {.at = 3, .field = 3, .codec = Text},
-        {.at = 4, .field = 4, .codec = Text},
+        {.at = 0, .field = F852::entry_no, .codec = Number, .shownOffset = 1},
+        {.at = 1, .field = F852::choice1, .codec = Option, .notSet = ShowsListText(0)},
+        {.at = 2, .field = F852::choice2, .codec = Option, .notSet = ShowsListText(0)},
+        {.at = 3, .field = F852::code, .codec = Text},
+        {.at = 4, .field = F852::name, .codec = Text},
     };
     return cells;
 }
@@ -111,10 +112,10 @@ struct Shown853 {
 std::optional<Shown853> shownOf(MmcContext& context, const db::Recordset& record, int type)
 {
     bool ok = false;
-    const int state = record.field(2).toInt(&ok);
-    if (record.field(2).isNull() || !ok || (state != 0 && state != 1))
+    const int state = record.field(F853::state).toInt(&ok);
+    if (record.field(F853::state).isNull() || !ok || (state != 0 && state != 1))
         return std::nullopt;
-    const int number = record.field(0).toInt();
+    const int number = record.field(F853::number).toInt();
     if (!isPortType(type))
         return Shown853{QString::number(number), QString::number(number + 1), state};
     const QString station = GetNumberOfPort(number, context.tenant).trimmed();
@@ -164,9 +165,9 @@ bool save853(MmcContext& context)
     }
     for (const Row853& row : rows) {
         records->addNew();
-        records->setField(0, row.number);
-        records->setField(1, type);
-        records->setField(2, row.state);
+        records->setField(F853::number, row.number);
+        records->setField(F853::type, type);
+        records->setField(F853::state, row.state);
         records->update();
     }
     records->close();

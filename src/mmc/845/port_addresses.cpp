@@ -9,6 +9,7 @@
 #include "core/port_lookup.h"
 #include "core/net_codecs.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -27,8 +28,8 @@ constexpr int NoAddress = 31100;   // "%1" is no IP address ...
 constexpr int kStationCol = 1;
 constexpr int kAddressCol = 2;
 constexpr int kHardwareCol = 3;
-constexpr int kPortField = 2;
-constexpr int kAddressField = 4;
+constexpr int kPortField = F848::port;
+constexpr int kAddressField = F848::addr4;
 constexpr int kNoPort = 255;
 
 struct PageShape {
@@ -130,8 +131,8 @@ bool save848(MmcContext& context)
     auto table = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 848 WHERE item = 0"));
     for (size_t i = 0; i < entries.size(); ++i) {
         table->addNew();
-        table->setField(0, 0);
-        table->setField(1, int(i));
+        table->setField(F848::item, 0);
+        table->setField(F848::index, int(i));
         table->setField(kPortField, entries[i].port);
         for (int b = 0; b < 4; ++b)
             table->setField(kAddressField + b, entries[i].address ? QVariant((*entries[i].address)[size_t(b)]) : QVariant());

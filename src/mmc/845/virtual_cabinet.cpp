@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -62,17 +63,17 @@ void fill857(MmcContext& context)
     grid.setRows(grid.fixedRows());
     auto places = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 857 ORDER BY lpno, slot"));
     for (; !places->eof(); places->moveNext()) {
-        const auto cabinet = byteOf(places->field(0));
+        const auto cabinet = byteOf(places->field(F857::lpno));
         if (!cabinet)
             continue;
         const int row = grid.rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(*cabinet + kFirstCabinetShown));
-        const auto slot = byteOf(places->field(1));
+        const auto slot = byteOf(places->field(F857::slot));
         grid.setTextMatrix(row, 1, slot ? QString::number(*slot + 1) : QString());
-        const auto card = byteOf(places->field(2));
+        const auto card = byteOf(places->field(F857::card));
         grid.setTextMatrix(row, 2, card ? OptionText(context, *card, 0) : QString());
-        grid.setTextMatrix(row, 3, OptionText(context, places->field(3), 0));
+        grid.setTextMatrix(row, 3, OptionText(context, places->field(F857::state), 0));
     }
     places->close();
 }
@@ -104,10 +105,10 @@ bool save857(MmcContext& context)
     DeleteAllRecords(context);
     for (const Place& place : places) {
         AddRecord(context.table(), [&place](db::Recordset& record) {
-            record.setField(0, place.cabinet);
-            record.setField(1, place.slot);
-            record.setField(2, place.card);
-            record.setField(3, place.state);
+            record.setField(F857::lpno, place.cabinet);
+            record.setField(F857::slot, place.slot);
+            record.setField(F857::card, place.card);
+            record.setField(F857::state, place.state);
         });
         const auto device = deviceOfCard(place.card);
         if (!device)

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/845/wireless_codecs.h"
 #include "mmc/common/cell_refusal.h"
@@ -28,7 +29,7 @@ constexpr int kDrapRows = 40;
 constexpr int kShownInMode1 = 15;      // 3 cards, 12 base stations "DRAS"
 constexpr int kPlaceCol = 2;
 constexpr int kCommandCol = 3;
-constexpr int kFirstCardCommandField = 6;
+constexpr int kFirstCardCommandField = F847::card_command6;
 constexpr int kStationFieldOffset = 7; // data row k >= 3: field k + 7
 
 QString kindOf(int k)

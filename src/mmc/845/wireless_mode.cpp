@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "platform/db/criteria.h"
@@ -25,8 +26,8 @@ constexpr int kModeBase = 60;
 constexpr int kPowerBase = 10;
 constexpr int kFirstCopiedPower = 1;   // list ids 11-14
 constexpr int kLastCopiedPower = 4;
-constexpr int kModeField = 56;
-constexpr int kFileModeField = 6;    // file_info
+constexpr int kModeField = F845::data56;
+constexpr int kFileModeField = F_file_info::mode;    // file_info
 constexpr int kValueCol = 1;
 
 } // namespace

@@ -4,6 +4,7 @@
 //        rows with their option (page 1); the option cell is emptied after each save.
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/mmc_registry.h"
@@ -17,7 +18,7 @@ constexpr int kShownHeight = 350;
 
 // ---- MMC 846
 constexpr int kCodeCol846 = 15;      // four half-bytes of fields 25 and 26
-constexpr int kCodeFirstField = 25;
+constexpr int kCodeFirstField = F846::passcode25;
 
 std::vector<FieldCell> cells846()
 {
@@ -35,15 +36,15 @@ std::vector<FieldCell> cells846()
         fromOne(4, 3),
         fromOne(5, 4),
         onOff(6, 5, 0),
-        {.at = 7, .field = 6, .codec = Number},
-        {.at = 8, .field = 7, .codec = Address},
-        {.at = 9, .field = 11, .codec = HexLoose, .noRecord = ShowsEmpty()},
-        {.at = 10, .field = 17, .codec = Text, .emptyStores = StoresNull()},
-        {.at = 11, .field = 18, .codec = Text, .emptyStores = StoresNull()},
-        {.at = 12, .field = 19, .codec = Text, .emptyStores = StoresNull()},
-        {.at = 13, .field = 20, .codec = Quad, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0,
+        {.at = 7, .field = F846::power, .codec = Number},
+        {.at = 8, .field = F846::addr7, .codec = Address},
+        {.at = 9, .field = F846::mac11, .codec = HexLoose, .noRecord = ShowsEmpty()},
+        {.at = 10, .field = F846::phone_name, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 11, .field = F846::user_name, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 12, .field = F846::extension_name, .codec = Text, .emptyStores = StoresNull()},
+        {.at = 13, .field = F846::serial20, .codec = Quad, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0,
          .noRecord = ShowsEmpty()},
-        {.at = 14, .field = 24, .codec = Option, .base = 20, .notSet = ShowsDefaultText(14), .emptyStores = 255,
+        {.at = 14, .field = F846::codec, .codec = Option, .base = 20, .notSet = ShowsDefaultText(14), .emptyStores = 255,
          .maxCode = 1},
     };
 }
@@ -113,9 +114,9 @@ constexpr int kColWidth849 = 2000;
 const PortRecordSheet& sheet849()
 {
     static const PortRecordSheet sheet{
-        .cells = {{.at = kOnOffCol849, .field = 2, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
+        .cells = {{.at = kOnOffCol849, .field = F849::on_off, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
                    .emptyStores = 0, .onOff = true},
-                  {.at = kOptionCol849, .field = 1, .codec = FieldCodec::Option, .base = 20, .emptyStores = 0, .minCode = 1}},
+                  {.at = kOptionCol849, .field = F849::option, .codec = FieldCodec::Option, .base = 20, .emptyStores = 0, .minCode = 1}},
         .afterFill = {},
         .beforeStore = {},
         // The option is a command: the cell is emptied once it was stored.

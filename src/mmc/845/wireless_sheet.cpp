@@ -8,6 +8,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/845/wireless_codecs.h"
@@ -37,15 +38,15 @@ constexpr int kFirstChannelRow = 8;       // rows 8-13: the system's channels
 constexpr int kMaskHigh = 46;
 constexpr int kMaskLow = 47;
 constexpr int kModeRow = 19;
-constexpr int kModeField = 56;
+constexpr int kModeField = F845::data56;
 constexpr int kPowerRow = 20;             // on-line, also the level of every base station
 constexpr int kPlaceRows[3] = {33, 34, 35};
-constexpr int kPlaceCabinetField = 36;    // 36-38 cabinets, 39-41 slots
+constexpr int kPlaceCabinetField = F845::data36;    // 36-38 cabinets, 39-41 slots
 constexpr int kChannelUseRow = 51;
-constexpr int kChannelUseField = 40;
+constexpr int kChannelUseField = F845::data40;
 constexpr int kCardPlaceRow = 59;
-constexpr int kCardCabinetField = 34;
-constexpr int kCardSlotField = 35;
+constexpr int kCardCabinetField = F845::data34;
+constexpr int kCardSlotField = F845::data35;
 
 // ---- declared cells; a page whose record is missing shows each row's default text
 FieldCell defaulted(FieldCell cell)

@@ -3,6 +3,7 @@
 // option (base 0; hidden off-line, saved all the same); rows 3 + 2k and 4 + 2k the station and
 // the option (base 10) of entry k. Cards without a column keep their records.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/card_list.h"
 #include "mmc/common/mmc_registry.h"
@@ -53,7 +54,7 @@ void fill862(MmcContext& context)
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
         db::Recordset* record = findCard(table, grid, col) ? &table : nullptr;
-        grid.setTextMatrix(kCardRow, col, OptionText(context, record ? record->field(2) : QVariant(), 0));
+        grid.setTextMatrix(kCardRow, col, OptionText(context, record ? record->field(F862::card_option) : QVariant(), 0));
         for (int k = 0; k < kEntries && optionRow(k) < grid.rows(); ++k) {
             grid.setTextMatrix(stationRow(k), col,
                                record ? stationText(record->field(portField(k)), context.tenant) : QString());
@@ -83,10 +84,10 @@ bool save862(MmcContext& context)
             table.edit();
         } else {
             table.addNew();
-            table.setField(0, StoredCabinetOrSlot(grid.textMatrix(0, col)));
-            table.setField(1, StoredCabinetOrSlot(grid.textMatrix(1, col)));
+            table.setField(F862::lpno, StoredCabinetOrSlot(grid.textMatrix(0, col)));
+            table.setField(F862::slot, StoredCabinetOrSlot(grid.textMatrix(1, col)));
         }
-        table.setField(2, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
+        table.setField(F862::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
         for (int k = 0; k < kEntries && optionRow(k) < grid.rows(); ++k) {
             table.setField(portField(k), StationCellPort(grid.textMatrix(stationRow(k), col), context.tenant));
             table.setField(optionField(k), OptionCode(context, grid.textMatrix(optionRow(k), col), kEntryBase, 0));

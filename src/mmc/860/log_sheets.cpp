@@ -7,6 +7,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/field_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -39,7 +40,7 @@ std::unique_ptr<db::Recordset> openConfig(const QString& sql, const QVariantList
 
 // ---- MMC 889
 constexpr int kRequestText = 8729;
-constexpr int kRequestField = 7;
+constexpr int kRequestField = F889::request;
 
 void fill889(MmcContext& context)
 {
@@ -52,13 +53,13 @@ void fill889(MmcContext& context)
     grid.setRows(grid.fixedRows());
     auto log = openConfig(QStringLiteral("SELECT * FROM 889 ORDER BY entry_no"));
     for (; !log->eof(); log->moveNext()) {
-        if (notSet(log->field(1)))
+        if (notSet(log->field(F889::status)))
             continue;   // an entry not in use
         const int row = grid.rows();
         grid.setRows(row + 1);
-        grid.setTextMatrix(row, 0, QString::number(log->field(0).toInt() + 1));
-        grid.setTextMatrix(row, 1, listText(context, log->field(1).toInt()));
-        const QVariant kind = log->field(2);
+        grid.setTextMatrix(row, 0, QString::number(log->field(F889::entry_no).toInt() + 1));
+        grid.setTextMatrix(row, 1, listText(context, log->field(F889::status).toInt()));
+        const QVariant kind = log->field(F889::kind);
         grid.setTextMatrix(row, 2, notSet(kind) ? QString() : listText(context, kind.toInt() + 10));
         for (int col = 3; col <= 6 && col < grid.cols(); ++col) {
             const QVariant part = log->field(col);
@@ -91,18 +92,18 @@ QString twoDigits(const QVariant& value)
 
 QString dateText(const db::Recordset& record)
 {
-    QString text = notSet(record.field(9)) ? QStringLiteral("????-")
-                                           : QString::number(2000 + record.field(9).toInt()) + QLatin1Char('-');
-    text += notSet(record.field(8)) ? QStringLiteral("??-") : twoDigits(record.field(8)) + QLatin1Char('-');
-    text += notSet(record.field(7)) ? QStringLiteral("??") : twoDigits(record.field(7));
+    QString text = notSet(record.field(F997::year)) ? QStringLiteral("????-")
+                                           : QString::number(2000 + record.field(F997::year).toInt()) + QLatin1Char('-');
+    text += notSet(record.field(F997::month)) ? QStringLiteral("??-") : twoDigits(record.field(F997::month)) + QLatin1Char('-');
+    text += notSet(record.field(F997::day)) ? QStringLiteral("??") : twoDigits(record.field(F997::day));
     return text;
 }
 
 QString timeText(const db::Recordset& record)
 {
-    QString text = notSet(record.field(6)) ? QStringLiteral("??:") : twoDigits(record.field(6)) + QLatin1Char(':');
-    text += notSet(record.field(5)) ? QStringLiteral("??:") : twoDigits(record.field(5)) + QLatin1Char(':');
-    text += notSet(record.field(4)) ? QStringLiteral("??") : twoDigits(record.field(4));
+    QString text = notSet(record.field(F997::hour)) ? QStringLiteral("??:") : twoDigits(record.field(F997::hour)) + QLatin1Char(':');
+    text += notSet(record.field(F997::minute)) ? QStringLiteral("??:") : twoDigits(record.field(F997::minute)) + QLatin1Char(':');
+    text += notSet(record.field(F997::second)) ? QStringLiteral("??") : twoDigits(record.field(F997::second));
     return text;
 }
 
@@ -126,13 +127,13 @@ void fill997(MmcContext& context)
     for (; !list->eof(); list->moveNext()) {
         const int row = grid.rows();
         grid.setRows(row + 1);
-        grid.setTextMatrix(row, 0, QString::number(list->field(3).toInt() + 1));
+        grid.setTextMatrix(row, 0, QString::number(list->field(F997::index).toInt() + 1));
         grid.setTextMatrix(row, kClearCol, clearText);
         grid.setTextMatrix(row, 2, dateText(*list));
         grid.setTextMatrix(row, 3, timeText(*list));
-        const QVariant kind = list->field(10);
+        const QVariant kind = list->field(F997::kind);
         grid.setTextMatrix(row, 4, notSet(kind, -1) ? QString() : listText(context, kind.toInt() + 10));
-        const QVariant value = list->field(11);
+        const QVariant value = list->field(F997::value);
         grid.setTextMatrix(row, 5, notSet(value) ? LoadTitleString(kNotSetTextId) : value.toString());
         for (int k = 0; k < kDataFields / 8 && kFirstDataCol + k < grid.cols(); ++k)
             grid.setTextMatrix(row, kFirstDataCol + k, dataText(*list, 12 + 8 * k));
@@ -164,7 +165,7 @@ bool save997(MmcContext& context)
         list->edit();
         const int code = context.itemSelect ? GetItemValue(*context.itemSelect, vb::Trim(grid.textMatrix(row, kClearCol)), false)
                                             : kNotSetByte;
-        list->setField(1, code < 0 || code > 255 ? kNotSetByte : code);
+        list->setField(F997::clear, code < 0 || code > 255 ? kNotSetByte : code);
         list->update();
     }
     return true;

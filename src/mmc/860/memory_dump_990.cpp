@@ -2,6 +2,7 @@
 // two rows of sixteen byte cells, each row led by its address in eight hexadecimal digits. The
 // sheet is view-only: its Save runs the dump's export (sheet window), never a save.
 #include "core/conversions.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/mmc_registry.h"
 
@@ -21,7 +22,7 @@ void fillDump(MmcContext& context)
     const int byteCols = std::min(kBytesPerRow, grid.cols() - 1);
     for (dump.moveFirst(); !dump.eof(); dump.moveNext()) {
         // An address that is not set counts 0, as an empty one does.
-        const QString address = dump.field(0).toString();
+        const QString address = dump.field(F990::address).toString();
         for (int half = 0; half < 2; ++half) {
             const int row = grid.rows();
             grid.setRows(row + 1);

@@ -7,6 +7,7 @@
 #include "core/applicability.h"
 #include "core/lang.h"
 #include "core/net_codecs.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -23,8 +24,8 @@ constexpr int kCodeCol = 1;
 constexpr int kFirstAddressCol = 2;
 constexpr int kLastAddressCol = 5;
 constexpr int kLengthCol = 10;
-constexpr int kLengthField = 22;
-constexpr int kLastPlaceholderField = 33;
+constexpr int kLengthField = F863::code_length;
+constexpr int kLastPlaceholderField = F863::reserved33;
 constexpr int kNotAnAddressText = 31502;   // "%1" is not an address such as 192.168.0.1
 constexpr int kNotALengthText = 31503;     // "%1" is not a length from 0 to 255
 
@@ -32,14 +33,14 @@ const std::vector<FieldCell>& nodeCells()
 {
     using enum FieldCodec;
     static const std::vector<FieldCell> cells = {
-        {.at = 2, .field = 2, .codec = Address},
-        {.at = 3, .field = 6, .codec = Address},
-        {.at = 4, .field = 10, .codec = Address},
-        {.at = 5, .field = 14, .codec = Address},
-        {.at = 6, .field = 18, .codec = Text},
-        {.at = 7, .field = 19, .codec = Text},
-        {.at = 8, .field = 20, .codec = Value, .emptyStores = 0},
-        {.at = 9, .field = 21, .codec = Option, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = 2, .field = F863::addr1_1, .codec = Address},
+        {.at = 3, .field = F863::addr2_1, .codec = Address},
+        {.at = 4, .field = F863::addr3_1, .codec = Address},
+        {.at = 5, .field = F863::addr4_1, .codec = Address},
+        {.at = 6, .field = F863::text1, .codec = Text},
+        {.at = 7, .field = F863::text2, .codec = Text},
+        {.at = 8, .field = F863::number1, .codec = Value, .emptyStores = 0},
+        {.at = 9, .field = F863::option21, .codec = Option, .notSet = ShowsListText(0), .emptyStores = 0},
     };
     return cells;
 }
@@ -61,10 +62,10 @@ void fill863(MmcContext& context)
                 grid.setTextMatrix(row, col, defaultText(context, col));
             continue;
         }
-        if (table.field(1).isNull())
+        if (table.field(F863::code).isNull())
             continue;   // the placeholder record: the row keeps only its number
         if (kCodeCol < grid.cols())
-            grid.setTextMatrix(row, kCodeCol, vb::Trim(table.field(1).toString()));
+            grid.setTextMatrix(row, kCodeCol, vb::Trim(table.field(F863::code).toString()));
         FillRowCells(context, row, &table, nodeCells());
         if (kLengthCol < grid.cols()) {
             const QVariant length = table.field(kLengthField);
@@ -112,8 +113,8 @@ void checkRows(const GridModel& grid)
 void addPlaceholder(db::Recordset& table)
 {
     AddRecord(table, [](db::Recordset& record) {
-        record.setField(0, 0);
-        record.setField(1, QVariant());
+        record.setField(F863::entry, 0);
+        record.setField(F863::code, QVariant());
         for (int field = 2; field <= kLastPlaceholderField && field < record.fieldCount(); ++field)
             record.setField(field, field == 18 || field == 19 ? QVariant() : QVariant(0));
     });
@@ -134,8 +135,8 @@ bool save863(MmcContext& context)
         if (!hasCode(grid, row))
             continue;
         AddRecord(table, [&](db::Recordset& record) {
-            record.setField(0, entry);
-            record.setField(1, vb::Trim(grid.textMatrix(row, kCodeCol)));
+            record.setField(F863::entry, entry);
+            record.setField(F863::code, vb::Trim(grid.textMatrix(row, kCodeCol)));
             StoreRowCells(context, row, record, nodeCells());
             if (kLengthCol < grid.cols())
                 record.setField(kLengthField, int(vb::Val(grid.textMatrix(row, kLengthCol))));

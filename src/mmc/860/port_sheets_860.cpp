@@ -5,6 +5,7 @@
 //        a port without a record shows the column defaults (item_default 2-9).
 //   890: one option per port in column 2, shown from the record so that a save without edits
 //        keeps every port's option.
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/mmc_registry.h"
@@ -21,20 +22,20 @@ std::vector<FieldCell> sipPhoneCells()
                          .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
     };
     return {
-        list(2, 1, 0, 0),
-        {.at = 3, .field = 2, .codec = Address, .noRecord = ShowsDefaultText(3)},
-        {.at = 4, .field = 6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
-        {.at = 5, .field = 12, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
-        {.at = 6, .field = 13, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
-        list(7, 14, 10, 1),
-        list(8, 15, 20, 0),
-        list(9, 16, 30, 0),
+        list(2, F867::kind, 0, 0),
+        {.at = 3, .field = F867::addr2, .codec = Address, .noRecord = ShowsDefaultText(3)},
+        {.at = 4, .field = F867::mac6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
+        {.at = 5, .field = F867::name, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
+        {.at = 6, .field = F867::user_id, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
+        list(7, F867::opt14, 10, 1),
+        list(8, F867::opt15, 20, 0),
+        list(9, F867::opt16, 30, 0),
     };
 }
 
 std::vector<FieldCell> portOptionCells()
 {
-    return {{.at = 2, .field = 1, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0}};
+    return {{.at = 2, .field = F890::option, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0}};
 }
 
 } // namespace

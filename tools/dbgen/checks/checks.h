@@ -34,4 +34,9 @@ void checkSheetLayouts(const DataSet& data, Problems& problems);
 // a configuration table. Skipped while db_info is empty.
 void checkWireLayouts(const DataSet& data, Problems& problems);
 
+// Configuration tables: a field that the conversion of old files re-sets (a step carries fewer
+// fields over than older files had) says since= that step's version, and a since= names a step
+// that re-creates the field; so a field's name never stands for what older files held there.
+void checkFieldVersions(const DataSet& data, Problems& problems);
+
 } // namespace q40::dbgen
