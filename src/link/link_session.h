@@ -27,6 +27,9 @@ namespace q40::link {
 constexpr int kLinkPort = 5000;
 constexpr int kReloginPort = 5200;
 constexpr int kReplyTimeoutMs = 30000;   // scaled by the timing setting
+// The whole of one requested item's reply, however its bytes trickle in (scaled). A full-size
+// item on a slow but working link takes well under it (docs/LINK.md, "The wait and the socket").
+constexpr int kItemLimitMs = 300000;
 constexpr int kConnectPauseMs = 500;
 
 // The socket (cltSocket) of the main link, and its reply timer (tmrMsgWait, core/link_flags.h).
@@ -36,9 +39,9 @@ void DisableReplyTimer();
 bool ReplyTimerActive();
 
 // Enables the reply timer, clears gReplyReceived and yields until it is set. Arrivals restart
-// the timer; with a limit (ms, already scaled) they cannot carry the wait past it. When the
-// program closes during the wait, it ends as Cancel would end it.
-void WaitForReply(int limitMs = 0);
+// the timer, but they cannot carry the wait past `limitMs` (already scaled) from its start. When
+// the program closes during the wait, it ends as Cancel would end it.
+void WaitForReply(int limitMs);
 // True while a wait for the system runs.
 bool Waiting();
 
