@@ -8,6 +8,7 @@
 #include "transfer/verify_log.h"
 #include "transfer_link_fixture.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace q40::test {
@@ -82,7 +83,11 @@ TEST_F(TransferJobs, DownloadFillsANewFileWithTheSystemsItems)
     expected.push_back(1);
     EXPECT_EQ(itemsFromProgram(link::OpRequest), expected);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0], LoadTitleString(2262) + QStringLiteral("\r\n") + LoadTitleString(20002) + QStringLiteral(" [ 0 : 00 ]"));
+    // The elapsed time closes the message; a loaded machine may take seconds, so only its form is fixed.
+    const QString done = LoadTitleString(2262) + QStringLiteral("\r\n") + LoadTitleString(20002);
+    EXPECT_TRUE(messages()[0].startsWith(done)) << messages()[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\[ \\d+ : \\d\\d \\]$")).match(messages()[0].mid(done.size())).hasMatch())
+        << messages()[0].toStdString();
     EXPECT_TRUE(workingCopyIsBack());
     EXPECT_TRUE(gOnLine);
     EXPECT_FALSE(gUploadDone);  // a download does not set it
