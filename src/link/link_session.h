@@ -12,7 +12,8 @@ namespace q40 {
 // Connects to gIpAddr on `port` (5000, or 5200 after the address notice) and starts the
 // session. False after a failure it has reported itself.
 bool ConnectToSystem(int port);
-// Sends one request frame and, except for the session end, waits. Outcome: gReplyOk.
+// Sends one request frame and, except for the session end, waits: the reply has kItemLimitMs in
+// all. Outcome: gReplyOk.
 void SendRequestAndWait(int itemId, int sub, const QString& text);
 // Clears the link state before an exchange.
 void ResetLinkState();
