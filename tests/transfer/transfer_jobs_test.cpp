@@ -404,5 +404,27 @@ TEST_F(VerifiedUpload, ALogThatCannotBeWrittenIsReported)
     EXPECT_EQ(CurrentLoadForm()->cancelCaption(), LoadTitleString(102));
 }
 
+TEST_F(VerifiedUpload, ALogCutShortByAFullDiskIsReportedWithTheResults)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    goOnLine();
+    fileFromWorkingCopy(QStringLiteral("upload.QVM"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), VerifyLogPath()));  // a disk with no room left
+    runJob(1, {}, true);
+    QFile::remove(VerifyLogPath());
+
+    LoadForm* form = CurrentLoadForm();
+    ASSERT_NE(form, nullptr);
+    const QString expected = LoadTitleString(20011) + QStringLiteral("\r\n") + form->Label1().caption()
+                             + QStringLiteral("\r\n\r\n")
+                             + LoadTitleString(30104).arg(VerifyLogPath(), QStringLiteral("No space left on device"));
+    EXPECT_TRUE(scripted.shownMessage(expected, LoadTitleString(112))) << messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(form->Label1().caption().startsWith(QStringLiteral("( Same : ")));
+    EXPECT_TRUE(workingCopyIsBack());
+    EXPECT_TRUE(gOnLine);
+}
+
 } // namespace
 } // namespace q40::test
