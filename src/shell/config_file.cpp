@@ -257,10 +257,8 @@ int checkFileForm(bool transfer)
     gRingPlan[0] = 0;
     gRingPlan[1] = 0;
 
-    if (!transfer) {
-        auto cards = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 727 WHERE index = 0"));
-        gSystemVersion = cards->eof() ? 0 : header::VersionOf(cards->field(5), cards->field(6));
-    }
+    if (!transfer)
+        gSystemVersion = header::SystemVersionOfFile(*gDbConfig);
     return finalStep();
 }
 
