@@ -51,6 +51,7 @@ constexpr int kTextRowsWritten = 31703;
 constexpr int kTextRowsSkipped = 31704;
 constexpr int kTextNoWorkbook = 31709;
 constexpr int kTextNoConfiguration = 31710;
+constexpr int kTitleOpenWorkbook = 31711;
 
 constexpr int kFieldColumnWidth = 1700;
 constexpr int kNumberColumnWidth = 1100;
@@ -171,6 +172,7 @@ void ImportForm::cmdFileClick()
     if (running_)
         return;
     dialogs::FileDialogRequest request;
+    request.title = LoadTitleString(kTitleOpenWorkbook);
     request.filter = LoadTitleString(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + LoadTitleString(kTextWorkbooks)
                      + QStringLiteral("(*.xls)|*.xls|");
     request.filterIndex = 2;
