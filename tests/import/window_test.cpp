@@ -65,8 +65,8 @@ TEST_F(ImportWindow, CellReferencesAreCheckedAndTheRangeIsPreviewed)
 {
     openWithWorkbook();
     ASSERT_FALSE(dialogs_.prompts(dialogs::PromptKind::OpenFile).isEmpty());
-    EXPECT_FALSE(text(31711).isEmpty());
-    EXPECT_EQ(dialogs_.prompts(dialogs::PromptKind::OpenFile).last().title, text(31711));
+    EXPECT_FALSE(text(31714).isEmpty());
+    EXPECT_EQ(dialogs_.prompts(dialogs::PromptKind::OpenFile).last().title, text(31714));
     EXPECT_EQ(form_.cboSheet().listCount(), 2);
     EXPECT_EQ(form_.cboSheet().text(), QStringLiteral("Stations"));
     EXPECT_TRUE(form_.importEnabled());
