@@ -177,11 +177,19 @@ bool SaveChangedSheetsFirst()
     if (!host)
         return true;
     for (OpenSheetWindow* open : host->openWindows()) {
+        // A save on-line may end the session, which closes every sheet window.
+        if (!isOpen(*host, open))
+            continue;
         SheetWindow* sheet = open->asSheetWindow();
         if (!sheet || !(sheet->sheetChanged() || (gOnLine && sheet->sendOwed())))
             continue;
         sheet->bringToFront();
-        if (AskToSaveSheet() && sheet->tbrChild().buttonEnabled(SheetButton::Save)
+        // No leaves the edits marked: the caller closes the windows without asking again, and
+        // a command that goes no further (a file dialog cancelled) keeps them.
+        const dialogs::MsgResult answer = AskToSaveSheetOrStay();
+        if (answer == dialogs::MsgResult::Cancel)
+            return false;
+        if (answer == dialogs::MsgResult::Yes && sheet->tbrChild().buttonEnabled(SheetButton::Save)
             && SaveSheet(*sheet) == SaveOutcome::Failed)
             return false;
     }

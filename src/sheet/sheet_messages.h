@@ -34,6 +34,8 @@ dialogs::MsgResult ShowMessage(const QString& prompt, int titleId, dialogs::MsgI
                                dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
 // The save question of a sheet with unsaved edits (texts 2010 and 2011, Yes and No): true for Yes.
 bool AskToSaveSheet();
+// The same question with a way back, for commands that close every sheet: Yes, No or Cancel.
+dialogs::MsgResult AskToSaveSheetOrStay();
 
 // The busy box for the length of a scope.
 class BusyBoxScope {

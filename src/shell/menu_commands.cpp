@@ -93,6 +93,9 @@ void linkDownload()
 
 void FileNewOrOpenCommand(int index)
 {
+    // Another configuration replaces this one: its unsaved sheet edits are offered first.
+    if (!SaveChangedSheetsFirst())
+        return;
     SetMainWindowEnabled(false);
     FileNewOrOpen(index);
     // The file code enables the window once its dialog closes; a road that ends early (a
@@ -101,7 +104,13 @@ void FileNewOrOpenCommand(int index)
         SetMainWindowEnabled(true);
 }
 
-void FileCloseCommand() { SetProgramState(kStateClosed); }
+void FileCloseCommand()
+{
+    // The state change closes the sheets without asking: the question comes before it.
+    if (!SaveChangedSheetsFirst())
+        return;
+    SetProgramState(kStateClosed);
+}
 
 void LinkMenuCommand(int index)
 {

@@ -8,10 +8,12 @@
 // handlers call these; the Window and Help menus and Exit are the window's own.
 namespace q40 {
 
-// File New (0), Open (1) and Save As (3): the main window is disabled while the file dialog
-// is up; FileNewOrOpen goes on to the new-file dialog or the file check and passcode.
+// File New (0), Open (1) and Save As (3): unsaved sheet edits are offered for saving first
+// (Cancel ends the command); the main window is disabled while the file dialog is up;
+// FileNewOrOpen goes on to the new-file dialog or the file check and passcode.
 void FileNewOrOpenCommand(int index);
-// File Close: program state 3.
+// File Close: unsaved sheet edits are offered for saving first (Cancel keeps the file open),
+// then program state 3.
 void FileCloseCommand();
 
 // The Link menu: 0 On-Line, 1 Off-Line, 2 Download from System, 3 Upload to System,

@@ -19,8 +19,10 @@ void ShowNewFileDialog();                  // frmNewPW, modal
 // Sheets (sheet/).
 void OpenMmcSheet();                       // the MMC named by gSelectedMmc
 void CloseAllSheets();                     // closes every sheet window, asking nothing
-// Asks the save question for every sheet window with unsaved edits (or, on-line, a send
-// still owed); Yes saves it. False when a save failed: the caller should not close the sheets.
+// Asks the save question (Yes, No, Cancel) for every sheet window with unsaved edits (or,
+// on-line, a send still owed), bringing each to the front first; Yes saves it. False on Cancel
+// or when a save failed: the caller must not close the sheets. Commands that close them on the
+// user's behalf (Exit, File Close, New and Open) ask this before they change anything.
 bool SaveChangedSheetsFirst();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
 bool ShowNewMmcSheet();                    // frmChild for gSelectedMmc, shown modeless; true when it opened

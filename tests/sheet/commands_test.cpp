@@ -404,10 +404,14 @@ TEST_F(CommandsTest, ClipboardCommandsNeedAGridWithTheFocus)
 {
     std::vector<std::pair<int, GridModel*>> runs;
     SetGridCommandProc([&](SheetWindow&, int index, GridModel* grid) { runs.emplace_back(index, grid); });
+    LayoutRow withTenants;
+    withTenants.selectors = QStringLiteral("10");
+    setLayout(150, withTenants);
     setList({{150, 1}});
     openMmc(150);
     FrmChild* sheet = activeSheet();
     sheet->tenantView()->setFocus();
+    ASSERT_TRUE(sheet->tenantView()->hasFocus());
     sheet->ExcutetbrChildFunction(SheetButton::Copy);
     sheet->ExcutetbrChildFunction(SheetButton::Find);
     ASSERT_EQ(runs.size(), 1u) << "Copy needs a grid; Find does not";

@@ -1,13 +1,16 @@
 // Opening sheet windows: every MMC of the tree, the window limit, reopening, the gates.
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/ui/busy_box.h"
 #include "platform/ui/grid_view.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
+#include "common/sheet_test_support.h"
 #include "sheet_fixture.h"
 #include <QMdiSubWindow>
+#include <QTest>
 
 using namespace q40;
 using namespace q40::test;
@@ -263,6 +266,71 @@ TEST_F(OpenSheetTest, ClosingAWindowBringsThePreviousOneToTheFront)
     EXPECT_EQ(activeSheet(), sheetOf(150));
     EXPECT_EQ(gActiveSheet, static_cast<SheetSurface*>(sheetOf(150)));
     EXPECT_EQ(gOpenSheetCount, 1);
+}
+
+// The program's own sheets, each filled with one row so that Save is offered, opened as the
+// tree opens them while the busy box shows: a window of its own that is the active window while
+// the new sheet is shown. When the main window is active again, the keyboard focus goes back to
+// the control that had it last, and the document area puts the sheet that holds it in front.
+class FrontSheetTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        loadTreeList();
+        for (SheetGroup group : {SheetGroup::G100, SheetGroup::G300, SheetGroup::G400, SheetGroup::G740,
+                                 SheetGroup::G800, SheetGroup::G820, SheetGroup::G840, SheetGroup::G860}) {
+            RegisterSheetGroup(group, {[](SheetSurface& sheet, int, int, int) {
+                                           sheet.grdForm().setRows(sheet.grdForm().fixedRows() + 1);
+                                       },
+                                       [this](SheetSurface&, int mmc, int, int) {
+                                           saved_.push_back(mmc);
+                                           return true;
+                                       }});
+        }
+        busyBox_ = std::make_unique<frmDispMsg>(area_.get());
+        activateMainWindow();
+    }
+    void TearDown() override
+    {
+        busyBox_.reset();
+        SheetFixture::TearDown();
+    }
+    // As the desktop does when the busy box has gone.
+    void activateMainWindow()
+    {
+        area_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(area_.get()));
+        SettleEvents();
+    }
+
+    std::unique_ptr<frmDispMsg> busyBox_;
+    std::vector<int> saved_;
+};
+
+TEST_F(FrontSheetTest, ASheetOpenedOverAnotherIsInFrontAndCtrlSSavesIt)
+{
+    // A sheet with a tenant selector first, then one without (and the other way round).
+    const std::pair<int, int> cases[] = {{300, 806}, {104, 801}, {404, 805}, {740, 820},
+                                         {300, 830}, {104, 845}, {404, 860}, {806, 300}};
+    for (const auto& [first, second] : cases) {
+        openMmc(first);
+        activateMainWindow();
+        openMmc(second);
+        activateMainWindow();
+        FrmChild* opened = sheetOf(second);
+        ASSERT_NE(opened, nullptr) << second;
+        EXPECT_EQ(area_->activeSubWindow(), opened->frameWidget()) << first << " then " << second;
+        EXPECT_EQ(activeSheet(), opened) << first << " then " << second;
+        EXPECT_EQ(gActiveSheet, static_cast<SheetSurface*>(opened)) << first << " then " << second;
+
+        saved_.clear();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(saved_, std::vector<int>{second}) << "Ctrl+S after " << first << " then " << second;
+        CloseAllSheets();
+        SettleEvents();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "print/ui/show_print_window.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
+#include "sheet/ui/sheet_area.h"
 #include "sheet/ui/sheet_toolbar.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,11 +207,7 @@ void FrmChild::showPrintWindow()
 
 void FrmChild::bringToFront()
 {
-    QWidget* frame = frameWidget();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    frame->raise();
-    frame->activateWindow();
+    BringChildToFront(this);
     activated();
 }
 

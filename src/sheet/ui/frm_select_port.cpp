@@ -3,6 +3,7 @@
 #include "platform/grid/grid_types.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/list_box_view.h"
+#include "sheet/ui/sheet_area.h"
 #include "sheet/ui/sheet_toolbar.h"
 #include <QCloseEvent>
 #include <QLabel>
@@ -151,11 +152,7 @@ QWidget* FrmSelectPort::frameWidget()
 
 void FrmSelectPort::bringToFront()
 {
-    QWidget* frame = frameWidget();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    frame->raise();
-    frame->activateWindow();
+    BringChildToFront(this);
 }
 
 void FrmSelectPort::unload()

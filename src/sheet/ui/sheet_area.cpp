@@ -12,6 +12,50 @@
 
 namespace q40 {
 
+namespace {
+
+// The control of a window that holds the keyboard focus while the window is in front.
+QWidget* focusControlOf(QWidget* window)
+{
+    const auto takesFocus = [window](QWidget* w) {
+        return w && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (QWidget* last = window->focusWidget(); takesFocus(last))
+        return last;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (takesFocus(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void BringChildToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* frame = window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame = sub;
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+    frame->raise();
+    if (frame->isWindow())
+        frame->activateWindow();
+    // The keyboard focus goes with the window in front. Whenever the main window becomes the
+    // active window again (the busy box or a message box gone), Qt gives the focus back to the
+    // control that had it last, and the area puts the window holding that control in front.
+    // The area's own activation hands the focus to the first control of the window's focus
+    // chain, the tenant selector, which the system and network sheets hide: it cannot take
+    // the focus, the focus stayed with the sheet opened before, and that sheet came back to
+    // the front.
+    if (QWidget* control = focusControlOf(window))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 SheetArea::SheetArea(QMdiArea* area, QObject* parent) : QObject(parent), area_(area)
 {
     if (area_)
@@ -77,11 +121,11 @@ void SheetArea::showSheetWindow(SheetWindow& sheet)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(window->caption());
         sub->showMaximized();
-        area_->setActiveSubWindow(sub);
     } else {
         window->installEventFilter(this);
         window->show();
     }
+    BringChildToFront(window);
     activate(window);
 }
 
@@ -113,11 +157,11 @@ void SheetArea::addFamilyWindow(QWidget* widget, OpenSheetWindow* window)
         QMdiSubWindow* sub = area_->addSubWindow(widget);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
-        area_->setActiveSubWindow(sub);
     } else {
         widget->installEventFilter(this);
         widget->show();
     }
+    BringChildToFront(widget);
     activate(widget);
 }
 
@@ -139,8 +183,8 @@ void SheetArea::forget(QWidget* widget)
     // The window that was in front before this one comes to the front.
     if (wasFront && !frontOrder_.empty()) {
         QWidget* next = frontOrder_.back();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(next->parentWidget()); frame && area_)
-            area_->setActiveSubWindow(frame);
+        if (next)
+            BringChildToFront(next);
         activate(next);
     }
 }

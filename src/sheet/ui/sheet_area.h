@@ -51,6 +51,12 @@ private:
     std::vector<QWidget*> frontOrder_; // the last is in front
 };
 
+// Puts a child window of the main window (a window of the sheet family, or any window of the
+// area) in front: its frame becomes the area's active child, or the active window when it has
+// no area, and the window's own control gets the keyboard focus: the one that had it last, else
+// the first visible control that takes it. Every road that shows or chooses a window comes here.
+void BringChildToFront(QWidget* window);
+
 // Makes the main window's area the home of the sheet windows (the main window calls it once,
 // when it is built). With null, sheet windows open as top-level windows.
 void InstallSheetArea(QMdiArea* area);

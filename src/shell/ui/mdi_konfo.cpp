@@ -329,8 +329,15 @@ void mdiKonfo::closeEvent(QCloseEvent* event)
     }
     exitConfirmed_ = false;
     if (!ended_) {
-        // Each sheet window is asked to close, so that one with unsaved edits can ask its save
-        // question; a sheet that stays open keeps the program running.
+        // Unsaved sheet edits are offered for saving as File Close offers them; Cancel, or a
+        // save that failed, keeps the program running. The sheets then close without asking
+        // again, and every other window of the area is asked to close: one that stays open
+        // keeps the program running too.
+        if (!SaveChangedSheetsFirst()) {
+            event->ignore();
+            return;
+        }
+        CloseAllSheets();
         mdiArea_->closeAllSubWindows();
         if (!mdiArea_->subWindowList().isEmpty()) {
             event->ignore();

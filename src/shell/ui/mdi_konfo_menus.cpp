@@ -4,6 +4,7 @@
 #include "platform/vb/runtime.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/toolbar_icons.h"
+#include "sheet/ui/sheet_area.h"
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -248,7 +249,11 @@ void mdiKonfo::fillWindowList()
         a->setChecked(w == mdiArea_->activeSubWindow());
         const QPointer<QMdiSubWindow> window(w);
         connect(a, &QAction::triggered, this, [this, window] {
-            if (window)
+            if (!window)
+                return;
+            if (window->widget())
+                BringChildToFront(window->widget());
+            else
                 mdiArea_->setActiveSubWindow(window);
         });
         windowListActions_.append(a);

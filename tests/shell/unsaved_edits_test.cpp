@@ -1,0 +1,174 @@
+// The commands that leave the open configuration with a sheet whose edits are not saved: File
+// Close (and its toolbar button), File Open, File New and Exit each offer the edits for saving
+// first, and Cancel keeps the file, the sheet and its edits.
+#include "common/program_db_copies.h"
+#include "common/sheet_test_support.h"
+#include "core/mmc_list.h"
+#include "core/program_state.h"
+#include "shell/targets.h"
+#include "sheet/group_registry.h"
+#include "sheet/ui/frm_child.h"
+#include "shell_fixture.h"
+#include <QTemporaryDir>
+
+using namespace q40;
+using dialogs::MsgResult;
+using dialogs::PromptKind;
+
+namespace {
+
+constexpr int kMmc = 300;
+
+class UnsavedEditsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        const QString file = dir_.filePath(QStringLiteral("site.QVM"));
+        ASSERT_TRUE(test::CopyProgramDb(QStringLiteral("init_Q40.mdb"), file));
+        load();
+        gFilePath = file;
+        gDbConfig = db::Database::open(file);
+        SetProgramState(kStateFileOpen);
+
+        // The sheet holds one row, so that Save is offered, and its saves are counted.
+        realProcs_ = *FindSheetGroup(SheetGroup::G300);
+        RegisterSheetGroup(SheetGroup::G300, {[](SheetSurface& sheet, int, int, int) {
+                                                  sheet.grdForm().setRows(sheet.grdForm().fixedRows() + 1);
+                                              },
+                                              [this](SheetSurface&, int, int, int) {
+                                                  ++saves_;
+                                                  return true;
+                                              }});
+        test::SetTestMmcList({{kMmc, 3}});
+        ASSERT_TRUE(test::OpenListedMmc(kMmc));
+        ASSERT_NE(sheet(), nullptr);
+        sheet()->setSheetChanged(true);
+        dialogs.clear();
+        // Read while the reference database is open: Exit closes it.
+        saveQuestion_ = text(2010);
+        saveTitle_ = text(2011);
+    }
+    void TearDown() override
+    {
+        CloseAllSheets();
+        test::SettleEvents();
+        RegisterSheetGroup(SheetGroup::G300, realProcs_);
+        gMmcList.clear();
+        ShellTest::TearDown();
+    }
+
+    static FrmChild* sheet() { return test::OpenSheetOf(kMmc); }
+    int saveQuestions() const
+    {
+        int asked = 0;
+        for (const auto& p : dialogs.prompts(PromptKind::MessageBox)) {
+            if (p.prompt == saveQuestion_ && p.title == saveTitle_) {
+                EXPECT_EQ(p.buttons, dialogs::MsgButtons::YesNoCancel) << "save, discard or stay";
+                ++asked;
+            }
+        }
+        return asked;
+    }
+    bool fileDialogShown() const
+    {
+        return !dialogs.prompts(PromptKind::OpenFile).isEmpty() || !dialogs.prompts(PromptKind::SaveFile).isEmpty();
+    }
+
+    QTemporaryDir dir_;
+    SheetGroupProcs realProcs_;
+    QString saveQuestion_;
+    QString saveTitle_;
+    int saves_ = 0;
+};
+
+TEST_F(UnsavedEditsTest, FileCloseAsksFirstAndCancelKeepsTheFileAndTheEdits)
+{
+    struct Case {
+        const char* what;
+        std::function<void(mdiKonfo&)> command;
+        MsgResult answer;
+        bool fileStaysOpen;
+        int saves;
+    };
+    const Case cases[] = {
+        {"File > Close, Cancel", [](mdiKonfo& w) { w.mnuFile_Click(2); }, MsgResult::Cancel, true, 0},
+        {"toolbar Close, Cancel", [](mdiKonfo& w) { w.tbrMmc_ButtonClick(3); }, MsgResult::Cancel, true, 0},
+        {"File > Close, No", [](mdiKonfo& w) { w.mnuFile_Click(2); }, MsgResult::No, false, 0},
+        {"File > Close, Yes", [](mdiKonfo& w) { w.mnuFile_Click(2); }, MsgResult::Yes, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!sheet()) {
+            // The previous case closed the file: open it again with a changed sheet.
+            gDbConfig = db::Database::open(gFilePath);
+            SetProgramState(kStateFileOpen);
+            ASSERT_TRUE(test::OpenListedMmc(kMmc));
+            sheet()->setSheetChanged(true);
+        }
+        dialogs.clear();
+        saves_ = 0;
+        dialogs.queueMessage(c.answer);
+        c.command(window());
+        test::SettleEvents();
+
+        EXPECT_EQ(saveQuestions(), 1);
+        EXPECT_EQ(saves_, c.saves);
+        EXPECT_EQ(bool(gDbConfig), c.fileStaysOpen);
+        EXPECT_EQ(window().mnuFile(2)->isEnabled(), c.fileStaysOpen) << "Close stays offered with the file";
+        ASSERT_EQ(sheet() != nullptr, c.fileStaysOpen);
+        if (c.fileStaysOpen)
+            EXPECT_TRUE(sheet()->sheetChanged()) << "the edits are kept";
+    }
+}
+
+TEST_F(UnsavedEditsTest, FileOpenAndNewAskBeforeTheFileDialog)
+{
+    for (int command : {1, 0}) {   // Open, New
+        SCOPED_TRACE(command == 1 ? "File > Open" : "File > New");
+        dialogs.clear();
+        dialogs.queueMessage(MsgResult::Cancel);
+        window().mnuFile_Click(command);
+        EXPECT_EQ(saveQuestions(), 1);
+        EXPECT_FALSE(fileDialogShown()) << "Cancel ends the command";
+        EXPECT_TRUE(gDbConfig);
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_TRUE(sheet()->sheetChanged());
+
+        // No: the file dialog comes; cancelled, the sheet stays with its edits marked.
+        dialogs.clear();
+        dialogs.queueMessage(MsgResult::No);
+        window().mnuFile_Click(command);
+        EXPECT_EQ(saveQuestions(), 1);
+        EXPECT_TRUE(fileDialogShown());
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_TRUE(sheet()->sheetChanged());
+        EXPECT_EQ(saves_, 0);
+    }
+}
+
+TEST_F(UnsavedEditsTest, ExitAsksTheSameQuestionAndCancelKeepsTheProgram)
+{
+    dialogs.queueMessage(MsgResult::Yes);      // the exit question
+    dialogs.queueMessage(MsgResult::Cancel);   // the sheet's edits
+    window().mnuFile_Click(7);
+    test::SettleEvents();
+    EXPECT_EQ(saveQuestions(), 1);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(gDbSheetInfo);
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_TRUE(sheet()->sheetChanged());
+    EXPECT_EQ(saves_, 0);
+
+    dialogs.clear();
+    dialogs.queueMessage(MsgResult::Yes);
+    dialogs.queueMessage(MsgResult::Yes);
+    window().mnuFile_Click(7);
+    test::SettleEvents();
+    EXPECT_EQ(saveQuestions(), 1) << "asked once, not again as the window closes";
+    EXPECT_EQ(saves_, 1);
+    EXPECT_FALSE(window().isVisible());
+}
+
+} // namespace
