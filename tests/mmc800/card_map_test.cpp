@@ -1,5 +1,6 @@
 #include "mmc800_fixture.h"
 #include "core/lang.h"
+#include "core_values/qt_printers.h"
 
 namespace q40::test {
 namespace {
