@@ -105,6 +105,16 @@ std::int16_t PackDigitWord(const QString& text)
     return ToSigned16(word);
 }
 
+bool IsDigitWordText(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 QString HexTextToCode(const QString& text, int line)
 {
     const std::int16_t lineNo = checkedInt16(line, "HexTextToCode");

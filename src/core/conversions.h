@@ -26,6 +26,8 @@ std::uint8_t ToUnsigned8(int x);
 // the top nibble; the nibbles after the last digit are 0xF ("472" is 0x472F).
 QString UnpackDigitWord(int word);               // "" when the top nibble is above 9
 std::int16_t PackDigitWord(const QString& text); // 0 for the empty text or 5+ characters
+// A text of one to four decimal digits: what a packed digit word can hold.
+bool IsDigitWordText(const QString& text);
 
 // The hexadecimal address, eight upper-case digits, of line `line` (16 bytes each) of a
 // memory-dump record whose start address is `text` in hexadecimal. Addresses are unsigned

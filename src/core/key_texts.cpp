@@ -3,6 +3,7 @@
 #include "core/capacity.h"
 #include "core/conversions.h"
 #include "core/globals.h"
+#include "core/port_or_digits.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
@@ -23,7 +24,7 @@ enum class KeyRule {
     Plain,            // the number itself; -1 shows as the empty text
     ItemText,         // an item_info text of the key functions (codes 11 and 16)
     Station,          // a port, by its station number in the sheet's tenant
-    StationOrDigits,  // a port, or a packed digit string when no port has the number (55)
+    StationOrDigits,  // a port or a packed digit string (55; core/port_or_digits.h)
     StarTen,          // "*" stands for 10
     TenantOneStation, // a port, by its tenant-1 number
     GroupOne,         // a group of the first kind: a port above gGroupPortBase1
@@ -161,11 +162,7 @@ QString keyText(KeyRule rule, int code, int value, int tenant)
     switch (rule) {
     case KeyRule::ItemText: return itemText(code, value);
     case KeyRule::Station: return numberOfPort(value, tenant);
-    case KeyRule::StationOrDigits:
-        // Above 4096 (taken unsigned) the value is a packed digit string, not a port.
-        if (value < 0 || value > 4096)
-            return UnpackDigitWord(value);
-        return numberOfPort(value, tenant);
+    case KeyRule::StationOrDigits: return PortOrDigitsText(value, tenant);
     case KeyRule::StarTen: return value == 10 ? QStringLiteral("*") : QString::number(value);
     case KeyRule::TenantOneStation: return numberOfPort(value, 0);
     case KeyRule::GroupOne: return numberOfPort(gGroupPortBase1 + value, 0);
@@ -183,10 +180,9 @@ std::int16_t keyValue(KeyRule rule, int code, const QString& text, int tenant)
     switch (rule) {
     case KeyRule::ItemText: return itemValue(code, text);
     case KeyRule::Station: return portOrNotSet(text, tenant);
-    case KeyRule::StationOrDigits: {
-        const std::optional<int> port = portOfNumber(text, tenant);
-        return port ? vb::CInt(*port) : PackDigitWord(text);
-    }
+    // The key's list offers this text, so digits that read back as a station are kept as
+    // packed; a text that is neither a station number nor digits stores "not set".
+    case KeyRule::StationOrDigits: return vb::CInt(PortOrDigitsWordOf(text, tenant).word);
     case KeyRule::StarTen: return text == QLatin1String("*") ? 10 : vb::CInt(vb::Val(text));
     // These show the tenant-1 number, so they are looked up there: what is shown stores back
     // as the same port on either tenant's sheet.

@@ -51,6 +51,12 @@ constexpr int kTextRowsWritten = 31703;
 constexpr int kTextRowsSkipped = 31704;
 constexpr int kTextNoWorkbook = 31709;
 constexpr int kTextNoConfiguration = 31710;
+constexpr int kTextRowsRefused = 31711;      // rows refused for characters the code page cannot hold: n
+constexpr int kTextRefusedRow = 31712;       // "Row %1: %2"
+constexpr int kTextMoreRefusedRows = 31713;  // "... and %1 more rows"
+
+// Refused rows named one by one in the report; the count covers the rest.
+constexpr size_t kRefusedRowsNamed = 10;
 
 constexpr int kFieldColumnWidth = 1700;
 constexpr int kNumberColumnWidth = 1100;
@@ -60,6 +66,23 @@ constexpr int kPreviewRowHeight = 350;
 void message(const QString& prompt, int title, MsgIcon icon)
 {
     dialogs::dialogs().messageBox(prompt, LoadTitleString(title), icon);
+}
+
+// The completion message: rows written and skipped, and each row refused for its characters.
+QString report(const ImportResult& result)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text = LoadTitleString(kTextDone) + lineBreak + LoadTitleString(kTextRowsWritten)
+                   + QString::number(result.written) + lineBreak + LoadTitleString(kTextRowsSkipped)
+                   + QString::number(result.skipped);
+    if (result.refused.empty())
+        return text;
+    text += lineBreak + LoadTitleString(kTextRowsRefused) + QString::number(result.refused.size());
+    for (size_t i = 0; i < result.refused.size() && i < kRefusedRowsNamed; ++i)
+        text += lineBreak + LoadTitleString(kTextRefusedRow).arg(result.refused[i].row).arg(result.refused[i].characters);
+    if (result.refused.size() > kRefusedRowsNamed)
+        text += lineBreak + LoadTitleString(kTextMoreRefusedRows).arg(result.refused.size() - kRefusedRowsNamed);
+    return text;
 }
 
 } // namespace
@@ -373,10 +396,7 @@ void ImportForm::runImport()
         waitPointer(false);
         running_ = false;
         emit changed();
-        message(LoadTitleString(kTextDone) + QStringLiteral("\r\n") + LoadTitleString(kTextRowsWritten)
-                    + QString::number(result.written) + QStringLiteral("\r\n") + LoadTitleString(kTextRowsSkipped)
-                    + QString::number(result.skipped),
-                kTitleDone, MsgIcon::Information);
+        message(report(result), kTitleDone, result.refused.empty() ? MsgIcon::Information : MsgIcon::Exclamation);
     } catch (const ImportCancelled&) {
         waitPointer(false);
         running_ = false;

@@ -2,6 +2,7 @@
 #include "core/lang.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
+#include "rules/code_page_check.h"
 #include "rules/line_type.h"
 
 namespace q40::import {
@@ -95,14 +96,25 @@ QVariant ImportRun::fitted(const QString& table, int field, const QString& text,
     return text.left(fieldLength(table, field, limit));
 }
 
+QString ImportRun::unstorableCharacters(const QStringList& row) const
+{
+    QString cells;
+    for (size_t i = 0; i < input_.fieldColumn.size(); ++i)
+        cells += text(row, int(i) + 1);
+    return rules::UnstorableCharacters(cells);
+}
+
 void ImportRun::forEachRow(const std::function<bool(const QStringList& row)>& write)
 {
     for (int i = 0; i < rowCount(); ++i) {
         currentRow_ = i;
-        if (write(row(i)))
-            ++written_;
+        const QString unstorable = unstorableCharacters(row(i));
+        if (!unstorable.isEmpty())
+            result_.refused.push_back({i + 1, unstorable});
+        else if (write(row(i)))
+            ++result_.written;
         else
-            ++skipped_;
+            ++result_.skipped;
     }
     currentRow_ = -1;
 }

@@ -58,24 +58,28 @@ public:
     int fieldLength(const QString& table, int field, int limit) const;
 
     // Runs `write` for each data row, top to bottom; it returns true when it wrote the row,
-    // false when it skipped it.
+    // false when it skipped it. A row with a cell of a field row that the code page cannot hold
+    // is refused before `write` sees it, as a typed or pasted text would be.
     void forEachRow(const std::function<bool(const QStringList& row)>& write);
     // The data row being written (from 0); -1 outside the rows.
     int currentRow() const { return currentRow_; }
-    ImportResult result() const { return {written_, skipped_}; }
+    const ImportResult& result() const { return result_; }
 
     // Gives entry_no 0, 1, ... to the rows of a list in its order; a list that would hold more
     // than `capacity` entries fails the import.
     void renumber(const QString& sql, const QVariantList& params, int capacity);
 
 private:
+    // The characters of the row's mapped cells that the code page cannot hold, quoted; empty
+    // when every cell can be stored.
+    QString unstorableCharacters(const QStringList& row) const;
+
     db::Database& db_;
     const ImportInput& input_;
     const AskFunction& ask_;
     int currentRow_ = -1;
     Answer answer_ = AnswerNo;
-    int written_ = 0;
-    int skipped_ = 0;
+    ImportResult result_;
 };
 
 // The cases, each in its own file.

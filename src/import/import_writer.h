@@ -33,9 +33,17 @@ struct ImportInput {
 // (the replace question of the lists). Throws ImportCancelled when the window closes meanwhile.
 using AskFunction = std::function<Answer(const QString& message, bool allowAll)>;
 
+// A data row left out because one of its cells holds a character the code page of the language
+// in use cannot hold (the check typing and paste make): nothing of it is written.
+struct RefusedRow {
+    int row = 0;            // the data row, from 1
+    QString characters;     // the characters, each in quotes
+};
+
 struct ImportResult {
     int written = 0;
-    int skipped = 0;
+    int skipped = 0;                  // left out as the case's rules say, without a word
+    std::vector<RefusedRow> refused;  // left out for their characters, named in the report
 };
 
 // The window was closed while a question waited: nothing is written.

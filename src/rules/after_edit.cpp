@@ -2,8 +2,8 @@
 #include "core/applicability.h"
 #include "core/port_lookup.h"
 #include "platform/dialogs/dialog_service.h"
-#include "platform/text/codec.h"
 #include "platform/vb/runtime.h"
+#include "rules/code_page_check.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
 #include "rules/line_type.h"
@@ -211,14 +211,10 @@ bool refusedByCodePage(SheetSurface& sheet, GridModel& grid, int row, int col, c
 {
     if (!IsSheetWindow(&sheet) || !grid.comboList().isEmpty())
         return false;
-    const QString missing = codec::unencodable(text);
+    const QString missing = UnstorableCharacters(text);
     if (missing.isEmpty())
         return false;
-    QStringList quoted;
-    for (const uint c : missing.toUcs4())
-        quoted << QLatin1Char('"') + QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1) + QLatin1Char('"');
-    Refuse(grid, row, col, RuleText(Text::NotInCodePage).arg(quoted.join(QStringLiteral(", "))),
-           RuleText(Text::InputError));
+    Refuse(grid, row, col, RuleText(Text::NotInCodePage).arg(missing), RuleText(Text::InputError));
     return true;
 }
 

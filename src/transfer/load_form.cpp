@@ -45,6 +45,7 @@ constexpr int kTextReadBackFailed = 2309;
 constexpr int kTitleReadBackFailed = 2308;
 
 constexpr int kTextLogNotWritten = 30100;
+constexpr int kTextLogIncomplete = 30104;
 
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCentre = 4;
@@ -351,8 +352,13 @@ void LoadForm::verifyStep(const std::vector<bool>& hasData)
     summary_.setCaption(summary);
     steps_.setTextMatrix(3, kStatusTimeCol, StepTimeText(int((TickCount() - start) / 1000)));
     log.end();
-    dialogs::dialogs().messageBox(text(kTextVerified) + QStringLiteral("\r\n") + summary, text(kTextProgramName),
-                                  dialogs::MsgIcon::None, dialogs::MsgButtons::OK);
+    // A log cut short is said once, with its cause, beside the results it lacks.
+    QString prompt = text(kTextVerified) + QStringLiteral("\r\n") + summary;
+    if (!log.complete())
+        prompt += QStringLiteral("\r\n\r\n") + text(kTextLogIncomplete).arg(VerifyLogPath(), log.failure());
+    dialogs::dialogs().messageBox(prompt, text(kTextProgramName),
+                                  log.complete() ? dialogs::MsgIcon::None : dialogs::MsgIcon::Exclamation,
+                                  dialogs::MsgButtons::OK);
 }
 
 // A link failure, or an item that cannot be sent or read: the user is told which item, the

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 namespace q40::transfer {
@@ -42,15 +43,24 @@ QString VerifyLog::itemLine(int itemId, int mmc, VerifyOutcome outcome)
     }
 }
 
+VerifyLog::VerifyLog(const QString& path) : device_(std::make_unique<QFile>(path)) {}
+
+VerifyLog::VerifyLog(std::unique_ptr<QIODevice> device) : device_(std::move(device)) {}
+
+VerifyLog::~VerifyLog() = default;
+
 bool VerifyLog::begin(const QString& uploadedFile, const QString& workingCopy)
 {
-    ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!device_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fail();
+        return false;
+    }
     line(QLatin1Char('[') + timestamp() + QStringLiteral("] Verifying the database is started."));
     line(QString());
     line(QStringLiteral("Database File ( Upload   ): ") + uploadedFile);
     line(QStringLiteral("Database File ( Download ): ") + workingCopy);
     line(QString());
-    return ok_;
+    return complete();
 }
 
 void VerifyLog::item(int itemId, int mmc, VerifyOutcome outcome)
@@ -64,15 +74,26 @@ void VerifyLog::end()
     line(QLatin1Char('[') + timestamp() + QStringLiteral("] Verifying the database is finished."));
     for (int i = 0; i < 3; ++i)
         line(QString());
-    file_.close();
+    // A file holds back what was written until it is flushed: a full disk shows only here.
+    auto* file = qobject_cast<QFileDevice*>(device_.get());
+    if (complete() && file && !file->flush())
+        fail();
+    device_->close();
 }
 
 void VerifyLog::line(const QString& text)
 {
-    if (!ok_)
+    if (!complete() || !device_->isOpen())
         return;
     const QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
-    ok_ = file_.write(bytes) == bytes.size();
+    if (device_->write(bytes) != bytes.size())
+        fail();
+}
+
+void VerifyLog::fail()
+{
+    complete_ = false;
+    failure_ = device_->errorString();
 }
 
 } // namespace q40::transfer

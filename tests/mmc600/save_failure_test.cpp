@@ -48,6 +48,16 @@ const FailingSave kFailures[] = {
          t.put(7, t.colOfPort(t.groupPortB()), QStringLiteral("12A"));
      },
      QStringLiteral("601"), QStringLiteral("tenant_no = 0 AND grp_no = 0"), 55, QStringLiteral("Kept")},
+    {"DestinationDigitsThatReadBackAsAStation", 601,
+     [](GroupSheets& t) {
+         t.addStation(0x0010, 1, QStringLiteral("210"));   // "0010" packs to port 16
+         t.putRecord(QStringLiteral("601"), {{0, 0}, {1, 0}, {55, QStringLiteral("Kept")}});
+     },
+     [](GroupSheets& t) {
+         t.put(2, t.colOfPort(t.groupPortA()), QStringLiteral("Changed"));
+         t.put(7, t.colOfPort(t.groupPortB()), QStringLiteral("0010"));
+     },
+     QStringLiteral("601"), QStringLiteral("tenant_no = 0 AND grp_no = 0"), 55, QStringLiteral("Kept")},
     {"MemberGroupBeyondWhatTheTableNumbers", 615,
      [](GroupSheets& t) {
          std::map<int, QVariant> header{{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, kStationA}};

@@ -203,6 +203,27 @@ TEST_F(Reports, StationGroupsShowDestinationsAndLeaveOutGroupsNumberedElsewhere)
     EXPECT_EQ(lines.last(), "(" + text(8000) + "2)" + text(2247));
 }
 
+// A destination that packs a number starting with 0 falls among the ports; it prints as the
+// sheet shows it: the number of its port where the port has one, else its digits.
+TEST_F(Reports, StationGroupDestinationsAmongThePortsPrintAsTheSheetShowsThem)
+{
+    clear("601");
+    const int base = gGroupPortBase1;
+    addStation(16, 1, "210");
+    const std::pair<int, QString> destinations[] = {{0x0123, "0123"}, {0x01FF, "01"}, {0x0010, "210"}};
+    for (int g = 0; g < 3; ++g) {
+        addStation(base + g, 208, QString::number(500 + g));
+        putRecord("601", {{0, 0}, {1, g}, {6, destinations[g].first}, {55, QString("Group %1").arg(g)}});
+    }
+    const QStringList lines = report(601);
+    for (int g = 0; g < 3; ++g) {
+        const int start = lines.indexOf(QRegularExpression(QString(R"(^\(50%1\s*\) .*)").arg(g)));
+        ASSERT_GE(start, 0) << g;
+        const QString line = lines.value(start + 3);
+        EXPECT_EQ(line.mid(line.indexOf(": ") + 2, 22).trimmed(), destinations[g].second) << line.toStdString();
+    }
+}
+
 TEST_F(Reports, InternalPageZonesHeadTheFifthZoneZero)
 {
     clear("604");

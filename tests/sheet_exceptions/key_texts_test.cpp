@@ -14,6 +14,7 @@ protected:
         addStation(20, 1, "201", "3100");
         addStation(21, 1, QVariant(), "3101");
         addStation(22, 1, "47", "2047");
+        addStation(291, 69, QVariant());   // a port of the plan without a number
         addStation(435, 200, "501", "");
         addStation(472 + 2, 200, "601", QVariant());
         clearReference(QStringLiteral("item_info"), 7223);
@@ -46,6 +47,12 @@ TEST_F(KeyTextTest, StoredParametersShowByFunction)
         {85, 22, 1, "47"},
         {55, 0x47FF, 0, "47"},    // a packed digit string
         {55, 22, 1, "2047"},      // a port
+        {55, 0x0123, 0, "0123"},  // packed digits that start with 0: port 291 has no number
+        {55, 0x0FFF, 0, "0"},     // port 4095 is not in the plan
+        {55, 0x0015, 0, "0015"},  // port 21 has a number in tenant 2 only
+        {55, 0x0015, 1, "3101"},
+        {55, 0x0014, 0, "201"},   // port 20 has one: read as the port
+        {55, 2000, 0, "ALL"},
         {86, 3, 1, "501"},        // group 3 of the first kind: port 435
         {203, 2, 0, "601"},
         {140, 0x123F, 0, "123"},
@@ -83,6 +90,10 @@ TEST_F(KeyTextTest, TypedTextsStoreByFunction)
         {17, "0201", 0, -1},      // whole texts: "0201" is not "201"
         {55, "47", 0, 22},
         {55, "48", 0, PackDigitWord("48")},
+        {55, "0123", 0, 0x0123},
+        {55, "0014", 0, 0x0014},  // kept as packed, though it reads back as station 201
+        {55, "ALL", 0, 2000},
+        {55, "12*", 0, -1},       // neither a station number nor digits
         {86, "501", 0, 3},
         {203, "601", 1, 2},
         {140, "123", 0, 0x123F},
@@ -113,7 +124,8 @@ TEST_F(KeyTextTest, ShownTextsStoreBackUnchanged)
 {
     const std::pair<int, int> stored[] = {
         {17, 20}, {73, 20}, {74, 22}, {85, 435}, {86, 3}, {202, 3}, {203, 2}, {27, 10}, {27, 5},
-        {55, 0x48FF}, {55, 22}, {140, 0x12FF}, {141, 0x1A}, {141, 0x125}, {11, 3}, {16, 1}, {158, 12}, {158, -1},
+        {55, 0x48FF}, {55, 22}, {55, 0x0FFF}, {55, 0x01FF}, {55, 0x0123}, {55, 0x0000}, {55, 0x1000}, {55, 0x0015},
+        {55, 2000}, {140, 0x12FF}, {141, 0x1A}, {141, 0x125}, {11, 3}, {16, 1}, {158, 12}, {158, -1},
     };
     for (const int tenant : {0, 1}) {
         for (const auto& [code, value] : stored) {

@@ -8,6 +8,7 @@
 #include "transfer/verify_log.h"
 #include "transfer_link_fixture.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace q40::test {
@@ -82,7 +83,11 @@ TEST_F(TransferJobs, DownloadFillsANewFileWithTheSystemsItems)
     expected.push_back(1);
     EXPECT_EQ(itemsFromProgram(link::OpRequest), expected);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0], LoadTitleString(2262) + QStringLiteral("\r\n") + LoadTitleString(20002) + QStringLiteral(" [ 0 : 00 ]"));
+    // The elapsed time closes the message; a loaded machine may take seconds, so only its form is fixed.
+    const QString done = LoadTitleString(2262) + QStringLiteral("\r\n") + LoadTitleString(20002);
+    EXPECT_TRUE(messages()[0].startsWith(done)) << messages()[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\[ \\d+ : \\d\\d \\]$")).match(messages()[0].mid(done.size())).hasMatch())
+        << messages()[0].toStdString();
     EXPECT_TRUE(workingCopyIsBack());
     EXPECT_TRUE(gOnLine);
     EXPECT_FALSE(gUploadDone);  // a download does not set it
@@ -368,6 +373,28 @@ TEST_F(VerifiedUpload, ALogThatCannotBeWrittenIsReported)
     EXPECT_TRUE(gOnLine);
     ASSERT_NE(CurrentLoadForm(), nullptr);
     EXPECT_EQ(CurrentLoadForm()->cancelCaption(), LoadTitleString(102));
+}
+
+TEST_F(VerifiedUpload, ALogCutShortByAFullDiskIsReportedWithTheResults)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    goOnLine();
+    fileFromWorkingCopy(QStringLiteral("upload.QVM"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), VerifyLogPath()));  // a disk with no room left
+    runJob(1, {}, true);
+    QFile::remove(VerifyLogPath());
+
+    LoadForm* form = CurrentLoadForm();
+    ASSERT_NE(form, nullptr);
+    const QString expected = LoadTitleString(20011) + QStringLiteral("\r\n") + form->Label1().caption()
+                             + QStringLiteral("\r\n\r\n")
+                             + LoadTitleString(30104).arg(VerifyLogPath(), QStringLiteral("No space left on device"));
+    EXPECT_TRUE(scripted.shownMessage(expected, LoadTitleString(112))) << messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(form->Label1().caption().startsWith(QStringLiteral("( Same : ")));
+    EXPECT_TRUE(workingCopyIsBack());
+    EXPECT_TRUE(gOnLine);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "mmc/400/trunk_cells.h"
 #include "core/applicability.h"
-#include "core/conversions.h"
-#include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "core/port_or_digits.h"
 #include "mmc/common/nibble_pair.h"
 #include "mmc/common/sheet_cells.h"
-#include "platform/db/database.h"
 #include <limits>
 
 namespace q40 {
@@ -15,28 +13,6 @@ namespace {
 
 constexpr int kByteNotSet = 255;
 constexpr int kNoStationText = 10000;
-constexpr int kLargestPortOrDigit = 4096;   // a value above it is always packed digits
-constexpr int kNoStationNorDigits = 30403;  // "%1" is neither a station number nor one to four digits
-
-// Whether table 724 holds the port: only then does a 16-bit value of a port-or-digits field
-// stand for a port. A packed number whose first digit is 0 ("0" is 0x0FFF) or "1000" (0x1000)
-// would otherwise read as a port and be lost at the next save.
-bool isNumberPlanPort(int value)
-{
-    if (!gDbConfig || value < 0 || value > kLargestPortOrDigit)
-        return false;
-    return !gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {value})->eof();
-}
-
-bool isDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -169,23 +145,17 @@ TrunkCell PortOrDigitsCell()
 {
     TrunkCell cell;
     cell.show = [](MmcContext& context, const QVariant& stored, int) {
-        if (IsTrunkWordNotSet(stored))
-            return QString();
-        const int value = stored.toInt();
-        if (isNumberPlanPort(value))
-            return GetNumberOfPort(value, context.tenant);
-        return UnpackDigitWord(value);
+        return IsTrunkWordNotSet(stored) ? QString() : PortOrDigitsText(stored.toInt(), context.tenant);
     };
     cell.store = [](MmcContext& context, const QString& text, int) -> QVariant {
         if (text.isEmpty())
             return kNoPort;
-        const int port = GetPortOfNumber(text, context.tenant);
-        if (port >= 0)
-            return port;
-        if (!isDigits(text) || text.size() > 4)
-            throw TrunkCellRefused(LoadTitleString(kNoStationNorDigits).arg(text));
-        return int(PackDigitWord(text));
+        const PortOrDigitsWord entry = PortOrDigitsWordOf(text, context.tenant);
+        if (!entry.refusal.isEmpty())
+            throw TrunkCellRefused(entry.refusal);
+        return entry.word;
     };
+    cell.unchangedKeepsStored = true;
     return cell;
 }
 

@@ -39,6 +39,9 @@ struct TrunkCell {
     std::function<QVariant(MmcContext&, const QString& text, int col)> store;
     // The text of a row whose port has no record; unset: what a field that is not set shows.
     std::function<QString(MmcContext&, int col)> noRecord;
+    // A cell that still shows what its stored value (not Null) shows keeps that value: for a cell
+    // whose texts do not name every value on their own.
+    bool unchangedKeepsStored = false;
 
     QString showNoRecord(MmcContext& context, int col) const
     {
@@ -76,10 +79,10 @@ TrunkCell NumberCell(NumberCellRule rule);
 TrunkCell PlainNumberCell();
 // The same cell kind, but a port without a record shows the column's default text.
 TrunkCell WithColumnDefaultWithoutRecord(TrunkCell cell);
-// Port-or-digits cell (16-bit): a value that table 724 holds as a port shows that port's
-// station number; any other value is a number packed as decimal digits. Back: a station number
-// of the tenant stores its port, one to four digits that are no station number are packed, an
-// emptied cell stores -1; any other text cannot be stored (TrunkCellRefused).
+// Port-or-digits cell (16-bit): PortOrDigitsText shows a value (a port with a station number in
+// the tenant as that number, any other value as its packed digits). Back: an emptied cell stores
+// -1, an unchanged cell its stored value, any other text PortOrDigitsWordOf; a text that cannot
+// be stored refuses the save (TrunkCellRefused).
 TrunkCell PortOrDigitsCell();
 
 // A sheet column shown from one field of the port's record.

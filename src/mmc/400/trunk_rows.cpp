@@ -62,6 +62,11 @@ void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const T
 {
     GridModel& grid = context.grid();
     const QString text = vb::Trim(grid.textMatrix(row, column.col));
+    if (column.cell.unchangedKeepsStored) {
+        const QVariant stored = record.field(column.field);
+        if (!stored.isNull() && column.cell.show(context, stored, column.col) == text)
+            return;
+    }
     try {
         record.setField(column.field, column.cell.store(context, text, column.col));
     } catch (const TrunkCellRefused& e) {

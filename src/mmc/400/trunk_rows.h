@@ -18,8 +18,9 @@ void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& colum
 // row's record, or null for a port without one).
 using TrunkRowExtra = std::function<void(int row, db::Recordset* record)>;
 void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, const TrunkRowExtra& more = {});
-// Sets the column's field of the record from the row's trimmed cell. A text the cell cannot
-// convert, or a value the field cannot hold, refuses the save naming the cell (SaveRefusal).
+// Sets the column's field of the record from the row's trimmed cell (a cell that keeps an
+// unchanged value leaves the field alone). A text the cell cannot convert, or a value the field
+// cannot hold, refuses the save naming the cell (SaveRefusal).
 void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column);
 // Stores every column of the row whose version gates the database version passes.
 void StoreTrunkColumns(MmcContext& context, db::Recordset& record, int row, const std::vector<TrunkColumn>& columns);

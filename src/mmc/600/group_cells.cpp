@@ -33,16 +33,6 @@ int RoundedNumberOfCell(const QString& cell)
     return static_cast<int>(roundHalfEven(NumberOfCell(cell)));
 }
 
-bool IsDigitWordText(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 QString OptionShown(MmcContext& context, const QVariant& stored, int base, const QString& notSetText)
 {
     if (IsByteNotSet(stored))

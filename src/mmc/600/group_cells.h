@@ -19,8 +19,6 @@ double NumberOfCell(const QString& cell);
 // The same, rounded to an integer, halves to the even one.
 int RoundedNumberOfCell(const QString& cell);
 
-// A text of one to four decimal digits: what a packed digit word can hold.
-bool IsDigitWordText(const QString& text);
 
 // An option cell with base `base`: a stored code shows the value-list text of base + code, a
 // field not set shows `notSetText`. Saved, an emptied cell stores 0 and a text the list does not

@@ -142,7 +142,7 @@ int destinationStored(MmcContext& context, const QString& text, const QString& k
     case MemberGroupKind: return GetPortOfNumber(text, context.tenant) - gGroupPortBase2;
     case PageKind: return ToSigned16(static_cast<int>(roundHalfEven(g600::NumberOfCell(text.mid(1)) - 1)));
     case DigitsKind:
-        if (!g600::IsDigitWordText(text))
+        if (!IsDigitWordText(text))
             throw db::DbError(db::DbErrorCode::TypeMismatch,
                               QStringLiteral("The destination \"%1\" is no number of 1 to 4 digits.").arg(text));
         return PackDigitWord(text);

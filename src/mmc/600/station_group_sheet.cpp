@@ -1,7 +1,7 @@
 #include "core/capacity.h"
-#include "core/conversions.h"
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "core/port_or_digits.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -156,17 +156,7 @@ bool saveStationGroups(MmcContext& context)
 
 QString GroupDestinationText(const QVariant& stored, int tenant)
 {
-    if (g600::IsWordNotSet(stored))
-        return {};
-    const int word = stored.toInt();
-    // A word up to 4096 is a port; a port with no number in the tenant shows the digits its word
-    // would pack, so that a number typed as "05" or "1000" comes back as typed.
-    if (word >= 0 && word <= 4096) {
-        const QString number = GetNumberOfPort(word, tenant);
-        if (!number.isEmpty())
-            return number;
-    }
-    return UnpackDigitWord(word);
+    return g600::IsWordNotSet(stored) ? QString() : PortOrDigitsText(stored.toInt(), tenant);
 }
 
 int GroupDestinationWord(const QString& cell, const QVariant& stored, int tenant)
@@ -177,13 +167,10 @@ int GroupDestinationWord(const QString& cell, const QVariant& stored, int tenant
     // An unchanged destination keeps its word, whatever it stands for.
     if (!g600::IsWordNotSet(stored) && GroupDestinationText(stored, tenant) == text)
         return stored.toInt();
-    const int port = GetPortOfNumber(text, tenant);
-    if (port >= 0)
-        return port;
-    if (!g600::IsDigitWordText(text))
-        throw db::DbError(db::DbErrorCode::TypeMismatch,
-                          QStringLiteral("The destination \"%1\" is no station number and no number of 1 to 4 digits.").arg(text));
-    return PackDigitWord(text);
+    const PortOrDigitsWord entry = PortOrDigitsWordOf(text, tenant);
+    if (!entry.refusal.isEmpty())
+        throw db::DbError(db::DbErrorCode::TypeMismatch, entry.refusal);
+    return entry.word;
 }
 
 void RegisterStationGroupSheet()

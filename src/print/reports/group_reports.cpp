@@ -1,7 +1,7 @@
 // Pickup Groups, Station Groups, Internal and External Page Zones.
 #include "core/capacity.h"
-#include "core/conversions.h"
 #include "core/globals.h"
+#include "core/port_or_digits.h"
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
@@ -19,7 +19,6 @@ constexpr int kTextNoEntry = 2247;
 constexpr int kTextNone = 10000;
 constexpr int kTextMember = 8004;
 constexpr int kTextTenant = 8000;
-constexpr int kLastPortOfDestination = 4096;
 
 // A member item: running number, "(", the member's number in the tenant's column (left-aligned
 // in 4) or text 10000, ")"; the whole padded to 11.
@@ -40,15 +39,11 @@ QString codeText(ReportContext& rc, const QVariant& code, int base)
     return rc.itemText(ByteSet(code) ? code.toInt() + base : base);
 }
 
-// A station group's destination: a port (by its number in the tenant's column) or packed digits.
+// A station group's destination as the sheet shows it: a port (by its number in the tenant's
+// column) or packed digits.
 QString groupDestination(ReportContext& rc, const QVariant& value, int tenant)
 {
-    if (!WordSet(value))
-        return rc.text(kTextNone);
-    const int v = value.toInt();
-    if (v < 0 || v > kLastPortOfDestination)
-        return UnpackDigitWord(v);
-    return rc.stationNumber(v, tenant).value_or(rc.text(kTextNone));
+    return WordSet(value) ? PortOrDigitsText(value.toInt(), tenant) : rc.text(kTextNone);
 }
 
 // The heading of a paging zone: "(" + text 8000 + tenant + ") " + label 1 + " : " + zone.

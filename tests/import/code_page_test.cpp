@@ -1,0 +1,139 @@
+// A text that the code page of the language in use cannot hold would reach the telephone system
+// as "?": the import refuses it as typing and paste do. Its row is left out whole, counted and
+// named in the report; the other rows are written.
+#include "core/globals.h"
+#include "core/lang.h"
+#include "import/import_fixture.h"
+#include "import/import_form.h"
+#include "import/workbook_fixture.h"
+#include "platform/text/codec.h"
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace q40::test {
+namespace {
+
+const QString kOmega = QStringLiteral("Ωmega");
+const QString kRefusedOmega = QStringLiteral("\"Ω\"");
+
+struct TextCase {
+    int mmc;
+    std::vector<QStringList> rows;   // the first holds kOmega in a text cell, the second "Anna"
+    std::vector<int> columns;
+    const char* table;
+    int textField;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "MMC " << c.mmc; }
+
+class ImportedTexts : public ImportCase, public ::testing::WithParamInterface<TextCase> {
+protected:
+    void SetUp() override
+    {
+        ImportCase::SetUp();
+        addStation(30, 1, QStringLiteral("9201"));
+        addStation(31, 1, QStringLiteral("9202"));
+        addStation(33, 6, QStringLiteral("9204"));
+        addStation(34, 6, QStringLiteral("9205"));
+    }
+};
+
+TEST_P(ImportedTexts, ARowWithATextTheCodePageCannotHoldIsRefusedWhole)
+{
+    const TextCase& c = GetParam();
+    const auto result = importRows(c.mmc, c.rows, c.columns);
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_EQ(result.refused[0].row, 1);
+    EXPECT_EQ(result.refused[0].characters, kRefusedOmega);
+    EXPECT_EQ(result.written, 1);
+    EXPECT_EQ(result.skipped, 0);
+    // Nothing of the refused row: no record of its own, and no "?mega" anywhere.
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(c.table), c.textField),
+              QStringList{QStringLiteral("Anna")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ImportedTexts,
+    ::testing::Values(TextCase{104, {{"9201", kOmega}, {"9202", "Anna"}}, {1, 2}, "104", 1},
+                      TextCase{404, {{"9204", kOmega}, {"9205", "Anna"}}, {1, 2}, "404", 1},
+                      TextCase{405, {{"9204", kOmega}, {"9205", "Anna"}}, {1, 2}, "405", 1},
+                      TextCase{105, {{"9201", "1", "100", "", kOmega}, {"9201", "2", "200", "", "Anna"}}, {1, 2, 3, 4, 5},
+                               "105", 5},
+                      TextCase{705, {{"500", kOmega, "", "1"}, {"501", "Anna", "", "2"}}, {1, 2, 3, 4}, "705", 4},
+                      TextCase{714, {{"11", "B", kOmega}, {"12", "B", "Anna"}}, {1, 2, 0, 0, 0, 0, 0, 3}, "714", 18},
+                      TextCase{728, {{"11", kOmega}, {"12", "Anna"}}, {1, 2}, "728", 2}),
+    [](const auto& info) { return "Mmc" + std::to_string(info.param.mmc); });
+
+class ImportedTextsInRussian : public ImportCase {
+protected:
+    void SetUp() override
+    {
+        ImportCase::SetUp();
+        gLangIndex = 13;
+        codec::setLanguage(13);
+        addStation(30, 1, QStringLiteral("9201"));
+        addStation(31, 1, QStringLiteral("9202"));
+    }
+    void TearDown() override
+    {
+        gLangIndex = 0;
+        codec::setLanguage(0);
+        ImportCase::TearDown();
+    }
+};
+
+TEST_F(ImportedTextsInRussian, TheCheckFollowsTheLanguage)
+{
+    const auto result = importRows(104, {{"9201", kOmega}, {"9202", "Жук"}}, {1, 2});
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_EQ(result.refused[0].characters, kRefusedOmega);
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM 104"), 1), QStringList{QStringLiteral("Жук")});
+}
+
+// The whole road, from a workbook on disk through the window: the report names the refused rows.
+class ImportedWorkbookTexts : public ImportCase {
+protected:
+    void importWorkbook(const QJsonArray& rows, const QString& lastCell)
+    {
+        const QString path = dir_.filePath(QStringLiteral("names.xls"));
+        QString error;
+        ASSERT_TRUE(WriteWorkbook(path, QJsonArray{QJsonObject{{"name", "Names"}, {"rows", rows}}}, &error))
+            << error.toStdString();
+        dialogs_.queueOpenFile(path);
+        form_.load();
+        form_.cmdFileClick();
+        form_.txtCell(0).setText(QStringLiteral("A1"));
+        form_.txtCell(1).setText(lastCell);
+        form_.cmdImportClick();
+        form_.grdDatabase().setTextMatrix(1, 1, QStringLiteral("1"));   // MMC 104, chosen at load
+        form_.grdDatabase().setTextMatrix(2, 1, QStringLiteral("2"));
+        form_.cmdCreateClick();
+    }
+    static QString text(int id) { return LoadTitleString(id); }
+
+    import::ImportForm form_;
+};
+
+TEST_F(ImportedWorkbookTexts, TheReportNamesEachRefusedRow)
+{
+    for (int port = 30; port < 45; ++port)
+        addStation(port, 1, QString::number(9170 + port));
+    QJsonArray rows{QJsonArray{9200, kOmega}, QJsonArray{9201, QStringLiteral("Anna")},
+                    QJsonArray{9202, QStringLiteral("Жук №5")}};
+    for (int port = 33; port < 45; ++port)
+        rows.append(QJsonArray{9170 + port, QStringLiteral("Ω") + QString::number(port)});
+    importWorkbook(rows, QStringLiteral("B15"));
+
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM 104"), 1), QStringList{QStringLiteral("Anna")});
+    QStringList report{text(2181), text(31703) + QStringLiteral("1"), text(31704) + QStringLiteral("0"),
+                       text(31711) + QStringLiteral("14"), text(31712).arg(1).arg(kRefusedOmega),
+                       text(31712).arg(3).arg(QStringLiteral("\"Ж\", \"у\", \"к\", \"№\""))};
+    for (int row = 4; row < 12; ++row)
+        report << text(31712).arg(row).arg(kRefusedOmega);
+    report << text(31713).arg(4);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().last(), report.join(QStringLiteral("\r\n")) + QStringLiteral("|") + text(2160));
+}
+
+} // namespace
+} // namespace q40::test
