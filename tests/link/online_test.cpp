@@ -29,8 +29,9 @@ TEST(BaseItemList, DependsOnTheVersionAndTheCountry)
         {411, 0, with({249, 235})}, {411, 25, with({249, 235})}, {411, 45, with({249, 235})}, {410, 23, with({235})},
         {410, 46, with({235})},  {411, 1, with({235})},   {411, 24, with({235})},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(link::BaseItemList(c.version, c.country), c.items) << c.version << "/" << c.country;
+    }
 }
 
 TEST(CompanionItems, SomeSheetsNeedItemsBesideTheirOwn)
@@ -42,8 +43,9 @@ TEST(CompanionItems, SomeSheetsNeedItemsBesideTheirOwn)
     const Case cases[] = {{6, {111, 6}},   {173, {111, 173}}, {12, {181, 12}}, {46, {228, 46}}, {47, {229, 47}},
                           {62, {57, 62}},  {82, {241, 82}},   {89, {88, 89}},  {95, {23, 95}},  {144, {144, 145}},
                           {163, {163, 15}}, {5, {5}},          {237, {237}}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(link::CompanionItems(c.item), c.items) << c.item;
+    }
 }
 
 class OnLine : public LinkFixture {
@@ -195,8 +197,9 @@ TEST_F(OnLine, AnItemThatDripsInEndsAtTheItemsLimit)
         EXPECT_LT(took, limit + limit / 2) << "the item has its limit in all, however its bytes trickle";
         EXPECT_FALSE(gReplyOk);
         EXPECT_FALSE(gLinkCancel);
-        if (c.failureText)
+        if (c.failureText) {
             EXPECT_TRUE(scripted.shownMessage(text(c.failureText), text(c.failureTitle)));
+        }
         EXPECT_EQ(barMoved, 0) << "single bytes do not move the bar";
         EXPECT_TRUE(FollowsADrippingReply(lines, 10, 1));
         goOnLine();   // the next case starts from a fresh session
