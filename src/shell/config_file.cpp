@@ -44,7 +44,7 @@ int gConvertedTo = 0;
 QString gRefusalReason;
 
 constexpr int kTextConvertedButRefused = 31804;
-constexpr int kTextNoPasscode = 30200;
+constexpr int kTextNoPasscode = 32000;
 
 int refuseTransferVersion(int fileVersion)
 {

@@ -150,7 +150,7 @@ TEST_F(EveryOldVersion, AConvertedFileThatIsRefusedSaysTheConversionSucceeded)
     ASSERT_EQ(messages().size(), 2) << messages().join(QStringLiteral(" | ")).toStdString();
     const QString crLf = QStringLiteral("\r\n");
     EXPECT_EQ(messages().last(), LoadTitleString(31804).arg(QStringLiteral("4.11")) + crLf + crLf
-                                     + LoadTitleString(9334) + crLf + crLf + LoadTitleString(30200) + "|"
+                                     + LoadTitleString(9334) + crLf + crLf + LoadTitleString(32000) + "|"
                                      + LoadTitleString(2158));
     auto converted = db::Database::open(filePath(), true);
     EXPECT_EQ(converted->openRecordset(QStringLiteral("SELECT * FROM file_info"))->field(0).toInt(), 411);
