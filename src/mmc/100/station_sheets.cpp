@@ -1,6 +1,7 @@
 #include "core/applicability.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
+#include "mmc/common/cell_presets.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
@@ -44,11 +45,11 @@ void fillToneOptions(MmcContext& context)
     });
 }
 
-std::vector<PortColumn> toneColumns()
+std::vector<FieldCell> toneColumns()
 {
-    std::vector<PortColumn> columns;
+    std::vector<FieldCell> columns;
     for (const ToneColumn& column : kToneColumns)
-        columns.push_back({column.col, column.field, CellKind::Option, column.base});
+        columns.push_back(At(column.col, column.field, OptionCell(column.base)));
     return columns;
 }
 
@@ -108,24 +109,24 @@ bool saveMessageCount(MmcContext& context)
 void RegisterStationSheets()
 {
     RegisterMmc(100, PortColumnsProcs({
-                            {2, 1, CellKind::Option, 0},
-                            {3, 2, CellKind::Option, 10},
+                            At(2, 1, OptionCell(0)),
+                            At(3, 2, OptionCell(10)),
                         }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
     RegisterMmc(102, PortColumnsProcs({
-                            {2, 10, CellKind::Option, 0, 0},
-                            {3, 1, CellKind::Station},
-                            {4, 2, CellKind::Text},
-                            {5, 3, CellKind::Station},
-                            {6, 4, CellKind::Text},
-                            {7, 5, CellKind::Station},
-                            {8, 6, CellKind::Text},
-                            {9, 7, CellKind::Station},
-                            {10, 8, CellKind::Text},
-                            {11, 9, CellKind::Station},
+                            At(2, 10, OptionCell(0, 0)),
+                            At(3, 1, StationCell()),
+                            At(4, 2, TextCell()),
+                            At(5, 3, StationCell()),
+                            At(6, 4, TextCell()),
+                            At(7, 5, StationCell()),
+                            At(8, 6, TextCell()),
+                            At(9, 7, StationCell()),
+                            At(10, 8, TextCell()),
+                            At(11, 9, StationCell()),
                         }));
-    RegisterMmc(103, PortColumnsProcs({{2, 1, CellKind::Option, 0}}));
-    RegisterMmc(104, PortColumnsProcs({{2, 1, CellKind::Text}}));
+    RegisterMmc(103, PortColumnsProcs({At(2, 1, OptionCell(0))}));
+    RegisterMmc(104, PortColumnsProcs({At(2, 1, TextCell())}));
     MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
     RegisterMmc(109, tone);

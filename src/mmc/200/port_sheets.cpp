@@ -4,6 +4,7 @@
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/option_cells.h"
+#include "mmc/common/cell_presets.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
@@ -16,28 +17,28 @@ namespace q40 {
 namespace {
 
 // An option whose cell was emptied stores code 0, the text a record without a code shows.
-PortColumn option(int col, int field)
+FieldCell option(int col, int field)
 {
-    return {col, field, CellKind::Option, 0, 0};
+    return At(col, field, OptionCell(0, 0));
 }
 
-PortColumn station(int col, int field)
+FieldCell station(int col, int field)
 {
-    return {col, field, CellKind::Station, 0, std::nullopt};
+    return At(col, field, StationCell());
 }
 
 // A sheet saved by rewriting the records of the ports it shows; records of ports it does not
 // show (another tenant's numbering, ports left out of a partial setting) are kept.
-MmcProcs rewrittenPortColumns(std::vector<PortColumn> columns)
+MmcProcs rewrittenPortColumns(std::vector<FieldCell> columns)
 {
     return MmcProcs{
         [columns](MmcContext& context) {
-            FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
+            FillPortRows(context, [&](int row, db::Recordset* record) { FillRowCells(context, row, record, columns); });
         },
         [columns](MmcContext& context) {
             RewriteShownKeys(
                 context, QStringLiteral("port_no"), [&](int row) { return QVariant(PortOfRow(context.grid(), row)); },
-                [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
+                [&](int row, db::Recordset& record) { StoreRowCells(context, row, record, columns); });
             return true;
         },
     };
@@ -90,7 +91,7 @@ void RegisterPortSheets_200()
     RegisterMmc(209, PortColumnsProcs({station(2, 1), option(3, 2)}));
     RegisterMmc(211, PortColumnsProcs({station(2, 1), station(3, 2), station(4, 3), station(5, 4), station(6, 5),
                                        station(7, 6)}));
-    RegisterMmc(212, PortColumnsProcs({{2, 7, CellKind::Text, 0, std::nullopt}, station(3, 1), station(4, 2), station(5, 3),
+    RegisterMmc(212, PortColumnsProcs({At(2, 7, TextCell()), station(3, 1), station(4, 2), station(5, 3),
                                        station(6, 4), station(7, 5), station(8, 6)}));
     RegisterMmc(221, PortColumnsProcs({option(2, 1)}));
     RegisterMmc(222, {fill222, save222});

@@ -5,7 +5,6 @@
 #include "core/port_or_digits.h"
 #include "mmc/common/nibble_pair.h"
 #include "mmc/common/sheet_cells.h"
-#include <limits>
 
 namespace q40 {
 
@@ -24,42 +23,6 @@ bool IsTrunkByteNotSet(const QVariant& stored)
 bool IsTrunkWordNotSet(const QVariant& stored)
 {
     return stored.isNull() || stored.toInt() == kNoPort;
-}
-
-int TrunkLeadingNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; ++i) {
-        value = value * 10 + (text.at(i).unicode() - '0');
-        if (value > std::numeric_limits<int>::max())
-            return std::numeric_limits<int>::max();
-    }
-    return int(value);
-}
-
-QString ListText(MmcContext& context, int textId)
-{
-    return context.itemSelect ? GetItemText(*context.itemSelect, textId) : QString();
-}
-
-int CodeOfListText(MmcContext& context, const QString& text, int base)
-{
-    if (!context.itemSelect || text.isEmpty())
-        return kByteNotSet - base;
-    if (const auto code = ListCodeInRange(*context.itemSelect, text, base))
-        return *code;
-    // A text the list does not hold gives 255, and 255 less the base is what "not set" is seen
-    // as through the column's base; a text of a lower range stores the same.
-    const int code = GetItemValue(*context.itemSelect, text, false) - base;
-    return code < 0 ? kByteNotSet - base : code;
-}
-
-QString DefaultTextOfColumn(MmcContext& context, int col)
-{
-    return context.itemDefault ? GetItemText(*context.itemDefault, col) : QString();
 }
 
 TrunkCell CodeCell(int base, NotSetShows notSet, std::optional<int> emptyStores)
@@ -118,7 +81,7 @@ TrunkCell NumberCell(NumberCellRule rule)
             return rule.emptyStores;
         if (rule.codeZeroIsNotSet && text == ListText(context, 0).trimmed())
             return rule.emptyStores;
-        return TrunkLeadingNumber(text) - rule.shownOffset;
+        return LeadingDigits(text) - rule.shownOffset;
     };
     return cell;
 }
@@ -130,7 +93,7 @@ TrunkCell PlainNumberCell()
         return stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt());
     };
     cell.store = [](MmcContext&, const QString& text, int) -> QVariant {
-        return text.isEmpty() ? 0 : TrunkLeadingNumber(text);
+        return text.isEmpty() ? 0 : LeadingDigits(text);
     };
     return cell;
 }

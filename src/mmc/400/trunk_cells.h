@@ -1,5 +1,7 @@
 #pragma once
+#include "mmc/common/leading_numbers.h"
 #include "mmc/common/mmc_context.h"
+#include "mmc/common/option_cells.h"
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -16,20 +18,6 @@ namespace q40 {
 // "Not set": Null or 255 in a byte field, Null or -1 in a 16-bit field.
 bool IsTrunkByteNotSet(const QVariant& stored);
 bool IsTrunkWordNotSet(const QVariant& stored);
-
-// The leading decimal number of a text, as the trunk saves read numbers: "12ab" gives 12, a
-// text that starts with no digit 0. Blanks before the number are skipped.
-int TrunkLeadingNumber(const QString& text);
-
-// Value-list text of text number `textId` of the MMC (gRsItemSelect / gRsSaveItemSelect); an
-// empty text when the list has none.
-QString ListText(MmcContext& context, int textId);
-// The code of a trimmed cell text: its code within the column's range of ten texts from `base`
-// when one of them is that text, else its text number less `base`; a text that no text of the
-// list matches (the empty text included) stores 255 less the base.
-int CodeOfListText(MmcContext& context, const QString& text, int base = 0);
-// The default text of a grid column: the item_default text whose number is the column.
-QString DefaultTextOfColumn(MmcContext& context, int col);
 
 // One cell kind of a trunk sheet.
 struct TrunkCell {

@@ -47,7 +47,7 @@ bool isFreeSlot(const QVariant& type)
 // The entry number of the page shown: the selector's number less 1.
 int entryOfPage(const MmcContext& context)
 {
-    return TrunkLeadingNumber(vb::Trim(context.sheet.cboGroup().list(context.group))) - 1;
+    return LeadingDigits(vb::Trim(context.sheet.cboGroup().list(context.group))) - 1;
 }
 
 int portBaseOfType(int type)
@@ -73,7 +73,7 @@ int valueOfText(const MmcContext& context, int type, const QString& text)
     if (text.isEmpty())
         return kNoTarget;
     if (type == kNumberType)
-        return ToSigned16(TrunkLeadingNumber(text.mid(1)) - 1);
+        return ToSigned16(LeadingDigits(text.mid(1)) - 1);
     return GetPortOfNumber(text, context.tenant) - portBaseOfType(type);
 }
 
