@@ -40,7 +40,7 @@ void setDevice(int port, int device)
 
 void fill423(MmcContext& context)
 {
-    FillTrunkColumns(context, {{kOptionColumn423, 1, CodeCell(0, NotSetShows::CodeZero)}});
+    FillTrunkColumns(context, {At(kOptionColumn423, 1, CodeCell(0))});
 }
 
 bool save423(MmcContext& context)
@@ -67,12 +67,9 @@ bool save423(MmcContext& context)
 // MMC 427: a row per pair; the first port's record shows (text 1 when it has none).
 void fill427(MmcContext& context)
 {
-    TrunkCell wiring;
-    wiring.show = [](MmcContext& ctx, const QVariant& stored, int) {
-        return stored.isNull() ? QString() : ListText(ctx, stored.toInt());
-    };
-    wiring.noRecord = [](MmcContext& ctx, int) { return ListText(ctx, kShownWithoutRecord427); };
-    FillTrunkColumns(context, {{kOptionColumn427, 1, wiring}});
+    FieldCell wiring = CodeCell(0, {}, ShowsEmpty());
+    wiring.noRecord = ShowsListText(kShownWithoutRecord427);
+    FillTrunkColumns(context, {At(kOptionColumn427, 1, wiring)});
 }
 
 // The pairs on the sheet are written anew: the records of both ports of every row are

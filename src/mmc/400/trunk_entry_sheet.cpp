@@ -79,7 +79,7 @@ int valueOfText(const MmcContext& context, int type, const QString& text)
 
 QString optionText(MmcContext& context, const QVariant& stored, int base)
 {
-    return ListText(context, (IsTrunkByteNotSet(stored) ? kOptionNotSetShows : stored.toInt()) + base);
+    return ListText(context, (IsByteNotSet(stored) ? kOptionNotSetShows : stored.toInt()) + base);
 }
 
 int optionOfText(MmcContext& context, const QString& text, int base)

@@ -42,10 +42,10 @@ void fill411(MmcContext& context)
             continue;
         }
         const QVariant line = table.field(1);
-        grid.setTextMatrix(row, kLineColumn, IsTrunkByteNotSet(line) ? QString() : ListText(context, line.toInt()));
+        grid.setTextMatrix(row, kLineColumn, IsByteNotSet(line) ? QString() : ListText(context, line.toInt()));
         const QVariant subKind = table.field(2);
         QString text;
-        if (!IsTrunkByteNotSet(subKind)) {
+        if (!IsByteNotSet(subKind)) {
             const QString shownLine = vb::Trim(grid.textMatrix(row, kLineColumn));
             if (gCountryId == kCountryOfFirstList || shownLine == lineText(context, kLineKindT1))
                 text = ListText(context, subKind.toInt() + kFirstSubKinds);
@@ -95,7 +95,7 @@ bool save411(MmcContext& context)
 
 // The rows of 414 and 416: their own port rows, then the ports that table 411 gives the named
 // line kinds (not limited by a partial selection).
-MmcProcs lineSettingSheet(std::vector<TrunkColumn> columns, QList<int> lines)
+MmcProcs lineSettingSheet(std::vector<FieldCell> columns, QList<int> lines)
 {
     return MmcProcs{
         [columns, lines](MmcContext& context) {
@@ -117,11 +117,11 @@ void RegisterTrunkLineSheets()
 {
     RegisterMmc(411, MmcProcs{fill411, save411});
     // An option not set shows code 0; an emptied cell stores 0.
-    const TrunkColumn option{2, 1, CodeCell(0, NotSetShows::CodeZero, 0)};
+    const FieldCell option = At(2, 1, CodeCell(0, 0));
     RegisterMmc(412, lineSettingSheet({option}, {}));
     RegisterMmc(414, lineSettingSheet({option}, {0, 1, 2}));
     RegisterMmc(415, lineSettingSheet({option}, {}));
-    const TrunkColumn digits{3, 2, NumberCell({.notSetText = QStringLiteral("0"), .emptyStores = 0})};
+    const FieldCell digits = At(3, 2, NumberCell(0, ShowsLiteral(QStringLiteral("0")), 0));
     RegisterMmc(416, lineSettingSheet({option, digits}, {2, 3}));
 }
 

@@ -26,20 +26,18 @@ void fill428(MmcContext& context)
 {
     LayOutTrunkRows(context, context.mmc);
     auto records = tenantRecords(context);
-    const TrunkColumn destination{kDestinationColumn, kDestinationField, StationCell()};
+    const FieldCell destination = At(kDestinationColumn, kDestinationField, StationCell());
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const bool found = FindPortRecord(*records, PortOfRow(grid, row));
-        grid.setTextMatrix(row, kDestinationColumn,
-                           found ? destination.cell.show(context, records->field(kDestinationField), kDestinationColumn)
-                                 : QString());
+        grid.setTextMatrix(row, kDestinationColumn, found ? FieldCellText(context, destination, records.get()) : QString());
     }
 }
 
 bool save428(MmcContext& context)
 {
     auto records = tenantRecords(context);
-    const TrunkColumn destination{kDestinationColumn, kDestinationField, StationCell()};
+    const FieldCell destination = At(kDestinationColumn, kDestinationField, StationCell());
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
@@ -57,18 +55,11 @@ bool save428(MmcContext& context)
 }
 
 // MMC 435: text 4 stands for "not set": a field not set shows it and it stores 255 again.
-TrunkCell disconnectCell()
+FieldCell disconnectCell()
 {
     constexpr int kNotSetText = 4;
-    TrunkCell cell;
-    cell.show = [](MmcContext& context, const QVariant& stored, int) {
-        return ListText(context, IsTrunkByteNotSet(stored) ? kNotSetText : stored.toInt());
-    };
-    cell.store = [](MmcContext& context, const QString& text, int) -> QVariant {
-        if (text.isEmpty() || text == vb::Trim(ListText(context, kNotSetText)))
-            return 255;
-        return CodeOfListText(context, text);
-    };
+    FieldCell cell = CodeCell(0, 255, ShowsListText(kNotSetText));
+    cell.notSetTextEmpties = true;
     return cell;
 }
 
@@ -78,23 +69,21 @@ TrunkCell disconnectCell()
 constexpr int kIsdnDefaultsVersion = 246;
 constexpr int kChannelVersion = 411;
 
-std::vector<TrunkColumn> isdnColumns()
+std::vector<FieldCell> isdnColumns()
 {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     for (int col = 2; col <= 8; ++col) {
-        TrunkCell option = CodeCell(0, NotSetShows::CodeZero);
-        const bool defaultsOn = col >= 4;
-        option.show = [defaultsOn](MmcContext& context, const QVariant& stored, int) {
-            if (!IsTrunkByteNotSet(stored))
-                return ListText(context, stored.toInt());
-            return ListText(context, defaultsOn && gDbVersion >= kIsdnDefaultsVersion ? 1 : 0);
-        };
-        option.noRecord = [show = option.show](MmcContext& context, int col) { return show(context, QVariant(), col); };
-        columns.push_back({col, col - 1, option});
+        const FieldCell option = At(col, col - 1, CodeCell(0));
+        if (col < 4) {
+            columns.push_back(option);
+            continue;
+        }
+        columns.push_back(UsedBefore(kIsdnDefaultsVersion, option));
+        columns.push_back(UsedFrom(kIsdnDefaultsVersion, At(col, col - 1, CodeCell(0, {}, ShowsListText(1)))));
     }
-    TrunkCell channel = NumberCell({.shownOffset = 1});
-    channel.noRecord = [](MmcContext&, int) { return QStringLiteral("1"); };
-    columns.push_back({9, 8, channel, kChannelVersion});
+    FieldCell channel = NumberCell(1, ShowsEmpty());
+    channel.noRecord = ShowsLiteral(QStringLiteral("1"));
+    columns.push_back(UsedFrom(kChannelVersion, At(9, 8, channel)));
     return columns;
 }
 
@@ -116,7 +105,7 @@ void fill432(MmcContext& context)
         }
         const QVariant result = table.field(kResultField);
         grid.setTextMatrix(row, kResultField,
-                           ListText(context, IsTrunkByteNotSet(result) ? kResultNotSetText : result.toInt()));
+                           ListText(context, IsByteNotSet(result) ? kResultNotSetText : result.toInt()));
     }
 }
 
@@ -126,8 +115,8 @@ void RegisterTrunkPortSettingSheets()
 {
     RegisterMmc(428, MmcProcs{fill428, save428});
     RegisterMmc(432, MmcProcs{fill432, nullptr});
-    RegisterMmc(434, TrunkPortSheet({{2, 1, NumberCell({})}}));
-    RegisterMmc(435, TrunkPortSheet({{2, 1, disconnectCell()}}));
+    RegisterMmc(434, TrunkPortSheet({At(2, 1, NumberCell(0, ShowsEmpty()))}));
+    RegisterMmc(435, TrunkPortSheet({At(2, 1, disconnectCell())}));
     RegisterMmc(436, TrunkPortSheet(isdnColumns()));
 }
 

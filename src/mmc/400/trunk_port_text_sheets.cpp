@@ -13,12 +13,9 @@ namespace {
 const FlagMatrix kMatrix433{{{1, 1}}, 300, 25, 300, 200};
 
 // Gains not set show 1; an emptied gain stores 0.
-TrunkCell GainCell()
+FieldCell GainCell()
 {
-    NumberCellRule rule;
-    rule.notSetText = QStringLiteral("1");
-    rule.emptyStores = 0;
-    return NumberCell(rule);
+    return NumberCell(0, ShowsLiteral(QStringLiteral("1")), 0);
 }
 
 } // namespace
@@ -27,8 +24,8 @@ void RegisterTrunkPortTextSheets()
 {
     RegisterMmc(433, MmcProcs{[](MmcContext& context) { FillFlagMatrix(context, kMatrix433); },
                               [](MmcContext& context) { return SaveFlagMatrix(context, kMatrix433); }});
-    RegisterMmc(437, TrunkPortSheet({{2, 1, TextCell()}}));
-    RegisterMmc(438, TrunkPortSheet({{2, 1, CodeCell(0, NotSetShows::CodeZero)}, {3, 2, GainCell()}, {4, 3, GainCell()}}));
+    RegisterMmc(437, TrunkPortSheet({At(2, 1, TextCell())}));
+    RegisterMmc(438, TrunkPortSheet({At(2, 1, CodeCell(0)), At(3, 2, GainCell()), At(4, 3, GainCell())}));
 }
 
 } // namespace q40

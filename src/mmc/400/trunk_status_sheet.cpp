@@ -40,24 +40,24 @@ struct FlagField {
 };
 constexpr std::array<FlagField, 4> kFlagFields{{{30, 33, 8}, {31, 41, 8}, {32, 49, 8}, {33, 57, 6}}};
 
-std::vector<TrunkColumn> statusColumns()
+std::vector<FieldCell> statusColumns()
 {
-    std::vector<TrunkColumn> columns;
-    const TrunkCell fromOne = NumberCell({.shownOffset = 1});
+    std::vector<FieldCell> columns;
+    const FieldCell fromOne = NumberCell(1, ShowsEmpty());
     for (int field = 2; field <= 5; ++field)
-        columns.push_back({field + 1, field, fromOne});
-    columns.push_back({7, 38, CodeCell(50)});
-    columns.push_back({8, 39, CodeCell(50)});
-    columns.push_back({9, 6, CodeCell(10)});
-    columns.push_back({10, 7, CodeCell(20)});
-    columns.push_back({11, 14, TextCell()});
-    columns.push_back({12, 15, TextCell()});
-    columns.push_back({13, 16, CodeCell(40)});
-    columns.push_back({14, 23, StationCell()});
+        columns.push_back(At(field + 1, field, fromOne));
+    columns.push_back(At(7, 38, CodeCell(50)));
+    columns.push_back(At(8, 39, CodeCell(50)));
+    columns.push_back(At(9, 6, CodeCell(10)));
+    columns.push_back(At(10, 7, CodeCell(20)));
+    columns.push_back(At(11, 14, TextCell()));
+    columns.push_back(At(12, 15, TextCell()));
+    columns.push_back(At(13, 16, CodeCell(40)));
+    columns.push_back(At(14, 23, StationCell()));
     for (int k = 0; k < 6; ++k) {
-        columns.push_back({15 + k, 8 + k, CodeCell(30)});
-        columns.push_back({21 + k, 17 + k, PortOrDigitsCell()});
-        columns.push_back({27 + k, 24 + k, CodeCell(0)});
+        columns.push_back(At(15 + k, 8 + k, CodeCell(30)));
+        columns.push_back(At(21 + k, 17 + k, PortOrDigitsCell()));
+        columns.push_back(At(27 + k, 24 + k, CodeCell(0)));
     }
     return columns;
 }
@@ -85,7 +85,7 @@ void showPage(GridModel& grid, int page)
 // record says. A device the reference table does not know shows an empty cell.
 QString deviceName(db::Recordset& devices, int port, const QVariant& stored)
 {
-    if (IsTrunkByteNotSet(stored))
+    if (IsByteNotSet(stored))
         return {};
     const int device = port > gPortMax ? kVirtualTrunkDevice : stored.toInt();
     devices.findFirst(db::Criteria::eq(QStringLiteral("device_id"), device));
@@ -113,14 +113,13 @@ void fill409(MmcContext& context)
     db::Recordset& table = context.table();
     if (table.eof())
         return;
-    const std::vector<TrunkColumn> columns = statusColumns();
+    const std::vector<FieldCell> columns = statusColumns();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
         if (!FindPortRecord(table, port))
             continue;   // a port without a record keeps its cells empty
         grid.setTextMatrix(row, 2, deviceName(*devices, port, table.field(kDeviceField)));
-        for (const TrunkColumn& column : columns)
-            grid.setTextMatrix(row, column.col, column.cell.show(context, table.field(column.field), column.col));
+        FillRowCells(context, row, &table, columns);
         for (const FlagField& flags : kFlagFields)
             showFlags(context, row, flags, table.field(flags.field));
     }

@@ -11,37 +11,41 @@ namespace q40 {
 namespace {
 
 // A port without a record shows the default text of every column.
-TrunkCell option(int base)
+FieldCell withColumnDefaultWithoutRecord(FieldCell cell)
 {
-    return WithColumnDefaultWithoutRecord(CodeCell(base, NotSetShows::ColumnDefault, 255));
+    cell.noRecord = ShowsColumnDefault();
+    return cell;
 }
 
-TrunkCell number()
+FieldCell option(int base)
 {
-    return WithColumnDefaultWithoutRecord(PlainNumberCell());
+    return withColumnDefaultWithoutRecord(CodeCell(base, 255, ShowsColumnDefault()));
+}
+
+FieldCell number()
+{
+    return withColumnDefaultWithoutRecord(PlainNumberCell());
 }
 
 // A number shown one higher than stored; not set shows an empty cell and an emptied cell stores
 // 255. With `zeroIsNotSet` a "0" stores 255 as well (430), else it cannot be stored (425).
-TrunkCell countFromOne(bool zeroIsNotSet)
+FieldCell countFromOne(bool zeroIsNotSet)
 {
-    TrunkCell cell = NumberCell({.shownOffset = 1});
+    FieldCell cell = NumberCell(1, ShowsEmpty());
     if (zeroIsNotSet) {
-        cell.store = [store = cell.store](MmcContext& context, const QString& text, int col) -> QVariant {
-            return text == QLatin1String("0") ? QVariant(255) : store(context, text, col);
+        cell.ownReading = [](MmcContext&, const QString& text) -> QVariant {
+            return text == QLatin1String("0") ? 255 : LeadingDigits(text) - 1;
         };
     }
-    return WithColumnDefaultWithoutRecord(cell);
+    return withColumnDefaultWithoutRecord(cell);
 }
 
 // A choice of three codes: texts base + 1 and base + 2 store 1 and 2, any other text 0, an
 // emptied cell 255.
-TrunkCell threeWay(int base)
+FieldCell threeWay(int base)
 {
-    TrunkCell cell = option(base);
-    cell.store = [base](MmcContext& context, const QString& text, int) -> QVariant {
-        if (text.isEmpty())
-            return 255;
+    FieldCell cell = option(base);
+    cell.ownReading = [base](MmcContext& context, const QString& text) -> QVariant {
         for (const int code : {1, 2})
             if (text.compare(ListText(context, base + code).trimmed(), Qt::CaseInsensitive) == 0)
                 return code;
@@ -50,15 +54,15 @@ TrunkCell threeWay(int base)
     return cell;
 }
 
-std::vector<TrunkColumn> numberColumns(int firstCol, int lastCol, int fieldOfFirst)
+std::vector<FieldCell> numberColumns(int firstCol, int lastCol, int fieldOfFirst)
 {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     for (int col = firstCol; col <= lastCol; ++col)
-        columns.push_back({col, fieldOfFirst + col - firstCol, number()});
+        columns.push_back(At(col, fieldOfFirst + col - firstCol, number()));
     return columns;
 }
 
-std::vector<TrunkColumn> joined(std::vector<TrunkColumn> first, const std::vector<TrunkColumn>& more)
+std::vector<FieldCell> joined(std::vector<FieldCell> first, const std::vector<FieldCell>& more)
 {
     first.insert(first.end(), more.begin(), more.end());
     return first;
@@ -105,63 +109,62 @@ void storeNibbles(MmcContext& context, int row, db::Recordset& record, const Nib
 // ---- MMC 425: 31 fields, columns 3 to 33.
 const NibbleField kNibbles425{22, {{24, 40}, {25, 50}}};
 
-std::vector<TrunkColumn> columns425()
+std::vector<FieldCell> columns425()
 {
-    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(10)}, {5, 3, option(20)}, {6, 4, option(30)}};
+    std::vector<FieldCell> columns{At(3, 1, option(0)), At(4, 2, option(10)), At(5, 3, option(20)), At(6, 4, option(30))};
     columns = joined(columns, numberColumns(7, 22, 5));
     return joined(columns, {
-                               {23, 21, countFromOne(false)},
-                               {26, 23, option(60)},
-                               {27, 24, option(70), 0, 247},
-                               {28, 25, option(60), 0, 247},
-                               {29, 26, option(60), 0, 247},
-                               {30, 27, option(60), 0, 265},
-                               {31, 28, threeWay(80), 0, 269},
-                               {32, 29, option(40), 0, 269},
-                               {33, 30, option(60), 0, 410},
+                               At(23, 21, countFromOne(false)),
+                               At(26, 23, option(60)),
+                               SavedFrom(247, At(27, 24, option(70))),
+                               SavedFrom(247, At(28, 25, option(60))),
+                               SavedFrom(247, At(29, 26, option(60))),
+                               SavedFrom(265, At(30, 27, option(60))),
+                               SavedFrom(269, At(31, 28, threeWay(80))),
+                               SavedFrom(269, At(32, 29, option(40))),
+                               SavedFrom(410, At(33, 30, option(60))),
                            });
 }
 
 // ---- MMC 4251: 20 fields, columns 3 to 22.
-std::vector<TrunkColumn> columns4251()
+std::vector<FieldCell> columns4251()
 {
-    std::vector<TrunkColumn> columns{{3, 1, option(0)}, {4, 2, option(0)}, {5, 3, option(10)}};
+    std::vector<FieldCell> columns{At(3, 1, option(0)), At(4, 2, option(0)), At(5, 3, option(10))};
     columns = joined(columns, numberColumns(6, 21, 4));
-    columns.push_back({22, 20, option(20), 0, 247});
+    columns.push_back(SavedFrom(247, At(22, 20, option(20))));
     return columns;
 }
 
 // ---- MMC 430: 33 fields, columns 2 to 35.
 const NibbleField kNibbles430{24, {{25, 50}, {26, 60}}};
 
-std::vector<TrunkColumn> columns430()
+std::vector<FieldCell> columns430()
 {
-    TrunkCell count = NumberCell({});
-    std::vector<TrunkColumn> columns{{2, 1, option(0)},
-                                     {3, 2, option(10)},
-                                     {4, 3, option(20)},
-                                     {5, 4, option(30)},
-                                     {6, 5, WithColumnDefaultWithoutRecord(count)}};
+    std::vector<FieldCell> columns{At(2, 1, option(0)),
+                                   At(3, 2, option(10)),
+                                   At(4, 3, option(20)),
+                                   At(5, 4, option(30)),
+                                   At(6, 5, withColumnDefaultWithoutRecord(NumberCell(0, ShowsEmpty())))};
     columns = joined(columns, numberColumns(7, 22, 6));
     return joined(columns, {
-                               {23, 22, countFromOne(true)},
-                               {24, 23, option(40)},
-                               {27, 25, option(70)},
-                               {28, 26, option(70)},
-                               {29, 27, option(80), 0, 247},
-                               {30, 28, option(70), 0, 247},
-                               {31, 29, option(70), 0, 247},
-                               {32, 30, option(70), 0, 247},
-                               {33, 31, threeWay(90), 0, 269},
-                               {34, 32, option(50), 0, 269},
-                               {35, 33, option(70), 0, 410},
+                               At(23, 22, countFromOne(true)),
+                               At(24, 23, option(40)),
+                               At(27, 25, option(70)),
+                               At(28, 26, option(70)),
+                               SavedFrom(247, At(29, 27, option(80))),
+                               SavedFrom(247, At(30, 28, option(70))),
+                               SavedFrom(247, At(31, 29, option(70))),
+                               SavedFrom(247, At(32, 30, option(70))),
+                               SavedFrom(269, At(33, 31, threeWay(90))),
+                               SavedFrom(269, At(34, 32, option(50))),
+                               SavedFrom(410, At(35, 33, option(70))),
                            });
 }
 
 // The declared columns, the nibble cells when the sheet has them, and the columns option 34
 // hides. Pair sheets save each row into both ports of the pair.
 struct WideSheet {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     std::optional<NibbleField> nibbles;
     std::vector<int> hiddenWithoutOption34;
     bool pairs = false;

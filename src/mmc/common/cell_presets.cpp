@@ -9,6 +9,24 @@ FieldCell At(int at, int field, FieldCell cell)
     return cell;
 }
 
+FieldCell UsedFrom(int version, FieldCell cell)
+{
+    cell.minVersion = version;
+    return cell;
+}
+
+FieldCell UsedBefore(int version, FieldCell cell)
+{
+    cell.maxVersion = version - 1;
+    return cell;
+}
+
+FieldCell SavedFrom(int version, FieldCell cell)
+{
+    cell.savedFromVersion = version;
+    return cell;
+}
+
 FieldCell OptionCell(int base, QVariant emptyStores, std::optional<NotSetShows> notSet)
 {
     return {.codec = FieldCodec::Option, .base = base, .notSet = notSet.value_or(ShowsListText(base)),

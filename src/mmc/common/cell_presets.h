@@ -10,6 +10,11 @@ namespace q40 {
 
 // The preset placed: shown in column (list sheets) or row (item sheets) `at`, from `field`.
 FieldCell At(int at, int field, FieldCell cell);
+// The cell used (filled and saved) only from database version `version` on, or only before it.
+FieldCell UsedFrom(int version, FieldCell cell);
+FieldCell UsedBefore(int version, FieldCell cell);
+// The cell filled whenever it applies, but saved only from database version `version` on.
+FieldCell SavedFrom(int version, FieldCell cell);
 
 // An option: the value-list text of base + code. Not set (Null, 255) shows the base text unless
 // `notSet` says otherwise; an emptied cell or a text the list does not hold stores 255 less the

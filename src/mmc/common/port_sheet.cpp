@@ -1,6 +1,5 @@
 #include "mmc/common/port_sheet.h"
 #include "core/globals.h"
-#include "mmc/common/field_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"

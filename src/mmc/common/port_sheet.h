@@ -1,4 +1,5 @@
 #pragma once
+#include "mmc/common/field_cells.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include <QString>
@@ -10,8 +11,6 @@
 // record, columns declared as placed cell presets (cell_presets.h); keyed-edit and list-rewrite
 // saves.
 namespace q40 {
-
-struct FieldCell;
 
 // The port of a data row: the number at the start of column 0 (0 when it holds none).
 int PortOfRow(const GridModel& grid, int row);
