@@ -33,7 +33,12 @@ constexpr int kModuleTrunkDevice = kModuleTrunk;
 constexpr int kMiscCard = 40;
 constexpr std::uint8_t kMiscCardPattern[8] = {15, 15, 12, 14, 13, 12, 12, kNoDevice};
 // These cards leave their first eight ports free and make the next ones virtual stations.
+constexpr int kVirtualStationCard = 58;
+constexpr int kVirtualStationCardE = 109;
 constexpr int kVirtualStationDevice = 5;
+// Every port of these cards takes a device of its own.
+constexpr int kStationCard = 0;
+constexpr int kComboCard = 23;
 constexpr int kFreeFirstPorts = 8;
 
 QString noCardText()
@@ -73,11 +78,11 @@ bool firstRowOfModule(int row)
 bool portRowEditable(int card, int row)
 {
     switch (card) {
-    case 0:
-    case 23:
+    case kStationCard:
+    case kComboCard:
         return true;
-    case 58:
-    case 109:
+    case kVirtualStationCard:
+    case kVirtualStationCardE:
         return row >= 1 && row <= kFreeFirstPorts;
     case kModuleCard:
         return firstRowOfModule(row);
@@ -113,7 +118,7 @@ void givePortsTo(const CardType& card, const SlotPorts& range)
     if (card.id == kMiscCard) {
         for (int k = 0; k < 8 && s + k <= range.end; ++k)
             gPortDevice[s + k] = kMiscCardPattern[k];
-    } else if (card.id == 58 || card.id == 109) {
+    } else if (card.id == kVirtualStationCard || card.id == kVirtualStationCardE) {
         setPorts(s + kFreeFirstPorts, s + n - 1, kVirtualStationDevice);
     } else {
         setPorts(s, s + n - 1, std::uint8_t(card.device));
@@ -219,7 +224,7 @@ QString deviceChoices(int card, int row)
             list += QLatin1Char('|') + devices->field(1).toString();
         return list;
     }
-    if (card != 0 && card != 23 && card != 71 && card != 58 && card != 109)
+    if (card != kStationCard && card != kComboCard && card != 71 && card != kVirtualStationCard && card != kVirtualStationCardE)
         return {};
     auto devices = ReferenceDb().openRecordset(QStringLiteral("SELECT * FROM device_define WHERE kind = ?"),
                                                {kDeviceChoiceKind});
@@ -374,6 +379,64 @@ void SetEditableOfCardSheet(MmcEditability& call)
                                                                                           : EditMode::KeyboardMouse));
     else if (call.col == kSecondCardCol)
         call.grid.setEditable(int(EditMode::None));
+}
+
+void EnterCellOfCardSheet(SheetSurface& sheet, int row)
+{
+    GridModel& grid = sheet.grdForm();
+    sheet.grdToll().select(0, 0);
+    if (row >= grid.fixedRows()) {
+        if (auto* window = dynamic_cast<SheetWindowCommands*>(&sheet))
+            window->setCurrentSlot(row - grid.fixedRows());
+    }
+    for (const int button : {kCutButton, kCopyButton, kPasteButton})
+        sheet.tbrChild().setButtonEnabled(button, false);
+}
+
+namespace {
+
+bool isOneOf(int value, std::initializer_list<int> set)
+{
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// The card types a slot of the card sheet offers: by the cabinet and the row.
+QString cardList(const MmcValueList& call)
+{
+    const int cabinet = call.groupIndex;
+    const int row = call.row;
+    QString statement;
+    QVariantList bound;
+    if ((cabinet == 0 && (row == 1 || row == 2)) || (cabinet == 1 && isOneOf(row, {1, 2, 4, 5}))) {
+        statement = QStringLiteral("SELECT * FROM card_define WHERE position = 2 ORDER BY name");
+    } else if ((cabinet == 0 && isOneOf(row, {3, 4, 5})) || (cabinet == 1 && row == 3)) {
+        statement = QStringLiteral("SELECT * FROM card_define WHERE (position = 1 or position = 2) ORDER BY name");
+    } else if (isOneOf(row, {6, 7, 8})) {
+        statement = QStringLiteral("SELECT * FROM card_define WHERE position = ? ORDER BY name");
+        bound = {row};
+    } else {
+        return {};
+    }
+    QString list = LoadTitleString(Text::NoDevice);
+    auto cards = ReferenceDb().openRecordset(statement, bound);
+    for (; !cards->eof(); cards->moveNext()) {
+        if (IsRowApplicable(*cards))
+            list += QLatin1Char('|') + cards->field(1).toString();
+    }
+    return list;
+}
+
+} // namespace
+
+void SetComboListOfCardSheet(MmcValueList& call)
+{
+    if (call.col == 1) {
+        call.grid.setComboList(cardList(call));
+    } else if (call.col == 2) {
+        const QString card = vb::Trim(call.grid.textMatrix(call.row, 1));
+        if (!card.isEmpty() && card != vb::Trim(LoadTitleString(Text::NoDevice)))
+            call.grid.setComboList(GetItemText(call.valueList, 0) + QLatin1Char('|') + GetItemText(call.valueList, 1));
+    }
 }
 
 } // namespace q40

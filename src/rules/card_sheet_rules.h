@@ -4,7 +4,8 @@
 
 // The editing rules of the card sheet (MMC 806) and the type table (MMC 807) beyond the rule
 // tables: the events of the second grid grdToll (the port list of a card, the second page of
-// the type table), the after-edit rules of their main grids and the card sheet's editability.
+// the type table), and the after-edit rules, cell entry, editability and value lists of their
+// main grids, which the two MMCs' descriptions name (src/mmc/800/).
 // Edits of the card sheet change the card map arrays (sheet/card_config.h) at once; its save
 // writes them back.
 namespace q40 {
@@ -26,5 +27,13 @@ void CheckAfterEditOfTypeTable(MmcAfterEdit& call);
 // Editability of the card sheet: the port list follows the entered row; the option is
 // editable only for a slot that holds a card, the second card never.
 void SetEditableOfCardSheet(MmcEditability& call);
+
+// Entering a cell of the card sheet: the port list starts at its first cell and shows the slot
+// of the entered row; Cut, Copy and Paste are off (they serve the port list).
+void EnterCellOfCardSheet(SheetSurface& sheet, int row);
+
+// The value lists of the card sheet: the cards a slot takes (column 1, by cabinet and row) and,
+// for a slot holding a card, its option (column 2).
+void SetComboListOfCardSheet(MmcValueList& call);
 
 } // namespace q40

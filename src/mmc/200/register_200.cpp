@@ -1,4 +1,4 @@
-#include "mmc/200/after_edit_200.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/200/print_200.h"
 #include "print/print_registry.h"
@@ -17,7 +17,7 @@ void RegisterMmcGroup_200()
     RegisterTimePlanSheet_200();
     RegisterStationRecordSheet_200();
     RegisterPrintLayout(PrintGroup::Mmc200, &PrintDataOfMmc_200);
-    RegisterAfterEditRules_200();
+    RegisterEditingRules_200();
 }
 
 } // namespace q40

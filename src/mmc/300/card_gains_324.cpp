@@ -128,8 +128,12 @@ void valueList324(MmcValueList& call)
 void RegisterCardGains_324()
 {
     RegisterMmc(324, {fill324, save324});
-    RegisterEditabilityRuleOfMmc(324, editable324);
-    RegisterValueListOfMmc(324, valueList324);
+    RegisterMmcRules(324, {
+        .editability = editable324,
+        .valueList = valueList324,
+        .listWithoutDigitFrom = 0,
+        .withoutDigit = true,
+    });
 }
 
 } // namespace q40

@@ -30,5 +30,6 @@ void RegisterValueSheets_300();     // 308, 309, 310, 312, 316-320, 325, 326
 void RegisterExchangeList_315();
 void RegisterTableTexts_321();
 void RegisterCardGains_324();       // the sheet and its editing rules
+void RegisterEditingRules_300();    // the editing rules of 301, 303, 306, 308, 310 and 315
 
 } // namespace q40

@@ -16,7 +16,7 @@ bool Update_DataToDbOfMmc_300(SheetSurface& sheet, int mmc, int tenant, int grou
 }
 
 // The group of MMC 300-399: its dispatch rows, its MMCs (307, 311, 313, 322 and 323 have no
-// procedures), its print layouts (also MMC 433's) and the editing rules of MMC 324.
+// procedures), its print layouts (also MMC 433's) and its MMCs' editing rules.
 void RegisterMmcGroup_300()
 {
     RegisterSheetGroup(SheetGroup::G300, {Set_SheetOfMmc_300, Update_DataToDbOfMmc_300});
@@ -28,6 +28,7 @@ void RegisterMmcGroup_300()
     RegisterTableTexts_321();
     RegisterCardGains_324();
     RegisterPrintLayout(PrintGroup::Mmc300, &PrintDataOfMmc_300);
+    RegisterEditingRules_300();
 }
 
 } // namespace q40

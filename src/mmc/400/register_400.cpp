@@ -1,4 +1,4 @@
-#include "mmc/400/after_edit_400.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/print_400.h"
 #include "print/print_registry.h"
@@ -22,7 +22,7 @@ void RegisterMmcGroup_400()
     RegisterTrunkEntrySheet();
     RegisterTrunkPortSettingSheets();
     RegisterTrunkPortTextSheets();
-    RegisterAfterEditRules_400();
+    RegisterEditingRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
 

@@ -16,5 +16,6 @@ void RegisterSystemValueSheets();   // 504, 505, 508, 511: labelled values in on
 void RegisterWeekScheduleSheet();   // 507
 void RegisterDateListSheets();      // 512, 515
 void RegisterTenantTimeSheets();    // 513, 514
+void RegisterEditingRules_500();    // 500, 501, 505-507, 511-513
 
 } // namespace q40

@@ -1,5 +1,5 @@
 // The group of MMC 500-599: timer, tone and calendar sheets. Its registration: the dispatch
-// rows, MMCs and print layouts it brings (see mmc/mmc_groups.h). MMC 509 and 516-599 are not
+// rows, MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h). MMC 509 and 516-599 are not
 // registered: they open as laid out, save nothing and print nothing.
 #include "mmc/500/group_500.h"
 #include "mmc/500/print_500.h"
@@ -29,6 +29,7 @@ void RegisterMmcGroup_500()
     RegisterDateListSheets();
     RegisterTenantTimeSheets();
     RegisterPrintLayout(PrintGroup::Mmc500, &PrintDataOfMmc_500);
+    RegisterEditingRules_500();
 }
 
 } // namespace q40

@@ -1,6 +1,6 @@
 // The group of MMC 600-699: group and zone sheets. Its registration: the dispatch rows, MMCs, print layouts and
 // editing rules it brings (see mmc/mmc_groups.h).
-#include "mmc/600/after_edit_600.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/print_600.h"
 #include "print/print_registry.h"
@@ -20,7 +20,7 @@ void RegisterMmcGroup_600()
     RegisterTenantEntrySheet();
     RegisterMemberGroupSheet();
     RegisterPrintLayout(PrintGroup::Mmc600, &PrintDataOfMmc_600);
-    RegisterAfterEditRules_600();
+    RegisterEditingRules_600();
 }
 
 } // namespace q40

@@ -19,6 +19,6 @@ void RegisterCodeRouteSheet();    // 714
 void RegisterSettingsPages();     // 716
 void RegisterTextTableSheets();   // 717, 718, 719
 // The editing rules that the rule tables cannot express.
-void RegisterAfterEditRules_700();
+void RegisterEditingRules_700();
 
 } // namespace q40

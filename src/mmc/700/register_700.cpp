@@ -30,7 +30,7 @@ void RegisterMmcGroup_700()
     RegisterCodeRouteSheet();
     RegisterSettingsPages();
     RegisterTextTableSheets();
-    RegisterAfterEditRules_700();
+    RegisterEditingRules_700();
     RegisterPrintLayout(PrintGroup::Mmc700, &PrintDataOfMmc_700);
 }
 

@@ -34,6 +34,7 @@ void RegisterMmcGroup_720()
     RegisterPrintLayout(PrintGroup::Mmc720, &PrintDataOfMmc_720);
     RegisterNumberPlanRule_724();
     RegisterKeyRules_722();
+    RegisterEditingRules_720();
 }
 
 } // namespace q40

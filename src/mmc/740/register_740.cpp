@@ -60,7 +60,7 @@ void RegisterMmcGroup_740()
     RegisterValueLists_762();
     RegisterRoutingTable_763();
     RegisterPrintLayout(PrintGroup::Mmc740, &PrintDataOfMmc_740);
-    RegisterAfterEditRules_740();
+    RegisterEditingRules_740();
 }
 
 } // namespace q40

@@ -21,5 +21,6 @@ void RegisterTypeTableSheet();      // 807
 void RegisterCardOptionSheets();    // 808, 810
 void RegisterSingleValueSheets();   // 809, 811, 812
 void RegisterPairedOptionSheet();   // 816
+void RegisterEditingRules_800();    // 801, 805, 8051, 806, 807, 816
 
 } // namespace q40

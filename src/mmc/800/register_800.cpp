@@ -4,10 +4,6 @@
 #include "mmc/800/group_800.h"
 #include "mmc/800/print_800.h"
 #include "print/print_registry.h"
-#include "rules/card_sheet_rules.h"
-#include "rules/editability_rules.h"
-#include "rules/mmc_rules.h"
-#include "rules/value_list_rules.h"
 #include "sheet/group_registry.h"
 
 namespace q40 {
@@ -24,14 +20,7 @@ void RegisterMmcGroup_800()
     RegisterSingleValueSheets();
     RegisterPairedOptionSheet();
     RegisterPrintLayout(PrintGroup::Mmc800, &PrintDataOfMmc_800);
-
-    RegisterAfterEditRuleOfMmc(801, [](MmcAfterEdit& call) { MarkPasswordEdited(call.grid); });
-    RegisterAfterEditRuleOfMmc(806, CheckAfterEditOfCardSheet);
-    RegisterAfterEditRuleOfMmc(807, CheckAfterEditOfTypeTable);
-    // The editability and value-list rules of every sheet came with the card sheet's rules;
-    // they register here so that re-registering the groups restores them too.
-    RegisterEditabilityRules();
-    RegisterValueListRules();
+    RegisterEditingRules_800();
 }
 
 } // namespace q40

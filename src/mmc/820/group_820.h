@@ -21,7 +21,7 @@ void RegisterPortTypeSheet();      // 822
 void RegisterClassItemSheet();     // 823
 void RegisterStationNumberSheets();      // 824, 825
 void RegisterPortEntrySheet();     // 829
-void RegisterAfterEditRules_820(); // 805, 8051, 824, 826, 829
+void RegisterEditingRules_820();   // 820, 823, 824, 826, 829
 void RegisterNetworkRecordSheet(); // 830
 void RegisterCardNetworkSheet();   // 831
 void RegisterKeyedListSheets();    // 832, 833, 838
@@ -31,6 +31,6 @@ void RegisterNetworkTextSheet();   // 836
 void RegisterNetworkItemsSheet();  // 837
 void RegisterSipContactSheet();    // 839
 void RegisterPrintLayouts_830();   // the print layouts of 830-839
-void RegisterAfterEditRules_830(); // 830, 831, 834, 835, 836, 837
+void RegisterEditingRules_830();   // 830, 831, 834, 835, 836, 837
 
 } // namespace q40

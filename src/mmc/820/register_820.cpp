@@ -27,8 +27,8 @@ void RegisterMmcGroup_820()
     // MMC 820-829 print through the hardware group's layouts; 830-849 through this frame.
     RegisterPrintLayout(PrintGroup::Mmc830, &PrintDataOfMmc_830);
     RegisterPrintLayouts_830();
-    RegisterAfterEditRules_820();
-    RegisterAfterEditRules_830();
+    RegisterEditingRules_820();
+    RegisterEditingRules_830();
 }
 
 } // namespace q40

@@ -50,6 +50,6 @@ void RegisterIpStationSheets();    // 840, 842, 844
 void RegisterSipPortSheet();       // 8421
 void RegisterIpItemSheets();       // 841, 843
 void RegisterIpPrintLayouts();     // 840-844 in the 830-849 print frame
-void RegisterAfterEditRules_840(); // 841
+void RegisterEditingRules_840();   // 840, 841, 844
 
 } // namespace q40

@@ -13,7 +13,7 @@ void RegisterMmcGroup_840()
     RegisterSipPortSheet();
     RegisterIpItemSheets();
     RegisterIpPrintLayouts();
-    RegisterAfterEditRules_840();
+    RegisterEditingRules_840();
 }
 
 } // namespace q40

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/recordset.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ private:
 struct MmcProcs {
     std::function<void(MmcContext&)> fill;
     std::function<bool(MmcContext&)> save;
+
+    // Editing rules
+    MmcEditRules rules;   // set by RegisterMmcRules; RegisterMmc keeps them
 };
 
 } // namespace q40

@@ -18,7 +18,15 @@ std::map<int, MmcProcs>& registry()
 void RegisterMmc(int mmc, MmcProcs procs)
 {
     EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
-    registry()[mmc] = std::move(procs);
+    MmcProcs& entry = registry()[mmc];
+    procs.rules = std::move(entry.rules);
+    entry = std::move(procs);
+}
+
+void RegisterMmcRules(int mmc, MmcEditRules rules)
+{
+    EnsureMmcGroupsRegistered();
+    registry()[mmc].rules = std::move(rules);
 }
 
 const MmcProcs* FindMmc(int mmc)

@@ -1,14 +1,19 @@
 #pragma once
 #include "mmc/common/mmc_context.h"
 
-// One table of per-MMC procedures for every group. A group registers each of its MMCs once
-// (RegisterMmc) from its registration function (src/mmc/mmc_groups.h), and its dispatch
-// procedures (Set_SheetOfMmc_NNN, Update_DataToDbOfMmc_NNN) hand the call to FillMmcSheet and
-// SaveMmcSheet.
+// One table of per-MMC descriptions for every group. A group registers each of its MMCs
+// (RegisterMmc, RegisterMmcRules) from its registration function (src/mmc/mmc_groups.h); its
+// dispatch procedures (Set_SheetOfMmc_NNN, Update_DataToDbOfMmc_NNN) hand the call to
+// FillMmcSheet and SaveMmcSheet, and the editing rules ask the description (rules/mmc_rules.h).
 namespace q40 {
 
-// A later registration of a number replaces the earlier one.
+// A later registration of a number replaces the earlier one; the editing rules registered for
+// the number stay (they have a registration of their own).
 void RegisterMmc(int mmc, MmcProcs procs);
+// Sets the editing rules of an MMC, replacing any registered before. An MMC not registered yet
+// gets a description with the rules alone: no fill or save, which the sheet dispatch treats as
+// an MMC without procedures.
+void RegisterMmcRules(int mmc, MmcEditRules rules);
 // The procedures of an MMC; null when no group registered it.
 const MmcProcs* FindMmc(int mmc);
 

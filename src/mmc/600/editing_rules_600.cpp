@@ -1,11 +1,15 @@
-#include "mmc/600/after_edit_600.h"
+#include "mmc/600/editing_rules_600.h"
 #include "core/applicability.h"
+#include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"
 #include "rules/edit_state.h"
+#include "rules/key_classes.h"
 #include "rules/line_type.h"
 #include "rules/mmc_rules.h"
 #include "rules/rule_text.h"
@@ -21,6 +25,9 @@ namespace {
 constexpr int kFirstMemberRow = 30;
 constexpr int kLastMemberRowOf601 = 77;
 constexpr int kQueueLimitRow = 79;
+constexpr int kFirstListRowOf601 = 78;        // rows 78 on take their lists without a digit
+constexpr int kLineTypeMembers601 = 6010;
+constexpr int kLineType607 = 607;
 constexpr int kTypeRow = 3;
 constexpr int kRingModeRow = 4;
 constexpr int kRingAll = 12;                 // value-list number of the ring mode that rings every member
@@ -176,22 +183,107 @@ void rule614(MmcAfterEdit& call)
         CheckNumberRange(&call.sheet, call.row, call.col, 301, 500, call.text);
 }
 
+// ---- Editability, value lists and keys
+
+void editable601(MmcEditability& call)
+{
+    const QString kind = CellText(call, 3, call.col);
+    if (gDbVersion >= 264) {
+        if (call.row == 78)
+            SetEditable(call, kind != ItemText(call, 2));
+        else if (call.row == 79)
+            SetEditable(call, kind == ItemText(call, 0) || kind == ItemText(call, 5));
+        else
+            SetEditable(call, true);
+    } else if (gDbVersion >= 260) {
+        SetEditable(call, call.row != 78 || kind != ItemText(call, 2));
+    } else {
+        SetEditable(call, true);
+    }
+}
+
+void valueList601(MmcValueList& call)
+{
+    ListBuilder list(call);
+    if (call.row == 3) {
+        if (LeadingNumber(call.grid.textMatrix(0, call.col)) == gGroupPortBase1)
+            list.plainIds({0, 5}).done();
+        else
+            list.appendIds(0, gDbVersion >= 245 ? 8 : 7).done();
+    } else if (call.row == 4) {
+        const QString kind = CellText(call, 3, call.col);
+        const auto is = [&](int id) { return kind == vb::Trim(list.t(id)); };
+        if (is(1) || is(3) || is(4) || is(6) || is(7) || is(8) || (is(2) && gCountryId == 1))
+            list.plainIds({10, 11}).done();
+        else
+            list.appendIds(10, 12).done();
+    } else if (call.row == 78) {
+        list.plainIds({20, 21}).done();
+    }
+}
+
+// The member rows take dial strings; 601's queue limit row five digits. The row is the grid's
+// current row.
+bool keys601(const MmcKey& key)
+{
+    const int current = key.grid.row();
+    const KeyClass k = current >= kFirstMemberRow && current <= kLastMemberRowOf601 ? keys::dialString
+                     : current == kQueueLimitRow                                   ? keys::digits(5)
+                                                                                   : keys::any;
+    return k.takes(key.key, key.bytes);
+}
+
+bool memberKeys(const MmcKey& key)
+{
+    return (key.row >= kFirstMemberRow ? keys::dialString : keys::any).takes(key.key, key.bytes);
+}
+
+void editableFromMemberRows(MmcEditability& call)
+{
+    if (call.grid.row() >= kFirstMemberRow)
+        SetEditable(call, true);
+}
+
 } // namespace
 
-void RegisterAfterEditRules_600()
+void RegisterEditingRules_600()
 {
-    RegisterAfterEditRuleOfMmc(601, rule601);
-    for (int mmc : {602, 603, 604})
-        RegisterAfterEditRuleOfMmc(mmc, rule602To604);
-    RegisterAfterEditRuleOfMmc(605, [](MmcAfterEdit& call) { memberRule(call, 605, 2); });
-    RegisterAfterEditRuleOfMmc(606, rule606);
-    RegisterAfterEditRuleOfMmc(607, rule607);
-    RegisterAfterEditRuleOfMmc(608, rule608);
-    RegisterAfterEditRuleOfMmc(609, rule608);
-    RegisterAfterEditRuleOfMmc(611, rule611);
-    RegisterAfterEditRuleOfMmc(612, rule611);
-    RegisterAfterEditRuleOfMmc(614, rule614);
-    RegisterAfterEditRuleOfMmc(615, rule615);
+    RegisterMmcRules(601, {
+        .afterEdit = rule601,
+        .editability = editable601,
+        .valueList = valueList601,
+        .listWithoutDigitFrom = kFirstListRowOf601,
+        .keys = keys601,
+        .withoutDigit = true,
+        .lineTypes = {{kLineTypeMembers601, LineTypeExtra::StationNumbers}},
+    });
+    for (const int mmc : {602, 603, 604}) {
+        RegisterMmcRules(mmc, {
+            .afterEdit = rule602To604,
+            .editability = [](MmcEditability& call) { SetEditable(call, true); },
+            .keys = memberKeys,
+            .withoutDigit = true,
+        });
+    }
+    RegisterMmcRules(605, {.afterEdit = [](MmcAfterEdit& call) { memberRule(call, 605, 2); }});
+    RegisterMmcRules(606, {.afterEdit = rule606});
+    RegisterMmcRules(607, {
+        .afterEdit = rule607,
+        .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
+        .digitFourKeys = DigitsAnd("#*Pp"),
+        .lineTypes = {{kLineType607, LineTypeExtra::PNumbers}},
+    });
+    RegisterMmcRules(608, {.afterEdit = rule608});
+    RegisterMmcRules(609, {.afterEdit = rule608});
+    RegisterMmcRules(611, {.afterEdit = rule611});
+    RegisterMmcRules(612, {.afterEdit = rule611});
+    RegisterMmcRules(614, {.afterEdit = rule614});
+    RegisterMmcRules(615, {
+        .afterEdit = rule615,
+        .editability = editableFromMemberRows,
+        .keys = memberKeys,
+        .withoutDigit = true,
+    });
 }
 
 } // namespace q40

@@ -1,9 +1,13 @@
-#include "mmc/100/after_edit_100.h"
+#include "mmc/100/editing_rules_100.h"
 #include "core/applicability.h"
+#include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
+#include "rules/column_validators.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
 #include "rules/line_type.h"
@@ -22,7 +26,8 @@ namespace {
 
 constexpr int kLineTypeForwardStation = 1020;   // destinations a call may be forwarded to
 constexpr int kLineTypeLastDestination = 1025;  // MMC 102's fifth destination
-constexpr int kLineTypeStationList306 = 3061;
+constexpr int kLineTypeSpeedDial = 1051;
+constexpr const char* kDialKeys = "#*PFCpfc[]";  // besides the digits, in dial strings
 constexpr int kTextNoMessage = 8683;            // MMC 115 code 0
 constexpr int kMmcMessageTexts = 715;           // the tenants' message texts
 
@@ -150,16 +155,6 @@ void rule115(MmcAfterEdit& call)
     }
 }
 
-// ---- MMC 118 and 306: station cells in the even columns 2 to 8, a dial text right of each.
-
-void stationAndTextRule(MmcAfterEdit& call, int lineType)
-{
-    if (call.col != 2 && call.col != 4 && call.col != 6 && call.col != 8)
-        return;
-    CheckNumberByLineType(&call.sheet, lineType, call.tenant, call.text);
-    emptyTextBesideStation(call, call.col, call.col + 1);
-}
-
 // ---- MMC 120: column 7 counts 1 to 99, or holds the text that stands for no limit.
 
 bool isCountOf120(const QString& text)
@@ -181,15 +176,116 @@ void rule120(MmcAfterEdit& call)
         RefuseSilently(call.grid, call.row, call.col);
 }
 
+// A destination emptied takes its option and its text along.
+void emptied102(MmcCellEdit& call)
+{
+    GridModel& grid = call.grid;
+    const int col = call.col;
+    auto values = OpenValueList(call.mmc);
+    const int option = GetItemValue(*values, vb::Trim(grid.textMatrix(call.row, 2)), false);
+    const bool resetsOption = ((col == 3 || col == 9 || col == 11) && option == 1)
+                           || ((col == 5 || col == 7) && (option == 2 || option == 4));
+    if (resetsOption)
+        grid.setTextMatrix(call.row, 2, GetItemText(*values, 0));
+    // A destination's text goes with it; the last destination may have no text column.
+    if ((col == 3 || col == 5 || col == 7 || col == 9 || col == 11) && col + 1 < grid.cols())
+        grid.setTextMatrix(call.row, col + 1, QString());
+}
+
+void editable102(MmcEditability& call)
+{
+    if (IsOneOf(call.col, {3, 5, 7, 9, 11}))
+        SetEditable(call, true);
+    else if (IsOneOf(call.col, {4, 6, 8, 10, 12}))
+        EditableUnlessStationBeside(call);
+}
+
+void editable115(MmcEditability& call)
+{
+    if (call.col == 2)
+        SetEditable(call, true);
+    else if (call.col >= 3 && call.col <= 18 && LeadingNumber(call.grid.textMatrix(call.row, 2)) < 16)
+        SetEditable(call, false);
+}
+
+void valueList115(MmcValueList& call)
+{
+    if (!IsOneOf(call.col, {5, 8, 11, 14, 17}))
+        return;
+    ListBuilder list(call);
+    const QString kind = CellText(call, call.row, call.col - 1);
+    if (kind == list.t(1))
+        list.appendNumbers(0, 23, true).done();
+    else if (kind == list.t(2))
+        list.appendIds(10, 21).done();
+}
+
+void valueList120(MmcValueList& call)
+{
+    if (call.col == 7) {
+        ListBuilder list(call);
+        list.appendNumbers(1, 99, true).append(list.t(50)).done();
+    }
+}
+
+void valueList121(MmcValueList& call)
+{
+    ListBuilder list(call);
+    if (gCountryId == 0)
+        list.startWith(list.t(0));
+    list.appendIds(1, 11);
+    if (gDbVersion >= 245)
+        list.append(list.t(12));
+    if (gDbVersion >= 410 && gCountryId == 21)
+        list.append(list.t(13));
+    list.done();
+}
+
+// An accepted edit of a station's row is copied to the row of its paired station.
+void copyRowToPairedStation(MmcCellEdit& call)
+{
+    CopyToPairedStationRows(call.sheet, call.row, call.grid.fixedCols(), call.grid.cols() - 1);
+}
+
 } // namespace
 
-void RegisterAfterEditRules_100()
+void CheckStationAndDialText(MmcAfterEdit& call, int lineType)
 {
-    RegisterAfterEditRuleOfMmc(102, rule102);
-    RegisterAfterEditRuleOfMmc(115, rule115);
-    RegisterAfterEditRuleOfMmc(118, [](MmcAfterEdit& call) { stationAndTextRule(call, kLineTypeForwardStation); });
-    RegisterAfterEditRuleOfMmc(306, [](MmcAfterEdit& call) { stationAndTextRule(call, kLineTypeStationList306); });
-    RegisterAfterEditRuleOfMmc(120, rule120);
+    if (call.col != 2 && call.col != 4 && call.col != 6 && call.col != 8)
+        return;
+    CheckNumberByLineType(&call.sheet, lineType, call.tenant, call.text);
+    emptyTextBesideStation(call, call.col, call.col + 1);
+}
+
+void EditableUnlessStationInColumnBefore(MmcEditability& call)
+{
+    if (IsOneOf(call.col, {3, 5, 7, 9}))
+        EditableUnlessStationBeside(call);
+}
+
+void RegisterEditingRules_100()
+{
+    RegisterMmcRules(100, {.accepted = [](MmcCellEdit& call) { CopyToPairedStationRows(call.sheet, call.row, 3, 3); }});
+    RegisterMmcRules(102, {
+        .afterEdit = rule102,
+        .emptied = emptied102,
+        .accepted = copyRowToPairedStation,
+        .editability = editable102,
+        .digitFourKeys = DigitsAnd(kDialKeys),
+        .lineTypes = {{kLineTypeForwardStation, LineTypeExtra::ExtraNumber}},
+    });
+    RegisterMmcRules(105, {
+        .digitFourKeys = DigitsAnd(kDialKeys),
+        .lineTypes = {{kLineTypeSpeedDial, LineTypeExtra::ExtraNumber}},
+    });
+    RegisterMmcRules(115, {.afterEdit = rule115, .editability = editable115, .valueList = valueList115});
+    RegisterMmcRules(118, {
+        .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeForwardStation); },
+        .editability = EditableUnlessStationInColumnBefore,
+        .digitFourKeys = DigitsAnd(kDialKeys),
+    });
+    RegisterMmcRules(120, {.afterEdit = rule120, .valueList = valueList120});
+    RegisterMmcRules(121, {.valueList = valueList121});
 }
 
 } // namespace q40

@@ -1,14 +1,17 @@
-// The after-edit rules of MMC 728-764: lists whose names are unique or prefix-free, number cells
-// with their kind written beside them, MMC 734's values kept packed to the left, MMC 761's value
-// shown with its decimals, MMC 763's pick-port cell, and the station cells of 743 and 745.
+// The editing rules of MMC 743-764, each kept in its MMC's description: lists whose names are
+// unique or prefix-free, number cells with their kind written beside them, MMC 761's value shown
+// with its decimals, MMC 763's pick-port cell and last rows, the station cells of 743 and 745,
+// the mode list of 749, and the cells that wait for a row's name.
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "mmc/740/group_740.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
@@ -25,61 +28,12 @@ using namespace rules;
 
 namespace {
 
-int firstRow(const MmcAfterEdit& call) { return call.grid.fixedRows(); }
-int lastRow(const MmcAfterEdit& call) { return call.grid.rows() - 1; }
-
-// A name cut to `length` when the user agrees, then unique (or prefix-free) in its column.
-void checkName(MmcAfterEdit& call, int length, bool prefixFree)
-{
-    CheckMaxLengthCut(&call.sheet, call.row, call.col, length, int(call.text.size()));
-    if (!gEditAccepted)
-        return;
-    if (prefixFree)
-        CheckPrefixInColumn(&call.sheet, firstRow(call), lastRow(call), call.row, call.col);
-    else
-        CheckDuplicateInColumn(&call.sheet, firstRow(call), lastRow(call), call.row, call.col);
-}
-
-// A station number of the line type, with its kind written into the cell to its left.
-void checkNumberWithKind(MmcAfterEdit& call, int lineType)
-{
-    CheckNumberByLineType(&call.sheet, lineType, call.tenant, call.text);
-    if (gEditAccepted)
-        SetNumberKindText(&call.sheet, lineType, vb::Trim(call.grid.textMatrix(call.row, call.col)), call.row, call.col);
-}
-
-void rule728(MmcAfterEdit& call) { checkName(call, 14, false); }
-void rule730(MmcAfterEdit& call) { checkName(call, 10, false); }
-
-void rule732(MmcAfterEdit& call)
-{
-    if (call.col == 1)
-        checkName(call, 4, false);
-    else if (call.col == 3)
-        checkNumberWithKind(call, 732);
-}
-
-void rule733(MmcAfterEdit& call) { checkNumberWithKind(call, 733); }
-
-// MMC 734: values 1 to 64, kept packed to the left of the row.
-void rule734(MmcAfterEdit& call)
-{
-    CheckNumberRange(&call.sheet, call.row, call.col, 1, 64, call.text);
-    if (!gEditAccepted)
-        return;
-    GridModel& grid = call.grid;
-    for (int c = grid.fixedCols(); c < call.col; ++c) {
-        if (vb::Trim(grid.textMatrix(call.row, c)).isEmpty()) {
-            grid.setTextMatrix(call.row, c, grid.textMatrix(call.row, call.col));
-            grid.setTextMatrix(call.row, call.col, QString());
-            return;
-        }
-    }
-}
-
 // MMC 759: the type cell beside a number says what the number is, also after a refusal (it
 // then describes the number put back).
 constexpr int kKindNone = 30;
+constexpr int kLineTypeGroups743 = 7432;
+constexpr int kGroupTypeOfLineType743a = 1;
+constexpr int kGroupTypeOfLineType743b = 4;
 constexpr int kKindPort = 31;
 constexpr int kKindGroup = 32;
 constexpr int kGroupDevice = 102;
@@ -89,7 +43,7 @@ void rule759(MmcAfterEdit& call)
     // The sheet's rule for every cell, an emptied one included.
     if (call.col == 1) {
         if (!call.text.isEmpty())
-            checkName(call, 16, false);
+            CheckNameInColumn(call, 16, false);
         return;
     }
     if (call.col < 3 || call.col > 13 || call.col % 2 == 0)
@@ -140,6 +94,8 @@ void rule761(MmcAfterEdit& call)
 // MMC 763: a prefix-free code; column 3 one of the pick ports or the not-set word; column 4 a
 // port of line type 7631.
 constexpr int kPort1NotSetText = 10002;
+constexpr int kLineTypePort1 = 7630;
+constexpr int kLineTypePort2 = 7631;
 
 void pickPort763(MmcAfterEdit& call)
 {
@@ -165,9 +121,9 @@ void pickPort763(MmcAfterEdit& call)
 void rule763(MmcAfterEdit& call)
 {
     switch (call.col) {
-    case 1: checkName(call, 16, true); break;
+    case 1: CheckNameInColumn(call, 16, true); break;
     case 3: pickPort763(call); break;
-    case 4: CheckNumberByLineType(&call.sheet, 7631, call.tenant, call.text); break;
+    case 4: CheckNumberByLineType(&call.sheet, kLineTypePort2, call.tenant, call.text); break;
     default: break;
     }
 }
@@ -175,7 +131,7 @@ void rule763(MmcAfterEdit& call)
 void rule764(MmcAfterEdit& call)
 {
     if (call.col == 1)
-        checkName(call, 16, false);
+        CheckNameInColumn(call, 16, false);
 }
 
 // MMC 743 and 745: a station number of the sheet's line type.
@@ -184,21 +140,55 @@ void stationRule(MmcAfterEdit& call)
     CheckNumberByLineType(&call.sheet, call.mmc, call.tenant, call.text);
 }
 
+// Every column but 1 waits for column 1; the last rows take column 4 alone.
+void editable763(MmcEditability& call)
+{
+    EditableOnceColumnOneHolds(call);
+    if (call.row == 200 || (call.row == 199 && gDbVersion >= 260))
+        SetEditable(call, call.col == 4);
+}
+
 } // namespace
 
-void RegisterAfterEditRules_740()
+void CheckNameInColumn(MmcAfterEdit& call, int length, bool prefixFree)
 {
-    RegisterAfterEditRuleOfMmc(728, rule728);
-    RegisterAfterEditRuleOfMmc(730, rule730);
-    RegisterAfterEditRuleOfMmc(732, rule732);
-    RegisterAfterEditRuleOfMmc(733, rule733);
-    RegisterAfterEditRuleOfMmc(734, rule734);
-    RegisterAfterEditRuleOfMmc(743, stationRule);
-    RegisterAfterEditRuleOfMmc(745, stationRule);
-    RegisterAfterEditRuleOfMmc(759, rule759);
-    RegisterAfterEditRuleOfMmc(761, rule761);
-    RegisterAfterEditRuleOfMmc(763, rule763);
-    RegisterAfterEditRuleOfMmc(764, rule764);
+    const int first = call.grid.fixedRows();
+    const int last = call.grid.rows() - 1;
+    CheckMaxLengthCut(&call.sheet, call.row, call.col, length, int(call.text.size()));
+    if (!gEditAccepted)
+        return;
+    if (prefixFree)
+        CheckPrefixInColumn(&call.sheet, first, last, call.row, call.col);
+    else
+        CheckDuplicateInColumn(&call.sheet, first, last, call.row, call.col);
+}
+
+void CheckNumberWithKind(MmcAfterEdit& call, int lineType)
+{
+    CheckNumberByLineType(&call.sheet, lineType, call.tenant, call.text);
+    if (gEditAccepted)
+        SetNumberKindText(&call.sheet, lineType, vb::Trim(call.grid.textMatrix(call.row, call.col)), call.row, call.col);
+}
+
+void RegisterEditingRules_740()
+{
+    RegisterMmcRules(743, {
+        .afterEdit = stationRule,
+        .lineTypes = {{kLineTypeGroups743, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType743a, kGroupTypeOfLineType743b}}},
+    });
+    RegisterMmcRules(745, {.afterEdit = stationRule});
+    RegisterMmcRules(749, {.valueList = [](MmcValueList& call) {
+                               ListBuilder list(call);
+                               list.appendIds(0, IsOneOf(CardOfRowPort(call), {67, 68}) ? 2 : 3).done();
+                           }});
+    RegisterMmcRules(759, {.afterEdit = rule759, .editability = EditableOnceColumnOneHolds, .withoutDigit = true});
+    RegisterMmcRules(761, {.afterEdit = rule761});
+    RegisterMmcRules(763, {
+        .afterEdit = rule763,
+        .editability = editable763,
+        .lineTypes = {{kLineTypePort1, LineTypeExtra::Word}, {kLineTypePort2, LineTypeExtra::Word}},
+    });
+    RegisterMmcRules(764, {.afterEdit = rule764, .editability = EditableOnceColumnOneHolds});
 }
 
 } // namespace q40

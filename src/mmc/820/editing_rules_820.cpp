@@ -1,13 +1,17 @@
-// The after-edit rules of the network sheets that the rule tables cannot express. MMC 805 and
-// 8051 (cells that may not be emptied, ranges per row) and MMC 820 (no rule of its own) are
-// served by their AfterEdit rows alone.
+// The editing rules of the network sheets MMC 820-829 that the rule tables cannot express, each
+// kept in its MMC's description: the fixed cells of 820, the lists of 823 and 826, and the
+// after-edit checks of 824, 826 and 829.
 #include "core/applicability.h"
 #include "mmc/820/group_820.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "rules/mmc_rules.h"
+#include "rules/cell_rule_helpers.h"
+#include "rules/rule_text.h"
 #include "rules/validators.h"
 
 namespace q40 {
+
+using namespace rules;
 
 namespace {
 
@@ -51,13 +55,41 @@ void rule829(MmcAfterEdit& call)
         CheckNumberRange(&call.sheet, call.row, call.col, 1, 65535, call.text);
 }
 
+// The row of the first port takes no setting in columns 3 to 5.
+void editable820(MmcEditability& call)
+{
+    if (call.row == 1 && IsOneOf(call.col, {3, 4, 5}))
+        SetEditable(call, false);
+}
+
+// Ports from 48 on take a number, the others one of two options.
+void valueList823(MmcValueList& call)
+{
+    ListBuilder list(call);
+    if (LeadingNumber(call.grid.textMatrix(call.row, 0)) >= 48)
+        list.appendNumbers(0, 3).done();
+    else
+        list.plainIds({10, 11}).done();
+}
+
+void valueList826(MmcValueList& call)
+{
+    ListBuilder list(call);
+    if (call.col == 1)
+        list.plain({QStringLiteral("1"), QStringLiteral("2"), list.t(kNoneText826)}).done();
+    else if (call.col == 2)
+        list.appendNumbers(1, 5).append(list.t(kNoneText826)).done();
+}
+
 } // namespace
 
-void RegisterAfterEditRules_820()
+void RegisterEditingRules_820()
 {
-    RegisterAfterEditRuleOfMmc(824, rule824);
-    RegisterAfterEditRuleOfMmc(826, rule826);
-    RegisterAfterEditRuleOfMmc(829, rule829);
+    RegisterMmcRules(820, {.editability = editable820});
+    RegisterMmcRules(823, {.valueList = valueList823});
+    RegisterMmcRules(824, {.afterEdit = rule824});
+    RegisterMmcRules(826, {.afterEdit = rule826, .valueList = valueList826});
+    RegisterMmcRules(829, {.afterEdit = rule829});
 }
 
 } // namespace q40

@@ -1,16 +1,21 @@
-// The after-edit rules of the code and routing sheets: lengths, codes unique or free of prefix
-// conflicts within their column, number columns tied to the length of the row's code, station
-// numbers by line type and the station-group list of MMC 718.
+// The editing rules of the code and routing sheets, each kept in its MMC's description: lengths,
+// codes unique or free of prefix conflicts within their column, number columns tied to the
+// length of the row's code, station numbers by line type and the station-group list of MMC
+// 718; the characters of codes and dial strings; the cells that wait for a row's code; the
+// lists and key lengths of the pages of 701 and 716.
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "mmc/700/group_700.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
+#include "rules/key_classes.h"
 #include "rules/line_type.h"
 #include "rules/mmc_rules.h"
 #include "rules/pick_list.h"
@@ -25,6 +30,9 @@ using namespace rules;
 namespace {
 
 constexpr int kLineType714 = 714;
+constexpr int kLineType705 = 705;
+constexpr int kTextOfDestinationD = 15;   // MMC 714's list names a "D" number with this text
+constexpr const char* kCodeKeys = "XYZExyze*";   // besides the digits, in the codes of 702 and 703
 constexpr int kStationGroupType = 2;
 
 QString cellAt(const GridModel& grid, int row, int col)
@@ -108,7 +116,8 @@ void rule714(MmcAfterEdit& call)
     } else {
         CheckNumberByLineType(&call.sheet, kLineType714, call.entryTenant, call.text);
         if (gEditAccepted)
-            SetNumberKindText(&call.sheet, 714, cellAt(call.grid, call.row, call.col), call.row, call.col);
+            SetNumberKindText(&call.sheet, kLineType714, cellAt(call.grid, call.row, call.col), call.row, call.col,
+                              kTextOfDestinationD);
     }
 }
 
@@ -148,47 +157,76 @@ void rule718(MmcAfterEdit& call)
     Refuse(call.grid, call.row, call.col, LoadTitleString(Text::NoValidValue), LoadTitleString(Text::InputError));
 }
 
-// The value-list texts from `from` to `to` that the MMC has, joined for the cell's list.
-QString listOf(db::Recordset& values, int from, int to)
+// ---- Editability, value lists and keys
+
+void emptied710(MmcCellEdit& call)
 {
-    QStringList texts;
-    for (int id = from; id <= to; ++id)
-        if (const QString text = GetItemText(values, id); !text.isEmpty())
-            texts << text;
-    return texts.join(QLatin1Char('|'));
+    // A row without a code holds no settings.
+    if (call.col == 1) {
+        call.grid.setTextMatrix(call.row, 2, QString());
+        call.grid.setTextMatrix(call.row, 3, QString());
+    }
 }
 
-// MMC 701: the settings of pages 1-4 are texts 0-9, those of page 5 texts 10-19.
 void valueList701(MmcValueList& call)
 {
-    const int base = call.groupIndex >= 0 && call.groupIndex < 4 ? 0 : 10;
-    call.grid.setComboList(listOf(call.valueList, base, base + 9));
+    ListBuilder list(call);
+    if (call.groupIndex == 4)
+        list.appendIds(10, 17).done();
+    else
+        list.plainIds({0, 1}).done();
 }
 
-// MMC 716: the tenant option of page 1, the entry options of page 2; the other pages type.
 void valueList716(MmcValueList& call)
 {
-    if (call.groupIndex == 0 && call.col == 1)
-        call.grid.setComboList(listOf(call.valueList, 10, 19));
+    ListBuilder list(call);
+    if (call.groupIndex == 0)
+        list.plainIds({10, 11}).done();
     else if (call.groupIndex == 1 && call.col == 2)
-        call.grid.setComboList(listOf(call.valueList, 20, 29));
+        list.appendIds(20, 23).done();
+}
+
+// The pages of MMC 716 type numbers of their own lengths.
+bool keys716(const MmcKey& key)
+{
+    KeyClass k = keys::none;
+    switch (GroupIndexOf(key.sheet)) {
+    case 1: k = key.col == 1 ? keys::digits(4) : keys::none; break;
+    case 2: k = keys::digits(10); break;
+    case 3: k = {Keys::OneToFour, 2}; break;
+    default: break;
+    }
+    return k.takes(key.key, key.bytes);
 }
 
 } // namespace
 
-void RegisterAfterEditRules_700()
+void RegisterEditingRules_700()
 {
-    RegisterAfterEditRuleOfMmc(707, rule707);
-    RegisterAfterEditRuleOfMmc(708, rule708);
-    RegisterAfterEditRuleOfMmc(709, [](MmcAfterEdit& call) { codeRule(call, 4); });
-    RegisterAfterEditRuleOfMmc(7091, [](MmcAfterEdit& call) { codeRule(call, 4); });
-    RegisterAfterEditRuleOfMmc(7092, [](MmcAfterEdit& call) { codeRule(call, 14); });
-    RegisterAfterEditRuleOfMmc(710, rule710);
-    RegisterAfterEditRuleOfMmc(714, rule714);
-    RegisterAfterEditRuleOfMmc(716, rule716);
-    RegisterAfterEditRuleOfMmc(718, rule718);
-    RegisterValueListOfMmc(701, valueList701);
-    RegisterValueListOfMmc(716, valueList716);
+    RegisterMmcRules(701, {.valueList = valueList701});
+    for (const int mmc : {702, 703})
+        RegisterMmcRules(mmc, {.digitFourKeys = DigitsAnd(kCodeKeys)});
+    RegisterMmcRules(705, {
+        .digitFourKeys = DigitsAnd("#*PFCpfc[]"),
+        .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
+    });
+    RegisterMmcRules(707, {.afterEdit = rule707, .editability = EditableOnceColumnOneHolds});
+    RegisterMmcRules(708, {.afterEdit = rule708});
+    RegisterMmcRules(709, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
+    RegisterMmcRules(7091, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
+    RegisterMmcRules(7092, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 14); }});
+    RegisterMmcRules(710, {.afterEdit = rule710, .emptied = emptied710, .editability = EditableOnceColumnOneHolds});
+    RegisterMmcRules(711, {.editability = EditableOnceKeyed({2, 5, 8}, -1)});
+    RegisterMmcRules(713, {.digitFourKeys = DigitsAnd("#*Pp")});
+    RegisterMmcRules(714, {
+        .afterEdit = rule714,
+        .editability = EditableOnceColumnOneHolds,
+        .digitFourKeys = DigitsAnd("#*AaBbDd"),
+        .pasteTakesDigitFourKeys = true,
+        .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
+    });
+    RegisterMmcRules(716, {.afterEdit = rule716, .valueList = valueList716, .keys = keys716});
+    RegisterMmcRules(718, {.afterEdit = rule718});
 }
 
 } // namespace q40

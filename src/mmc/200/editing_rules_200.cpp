@@ -1,7 +1,10 @@
-#include "mmc/200/after_edit_200.h"
+#include "mmc/200/editing_rules_200.h"
+#include "core/applicability.h"
 #include "core/port_lookup.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
@@ -19,6 +22,9 @@ namespace {
 
 constexpr int kLineTypePair = 2171;
 constexpr int kTypeOfAssociates = 5;        // MMC 221: the station type MMC 222 may name
+constexpr int kLineTypeGroups = 224;
+constexpr int kGroupTypeOfLineType224 = 8;
+constexpr int kLineTypeStations = 2241;   // its list starts with "none" and "all"
 constexpr VbColor kUnpairedColor = 0xFFFFFF;
 constexpr VbColor kPairedColor = 0xC0C0C0;  // the row that the pair was entered in elsewhere
 
@@ -115,13 +121,55 @@ void rule222(MmcAfterEdit& call)
     candidates.offer(call.sheet);
 }
 
+// A station emptied leaves its row, and the row of its former partner, without a pair.
+void emptied217(MmcCellEdit& call)
+{
+    GridModel& grid = call.grid;
+    grid.setTextMatrix(call.row, 3, QString());
+    grid.setCellBackColor(call.row, 2, call.row, 2, kUnpairedColor);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (cellAt(grid, r, 1) == gOldCellText) {
+            grid.setTextMatrix(r, 3, QString());
+            grid.setTextMatrix(r, 2, QString());
+            grid.setCellBackColor(r, 2, r, 2, kUnpairedColor);
+            break;
+        }
+    }
+}
+
+void editable217(MmcEditability& call)
+{
+    if (call.col == 2)
+        SetEditable(call, call.grid.textMatrix(call.row, 3) != QLatin1String("v"));
+}
+
+// The key in column 0 decides which columns its row takes.
+void editable219(MmcEditability& call)
+{
+    if (call.col == 0) {
+        SetEditable(call, true);
+        return;
+    }
+    const int code = GetItemValue(call.valueList, CellText(call, call.row, 0), false);
+    switch (code) {
+    case 1: SetEditable(call, call.col == 1 || call.col == 2); break;
+    case 2: SetEditable(call, call.col == 3); break;
+    case 3: SetEditable(call, call.col >= 4); break;
+    default: SetEditable(call, false); break;
+    }
+}
+
 } // namespace
 
-void RegisterAfterEditRules_200()
+void RegisterEditingRules_200()
 {
-    RegisterAfterEditRuleOfMmc(217, rule217);
-    RegisterAfterEditRuleOfMmc(219, rule219);
-    RegisterAfterEditRuleOfMmc(222, rule222);
+    RegisterMmcRules(217, {.afterEdit = rule217, .emptied = emptied217, .editability = editable217});
+    RegisterMmcRules(219, {.afterEdit = rule219, .editability = editable219});
+    RegisterMmcRules(222, {.afterEdit = rule222});
+    RegisterMmcRules(224, {.lineTypes = {
+                               {kLineTypeGroups, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType224}},
+                               {.lineType = kLineTypeStations, .listHead = {Text::NoDevice, Text::AllStations}},
+                           }});
 }
 
 } // namespace q40

@@ -1,13 +1,18 @@
-// The after-edit rules of the IP station sheets that the rule tables cannot express.
+// The editing rules of the IP station sheets that the rule tables cannot express, each kept in
+// its MMC's description: the after-edit checks below, the rows of 841 that are typed, their
+// lists and keys, and the options of 844.
 //   840: the flags column takes up to eight "0"/"1", the two port columns 0 to 65535;
 //   841 (every cell whose text changed): versions typed as digits and shown "V4.11", bounded
 //   numbers, and a budget shared by rows 134-141.
+#include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "mmc/840/group_840.h"
 #include "mmc/840/ip_texts.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "rules/mmc_rules.h"
+#include "rules/cell_rule_helpers.h"
+#include "rules/key_classes.h"
 #include "rules/validator_protocol.h"
 #include "rules/edit_state.h"
 #include "rules/validators.h"
@@ -147,12 +152,72 @@ void rule841(MmcAfterEdit& call)
     }
 }
 
+// ---- Lists and keys
+
+void valueList841(MmcValueList& call)
+{
+    ListBuilder list(call);
+    const int row = call.row;
+    if (row == 27)
+        list.plainIds({10, 11, 12}).done();
+    else if (IsOneOf(row, {41, 42, 119, 143}))
+        list.plainIds({50, 51}).done();
+    else if (row == 49)
+        list.startWith(list.t(22)).appendIds(23, 24).done();
+    else if (row == 50)
+        list.startWith(list.t(21)).appendIds(22, 29).done();
+    else if (row == 52)
+        list.plainIds({40, 41}).done();
+    else if (row == 53)
+        list.plainIds({70, 71}).done();
+    else if (row == 84)
+        list.plainIds({60, 61, 62}).done();
+}
+
+bool keys841(const MmcKey& key)
+{
+    using namespace keys;
+    return KeyClassOfRow(key.row,
+                         {{1, 16, digits(5)}, {20, 20, digits(5)}, {43, 43, digits(5)}, {21, 21, digitsDot(15)},
+                          {27, 27, any}, {41, 42, any}, {49, 50, any}, {52, 52, any}, {84, 84, any}, {119, 119, any},
+                          {28, 28, anyUpTo(9)}, {34, 34, anyUpTo(9)}, {35, 35, digits(4)}, {51, 51, bits(9)},
+                          {58, 78, digits(3)}, {85, 88, digits(3)}, {90, 113, digits(3)}, {123, 130, digits(3)},
+                          {134, 141, digits(3)}, {114, 114, {Keys::CodeText, 66}}},
+                         none)
+        .takes(key.key, key.bytes);
+}
+
+// The ports of the second part take a third option.
+void valueList844(MmcValueList& call)
+{
+    if (call.col != 2)
+        return;
+    ListBuilder list(call);
+    if (vb::CInt(call.grid.textMatrix(call.row, 0)) < gMmc844PortBase + 60)
+        list.plainIds({0, 1}).done();
+    else
+        list.plainIds({0, 1, 2}).done();
+}
+
 } // namespace
 
-void RegisterAfterEditRules_840()
+void RegisterEditingRules_840()
 {
-    RegisterAfterEditRuleOfMmc(840, rule840);
-    RegisterAfterEditRuleOfMmc(841, rule841);
+    RegisterMmcRules(840, {
+        .afterEdit = rule840,
+        .keys = [](const MmcKey& key) { return keys::bits(9).takes(key.key, key.bytes); },
+        .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
+    });
+    RegisterMmcRules(841, {
+        .afterEdit = rule841,
+        .editability = EditableInRows({{1, 16}, {20, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 53}, {58, 78},
+                                       {84, 88}, {90, 114}, {119, 119}, {123, 130}, {134, 141}, {143, 143}}),
+        .valueList = valueList841,
+        .listWithoutDigitFrom = 0,
+        .keys = keys841,
+        .withoutDigit = true,
+    });
+    RegisterMmcRules(844, {.valueList = valueList844});
 }
 
 } // namespace q40
