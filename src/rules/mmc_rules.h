@@ -103,6 +103,23 @@ struct LineTypeValues {
     QList<int> listHead = {};     // language texts the value list of its devices starts with
 };
 
+// What the cells of the second grid grdToll of an MMC's sheet take (the grid has no rule
+// tables). Without them its cells cannot be typed into.
+struct MmcSecondGrid {
+    // A cell that is not fixed was entered: may make it editable.
+    std::function<void(SheetSurface& sheet, int row, int col)> enterCell;
+    // A key went down on the grid.
+    std::function<void(SheetSurface& sheet)> keyDown;
+    // The editor opens: may give the cell a value list.
+    std::function<void(SheetSurface& sheet, int row, int col)> beforeEdit;
+    // A key typed into the editor (Enter and Backspace pass before); without it every key is
+    // refused, so that a value comes from the list.
+    std::function<void(SheetSurface& sheet, int row, int col, int& keyAscii)> keyPress;
+    // A changed, trimmed text: checks and applies it. False when the cell has no rule, which
+    // leaves the sheet as it was; otherwise an accepted edit marks the sheet changed.
+    std::function<bool(SheetSurface& sheet, int row, int col, const QString& text)> afterEdit;
+};
+
 // The editing rules of one MMC. Every member is optional.
 struct MmcEditRules {
     // The MMC's own after-edit check: rule digit 6, digit 7 with a text, and every edit of a
@@ -138,6 +155,8 @@ struct MmcEditRules {
     std::vector<LineTypeValues> lineTypes;
     // Language texts the MMC's sheet leaves out of the head of a device list (listHead).
     QList<int> leftOutOfListHeads;
+    // The cells of the second grid.
+    MmcSecondGrid secondGrid;
 };
 
 // The digits and the characters of `extra`.

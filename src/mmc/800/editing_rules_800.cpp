@@ -1,10 +1,10 @@
 // The editing rules of the hardware and system sheets that the rule tables cannot express: the
 // password sheet, the system parameter sheets (MMC 805 and 8051), the card sheet and the type
-// table (rules/card_sheet_rules.h) and the tenant choice of MMC 816.
+// table with their second grids (card_sheet_rules.h) and the tenant choice of MMC 816.
 #include "mmc/800/access_sheets.h"
+#include "mmc/800/card_sheet_rules.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
-#include "rules/card_sheet_rules.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/key_classes.h"
 #include "rules/rule_text.h"
@@ -58,6 +58,7 @@ void RegisterEditingRules_800()
         .entered = EnterCellOfCardSheet,
         .editability = SetEditableOfCardSheet,
         .valueList = SetComboListOfCardSheet,
+        .secondGrid = CardSheetPortList(),
     });
     RegisterMmcRules(807, {
         .afterEdit = CheckAfterEditOfTypeTable,
@@ -66,6 +67,7 @@ void RegisterEditingRules_800()
                 if (call.row == 11)
                     SetEditable(call, LeadingNumber(call.grid.textMatrix(0, call.col)) >= 10);
             },
+        .secondGrid = TypeTableSecondPage(),
     });
     RegisterMmcRules(816, {.editability = [](MmcEditability& call) { SetEditable(call, call.sheet.cboGroup().listIndex() == 0); }});
 }

@@ -3,21 +3,19 @@
 #include "sheet/sheet_surface.h"
 
 // The editing rules of the card sheet (MMC 806) and the type table (MMC 807) beyond the rule
-// tables: the events of the second grid grdToll (the port list of a card, the second page of
-// the type table), and the after-edit rules, cell entry, editability and value lists of their
-// main grids, which the two MMCs' descriptions name (src/mmc/800/).
+// tables, which the two MMCs' descriptions name (editing_rules_800.cpp): what the cells of their
+// second grid grdToll take (the port list of a card, the second page of the type table), and
+// the after-edit rules, cell entry, editability and value lists of their main grids.
 // Edits of the card sheet change the card map arrays (sheet/card_config.h) at once; its save
 // writes them back.
 namespace q40 {
 
-// The six events of grdToll. Only MMC 806 (column 2, the device of a port) and MMC 807 take
-// edits there; the cells of every other sheet's second grid cannot be typed into.
-void grdToll_EnterCell(SheetSurface& sheet);
-void grdToll_DblClick(SheetSurface& sheet);
-void grdToll_KeyDown(SheetSurface& sheet, int& keyCode, int shift);
-void grdToll_BeforeEdit(SheetSurface& sheet, int row, int col, bool& cancel);
-void grdToll_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii);
-void grdToll_AfterEdit(SheetSurface& sheet, int row, int col);
+// The second grid of the card sheet, its card's port list: column 2 takes a device by the card
+// in the slot, chosen from a list, and a choice changes the port's device at once.
+MmcSecondGrid CardSheetPortList();
+// The second grid of the type table, its second page: digits only, 1 to 16 in row 2 and 1 to 8
+// elsewhere.
+MmcSecondGrid TypeTableSecondPage();
 
 // After-edit rules of grdForm: the card and the option of a slot (MMC 806), rows 2 and 11
 // of the type table (MMC 807).

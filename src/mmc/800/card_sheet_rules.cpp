@@ -1,4 +1,4 @@
-#include "rules/card_sheet_rules.h"
+#include "mmc/800/card_sheet_rules.h"
 #include "core/applicability.h"
 #include "core/lang.h"
 #include "platform/grid/grid_events.h"
@@ -237,98 +237,86 @@ QString deviceChoices(int card, int row)
 
 } // namespace
 
-void grdToll_EnterCell(SheetSurface& sheet)
-{
-    GridModel& toll = sheet.grdToll();
-    try {
-        toll.setEditable(int(EditMode::None));
-        const int row = toll.row();
-        const int col = toll.col();
-        if (toll.isFixedCell(row, col))
-            return;
-        gOldCellText = toll.textMatrix(row, col);
-        const int mmc = MmcOf(sheet);
-        if (mmc == 806 && col == kTollDeviceCol) {
-            if (portRowEditable(cardCodeOf(sheet), row))
-                toll.setEditable(int(EditMode::KeyboardMouse));
-            for (const int button : {kCutButton, kCopyButton, kPasteButton})
-                sheet.tbrChild().setButtonEnabled(button, true);
-        } else if (mmc == 807) {
-            toll.setEditable(int(EditMode::KeyboardMouse));
-        }
-    } catch (const std::exception&) {
-        // The cell keeps the editability written so far.
-    }
-}
+namespace {
 
-void grdToll_DblClick(SheetSurface& sheet)
-{
-    GridModel& toll = sheet.grdToll();
-    if (toll.editable() == int(EditMode::KeyboardMouse))
-        toll.editCell();
-}
+// ---- The card sheet's port list: column 2 takes a device by the card in the slot.
 
-void grdToll_KeyDown(SheetSurface& sheet, int& /*keyCode*/, int /*shift*/)
+void enterPortCell(SheetSurface& sheet, int row, int col)
 {
-    if (MmcOf(sheet) != 807)
+    if (col != kTollDeviceCol)
         return;
+    if (portRowEditable(cardCodeOf(sheet), row))
+        sheet.grdToll().setEditable(int(EditMode::KeyboardMouse));
+    for (const int button : {kCutButton, kCopyButton, kPasteButton})
+        sheet.tbrChild().setButtonEnabled(button, true);
+}
+
+void listDevicesOfPort(SheetSurface& sheet, int row, int col)
+{
+    if (col == kTollDeviceCol)
+        sheet.grdToll().setComboList(deviceChoices(cardCodeOf(sheet), row));
+}
+
+bool afterEditOfPortCell(SheetSurface& sheet, int row, int col, const QString& text)
+{
+    if (col != kTollDeviceCol)
+        return false;
+    afterEditOfPortDevice(sheet, sheet.grdToll(), row, text);
+    return true;
+}
+
+// ---- The type table's second page: digits only, three in row 2 (1 to 16), two elsewhere
+// (1 to 8).
+
+constexpr int kTypeCountRow = 2;
+
+void enterTypeCell(SheetSurface& sheet, int /*row*/, int /*col*/)
+{
+    sheet.grdToll().setEditable(int(EditMode::KeyboardMouse));
+}
+
+void keepTypeCellText(SheetSurface& sheet)
+{
     const GridModel& toll = sheet.grdToll();
     gOldCellText = vb::Trim(toll.textMatrix(toll.row(), toll.col()));
 }
 
-void grdToll_BeforeEdit(SheetSurface& sheet, int row, int col, bool& /*cancel*/)
+void typeTableKey(SheetSurface& sheet, int row, int /*col*/, int& keyAscii)
 {
-    GridModel& toll = sheet.grdToll();
-    try {
-        toll.setComboList(QString());
-        if (MmcOf(sheet) == 806 && col == kTollDeviceCol)
-            toll.setComboList(deviceChoices(cardCodeOf(sheet), row));
-    } catch (const std::exception&) {
-        toll.setComboList(QString());
-    }
-}
-
-void grdToll_KeyPressEdit(SheetSurface& sheet, int row, int /*col*/, int& keyAscii)
-{
-    if (keyAscii == 13 || keyAscii == 8)
-        return;
-    if (MmcOf(sheet) != 807) {
-        keyAscii = 0;   // a choice from the list only
-        return;
-    }
-    const int maxLength = row == 2 ? 3 : 2;
+    const int maxLength = row == kTypeCountRow ? 3 : 2;
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (!digit || sheet.grdToll().editText().size() >= maxLength)
         keyAscii = 0;
 }
 
-void grdToll_AfterEdit(SheetSurface& sheet, int row, int col)
+bool afterEditOfTypeCell(SheetSurface& sheet, int row, int col, const QString& text)
 {
     GridModel& toll = sheet.grdToll();
-    gEditAccepted = true;
-    try {
-        const QString text = vb::Trim(toll.textMatrix(row, col));
-        if (text == gOldCellText)
-            return;
-        const int mmc = MmcOf(sheet);
-        if (mmc == 806 && col == kTollDeviceCol) {
-            afterEditOfPortDevice(sheet, toll, row, text);
-        } else if (mmc == 807) {
-            if (text.isEmpty()) {
-                RefuseSilently(toll, row, col);
-            } else {
-                const QString number = QString::number(LeadingNumber(text));
-                toll.setTextMatrix(row, col, number);
-                CheckNumberRangeToll(&sheet, row, col, 1, row == 2 ? 16 : 8, number);
-            }
-        } else {
-            return;
-        }
-        if (gEditAccepted)
-            sheet.setSheetChanged(true);
-    } catch (const std::exception&) {
-        // The changes made so far stay; the sheet is not marked changed.
+    if (text.isEmpty()) {
+        RefuseSilently(toll, row, col);
+    } else {
+        const QString number = QString::number(LeadingNumber(text));
+        toll.setTextMatrix(row, col, number);
+        CheckNumberRangeToll(&sheet, row, col, 1, row == kTypeCountRow ? 16 : 8, number);
     }
+    return true;
+}
+
+} // namespace
+
+MmcSecondGrid CardSheetPortList()
+{
+    return {.enterCell = enterPortCell, .beforeEdit = listDevicesOfPort, .afterEdit = afterEditOfPortCell};
+}
+
+MmcSecondGrid TypeTableSecondPage()
+{
+    return {
+        .enterCell = enterTypeCell,
+        .keyDown = keepTypeCellText,
+        .keyPress = typeTableKey,
+        .afterEdit = afterEditOfTypeCell,
+    };
 }
 
 void CheckAfterEditOfCardSheet(MmcAfterEdit& call)
