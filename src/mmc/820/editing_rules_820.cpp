@@ -2,6 +2,7 @@
 // kept in its MMC's description: the fixed cells of 820, the lists of 823 and 826, and the
 // after-edit checks of 824, 826 and 829.
 #include "core/applicability.h"
+#include "core/class_settings.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
@@ -62,12 +63,17 @@ void editable820(MmcEditability& call)
         SetEditable(call, false);
 }
 
-// Ports from 48 on take a number, the others one of two options.
+// A setting that takes a number offers 0 to 3, a choice its two options (setting 50 of older
+// files its own four texts).
 void valueList823(MmcValueList& call)
 {
     ListBuilder list(call);
-    if (LeadingNumber(call.grid.textMatrix(call.row, 0)) >= 48)
+    const int setting = int(LeadingNumber(call.grid.textMatrix(call.row, 0)));
+    const ClassSettingKind kind = KindOfClassSetting(setting);
+    if (!kind.choice)
         list.appendNumbers(0, 3).done();
+    else if (setting >= kFirstNumberClassSetting)
+        list.appendIds(kind.base, kind.base + 3).done();   // setting 50 of older files
     else
         list.plainIds({10, 11}).done();
 }
