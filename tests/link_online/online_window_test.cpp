@@ -22,10 +22,7 @@
 #include "shell/targets.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
-#include "mmc/100/group_100.h"
-#include "mmc/200/group_200.h"
-#include "mmc/300/group_300.h"
-#include "mmc/400/group_400.h"
+#include "mmc/common/mmc_registry.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -354,7 +351,7 @@ TEST_F(OnLineWindow, FromTheSiteListToOnLineWorkAndOffLine)
 TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
+    RegisterSheetGroup(SheetGroup::G100, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -385,7 +382,7 @@ TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
 TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G200, {Set_SheetOfMmc_200, Update_DataToDbOfMmc_200});
+    RegisterSheetGroup(SheetGroup::G200, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -427,7 +424,7 @@ TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
 TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G300, {Set_SheetOfMmc_300, Update_DataToDbOfMmc_300});
+    RegisterSheetGroup(SheetGroup::G300, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -487,7 +484,7 @@ TEST_F(OnLineWindow, TrunkSheetsShowTheSystemsValuesAndSendASavedChange)
         system->execute(QStringLiteral("INSERT INTO 411 VALUES (72, 3, 1)"));
     }
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G400, {Set_SheetOfMmc_400, Update_DataToDbOfMmc_400});
+    RegisterSheetGroup(SheetGroup::G400, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);

@@ -1,4 +1,5 @@
 #include "mmc/400/after_edit_400.h"
+#include "mmc/300/group_300.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "platform/vb/runtime.h"
@@ -7,7 +8,6 @@
 #include "rules/line_type.h"
 #include "rules/mmc_rules.h"
 #include "rules/validators.h"
-#include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_window.h"
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/key_pages.h"
 #include <vector>
 
@@ -207,8 +208,10 @@ void FetchKeyFromSystemToStation(int keySetIndex)
 
 void RegisterKeySheets_722()
 {
-    RegisterMmc(722, {fillKeys, saveKeys});
-    RegisterMmc(723, {fillKeys, saveKeys});
+    RegisterMmc(722, {.fill = fillKeys, .save = saveKeys, .layOut = AddStationEntries, .findsTypedEntry = true});
+    RegisterMmc(723, {.fill = fillKeys,
+                      .save = saveKeys,
+                      .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); }});
 }
 
 } // namespace q40

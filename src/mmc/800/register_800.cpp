@@ -1,5 +1,5 @@
-// The group of MMC 800-819 and 8051: hardware and system sheets. Its registration: the dispatch
-// rows, MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h).
+// The group of MMC 800-819 and 8051: hardware and system sheets. Its registration: the
+// MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h).
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/print_800.h"
@@ -8,13 +8,11 @@
 #include "rules/editability_rules.h"
 #include "rules/mmc_rules.h"
 #include "rules/value_list_rules.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_800()
 {
-    RegisterSheetGroup(SheetGroup::G800, {Set_SheetOfMmc_800, Update_DataToDbOfMmc_800});
     RegisterAccessSheets();
     RegisterPortTenantSheet();
     RegisterParameterSheets();
