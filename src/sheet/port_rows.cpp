@@ -1,6 +1,8 @@
 #include "sheet/port_rows.h"
 #include "core/card_lookup.h"
 #include "core/globals.h"
+#include "core/lang.h"
+#include "core/number_runs.h"
 #include "core/port_lookup.h"
 #include "core/request_list.h"
 #include "core/value_errors.h"
@@ -11,6 +13,7 @@
 #include "sheet/sheet_layout.h"
 #include <QDebug>
 #include <exception>
+#include <set>
 
 namespace q40 {
 
@@ -18,22 +21,53 @@ namespace {
 
 constexpr int kColumnWidth = 1600;          // a port column
 constexpr int kAlignCentreCentre = 4;
+constexpr int kTextPortsLeftOut = 9411;     // ports %1 not listed, cards %2 not used in the country
+
+// Ports the general rule passed over only because the country does not use their cards.
+struct PortsLeftOut {
+    std::set<int> ports;
+    std::set<int> cards;
+};
+
+// What the layout under way collects; null outside CheckDeviceOfMmc.
+PortsLeftOut* gLeftOut = nullptr;
+
+QString noteOf(const PortsLeftOut& leftOut)
+{
+    if (leftOut.ports.empty())
+        return {};
+    QStringList names;
+    for (const int card : leftOut.cards) {
+        const QString name = vb::Trim(GetCardName(card));
+        names << (name.isEmpty() ? QString::number(card) : name);
+    }
+    return LoadTitleString(kTextPortsLeftOut).arg(NumberRuns(leftOut.ports), names.join(QStringLiteral(", ")));
+}
 
 int portOf(const db::Recordset& ports)
 {
     return ports.field(0).toInt();
 }
 
+// With `leftOut`, the ports that `listed` refuses are collected there when they would have been
+// listed otherwise.
 void listNumberedPorts(GridModel& grid, db::Recordset& ports, int tenant, const std::function<bool(int card)>& listed,
-                       bool tallRows)
+                       bool tallRows, PortsLeftOut* leftOut)
 {
     for (; !ports.eof(); ports.moveNext()) {
         const int port = portOf(ports);
-        if (!listed(GetCardOfPort(port)) || !IsInRequestList(port))
+        const int card = GetCardOfPort(port);
+        const bool allowed = listed(card);
+        if ((!allowed && !leftOut) || !IsInRequestList(port))
             continue;
         const QString number = StationNumberOfRecord(ports, tenant);
         if (number.isEmpty())
             continue;
+        if (!allowed) {
+            leftOut->ports.insert(port);
+            leftOut->cards.insert(card);
+            continue;
+        }
         const int row = AppendPortRow(grid, QString::number(port), number);
         if (tallRows)
             grid.setRowHeight(row, kDataRowHeight);
@@ -81,12 +115,12 @@ int AppendPortColumn(GridModel& grid, const QString& port, const QString& number
 
 void ListNumberedPorts(GridModel& grid, db::Recordset& ports, int tenant)
 {
-    listNumberedPorts(grid, ports, tenant, [](int card) { return !IsCardLeftOutByCountry(card); }, true);
+    listNumberedPorts(grid, ports, tenant, [](int card) { return !IsCardLeftOutByCountry(card); }, true, gLeftOut);
 }
 
 void ListNumberedPortsOnCards(GridModel& grid, db::Recordset& ports, int tenant, const std::function<bool(int card)>& listed)
 {
-    listNumberedPorts(grid, ports, tenant, listed, false);
+    listNumberedPorts(grid, ports, tenant, listed, false, nullptr);
 }
 
 PortLister PortsOnCards(std::function<bool(int card)> listed)
@@ -144,7 +178,7 @@ int SecondPortOfPairRow(const GridModel& grid, int row)
 
 bool IsCardLeftOutByCountry(int card)
 {
-    return gCountryId == 1 ? (card == 50 || card == 51) : (card == 48 || card == 49);
+    return IsCardLeftOutInCountry(card, gCountryId);
 }
 
 std::unique_ptr<db::Recordset> OpenPortsOfLineType(int key)
@@ -175,10 +209,18 @@ void CheckDeviceOfMmc(int key, int tenant)
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;
+    PortsLeftOut leftOut;
+    gLeftOut = &leftOut;
     try {
         layOutPortRows(sheet->grdForm(), key, tenant);
     } catch (const std::exception& e) {
         qWarning("The port rows of %d ended early: %s", key, e.what());
+    }
+    gLeftOut = nullptr;
+    try {
+        sheet->setPortsLeftOutNote(noteOf(leftOut));
+    } catch (const std::exception& e) {
+        qWarning("The note on the ports left out of %d was not made: %s", key, e.what());
     }
 }
 
