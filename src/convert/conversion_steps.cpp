@@ -139,7 +139,9 @@ ChainPlan PlanChain(int from, int to)
 int FieldCountAt(int table, int version)
 {
     for (const ConversionStep& step : kSteps) {
-        if (step.version <= version)
+        // A file has had every step whose range of versions lies below its own (V2.61's ends
+        // at 2.59: a file of 2.60 has its layout).
+        if (step.lastFrom < version)
             continue;
         for (const StepAction& action : step.actions) {
             if (action.table != table || action.kind != ActionKind::Copy)

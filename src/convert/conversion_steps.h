@@ -51,7 +51,8 @@ struct ChainPlan {
 ChainPlan PlanChain(int from, int to);
 
 // The number of fields table `table` has in a file of version `version`, as the step table
-// tells it: the field count the first later step that copies it carries over (lastField + 1);
+// tells it: the field count carried over (lastField + 1) by the first step still ahead of a file
+// of that version (a step whose range of versions ends at or above it) that copies the table;
 // -1 when no later step copies the table (its layout is the template's), 0 when the table came
 // in with a later step (such a file may lack it).
 int FieldCountAt(int table, int version);

@@ -26,7 +26,7 @@ void keepFirstFields(db::Database& file, const QString& name, int count)
 
 } // namespace
 
-void WriteOldVersionFile(const QString& templatePath, const QString& target, int version)
+void WriteOldVersionFile(const QString& templatePath, const QString& target, int version, const QString& passcode)
 {
     if (QFile::exists(target) && !QFile::remove(target))
         throw db::DbError(db::DbErrorCode::CannotOpen, QStringLiteral("Cannot replace %1").arg(target));
@@ -51,7 +51,7 @@ void WriteOldVersionFile(const QString& templatePath, const QString& target, int
         else if (count > 0)
             keepFirstFields(*file, name, count);
     }
-    file->execute(QStringLiteral("UPDATE file_info SET db_version = ?"), {version});
+    file->execute(QStringLiteral("UPDATE file_info SET db_version = ?, passcode = ?"), {version, passcode});
 }
 
 } // namespace q40::convert

@@ -123,4 +123,9 @@ int GetCardOfPort(int port)
     return gSnapshot->cardOf(port);
 }
 
+bool IsCardLeftOutInCountry(int cardId, int countryId)
+{
+    return countryId == 1 ? (cardId == 50 || cardId == 51) : (cardId == 48 || cardId == 49);
+}
+
 } // namespace q40

@@ -13,6 +13,11 @@ QString GetCardName(int cardId);
 // cabinet 0 or 1, slots 0 to 5, or its slot has no row in table 806.
 int GetCardOfPort(int port);
 
+// Whether the port sheets of a country leave out the ports of a card type: cards 50 and 51 in
+// country 1, cards 48 and 49 in every other. The card sheet offers no such card in that country
+// (its card_define rows), and a port sheet says which ports it left out of a file that holds one.
+bool IsCardLeftOutInCountry(int cardId, int countryId);
+
 // While one of these lives (a sheet being laid out and filled, a list of ports being built),
 // GetCardOfPort reads port_info and table 806 once and answers every port from what it read;
 // outside, every call reads them afresh. Scopes nest.

@@ -46,6 +46,7 @@ void ShowWaitMessage(const QString& firstLine, const QString& secondLine)
     SetMainWindowEnabled(false);
     WaitMessage& m = state();
     m.progressValue = 0;
+    m.progressText.clear();
     m.firstLine = firstLine + kTrailingBlanks;
     m.secondLine = secondLine + kTrailingBlanks;
     m.shown = true;
@@ -76,6 +77,12 @@ void SetWaitProgress(double value)
 void SetWaitFirstLine(const QString& text)
 {
     state().firstLine = text;
+    changed();
+}
+
+void SetWaitProgressText(const QString& text)
+{
+    state().progressText = text;
     changed();
 }
 

@@ -13,13 +13,14 @@ struct WaitMessage {
     QString secondLine;   // lblDispMsg(1)
     double progressMax = 100;  // prgLoad.Max
     double progressValue = 0;  // prgLoad.Value
+    QString progressText;      // lblProgress: what has come so far and for how long, so a stall shows
     bool cancelVisible = false;  // cmdCancel, hidden until a waiting loop shows it
     bool cancelEnabled = true;   // off once pressed, until the box is unloaded
 };
 
 const WaitMessage& CurrentWaitMessage();
 
-// Disables the main window, resets the progress, shows the two lines (each followed by two
+// Disables the main window, resets the progress (bar and text), shows the two lines (each followed by two
 // blanks) and the running animation, and lets pending events run once so that the box is
 // painted before the long operation starts. Called again while the box is up it refreshes the
 // lines and the progress; the maximum stays.
@@ -32,6 +33,7 @@ void HideWaitMessage();
 void SetWaitProgressMax(double max);
 void SetWaitProgress(double value);
 void SetWaitFirstLine(const QString& text);   // as given, no blanks added
+void SetWaitProgressText(const QString& text);
 void SetWaitCancelVisible(bool visible);
 
 // The Cancel button: asks the operation to stop (gLinkCancel), ends the reply being waited for

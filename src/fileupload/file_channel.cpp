@@ -93,7 +93,6 @@ void ProgramFileChannel::onArrival()
     const QByteArray arrived = socket_->takeData();
     if (arrived.isEmpty())
         return;
-    timer_.stop();
     switch (assembler_.add(arrived)) {
     case ReplyAssembler::Outcome::Complete:
         // A reply may be complete before its wait starts (the answer to the last block can
@@ -112,8 +111,7 @@ void ProgramFileChannel::onArrival()
         break;
     case ReplyAssembler::Outcome::Incomplete:
     case ReplyAssembler::Outcome::Ignored:
-        if (waiting_)
-            timer_.start();   // counted again from this arrival
+        // The time-out runs on from the request: bytes that trickle in cannot hold a wait.
         break;
     }
 }

@@ -14,8 +14,8 @@ class LinkSocket;
 // The program-file channel: a second TCP connection to the telephone system (port 5003, the
 // host of the link settings) over which the program files in the system's storage are listed,
 // deleted and uploaded. One request and one reply at a time; every wait yields to the event
-// loop until the reply is complete or its time-out (counted again from each arrival that did
-// not complete the reply) runs out. The channel tells the user what went wrong itself, in the
+// loop until the reply is complete or its time-out, counted from the request however the
+// reply's bytes trickle in, runs out. The channel tells the user what went wrong itself, in the
 // messages of each operation.
 namespace q40::fileupload {
 

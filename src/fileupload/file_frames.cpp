@@ -62,6 +62,15 @@ QString ReadHeaderText(const QByteArray& bytes, Field field)
     return codec::fromAnsi(text);
 }
 
+bool IsHeaderText(const QByteArray& bytes, Field field)
+{
+    for (const char byte : bytes.mid(field.offset, field.width)) {
+        if (byte != '\0' && (byte < ' ' || byte > '~'))
+            return false;
+    }
+    return true;
+}
+
 QByteArray FileListRequest()
 {
     QByteArray frame;

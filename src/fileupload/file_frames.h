@@ -96,6 +96,9 @@ void WriteNumber(QByteArray& bytes, Field field, quint32 value);
 QString ReadListText(const QByteArray& bytes, Field field);
 // The field's characters with NUL bytes left out.
 QString ReadHeaderText(const QByteArray& bytes, Field field);
+// True when the field holds text as a program file's header does: printable ASCII characters,
+// NUL bytes for padding.
+bool IsHeaderText(const QByteArray& bytes, Field field);
 
 // ---- requests
 QByteArray FileListRequest();

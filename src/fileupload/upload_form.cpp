@@ -44,6 +44,10 @@ constexpr int kTextNotDeleted1 = 2166;
 constexpr int kTextNotDeleted2 = 2167;
 constexpr int kTextNoHeaderText = 9183;
 constexpr int kTextTooLong = 31900;
+constexpr int kTitleOpenFile = 31901;
+constexpr int kTextNotAProgramFile = 31902;
+constexpr int kTextNoKind = 31903;
+constexpr int kTitleProgramFile = 2154;
 
 constexpr int kRowHeight = 300;
 const int kColumnWidths[UploadForm::ColumnCount] = {600, 2200, 1500, 2300, 1000};
@@ -173,6 +177,7 @@ void UploadForm::cmdOpenClick()
     if (busy())
         return;
     dialogs::FileDialogRequest request;
+    request.title = text(kTitleOpenFile);
     request.filter = text(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + text(kTextProgramFiles)
         + QStringLiteral("(*.pgm;*.zpg;*.pre)|*.PGM;*.ZPG;*.PRE|");
     request.filterIndex = 2;
@@ -191,15 +196,28 @@ void UploadForm::cmdOpenClick()
             return;
     }
     path_.setCaption(chosen);
-    fetchUploadFile(fileName);
+    const bool programHeader = fetchUploadFile(fileName);
     const int label = KindLabelOf(fileName, name_.caption());
     light(label);
-    // A file of no known kind cannot go: the system would not know where to put it.
+    // A file of no known kind cannot go: the system would not know where to put it. The user is
+    // told why Upload stays off.
     uploadEnabled_ = label >= 0;
+    if (label < 0 && !programHeader) {
+        path_.setCaption(QString());
+        name_.setCaption(QString());
+        version_.setCaption(QString());
+        date_.setCaption(QString());
+        uploadInfo_.clear();
+        emit changed();
+        message(text(kTextNotAProgramFile).arg(fileName), kTitleProgramFile, MsgIcon::Exclamation);
+        return;
+    }
     emit changed();
+    if (label < 0)
+        message(text(kTextNoKind).arg(fileName, name_.caption().trimmed()), kTitleProgramFile, MsgIcon::Exclamation);
 }
 
-void UploadForm::fetchUploadFile(const QString& fileName)
+bool UploadForm::fetchUploadFile(const QString& fileName)
 {
     QFile file(path_.caption().trimmed());
     QByteArray start;
@@ -209,14 +227,20 @@ void UploadForm::fetchUploadFile(const QString& fileName)
         start = file.read(ProgramHeader::Size);
     }
     const QByteArray header = PaddedHeader(start);
+    // Bytes that are no text are not shown as if they were.
+    const auto headerText = [&](Field field) {
+        return IsHeaderText(header, field) ? ReadHeaderText(header, field) : QString();
+    };
     const auto shown = [&](Field field) {
-        const QString value = ReadHeaderText(header, field);
+        const QString value = headerText(field);
         return value.trimmed().isEmpty() ? text(kTextNoHeaderText) : value;
     };
-    name_.setCaption(ReadHeaderText(header, ProgramHeader::Name));
+    name_.setCaption(headerText(ProgramHeader::Name));
     version_.setCaption(shown(ProgramHeader::Version));
     date_.setCaption(shown(ProgramHeader::Date));
     uploadInfo_ = BuildUploadInfo(target_, header, fileName, quint32(fileLength_));
+    return !name_.caption().trimmed().isEmpty() && IsHeaderText(header, ProgramHeader::Version)
+        && IsHeaderText(header, ProgramHeader::Date);
 }
 
 void UploadForm::cmdUploadClick()

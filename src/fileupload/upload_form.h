@@ -12,10 +12,11 @@
 // the lit kind label) and the five commands, over the program-file channel. The view
 // (fileupload/ui) draws it; tests drive it directly.
 //
-// Beside the window's old rules: Upload is enabled only while the chosen file has a known kind;
-// a file longer than the channel can count is refused before anything is sent; a command given
-// while a wait runs does nothing; the write reports that come as the answer to the last block
-// are not lost.
+// Beside the window's old rules: Upload is enabled only while the chosen file has a known kind,
+// and the user is told why when it has none (a file that is not a program file leaves the boxes
+// empty); a file longer than the channel can count is refused before anything is sent; a
+// command given while a wait runs does nothing; the write reports that come as the answer to the
+// last block are not lost.
 namespace q40::fileupload {
 
 class UploadForm : public QObject {
@@ -68,7 +69,9 @@ signals:
     void changed();
 
 private:
-    void fetchUploadFile(const QString& fileName);
+    // Reads the chosen file's header into the name, version and date boxes; true when it is a
+    // program file's header (a name, and text where the version and the date stand).
+    bool fetchUploadFile(const QString& fileName);
     void light(int label);
     bool requestFileDelete(const QString& name);
     void hideRow(int row);

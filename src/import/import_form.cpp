@@ -54,6 +54,7 @@ constexpr int kTextNoConfiguration = 31710;
 constexpr int kTextRowsRefused = 31711;      // rows refused for characters the code page cannot hold: n
 constexpr int kTextRefusedRow = 31712;       // "Row %1: %2"
 constexpr int kTextMoreRefusedRows = 31713;  // "... and %1 more rows"
+constexpr int kTitleOpenWorkbook = 31714;
 
 // Refused rows named one by one in the report; the count covers the rest.
 constexpr size_t kRefusedRowsNamed = 10;
@@ -194,6 +195,7 @@ void ImportForm::cmdFileClick()
     if (running_)
         return;
     dialogs::FileDialogRequest request;
+    request.title = LoadTitleString(kTitleOpenWorkbook);
     request.filter = LoadTitleString(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + LoadTitleString(kTextWorkbooks)
                      + QStringLiteral("(*.xls)|*.xls|");
     request.filterIndex = 2;

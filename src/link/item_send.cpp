@@ -5,6 +5,7 @@
 #include "link/link_progress.h"
 #include "link/link_session.h"
 #include "link/link_state.h"
+#include "platform/timing.h"
 
 namespace q40::link {
 
@@ -115,7 +116,8 @@ void SendItemFrames(int itemId, int op, int recordLength)
         if (!Socket().canSend())
             return;
         Socket().send(frame);
-        WaitForReply();
+        // The answer is one frame: the reply time is its whole limit, however it trickles.
+        WaitForReply(timing::scaledMs(kReplyTimeoutMs));
         DisableReplyTimer();
         if (!gReplyOk)
             return;  // a refused or unanswered frame fails the item; the rest is not sent

@@ -9,6 +9,7 @@
 #include "link/link_session.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
+#include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
 #include "shell/targets.h"
@@ -132,6 +133,7 @@ void OnDataArrival(qsizetype)
     if (data.isEmpty())
         return;
     const qsizetype bytesTotal = data.size();
+    ReceiveProgress::bytesArrived(bytesTotal);
     if (!gReceiving) {
         gRecvBuffer = data;
     } else {

@@ -10,6 +10,7 @@
 #include "link/link_receive.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
+#include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
 #include "shell/targets.h"
@@ -20,7 +21,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <vector>
 
 namespace q40::link {
@@ -49,10 +49,10 @@ LinkObjects& objects()
 }
 
 // The waits in progress, innermost last, each with the moment that an arrival may not carry it
-// past (none for an item's reply, which may take as long as its frames keep coming).
-std::vector<std::optional<QDeadlineTimer>>& waitLimits()
+// past.
+std::vector<QDeadlineTimer>& waitLimits()
 {
-    static std::vector<std::optional<QDeadlineTimer>> limits;
+    static std::vector<QDeadlineTimer> limits;
     return limits;
 }
 
@@ -84,12 +84,12 @@ LinkSocket& Socket()
 
 void EnableReplyTimer()
 {
-    // The interval is read at every start, so a changed timing setting holds at once. A wait with
-    // a limit of its own ends at that limit, however often arrivals restart the timer.
+    // The interval is read at every start, so a changed timing setting holds at once. A wait
+    // ends at its limit, however often arrivals restart the timer.
     int interval = timing::scaledMs(kReplyTimeoutMs);
     const auto& limits = waitLimits();
-    if (!limits.empty() && limits.back())
-        interval = int(std::clamp<qint64>(limits.back()->remainingTime(), 0, interval));
+    if (!limits.empty())
+        interval = int(std::clamp<qint64>(limits.back().remainingTime(), 0, interval));
     objects().replyTimer->start(interval);
 }
 
@@ -106,10 +106,7 @@ bool ReplyTimerActive()
 void WaitForReply(int limitMs)
 {
     auto& limits = waitLimits();
-    if (limitMs > 0)
-        limits.emplace_back(QDeadlineTimer(limitMs, Qt::PreciseTimer));
-    else
-        limits.emplace_back(std::nullopt);
+    limits.emplace_back(QDeadlineTimer(std::max(limitMs, 0), Qt::PreciseTimer));
     EnableReplyTimer();
     gReplyReceived = false;
     const bool ended = timing::waitUntil([] { return gReplyReceived; }, INT_MAX);
@@ -177,9 +174,11 @@ void OnSocketClose()
 
 void OnSocketError(int code, const QString&)
 {
-    if (code == LinkSocket::ErrorOverflow)
+    if (code == LinkSocket::ErrorOverflow) {
+        // Cut off as the receiver cuts off an oversized reply: the socket ends closed, not in error.
+        Socket().close();
         LinkLost(texts::OversizedReply);
-    else if (gOnLine)
+    } else if (gOnLine)
         LinkLost(texts::LinkLost);
     else
         failWaitOfGoingOnLine();
@@ -234,6 +233,7 @@ void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs)
     if (itemId == SystemItemId && sub == SubSessionEnd)
         return;  // no reply is awaited for the session end
     SetProgress(ProgressBar::Busy, 0);
+    const ReceiveProgress progress;
     WaitForReply(limitMs);
     DisableReplyTimer();
 }
@@ -257,7 +257,7 @@ bool ConnectToSystem(int port)
     gReplyOk = true;
     gLinkCancel = false;
     // Each step of the session start has the reply time as its whole limit: a peer that
-    // trickles bytes cannot hold the program in "Connecting" (a fetched item may take longer).
+    // trickles bytes cannot hold the program in "Connecting" (a fetched item has longer).
     const int limit = timing::scaledMs(kReplyTimeoutMs);
     WaitForReply(limit);
     DisableReplyTimer();
@@ -281,7 +281,7 @@ bool ConnectToSystem(int port)
 
 void SendRequestAndWait(int itemId, int sub, const QString& text)
 {
-    sendRequestAndWait(itemId, sub, text, 0);
+    sendRequestAndWait(itemId, sub, text, timing::scaledMs(kItemLimitMs));
 }
 
 void DisconnectFromSystem()

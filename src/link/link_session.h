@@ -12,7 +12,8 @@ namespace q40 {
 // Connects to gIpAddr on `port` (5000, or 5200 after the address notice) and starts the
 // session. False after a failure it has reported itself.
 bool ConnectToSystem(int port);
-// Sends one request frame and, except for the session end, waits. Outcome: gReplyOk.
+// Sends one request frame and, except for the session end, waits: the reply has kItemLimitMs in
+// all. Outcome: gReplyOk.
 void SendRequestAndWait(int itemId, int sub, const QString& text);
 // Clears the link state before an exchange.
 void ResetLinkState();
@@ -27,6 +28,9 @@ namespace q40::link {
 constexpr int kLinkPort = 5000;
 constexpr int kReloginPort = 5200;
 constexpr int kReplyTimeoutMs = 30000;   // scaled by the timing setting
+// The whole of one requested item's reply, however its bytes trickle in (scaled). A full-size
+// item on a slow but working link takes well under it (docs/LINK.md, "The wait and the socket").
+constexpr int kItemLimitMs = 300000;
 constexpr int kConnectPauseMs = 500;
 
 // The socket (cltSocket) of the main link, and its reply timer (tmrMsgWait, core/link_flags.h).
@@ -36,9 +40,9 @@ void DisableReplyTimer();
 bool ReplyTimerActive();
 
 // Enables the reply timer, clears gReplyReceived and yields until it is set. Arrivals restart
-// the timer; with a limit (ms, already scaled) they cannot carry the wait past it. When the
-// program closes during the wait, it ends as Cancel would end it.
-void WaitForReply(int limitMs = 0);
+// the timer, but they cannot carry the wait past `limitMs` (already scaled) from its start. When
+// the program closes during the wait, it ends as Cancel would end it.
+void WaitForReply(int limitMs);
 // True while a wait for the system runs.
 bool Waiting();
 

@@ -9,6 +9,7 @@ constexpr int FetchingBaseItems = 6029;
 constexpr int OpeningOffLine = 6023;
 constexpr int FetchingMmc = 6028;
 constexpr int SendingItem = 6025;
+constexpr int ReceivedSoFar = 30200;        // busy box, under the animation: bytes, seconds
 
 constexpr int LinkFailed = 2157;            // connection or session start failed
 constexpr int NoConnection = 9191;

@@ -1,6 +1,7 @@
 #include "rules/value_list_rules.h"
 #include "core/applicability.h"
 #include "core/capacity.h"
+#include "core/class_settings.h"
 #include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -394,8 +395,12 @@ void RegisterValueListRules()
     RegisterValueListOfMmc(806, mmc806);
     RegisterValueListOfMmc(823, [](MmcValueList& call) {
         ListBuilder list(call);
-        if (LeadingNumber(call.grid.textMatrix(call.row, 0)) >= 48)
+        const int setting = int(LeadingNumber(call.grid.textMatrix(call.row, 0)));
+        const ClassSettingKind kind = KindOfClassSetting(setting);
+        if (!kind.choice)
             list.appendNumbers(0, 3).done();
+        else if (setting >= kFirstNumberClassSetting)
+            list.appendIds(kind.base, kind.base + 3).done();   // setting 50 of older files
         else
             list.plainIds({10, 11}).done();
     });

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "shell/targets.h"
 #include <QDebug>
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <utility>
@@ -86,8 +87,13 @@ void loadPorts()
         {int(gSystemIndex)});
     if (ranges->eof())
         return;
-    ranges->moveLast();
-    const int lastPort = ranges->field(QStringLiteral("End")).toInt();
+    // The arrays reach the largest End of the physical ranges, whether a range applies or not:
+    // the last range in Start order may be a newer version's shorter one (232..237 from V4.10
+    // beside 232..239 before), whose End would leave the older version's ports outside the
+    // arrays, the card configuration loaded in part and every save of the card sheet refused.
+    int lastPort = 0;
+    for (; !ranges->eof(); ranges->moveNext())
+        lastPort = std::max(lastPort, ranges->field(QStringLiteral("End")).toInt());
     gPortDevice.reset(lastPort);
     gPortDeviceSaved.reset(lastPort);
 

@@ -1,6 +1,8 @@
 #include "sheet/port_rows.h"
 #include "core/card_lookup.h"
 #include "core/globals.h"
+#include "core/lang.h"
+#include "core/number_runs.h"
 #include "core/port_lookup.h"
 #include "core/request_list.h"
 #include "core/value_errors.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <set>
 
 namespace q40 {
 
@@ -22,6 +25,7 @@ constexpr int kAlignCentreCentre = 4;
 constexpr int kTrunkTypeListed = 2;         // the trunk type of table 402 that MMC 436 lists
 constexpr int kFirstRowKey = 849;           // starts with its fixed row
 constexpr auto kFixedFirstRowNumber = "YNT";
+constexpr int kTextPortsLeftOut = 9411;     // ports %1 not listed, cards %2 not used in the country
 
 bool oneOf(int value, std::initializer_list<int> list)
 {
@@ -39,6 +43,24 @@ bool cardAllowedForKey(int key, int card)
     case 748: return oneOf(card, {67, 68});
     default: return !IsCardLeftOutByCountry(card);
     }
+}
+
+// Ports the general rule passed over only because the country does not use their cards.
+struct PortsLeftOut {
+    std::set<int> ports;
+    std::set<int> cards;
+};
+
+QString noteOf(const PortsLeftOut& leftOut)
+{
+    if (leftOut.ports.empty())
+        return {};
+    QStringList names;
+    for (const int card : leftOut.cards) {
+        const QString name = vb::Trim(GetCardName(card));
+        names << (name.isEmpty() ? QString::number(card) : name);
+    }
+    return LoadTitleString(kTextPortsLeftOut).arg(NumberRuns(leftOut.ports), names.join(QStringLiteral(", ")));
 }
 
 int addRow(GridModel& grid, const QString& col0, const QString& col1)
@@ -64,17 +86,25 @@ int portOf(const db::Recordset& ports)
     return ports.field(0).toInt();
 }
 
-// The rule of most keys: numbered, selected ports on cards the key accepts.
-void listPortsByCard(GridModel& grid, db::Recordset& ports, int key, int tenant)
+// The rule of most keys: numbered, selected ports on cards the key accepts. The general rule
+// also collects the ports it would have listed but for the country's exclusion of their card.
+void listPortsByCard(GridModel& grid, db::Recordset& ports, int key, int tenant, PortsLeftOut& leftOut)
 {
     const bool general = !oneOf(key, {412, 414, 423, 438, 748});
     for (; !ports.eof(); ports.moveNext()) {
         const int port = portOf(ports);
-        if (!cardAllowedForKey(key, GetCardOfPort(port)) || !IsInRequestList(port))
+        const int card = GetCardOfPort(port);
+        const bool allowed = cardAllowedForKey(key, card);
+        if ((!allowed && !general) || !IsInRequestList(port))
             continue;
         const QString number = StationNumberOfRecord(ports, tenant);
         if (number.isEmpty())
             continue;
+        if (!allowed) {
+            leftOut.ports.insert(port);
+            leftOut.cards.insert(card);
+            continue;
+        }
         const int row = addRow(grid, QString::number(port), number);
         if (general)
             grid.setRowHeight(row, kDataRowHeight);
@@ -200,7 +230,7 @@ bool isColumnKey(int key)
     return oneOf(key, {324, 601, 603});
 }
 
-void layOutPortRows(GridModel& grid, int key, int tenant)
+void layOutPortRows(GridModel& grid, int key, int tenant, PortsLeftOut& leftOut)
 {
     auto ports = OpenPortsOfLineType(key);
     if (!ports) {
@@ -228,7 +258,7 @@ void layOutPortRows(GridModel& grid, int key, int tenant)
     case 324: listCardColumns(grid); break;
     case 601:
     case 603: listPortColumns(grid, *ports, tenant); break;
-    default: listPortsByCard(grid, *ports, key, tenant); break;
+    default: listPortsByCard(grid, *ports, key, tenant, leftOut); break;
     }
 }
 
@@ -263,7 +293,7 @@ int SecondPortOfPairRow(const GridModel& grid, int row)
 
 bool IsCardLeftOutByCountry(int card)
 {
-    return gCountryId == 1 ? (card == 50 || card == 51) : (card == 48 || card == 49);
+    return IsCardLeftOutInCountry(card, gCountryId);
 }
 
 std::unique_ptr<db::Recordset> OpenPortsOfLineType(int key)
@@ -294,10 +324,16 @@ void CheckDeviceOfMmc(int key, int tenant)
     SheetSurface* sheet = gActiveSheet;
     if (!sheet)
         return;
+    PortsLeftOut leftOut;
     try {
-        layOutPortRows(sheet->grdForm(), key, tenant);
+        layOutPortRows(sheet->grdForm(), key, tenant, leftOut);
     } catch (const std::exception& e) {
         qWarning("The port rows of %d ended early: %s", key, e.what());
+    }
+    try {
+        sheet->setPortsLeftOutNote(noteOf(leftOut));
+    } catch (const std::exception& e) {
+        qWarning("The note on the ports left out of %d was not made: %s", key, e.what());
     }
 }
 

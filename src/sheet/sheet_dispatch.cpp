@@ -221,6 +221,7 @@ void Set_SheetOfMmc(int mmc, int tenant, int group)
     const quint64 damageBefore = db::DamageCount();
     const auto damaged = [damageBefore] { return db::DamageCount() != damageBefore; };
     sheet->setReadFailed(false);
+    sheet->setPortsLeftOutNote({});   // the port rows of this fill, if it lays any out, say anew
     try {
         ValueLists lists(gRsItemSelect, gRsItemDefault, mmc);
         const SheetGroupProcs* procs = FindSheetGroup(SheetGroupOfMmc(mmc));

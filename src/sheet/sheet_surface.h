@@ -47,6 +47,10 @@ public:
     // The fill met a damaged file: what the sheet shows is not what the file holds.
     virtual bool readFailed() const = 0;
     virtual void setReadFailed(bool on) = 0;
+    // What the port rows of the last fill passed over because the file's country does not use
+    // the cards of those ports (empty: nothing); the sheet window shows it above the grid.
+    virtual QString portsLeftOutNote() const = 0;
+    virtual void setPortsLeftOutNote(const QString& note) = 0;
 };
 
 // The models of one sheet, held together.
@@ -68,6 +72,7 @@ struct SheetModels {
     bool fillFailed = false;
     bool sheetChanged = false;
     bool readFailed = false;
+    QString portsLeftOutNote;
 };
 
 // A surface that holds its models: the base of both the sheet window (which adds the
@@ -96,6 +101,8 @@ public:
     void setFillFailed(bool on) override { m_.fillFailed = on; }
     bool readFailed() const override { return m_.readFailed; }
     void setReadFailed(bool on) override { m_.readFailed = on; }
+    QString portsLeftOutNote() const override { return m_.portsLeftOutNote; }
+    void setPortsLeftOutNote(const QString& note) override { m_.portsLeftOutNote = note; }
     bool sheetChanged() const override { return m_.sheetChanged; }
     void setSheetChanged(bool on) override { m_.sheetChanged = on; }
 

@@ -197,13 +197,26 @@ void SheetWindow::initialise()
     }
     clearClipboard();
 
-    lblInfo_.setVisible(false);
+    hint_.clear();
     for (const Hint& hint : kHints) {
-        if (mmc != 0 && listed(hint.mmcs, mmc)) {
-            lblInfo_.setCaption(LoadTitleString(hint.text));
-            lblInfo_.setVisible(true);
-        }
+        if (mmc != 0 && listed(hint.mmcs, mmc))
+            hint_ = LoadTitleString(hint.text);
     }
+    showInfoLine();
+}
+
+void SheetWindow::setPortsLeftOutNote(const QString& note)
+{
+    ModelSheet::setPortsLeftOutNote(note);
+    showInfoLine();
+}
+
+void SheetWindow::showInfoLine()
+{
+    const QString note = portsLeftOutNote();
+    const QString& text = note.isEmpty() ? hint_ : note;
+    lblInfo_.setCaption(text);
+    lblInfo_.setVisible(!text.isEmpty());
 }
 
 void SheetWindow::activated()

@@ -70,6 +70,10 @@ public:
     TextBoxModel& txtMmcGo() { return txtMmcGo_; }   // second copy of the MMC number
     LabelModel& lblInfo() { return lblInfo_; }       // hint line above the grid
 
+    // The line above the grid shows the note on ports the sheet leaves out while there is one
+    // (it says what the sheet does not show), else the sheet's hint.
+    void setPortsLeftOutNote(const QString& note) override;
+
     QString caption() const { return caption_; }
     virtual void setCaption(const QString& caption) { caption_ = caption; }
 
@@ -117,8 +121,11 @@ public:
     void discarded();
 
 private:
+    void showInfoLine();
+
     TextBoxModel txtMmcGo_;
     LabelModel lblInfo_;
+    QString hint_;
     QString caption_;
     bool sendOwed_ = false;
     int currentSlot_ = 0;

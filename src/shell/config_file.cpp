@@ -37,6 +37,15 @@ int gLastFileVersion = 0;
 // here, not in gSystemVersion, so that a refused transfer leaves the connected system's version.
 int gRefusedFileVersion = 0;
 
+// Told beside a refusal: the version a conversion in this check brought the file to (0: none),
+// so the user knows the file was changed, and why the file is refused where the refusal's own
+// text cannot say it.
+int gConvertedTo = 0;
+QString gRefusalReason;
+
+constexpr int kTextConvertedButRefused = 31804;
+constexpr int kTextNoPasscode = 32000;
+
 int refuseTransferVersion(int fileVersion)
 {
     gRefusedFileVersion = fileVersion;
@@ -210,6 +219,7 @@ int checkFileForm(bool transfer)
             const int reached = convertFile(v, gDbVersion);
             if (reached != gDbVersion)
                 return refuseTransferVersion(reached);
+            gConvertedTo = reached;
             gLastFileVersion = gDbVersion;
             file = readFileRecord(*gDbConfig);
         } else if (v > gDbVersion) {
@@ -225,13 +235,16 @@ int checkFileForm(bool transfer)
         const int reached = convert ? convertFile(v, kProgramVersion) : v;
         gDbVersion = reached;  // the file is used at the version it holds
         if (reached != v) {
+            gConvertedTo = reached;
             gLastFileVersion = reached;
             file = readFileRecord(*gDbConfig);
         }
     }
 
-    if (!loadPasscode(*gDbConfig, file.passcode))
+    if (!loadPasscode(*gDbConfig, file.passcode)) {
+        gRefusalReason = text(kTextNoPasscode);
         return kCheckUnreadable;
+    }
 
     const int mode = header::ModeOf(file.mode);
     if (transfer) {
@@ -244,10 +257,8 @@ int checkFileForm(bool transfer)
     gRingPlan[0] = 0;
     gRingPlan[1] = 0;
 
-    if (!transfer) {
-        auto cards = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 727 WHERE index = 0"));
-        gSystemVersion = cards->eof() ? 0 : header::VersionOf(cards->field(5), cards->field(6));
-    }
+    if (!transfer)
+        gSystemVersion = header::SystemVersionOfFile(*gDbConfig);
     return finalStep();
 }
 
@@ -345,6 +356,8 @@ int LastCheckedFileVersion()
 int SystemValidCheck()
 {
     gPasscode.clear();
+    gConvertedTo = 0;
+    gRefusalReason.clear();
     const bool fileForm = !gOnLine || gTransferMode != 0;
     try {
         return fileForm ? checkFileForm(gOnLine) : checkSystemForm();
@@ -380,22 +393,27 @@ void GetSystemOptions()
 
 void ShowCheckFailure(int result)
 {
-    auto& d = dialogs::dialogs();
+    // A file the check converted has changed on disk: the refusal must not read as if the
+    // conversion had failed.
+    const QString before = gConvertedTo == 0 ? QString()
+                                             : text(kTextConvertedButRefused).arg(VersionText(gConvertedTo)) + kCrLf + kCrLf;
+    const auto tell = [&](const QString& prompt, int title) {
+        dialogs::dialogs().messageBox(before + prompt, text(title), MsgIcon::Critical, MsgButtons::OK);
+    };
     switch (result) {
     case kCheckWrongModel:
-        d.messageBox(text(2223), text(2225), MsgIcon::Critical, MsgButtons::OK);
+        tell(text(2223), 2225);
         break;
     case kCheckWrongCountry:
-        d.messageBox(text(2221), text(2222), MsgIcon::Critical, MsgButtons::OK);
+        tell(text(2221), 2222);
         break;
-    case kCheckVersionRefused: {
-        const QString note =
-            versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gDbVersion);
-        d.messageBox(text(9330) + kCrLf + kCrLf + note, text(kTitleProgram), MsgIcon::Critical, MsgButtons::OK);
+    case kCheckVersionRefused:
+        tell(text(9330) + kCrLf + kCrLf +
+                 versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gDbVersion),
+             kTitleProgram);
         break;
-    }
     default:
-        d.messageBox(text(9334), text(2158), MsgIcon::Critical, MsgButtons::OK);
+        tell(gRefusalReason.isEmpty() ? text(9334) : text(9334) + kCrLf + kCrLf + gRefusalReason, 2158);
         break;
     }
 }

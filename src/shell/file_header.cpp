@@ -35,6 +35,12 @@ int VersionOf(const QVariant& major, const QVariant& minor)
     return version;
 }
 
+int SystemVersionOfFile(db::Database& db)
+{
+    auto cards = db.openRecordset(QStringLiteral("SELECT * FROM 727 WHERE index = 0"));
+    return cards->eof() ? 0 : VersionOf(cards->field(5), cards->field(6));
+}
+
 void WriteFileHeader(db::Database& db, const FileHeader& header)
 {
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM file_info"));

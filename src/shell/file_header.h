@@ -44,6 +44,11 @@ int ModeOf(const QVariant& value);
 // major x 100 + minor; a missing major counts 0, a missing minor adds nothing.
 int VersionOf(const QVariant& major, const QVariant& minor);
 
+// The system's software version a file holds: that of the main processor's record (index 0) of
+// table 727, as the system reported it; 0 when the file holds none (a file made off-line).
+// Throws db::DbError when the table cannot be read.
+int SystemVersionOfFile(db::Database& db);
+
 // The record a new file gets (fields 0 to 6 of file_info).
 struct FileHeader {
     int dbVersion = 411;

@@ -25,6 +25,7 @@ namespace q40::transfer {
 namespace {
 
 constexpr int kTextCancel = 340;           // 341 upload, 342 download follow it
+constexpr int kTextJob = 432;              // 433 upload, 434 download follow it
 constexpr int kTextSummaryLabel = 343;
 constexpr int kTextClose = 102;
 constexpr int kTextProgramName = 112;
@@ -102,6 +103,7 @@ void LoadForm::setEnabled(bool on)
 void LoadForm::Form_Load()
 {
     state_.setCaption(text(kTextCancel + gTransferMode));
+    caption_ = text(kTextJob + gTransferMode);
     cancelCaption_ = text(kTextCancel);
     summary_.setCaption(text(kTextSummaryLabel));
     if (gVerifyAfterUpload) {

@@ -40,6 +40,8 @@ public:
     LabelModel& lblLoad() { return state_; }
     LabelModel& Label1() { return summary_; }
 
+    // The window's title: what the job is (upload or download).
+    QString caption() const { return caption_; }
     QString cancelCaption() const { return cancelCaption_; }
     bool cancelEnabled() const { return cancelEnabled_; }
     int height() const { return height_; }
@@ -79,6 +81,7 @@ private:
     ProgressBarModel itemBar_;
     ProgressBarModel totalBar_;
     LabelModel count_, state_, summary_;
+    QString caption_;
     QString cancelCaption_;
     bool cancelEnabled_ = true;
     bool cancelRequested_ = false;

@@ -12,4 +12,9 @@ QString programDir()
     return QStringLiteral(Q40_PROGRAM_DIR);
 }
 
+QString builtFixtureDir()
+{
+    return QStringLiteral(Q40_BUILT_FIXTURE_DIR);
+}
+
 } // namespace q40::test

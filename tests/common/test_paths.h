@@ -7,5 +7,7 @@ namespace q40::test {
 // other test objects stay the same from one checkout to the next and the compiler cache serves them.
 QString sourceDir();
 QString programDir();
+// The files the build makes for the tests (the configuration file at full capacity).
+QString builtFixtureDir();
 
 } // namespace q40::test

@@ -3,6 +3,7 @@
 #include "common/sheet_harness.h"
 #include "convert/old_version_file.h"
 #include "core/globals.h"
+#include "core/lang.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "print/ui/frm_print.h"
@@ -107,6 +108,52 @@ TEST_F(OpenConvertedFile, NoKeepsTheFileAtItsVersionYesConvertsIt)
     dialogs_.queueSaveFile(pdf);
     window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
     EXPECT_TRUE(pdfText(pdf).contains(printed));
+}
+
+// Each layout the old-version writer makes is converted to V4.11 on opening, and the file then
+// opens. Files of one step's range of versions share a layout: the first version of each range
+// stands for it, and 2.59 beside 2.60, where the 2.61 layout begins.
+class EveryOldVersion : public SheetHarness, public ::testing::WithParamInterface<int> {
+protected:
+    QString oldFile(int version)
+    {
+        const QString file = QDir(dir_.path()).filePath(QStringLiteral("old.QVM"));
+        convert::WriteOldVersionFile(paths::templateDbPath(), file, version);
+        return file;
+    }
+};
+
+TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
+{
+    const int version = GetParam();
+    answerConversion(dialogs::MsgResult::Yes);
+    useFile({.version = version, .fixture = oldFile(version)});
+    const QString told = messages().join(QStringLiteral(" | "));
+    EXPECT_EQ(messages().size(), 1) << "the conversion question alone: " << told.toStdString();
+    EXPECT_EQ(gDbVersion, 411) << told.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("file_info"), header::kFileDbVersion), 411);
+    EXPECT_FALSE(gPasscode.isEmpty()) << "the file was taken with its passcode";
+    EXPECT_NE(open(724), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OldVersionWriter, EveryOldVersion,
+                         ::testing::Values(239, 243, 245, 246, 247, 259, 260, 262, 264, 265, 267, 269, 410));
+
+// A file converted on opening and refused afterwards says that the conversion succeeded and
+// why the file is refused, not only that it "could not be identified".
+TEST_F(EveryOldVersion, AConvertedFileThatIsRefusedSaysTheConversionSucceeded)
+{
+    const QString file = oldFile(264);
+    db::Database::open(file)->execute(QStringLiteral("UPDATE file_info SET passcode = NULL"));
+    answerConversion(dialogs::MsgResult::Yes);
+    useFile({.version = 264, .fixture = file});
+    ASSERT_EQ(messages().size(), 2) << messages().join(QStringLiteral(" | ")).toStdString();
+    const QString crLf = QStringLiteral("\r\n");
+    EXPECT_EQ(messages().last(), LoadTitleString(31804).arg(QStringLiteral("4.11")) + crLf + crLf
+                                     + LoadTitleString(9334) + crLf + crLf + LoadTitleString(32000) + "|"
+                                     + LoadTitleString(2158));
+    auto converted = db::Database::open(filePath(), true);
+    EXPECT_EQ(converted->openRecordset(QStringLiteral("SELECT * FROM file_info"))->field(0).toInt(), 411);
 }
 
 } // namespace

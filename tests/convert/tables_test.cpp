@@ -116,8 +116,9 @@ TEST_F(TableRecreation, TheTemplateHoldsWhatEveryStepCarries)
                 continue;
             EXPECT_GT(int(templateDb->tableDef(name).fields.size()), action.lastField)
                 << "table " << action.table << " at V" << step.version;
-            if (carried.count(action.table) && !(action.table == 820 && step.version == 411))
+            if (carried.count(action.table) && !(action.table == 820 && step.version == 411)) {
                 EXPECT_GE(action.lastField, carried[action.table]) << "table " << action.table << " at V" << step.version;
+            }
             carried[action.table] = action.lastField;
         }
     }

@@ -33,10 +33,12 @@ TEST_F(PortDevice, BothTablesTakeTheDeviceAndNoDeviceTakesTheNumbers)
         const PortDeviceRows rows = SetDeviceOfPort(c.port, c.device);
         EXPECT_EQ(rows.portTable, c.inPortTable) << "port " << c.port;
         EXPECT_EQ(rows.numberPlan, c.inPlan) << "port " << c.port;
-        if (c.inPortTable)
+        if (c.inPortTable) {
             EXPECT_EQ(field(QStringLiteral("8061"), 1, c.port), c.device);
-        if (c.inPlan)
+        }
+        if (c.inPlan) {
             EXPECT_EQ(field(QStringLiteral("724"), 1, c.port), c.device);
+        }
         EXPECT_EQ(field(QStringLiteral("724"), 2, c.port), c.tenant1);
     }
     EXPECT_EQ(field(QStringLiteral("724"), 3, 4), QString()) << "both tenants' numbers go with the device";

@@ -53,7 +53,7 @@ TEST(IniDocument, ReadsAFileWrittenByHand)
 // line break: writing the file back must not turn it into a CR LF that then reads differently.
 TEST(IniDocument, ACarriageReturnEndingARowIsItsLineBreak)
 {
-    for (const QByteArray text : {QByteArray("[S]\r\nA=1\r"), QByteArray("[S]\r\nA=1\r\r\nB=x\rz\n")}) {
+    for (const QByteArray& text : {QByteArray("[S]\r\nA=1\r"), QByteArray("[S]\r\nA=1\r\r\nB=x\rz\n")}) {
         SCOPED_TRACE(text.toStdString());
         const IniDocument doc = IniDocument::parse(text);
         EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("A")), QStringLiteral("1"));

@@ -14,6 +14,7 @@ std::string listed(const Problems& p) { return p.lines().join("\n").toStdString(
 const QString kPorts = "reference/port_info/ports.tsv";
 const QString kGroups = "reference/item_select/724.tsv";
 const QString kTree = "reference/TREE_TEXT/100.tsv";
+const QString kCards = "reference/card_define/cards.tsv";
 
 } // namespace
 
@@ -97,6 +98,12 @@ const Breakage kBreakages[] = {
     {"NoVirtualExtensionsBeforeV410",
      [](DataFixture& f) { f.replace(kPorts, "VIRTUAL-EXT\t0000000409", "VIRTUAL-X\t0000000409"); },
      "no VIRTUAL-EXT range (countries 0-46, V1.00-V4.09)"},
+    {"ACardIsOfferedWhereThePortSheetsLeaveItsPortsOut",
+     [](DataFixture& f) { f.replace(kCards, "49\t16DLI\t2\t01", "49\t16DLI\t2\t11"); },
+     "card 49 is offered where the port sheets leave its ports out (countries 0, V1.00-V4.11)"},
+    {"ACardHasNoNameWhereItIsNotOffered",
+     [](DataFixture& f) { f.replace(kCards, "49\t16DLI\t0\t10", "49\t16DLI\t0\t00"); },
+     "card 49 has no row that applies (countries 0, V1.00-V4.11)"},
     {"AGroupNameIsNoPortGroup",
      [](DataFixture& f) { f.append(kGroups, "724\t8\tNOWHERE\n"); },
      "group 'NOWHERE' (text_id 8) is no grp_name of port_info"},

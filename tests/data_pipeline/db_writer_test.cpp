@@ -39,7 +39,7 @@ TEST(DbWriter, BuildsBothDatabasesWithTheCataloguesTablesAndRows)
 
     auto reference = Database::open(QDir(out.path()).filePath(referenceFileName()), true);
     EXPECT_EQ(reference->tableNames(),
-              (QStringList{"lang_table", "TREE_TEXT", "item_select", "sheet_draw", "port_info", "db_info"}));
+              (QStringList{"lang_table", "TREE_TEXT", "item_select", "sheet_draw", "port_info", "card_define", "db_info"}));
     const q40::db::TableDef ports = reference->tableDef("port_info");
     ASSERT_EQ(ports.fields.size(), 11u);
     EXPECT_EQ(ports.fields[3].name, "Start");

@@ -46,6 +46,12 @@ table port_info
     grp_name TEXT(30)
     @applicability
 
+table card_define key=card_id
+    card_id SHORT
+    Name TEXT(30)
+    position SHORT
+    @applicability
+
 table db_info key=msg_id
     msg_id SHORT
     table SHORT
@@ -96,6 +102,16 @@ QString portRows()
     return text;
 }
 
+// A card offered everywhere, and card 49 offered in country 1 only, whose ports the port sheets
+// of every other country leave out; there a row of slot class 0 keeps its name.
+QString cardRows()
+{
+    const QString only1 = QStringLiteral("01") + QString(62, QLatin1Char('0'));
+    const QString but1 = QStringLiteral("10") + QString(62, QLatin1Char('1'));
+    return QStringLiteral("card_id\tName\tposition\tcountry\n18\t8DLI\t2\t%1\n49\t16DLI\t2\t%2\n49\t16DLI\t0\t%3\n")
+        .arg(QString(64, QLatin1Char('1')), only1, but1);
+}
+
 } // namespace
 
 QString tsv(std::initializer_list<QString> cells)
@@ -123,6 +139,7 @@ DataFixture DataFixture::valid()
             "724\t4\tSTATION-GROUP\n724\t5\tMEMBER-GROUP\n724\t6\tFEATURE\n724\t7\tNUMBER-LIST\n");
     f.write("reference/item_select/812.tsv", "mmc_no\ttext_id\tenglish\n812\t0\tInternational\n812\t1\tArgentina\n");
     f.write("reference/port_info/ports.tsv", portRows());
+    f.write("reference/card_define/cards.tsv", cardRows());
     f.write("template/file_info/header.tsv", "db_version\tcountry_id\tcountry\n411\t1\tArgentina\n");
     return f;
 }

@@ -2,6 +2,8 @@
 // their write reports, and what the user is told when the system breaks off.
 #include "channel_fixture.h"
 #include "fileupload/file_channel.h"
+#include "platform/timing.h"
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace q40::test {
@@ -71,6 +73,26 @@ TEST_F(Channel, AReplyOfAnUnknownCommandRunsToItsTimeOut)
     shortTimeOuts();
     storage([](ProgramStorage& s) { s.script(q40sim::ExchangeList, FileAnswer::UnknownCommand); });
     EXPECT_FALSE(channel_.refreshList());
+    EXPECT_TRUE(told(2157, 2158));
+}
+
+TEST_F(Channel, AListThatDripsInFailsAtItsTimeOut)
+{
+    storeFiles({{"PRI7.ZPG", 70}, {"GUV100.ZPG", 1000}});
+    ASSERT_TRUE(channel_.connectAndList());
+    shortTimeOuts();
+    const int timeout = timing::scaledMs(ProgramFileChannel::kListMs);
+    // One byte at a time, each well inside the time-out; the whole list would take several.
+    storage([&](ProgramStorage& s) {
+        QVector<int> every;
+        for (int i = 1; i < fileupload::ListFrame::Size; ++i)
+            every << i;
+        s.cutNextAnswer(every, timeout / 20);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(channel_.refreshList());
+    EXPECT_LT(clock.elapsed(), 2 * timeout) << "the time-out counts from the request";
     EXPECT_TRUE(told(2157, 2158));
 }
 

@@ -58,6 +58,16 @@ protected:
     UploadForm form_;
 };
 
+TEST_F(UploadWindow, TheOpenDialogIsTitledByWhatItOpens)
+{
+    connectAndShow();
+    choose(QString());
+    const auto asked = dialogs_.prompts(dialogs::PromptKind::OpenFile);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(text(31901).isEmpty());
+    EXPECT_EQ(asked.first().title, text(31901));
+}
+
 TEST_F(UploadWindow, ListsTheStorageSortedByName)
 {
     connectAndShow();
@@ -78,12 +88,13 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
         int label;
         int target;
         bool uploadEnabled;
+        bool toldNoKind;  // Upload stays off, and the user is told why
     } cases[] = {
-        {"Startup.pre", "MAIN GUZ", false, MsgResult::Yes, fileupload::LabelStartup, 0, true},
-        {"PRI1.PGM", "MAIN JQ7", false, MsgResult::Yes, fileupload::LabelPri, 3, true},
-        {"xyz.zpg", "MAIN GUV", true, MsgResult::No, fileupload::LabelPri, 3, true},    // kept as it was
-        {"xyz.zpg", "MAIN GUV", true, MsgResult::Yes, fileupload::LabelGuv, 0, true},
-        {"GUV2.PGM", "MAIN ABC", false, MsgResult::Yes, -1, 0, false},   // no kind: Upload off
+        {"Startup.pre", "MAIN GUZ", false, MsgResult::Yes, fileupload::LabelStartup, 0, true, false},
+        {"PRI1.PGM", "MAIN JQ7", false, MsgResult::Yes, fileupload::LabelPri, 3, true, false},
+        {"xyz.zpg", "MAIN GUV", true, MsgResult::No, fileupload::LabelPri, 3, true, false},    // kept as it was
+        {"xyz.zpg", "MAIN GUV", true, MsgResult::Yes, fileupload::LabelGuv, 0, true, false},
+        {"GUV2.PGM", "MAIN ABC", false, MsgResult::Yes, -1, 0, false, true},   // no kind: Upload off
     };
     connectAndShow();
     for (const auto& c : cases) {
@@ -94,9 +105,13 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
             dialogs_.queueMessage(c.answer);
         choose(path);
         const int questions = int(dialogs_.prompts(dialogs::PromptKind::MessageBox).size()) - questionsBefore;
-        EXPECT_EQ(questions, c.question ? 1 : 0) << c.file;
+        EXPECT_EQ(questions, (c.question ? 1 : 0) + (c.toldNoKind ? 1 : 0)) << c.file;
         if (c.question) {
             EXPECT_TRUE(messages().last().startsWith(text(2148) + "\n" + text(2149))) << c.file;
+        }
+        if (c.toldNoKind) {
+            EXPECT_EQ(messages().last(), text(31903).arg(QString::fromLatin1(c.file).toUpper(),
+                                                         QString::fromLatin1(c.programName)) + "|" + text(2154));
         }
         EXPECT_EQ(form_.lblPath().caption(), c.answer == MsgResult::No ? pathBefore : path) << c.file;
         EXPECT_EQ(litLabel(), c.label) << c.file;
@@ -104,6 +119,44 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
         EXPECT_EQ(form_.uploadEnabled(), c.uploadEnabled) << c.file;
     }
     EXPECT_EQ(form_.lblVersion().caption(), "V1.2");
+}
+
+// A file whose header holds no text where a program file's name, version and date stand is
+// not a program file: the user is told so, and no garbage stands in the boxes. A STARTUP file
+// is taken by its name, whatever its header holds.
+TEST_F(UploadWindow, AFileThatIsNotAProgramFileIsSaidSoAndLeavesTheBoxesEmpty)
+{
+    const auto binaryFile = [&](const QString& name) {
+        QByteArray bytes(2000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(0x80 + i % 97);
+        const QString path = QDir(dir_.path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    connectAndShow();
+    choose(programFile(QStringLiteral("PRI1.PGM"), 2000, "MAIN JQ7"));
+    ASSERT_TRUE(form_.uploadEnabled());
+
+    choose(binaryFile(QStringLiteral("GUV5.ZPG")));
+    ASSERT_FALSE(messages().isEmpty()) << "the user is told";
+    EXPECT_EQ(messages().last(), text(31902).arg(QStringLiteral("GUV5.ZPG")) + "|" + text(2154));
+    EXPECT_EQ(form_.lblPath().caption(), "");
+    EXPECT_EQ(form_.lblName().caption(), "");
+    EXPECT_EQ(form_.lblVersion().caption(), "");
+    EXPECT_EQ(form_.lblDate().caption(), "");
+    EXPECT_EQ(litLabel(), -1);
+    EXPECT_FALSE(form_.uploadEnabled());
+
+    const int told = int(messages().size());
+    choose(binaryFile(QStringLiteral("STARTUP2.PRE")));
+    EXPECT_EQ(int(messages().size()), told) << "nothing to say";
+    EXPECT_EQ(litLabel(), fileupload::LabelStartup);
+    EXPECT_TRUE(form_.uploadEnabled());
+    EXPECT_EQ(form_.lblName().caption(), "");
+    EXPECT_EQ(form_.lblVersion().caption(), text(9183));
 }
 
 TEST_F(UploadWindow, ACancelledChoiceEmptiesThePathOnlyAndUploadAsksForAFile)

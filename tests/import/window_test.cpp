@@ -64,6 +64,9 @@ protected:
 TEST_F(ImportWindow, CellReferencesAreCheckedAndTheRangeIsPreviewed)
 {
     openWithWorkbook();
+    ASSERT_FALSE(dialogs_.prompts(dialogs::PromptKind::OpenFile).isEmpty());
+    EXPECT_FALSE(text(31714).isEmpty());
+    EXPECT_EQ(dialogs_.prompts(dialogs::PromptKind::OpenFile).last().title, text(31714));
     EXPECT_EQ(form_.cboSheet().listCount(), 2);
     EXPECT_EQ(form_.cboSheet().text(), QStringLiteral("Stations"));
     EXPECT_TRUE(form_.importEnabled());
@@ -213,6 +216,8 @@ TEST_F(ImportWindow, AnImportAsksInlineAndReportsWhatItWrote)
     EXPECT_EQ(stored(QStringLiteral("104"), 1, QStringLiteral("port_no = 31")), QStringLiteral("Anna's room"));
     EXPECT_EQ(lastMessage(), text(2181) + QStringLiteral("\r\n") + text(31703) + QStringLiteral("2\r\n") + text(31704)
                                  + QStringLiteral("1|") + text(2160));
+    // The title serves the end of a program file's writing too: it names neither.
+    EXPECT_FALSE(text(2160).contains(QStringLiteral("Program"), Qt::CaseInsensitive)) << text(2160).toStdString();
     EXPECT_FALSE(form_.running());
     EXPECT_EQ(unloads_, 0);
 }

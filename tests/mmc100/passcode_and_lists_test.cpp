@@ -33,8 +33,9 @@ class PasscodeSave : public Mmc100Fixture, public ::testing::WithParamInterface<
 TEST_P(PasscodeSave, EmptiedCellsTakeTheDefaultOthersStayAsTheyWere)
 {
     const PasscodeCase c = GetParam();
-    if (c.setting)
+    if (c.setting) {
         ASSERT_TRUE(SaveRegistryValue(kSettingsApp, kSectionOption, QStringLiteral("STNPASSCODE"), QString::fromLatin1(c.setting)));
+    }
     putRecord(101, {{0, kPortA}, {1, "4711"}});
     putRecord(101, {{0, kPortB}, {1, "8080"}});
     FrmChild* sheet = open(101);

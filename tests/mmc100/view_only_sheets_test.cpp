@@ -99,8 +99,9 @@ TEST_P(PortStatusPages, OnlyThePagesColumnsHaveWidth)
     EXPECT_EQ(grid.colWidth(1), 700);
     for (int col = 2; col < 68; ++col) {
         const auto it = expected.find(col);
-        if (it != expected.end())
+        if (it != expected.end()) {
             EXPECT_EQ(grid.colWidth(col), it->second) << "page " << c.page << " column " << col;
+        }
     }
     int shown = 0;
     for (int col = 2; col < 68; ++col)

@@ -58,8 +58,9 @@ TEST_F(ListSheetsTest, StationWithoutEntriesShowsNumberedEmptyRowsAndSavesThemAl
                          {kPortB, entries() - 1}),
                   QVariant(QString()))
             << c.mmc;
-        if (c.mmc == 118)
+        if (c.mmc == 118) {
             EXPECT_EQ(stored(table, 4, QStringLiteral("port_no = ? and grp_no = 0"), {kPortB}), QVariant(-1));
+        }
     }
 }
 

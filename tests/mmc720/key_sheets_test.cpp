@@ -180,8 +180,9 @@ TEST_F(KeySheets, ValueCell)
         if (c.cutAsked)
             dialogs_.queueMessage(dialogs::MsgResult::Yes);
         EXPECT_EQ(edit(1, 2, c.typed), c.accepted);
-        if (!c.listOffered)
+        if (!c.listOffered) {
             EXPECT_EQ(cell(1, 2), c.accepted ? (c.cutAsked ? c.typed.left(3) : c.typed) : QString());
+        }
         if (c.message) {
             ASSERT_FALSE(messages().isEmpty());
             EXPECT_TRUE(messages().first().startsWith(LoadTitleString(c.message)));

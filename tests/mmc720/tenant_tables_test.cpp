@@ -43,8 +43,9 @@ TEST_F(TenantTables, ClearedOptions)
             put(20, 1, QStringLiteral("Cadence 3"));
         ASSERT_TRUE(save());
         EXPECT_EQ(stored(QString::number(c.mmc), c.row, QStringLiteral("tenant_no = 0")), c.saved);
-        if (c.mmc == 725)
+        if (c.mmc == 725) {
             EXPECT_EQ(stored(QStringLiteral("725"), 20, QStringLiteral("tenant_no = 0")), 2);
+        }
         reload();
         EXPECT_EQ(cell(c.row, c.col), c.shownAfter);
         closeSheet();

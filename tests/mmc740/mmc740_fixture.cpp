@@ -48,8 +48,9 @@ void Mmc740Sheets::expectCells(const std::vector<CellText>& cells)
     for (const CellText& c : cells) {
         const int row = rowOf(c.row);
         EXPECT_GE(row, 0) << "no row " << c.row.key.toStdString();
-        if (row >= 0)
+        if (row >= 0) {
             EXPECT_EQ(cell(row, c.col), c.text) << "row " << row << ", column " << c.col;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "mmc800_fixture.h"
+#include "core/lang.h"
+#include "core_values/qt_printers.h"
 
 namespace q40::test {
 namespace {
@@ -196,6 +198,38 @@ TEST_P(CallerIdTrunk, IsNamedByItsCard)
 INSTANTIATE_TEST_SUITE_P(Cards, CallerIdTrunk,
                          ::testing::Values(TrunkName{"8TRK-CID", 3, "LOOP TRUNK-CID"}, TrunkName{"8TRK", 3, "LOOP TRUNK"},
                                            TrunkName{"8SLI", 1, "LOOP TRUNK"}));
+
+// A file of a country that does not use card 49 (16DLI) and already holds one: the card sheet
+// still names it but no longer offers it, and a station sheet that leaves out its ports says so
+// in the line above the grid, where it otherwise shows its hint.
+TEST_F(Mmc800, ACardTheCountryDoesNotUseIsNamedAndItsPortsAreSaidToBeLeftOut)
+{
+    constexpr int kGermany = 14;
+    useFile({.country = kGermany});
+    execute(QStringLiteral("UPDATE 806 SET card_id = 49 WHERE cabinet_no = 0 AND slot_no = 0"));
+    addStation(3, 1, QStringLiteral("203"));
+    addStation(30, 1, QStringLiteral("230"));   // slot 1 holds no card: listed as ever
+
+    ASSERT_NE(open(806), nullptr);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("16DLI"));
+    EXPECT_FALSE(listOf(2, 1).contains(QStringLiteral("16DLI")));
+    EXPECT_TRUE(listOf(2, 1).contains(QStringLiteral("24DLI")));
+    closeSheet();
+
+    FrmChild* stations = open(100);
+    ASSERT_NE(stations, nullptr);
+    EXPECT_EQ(rowOfPort(3), -1);
+    EXPECT_GT(rowOfPort(30), 0);
+    EXPECT_TRUE(stations->lblInfo().visible());
+    EXPECT_EQ(stations->lblInfo().caption(),
+              QStringLiteral("Ports not listed, on cards of type 16DLI that this country does not use: 3."));
+    closeSheet();
+
+    execute(QStringLiteral("UPDATE 724 SET tenant1_no = '' WHERE port_no = 3"));
+    stations = open(100);
+    ASSERT_NE(stations, nullptr);
+    EXPECT_EQ(stations->lblInfo().caption(), LoadTitleString(9400)) << "nothing left out: the sheet's hint";
+}
 
 } // namespace
 } // namespace q40::test

@@ -40,8 +40,9 @@ TEST_P(AddressListByVersion, TheSecondOptionIsShownFromV411Only)
     entry(1, 1, 2, 3, 4, 0);
     ASSERT_NE(open(820), nullptr);
     EXPECT_EQ(grid().cols(), version >= 411 ? 6 : 5);
-    if (version >= 411)
+    if (version >= 411) {
         EXPECT_EQ(cell(2, 5), QStringLiteral("Password"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, AddressListByVersion, ::testing::Values(410, 411));

@@ -29,8 +29,9 @@ TEST_P(AfterEditRules, KeepOrRefuseTheText)
     }
     const QString old = cell(c.row, c.col);
     EXPECT_EQ(enter(c.row, c.col, c.text), c.kept);
-    if (!c.kept)
+    if (!c.kept) {
         EXPECT_EQ(cell(c.row, c.col), old) << "the old text comes back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

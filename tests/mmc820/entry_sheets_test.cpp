@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/request_list.h"
 #include "mmc820_fixture.h"
+#include <algorithm>
+#include <map>
 
 namespace q40::test {
 namespace {
@@ -67,6 +69,85 @@ TEST_F(ClassItems, TheClassComesFromTheEntryNotItsPosition)
     EXPECT_EQ(setting(8, 3), 0);
     EXPECT_EQ(recordCount(QStringLiteral("823"), QStringLiteral("cos_no = 2")), 0);
 }
+
+// Setting 50 (Bandwidth Class) is a choice of base 0 in files before V2.46 and a number from
+// V2.46 on. Classes 1 to 4 hold the codes 0, 3, 2 and "not set"; each class is shown, its cell's
+// list read, and saved without an edit.
+struct BandwidthClassCase {
+    int version;
+    QStringList offered;
+    QStringList shown;        // classes 1 to 4
+    std::vector<int> kept;    // by the unchanged saves
+};
+void PrintTo(const BandwidthClassCase& c, std::ostream* os) { *os << "V" << c.version; }
+
+class BandwidthClass : public ClassItems, public ::testing::WithParamInterface<BandwidthClassCase> {};
+
+TEST_P(BandwidthClass, ShowsItsCodeOffersItsListAndKeepsEveryClassOnAnUnchangedSave)
+{
+    const BandwidthClassCase c = GetParam();
+    constexpr int kSetting = 50;
+    const std::vector<QVariant> held = {0, 3, 2, 255};
+    useFile({.version = c.version});
+    for (int cls = 0; cls < int(held.size()); ++cls)
+        putRecord(QStringLiteral("823"), {{0, cls}, {kSetting + 1, held[size_t(cls)]}});
+    ASSERT_NE(open(823), nullptr);
+    const int row = rowOfId(kSetting);
+    ASSERT_GT(row, 0);
+    for (int cls = 0; cls < int(held.size()); ++cls) {
+        selectGroup(cls);
+        EXPECT_EQ(cell(row, 3), c.shown[cls]) << "class " << cls + 1;
+        EXPECT_EQ(listOf(row, 3), c.offered) << "class " << cls + 1;
+        ASSERT_TRUE(save()) << messages().join(QLatin1Char(10)).toStdString();
+        EXPECT_EQ(setting(cls, kSetting), c.kept[size_t(cls)]) << "class " << cls + 1;
+    }
+    selectGroup(0);
+    ASSERT_TRUE(choose(row, 3, c.offered.last()));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(setting(0, kSetting), 3) << "the last entry is code 3";
+}
+
+const QStringList kBandwidthTexts = {"Low", "Standard", "High", "Maximum"};
+const QStringList kBandwidthNumbers = {"0", "1", "2", "3"};
+
+// A class without the setting shows the item's default (code 1) and a save stores it, as for
+// every setting from 48.
+INSTANTIATE_TEST_SUITE_P(
+    AroundV246, BandwidthClass,
+    ::testing::Values(BandwidthClassCase{245, kBandwidthTexts, {"Low", "Maximum", "High", "Standard"}, {0, 3, 2, 1}},
+                      BandwidthClassCase{246, kBandwidthNumbers, {"0", "3", "2", "1"}, {0, 3, 2, 1}},
+                      BandwidthClassCase{247, kBandwidthNumbers, {"0", "3", "2", "1"}, {0, 3, 2, 1}}),
+    [](const ::testing::TestParamInfo<BandwidthClassCase>& info) { return "V" + std::to_string(info.param.version); });
+
+// Every entry that a list of the sheet offers, at versions below, at and above V2.46, is saved
+// and shown again: no list offers a text its save cannot store.
+class ClassItemLists : public ClassItems, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClassItemLists, EveryOfferedEntryComesBackAfterASave)
+{
+    useFile({.version = GetParam()});
+    ASSERT_NE(open(823), nullptr);
+    selectGroup(2);
+    std::map<int, QStringList> lists;
+    int longest = 0;
+    for (int row = grid().fixedRows(); row < grid().rows(); ++row) {
+        lists[row] = listOf(row, 3);
+        ASSERT_FALSE(lists[row].isEmpty()) << "row " << row;
+        longest = std::max(longest, int(lists[row].size()));
+    }
+    for (int round = 0; round < longest; ++round) {
+        for (const auto& [row, list] : lists)
+            ASSERT_TRUE(choose(row, 3, list[round % list.size()])) << "row " << row;
+        ASSERT_TRUE(save());
+        ASSERT_NE(reload(), nullptr);
+        selectGroup(2);
+        for (const auto& [row, list] : lists)
+            EXPECT_EQ(cell(row, 3), list[round % list.size()]) << "setting " << cell(row, 0).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundV246, ClassItemLists, ::testing::Values(245, 246, 411),
+                         [](const ::testing::TestParamInfo<int>& info) { return "V" + std::to_string(info.param); });
 
 // ---- MMC 824
 struct NumberListPort {

@@ -129,8 +129,9 @@ TEST_F(Mmc830, ACardVersionStoresMajorAndMinor)
         put(1, 6, text);
         ASSERT_TRUE(save()) << text.toStdString();
         EXPECT_EQ(SheetHarness::stored(QStringLiteral("831"), 15).isNull(), stored.isNull()) << text.toStdString();
-        if (!stored.isNull())
+        if (!stored.isNull()) {
             EXPECT_EQ(SheetHarness::stored(QStringLiteral("831"), 15), stored) << text.toStdString();
+        }
     }
     put(1, 6, QStringLiteral("V3"));
     EXPECT_FALSE(save()) << "no dot";

@@ -67,7 +67,7 @@ TEST_F(LogSheets, RecordListsShowOneListWithItsDatesTimesAndBytes)
     EXPECT_EQ(at(2, 6), "0AFFFFFFFFFFFFFF");
     EXPECT_EQ(at(2, 7), "00FFFFFFFFFFFFFF") << "a Null byte shows as 00";
     EXPECT_EQ((QStringList{at(3, 0), at(3, 2), at(3, 3), at(3, 4), at(3, 5)}),
-              (QStringList{"2", "????-??-??", "??:??:??", "", "NONE"}));
+              (QStringList{"2", "?\?\?\?-?\?-??", "??:??:??", "", "NONE"}));
     EXPECT_EQ(file_.grdForm().colWidth(1), 0) << "the clear column is hidden off-line";
     EXPECT_EQ(file_.grdForm().cellFontNameAt(2, 6), "Liberation Mono");
     fill(997, 1);

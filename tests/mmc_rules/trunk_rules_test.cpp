@@ -55,9 +55,10 @@ TEST_F(TrunkRulesTest, Mmc315TakesTwoStationsOfOneKind)
         edit(1, 1, c.typed);
         EXPECT_EQ(gEditAccepted, c.accepted) << c.typed.toStdString();
         EXPECT_EQ(saveOn(), c.saveOn) << c.typed.toStdString();
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(messages().size() > shown && messages().last().startsWith(LoadTitleString(c.message)))
                 << c.typed.toStdString();
+        }
     }
 }
 

@@ -141,6 +141,36 @@ TEST_F(PerMmcRules, TheCardListFollowsTheCabinetAndTheRow)
     EXPECT_EQ(cards(0, 9), QStringList{QString()});
 }
 
+// The port sheets list the ports of cards 48 and 49 in country 1 only and those of cards 50 and
+// 51 everywhere else; the card sheet offers each line card only where its ports are listed.
+TEST_F(PerMmcRules, TheCardListOffersOnlyTheLineCardsWhosePortsTheCountryLists)
+{
+    struct Offer {
+        int country;
+        QStringList offered;
+        QStringList notOffered;
+    };
+    const Offer offers[] = {
+        {1, {"16SLI", "16DLI"}, {"24SLI", "24DLI"}},
+        {14, {"24SLI", "24DLI"}, {"16SLI", "16DLI"}},
+        {0, {"24SLI", "24DLI"}, {"16SLI", "16DLI"}},
+    };
+    layout(806, 10, 4, 1, 1);
+    sheet.grdToll().setCols(3);
+    sheet.grdToll().setRows(1);
+    sheet.grdToll().setFixedRows(1);
+    setRule(QStringLiteral("BeforeEdit"), 806, QStringLiteral("044"));
+    sheet.lblIndex2().setCaption(QStringLiteral("0"));
+    for (const Offer& o : offers) {
+        gCountryId = uint8_t(o.country);
+        const QStringList cards = listOf(1, 1).split(QLatin1Char('|'));
+        for (const QString& card : o.offered)
+            EXPECT_TRUE(cards.contains(card)) << card.toStdString() << " in country " << o.country;
+        for (const QString& card : o.notOffered)
+            EXPECT_FALSE(cards.contains(card)) << card.toStdString() << " in country " << o.country;
+    }
+}
+
 TEST_F(PerMmcRules, TheChannelListNamesTheChannelsInUse)
 {
     layout(845, 60, 2, 1, 1);

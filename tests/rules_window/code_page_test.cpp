@@ -57,8 +57,9 @@ protected:
         }
         EXPECT_EQ(cell(1, kNameCol), QStringLiteral("DESK")) << "the text stays as it was";
         EXPECT_FALSE(gEditAccepted);
-        if (entry == Entry::Typed)
+        if (entry == Entry::Typed) {
             EXPECT_FALSE(sheet_->sheetChanged());
+        }
         const QString prompt = LoadTitleString(kNotInCodePage).arg(QString::fromUtf8(c.refused));
         EXPECT_EQ(messages(), QStringList{prompt + QLatin1Char('|') + LoadTitleString(kInputError)});
     }

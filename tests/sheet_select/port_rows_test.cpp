@@ -74,6 +74,47 @@ TEST_F(PortRowsTest, TheCountryAndTheKeyDecideWhichCardsArePassedOver)
     }
 }
 
+// A port the general rule passes over because the country does not use its card would take a
+// number that no sheet shows: the sheet says which ports it left out and of which card type.
+// Only ports the sheet would otherwise list count (numbered in the tenant, selected).
+struct LeftOutCase {
+    const char* name;
+    int key;
+    int country;
+    int tenant;
+    QString note;
+};
+
+TEST_F(PortRowsTest, TheSheetNamesThePortsItLeavesOutForTheCountry)
+{
+    const LeftOutCase cases[] = {
+        {"country 1: the ports of card 50", 100, 1, 0, "Ports not listed, on cards of type 24SLI that this country does not use: 24-25."},
+        {"another country: those of card 48", 100, 14, 0, "Ports not listed, on cards of type 16SLI that this country does not use: 0, 2."},
+        {"a port without a number in the tenant is not named", 100, 14, 1, "Ports not listed, on cards of type 16SLI that this country does not use: 2."},
+        {"MMC 412 leaves the four cards out by its own rule", 412, 1, 0, ""},
+        {"no line card of the country's exclusion holds a numbered port", 100, 1, 1, ""},
+    };
+    addPort(0, kStation, QStringLiteral("200"));
+    addPort(1, kStation, std::nullopt);
+    addPort(2, kStation, QStringLiteral("202"), QStringLiteral("302"));
+    addPort(24, kStation, QStringLiteral("224"));
+    addPort(25, kStation, QStringLiteral("225"));
+    addPort(48, kStation, QStringLiteral("248"), QStringLiteral("348"));
+    for (const LeftOutCase& c : cases) {
+        setLineType(c.key, {kStation});
+        gCountryId = uint8_t(c.country);
+        sheet_.setPortsLeftOutNote(QStringLiteral("stale"));
+        CheckDeviceOfMmc(c.key, c.tenant);
+        EXPECT_EQ(sheet_.portsLeftOutNote(), c.note) << c.name;
+    }
+    gSelectedPorts = {2, 48};
+    gCountryId = 14;
+    CheckDeviceOfMmc(100, 0);
+    EXPECT_EQ(sheet_.portsLeftOutNote(), QStringLiteral("Ports not listed, on cards of type 16SLI that this country does not use: 2."))
+        << "only the selected ports";
+    gSelectedPorts.clear();
+}
+
 TEST_F(PortRowsTest, RowsShowTheNumberOfTheSheetsTenantOnly)
 {
     setLineType(100, {kStation});

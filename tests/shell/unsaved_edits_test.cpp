@@ -118,8 +118,9 @@ TEST_F(UnsavedEditsTest, FileCloseAsksFirstAndCancelKeepsTheFileAndTheEdits)
         EXPECT_EQ(bool(gDbConfig), c.fileStaysOpen);
         EXPECT_EQ(window().mnuFile(2)->isEnabled(), c.fileStaysOpen) << "Close stays offered with the file";
         ASSERT_EQ(sheet() != nullptr, c.fileStaysOpen);
-        if (c.fileStaysOpen)
+        if (c.fileStaysOpen) {
             EXPECT_TRUE(sheet()->sheetChanged()) << "the edits are kept";
+        }
     }
 }
 

@@ -78,6 +78,21 @@ TEST_F(NewFile, ClosingAndReopeningAsksThePasscode)
     EXPECT_GT(leafCount(), 200);
 }
 
+// The status bar names the file's system version as the file holds it: a new file holds none
+// (no system has reported one), before and after it is opened again.
+TEST_F(NewFile, TheStatusBarReadsTheSameAfterReopening)
+{
+    const QString file = createFile(QStringLiteral("same"));
+    const QString afterNew = m_window.statusPanel(2);
+    EXPECT_EQ(afterNew, QStringLiteral("same.QVM   (M:") + text(6040) + QStringLiteral("-P:4.11)"));
+    closeFile();
+    m_dialogs.queueOpenFile(file);
+    queuePasscodes({QStringLiteral("1234")});
+    FileNewOrOpen(1);
+    ASSERT_EQ(programState(), 2);
+    EXPECT_EQ(m_window.statusPanel(2), afterNew);
+}
+
 TEST_F(NewFile, OffLineDialogListsTheCountriesSortedWithCountryOneChosen)
 {
     frmNewPW dialog;

@@ -97,23 +97,45 @@ TEST_F(TransferJobs, DownloadFillsANewFileWithTheSystemsItems)
     EXPECT_EQ(rowsOf(newFile, QStringLiteral("8061")).size(), systemRows(QStringLiteral("8061")).size());
 }
 
-TEST_F(TransferJobs, ARefusedItemStopsTheDownloadWithItsTitle)
+// The system drips its answer one byte at a time, each byte well inside the reply time-out, so
+// that every arrival restarts the reply timer: the answer must still end at its limit. At this
+// scale an item's limit is 6 s and the reply time-out 600 ms.
+void dripAnswers(q40sim::Simulator& sim)
 {
-    goOnLine();
-    fileFromWorkingCopy(QStringLiteral("existing.QVM"));
-    const std::vector<int> base = BaseTransferItems(Direction::Download, 411, 1);
-    sim.script(base[3], q40sim::Reaction::Refuse);
+    qputenv("Q40_TIME_SCALE", "0.02");
+    sim.setTrickleInterval(timing::scaledMs(link::kReplyTimeoutMs) / 12);
+}
 
-    runJob(2, {100});
+TEST_F(TransferJobs, ARefusedOrDrippedItemStopsTheDownloadWithItsTitle)
+{
+    for (const auto reaction : {q40sim::Reaction::Refuse, q40sim::Reaction::Trickle}) {
+        SCOPED_TRACE(q40sim::reactionName(reaction));
+        if (!gDbConfig)
+            gDbConfig = db::Database::open(workPath);   // going off-line closed it; on-line makes it anew
+        goOnLine();
+        sim.clearLog();
+        fileFromWorkingCopy(QStringLiteral("existing.QVM"));
+        const std::vector<int> base = BaseTransferItems(Direction::Download, 411, 1);
+        if (reaction == q40sim::Reaction::Trickle) {
+            dripAnswers(sim);
+            sim.setItemPayload(base[3], QByteArray(12 * link::kPayloadSize, 'a'));   // 48 s of bytes
+        }
+        sim.script(base[3], reaction);
+        QElapsedTimer clock;
+        clock.start();
 
-    const std::vector<int> asked = itemsFromProgram(link::OpRequest);
-    ASSERT_GE(asked.size(), 4u);
-    EXPECT_EQ(std::vector<int>(asked.begin(), asked.begin() + 4), std::vector<int>(base.begin(), base.begin() + 4));
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), base[4]), 0);  // nothing after it
-    EXPECT_TRUE(scripted.shownMessage(GetTreeText(base[3]) + QStringLiteral("\r\n\r\n") + LoadTitleString(2309),
-                                      LoadTitleString(2308)));
-    EXPECT_FALSE(gOnLine);
-    EXPECT_EQ(CurrentLoadForm(), nullptr);
+        runJob(2, {100});
+
+        EXPECT_LT(clock.elapsed(), 2 * timing::scaledMs(link::kItemLimitMs));
+        const std::vector<int> asked = itemsFromProgram(link::OpRequest);
+        ASSERT_GE(asked.size(), 4u);
+        EXPECT_EQ(std::vector<int>(asked.begin(), asked.begin() + 4), std::vector<int>(base.begin(), base.begin() + 4));
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), base[4]), 0);  // nothing after it
+        EXPECT_TRUE(scripted.shownMessage(GetTreeText(base[3]) + QStringLiteral("\r\n\r\n") + LoadTitleString(2309),
+                                          LoadTitleString(2308)));
+        EXPECT_FALSE(gOnLine);
+        EXPECT_EQ(CurrentLoadForm(), nullptr);
+    }
 }
 
 TEST_F(TransferJobs, CancelStopsAfterTheCurrentItemSilently)
@@ -320,9 +342,12 @@ TEST_F(VerifiedUpload, AnEmptyTableIsNotSentAndHasNoData)
 struct LinkFailureCase {
     const char* step;
     bool readBack;
+    bool dripped;   // the answer comes one byte at a time instead of a refusal
     int text;
     int title;
 };
+
+void PrintTo(const LinkFailureCase& c, std::ostream* os) { *os << c.step; }
 
 class VerifiedUploadFailure : public VerifiedUpload, public ::testing::WithParamInterface<LinkFailureCase> {};
 
@@ -333,10 +358,12 @@ TEST_P(VerifiedUploadFailure, NamesTheItemAndGoesOffLine)
     fileFromWorkingCopy(QStringLiteral("upload.QVM"));
     const std::vector<int> base = BaseTransferItems(Direction::Upload, 411, 1);
     const int failing = base[3];  // the number plan: several frames
+    if (c.dripped)
+        dripAnswers(sim);
     if (c.readBack)
-        sim.script(failing, q40sim::Reaction::Refuse);
+        sim.script(failing, c.dripped ? q40sim::Reaction::Trickle : q40sim::Reaction::Refuse);
     else
-        sim.scriptUploadFrame(failing, 2, q40sim::UploadAnswer::Refuse);
+        sim.scriptUploadFrame(failing, 2, c.dripped ? q40sim::UploadAnswer::Trickle : q40sim::UploadAnswer::Refuse);
 
     runJob(1, {}, true);
 
@@ -356,9 +383,11 @@ TEST_P(VerifiedUploadFailure, NamesTheItemAndGoesOffLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VerifiedUploadFailure,
-                         ::testing::Values(LinkFailureCase{"upload", false, 2300, 2301},
-                                           LinkFailureCase{"read-back", true, 2309, 2308}),
-                         [](const auto& info) { return info.param.readBack ? "ReadBack" : "Upload"; });
+                         ::testing::Values(LinkFailureCase{"Upload", false, false, 2300, 2301},
+                                           LinkFailureCase{"ReadBack", true, false, 2309, 2308},
+                                           LinkFailureCase{"DrippedUploadAnswer", false, true, 2300, 2301},
+                                           LinkFailureCase{"DrippedReadBack", true, true, 2309, 2308}),
+                         [](const auto& info) { return std::string(info.param.step); });
 
 TEST_F(VerifiedUpload, ALogThatCannotBeWrittenIsReported)
 {

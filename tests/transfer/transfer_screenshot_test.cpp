@@ -4,6 +4,7 @@
 #include "transfer/select_item_form.h"
 #include "transfer/table_compare_form.h"
 #include "transfer/ui/frm_select_item.h"
+#include "transfer/transfer_windows.h"
 #include "transfer/ui/transfer_views.h"
 #include "transfer_link_fixture.h"
 #include <QApplication>
@@ -80,6 +81,21 @@ TEST_F(TransferScreens, TheSelectionTheProgressWindowAfterAVerifiedUploadAndTheT
     view->close();
     QApplication::processEvents();
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(TransferScreens, TheTransferWindowIsTitledByItsJob)
+{
+    InstallTransferWindowViews();
+    for (const auto& [mode, title] : {std::pair{1, 433}, std::pair{2, 434}}) {
+        gTransferMode = std::uint8_t(mode);
+        OpenLoadForm();
+        QWidget* window = topLevel(QStringLiteral("frmLoad"));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), LoadTitleString(title)) << "transfer mode " << mode;
+        CloseLoadForm();
+        QApplication::processEvents();
+    }
+    gTransferMode = 0;
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace capacity {
 
 namespace {
 
-constexpr int kNewestVersion = 411;
 constexpr int kNoDevice = 255;
 constexpr int kFeatureDevice = 208;
 
@@ -41,7 +40,7 @@ constexpr PlacedCard kCards[] = {
     {1, 3, 38, 8, 6},    // 8TRK
 };
 
-// First port of each physical slot range that applies to the newest version.
+// First port of each physical slot range that applies to the file's version.
 std::map<std::pair<int, int>, int> slotStarts()
 {
     std::map<std::pair<int, int>, int> starts;
@@ -129,14 +128,15 @@ void fillPortTables(db::Database& config, const std::vector<int>& ports, FullFil
 
 } // namespace
 
-bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QString* error)
+bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QString* error, int version)
 {
     gCountryId = 1;
     gSystemIndex = 1;
-    gDbVersion = kNewestVersion;
+    gDbVersion = version;
     InitSystemCapacity();
     QFile::remove(path);
     header::FileHeader h;
+    h.dbVersion = version;
     h.country = QStringLiteral("Germany");
     h.passcode = QStringLiteral("1234");
     if (!CreateConfigurationFile(path, h) || !gDbConfig) {

@@ -1,4 +1,5 @@
-// q40fullfile OUT.QVM: writes the configuration file at full capacity (capacity/full_capacity.h).
+// q40fullfile [--version N] OUT.QVM: writes the configuration file at full capacity
+// (capacity/full_capacity.h), of database version N (411, V4.11, unless given).
 #include "capacity/full_capacity.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
@@ -13,8 +14,11 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: q40fullfile OUT.QVM\n");
+    int version = capacity::kNewestVersion;
+    if (argc == 4 && QByteArray(argv[1]) == "--version")
+        version = QByteArray(argv[2]).toInt();
+    if ((argc != 2 && argc != 4) || version <= 0) {
+        std::fprintf(stderr, "usage: q40fullfile [--version N] OUT.QVM\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -29,7 +33,7 @@ int main(int argc, char** argv)
     q40::InitCodeTables();
     capacity::FullFileCounts counts;
     QString error;
-    if (!capacity::WriteFullCapacityFile(QString::fromLocal8Bit(argv[1]), &counts, &error)) {
+    if (!capacity::WriteFullCapacityFile(QString::fromLocal8Bit(argv[argc - 1]), &counts, &error, version)) {
         std::fprintf(stderr, "q40fullfile: %s\n", qPrintable(error));
         return 1;
     }

@@ -12,6 +12,7 @@ const std::vector<DataCheck>& dataChecks()
         {QStringLiteral("value-list texts"), checkValueListTexts},
         {QStringLiteral("port ranges"), checkPortRanges},
         {QStringLiteral("number-plan group names"), checkGroupNames},
+        {QStringLiteral("card offers"), checkCardOffers},
         {QStringLiteral("sheet layouts"), checkSheetLayouts},
         {QStringLiteral("wire layouts"), checkWireLayouts},
     };

@@ -1,6 +1,7 @@
 #include "dbgen/data_check.h"
 #include "convert/old_version_file.h"
 #include "dbgen/db_writer.h"
+#include "shell/new_file.h"
 #include "platform/db/db_error.h"
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,17 +11,18 @@
 // or checks those sources.
 //   q40dbgen --source DATA_DIR --out DB_DIR   build SheetInfo_Q40.mdb and init_Q40.mdb
 //   q40dbgen --check --source DATA_DIR        check the sources; exit status 1 on any problem
-//   q40dbgen --old-version N --template init_Q40.mdb --out FILE
+//   q40dbgen --old-version N --template init_Q40.mdb --out FILE [--passcode CODE]
 //                                             a configuration file of database version N (245
 //                                             for V2.45) in that version's layout, to try the
-//                                             conversion of old files with
+//                                             conversion of old files with; its passcode is
+//                                             CODE (four characters), 1234 when not given
 namespace {
 
 int usage()
 {
     std::fputs("usage: q40dbgen --source DATA_DIR --out DB_DIR\n"
                "       q40dbgen --check --source DATA_DIR\n"
-               "       q40dbgen --old-version N --template TEMPLATE --out FILE\n", stderr);
+               "       q40dbgen --old-version N --template TEMPLATE --out FILE [--passcode CODE]\n", stderr);
     return 2;
 }
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
     bool check = false;
     QString templatePath;
     int oldVersion = 0;
+    QString passcode = q40::convert::kOldVersionPasscode;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--check"))
@@ -55,14 +58,20 @@ int main(int argc, char** argv)
             templatePath = args[++i];
         else if (args[i] == QLatin1String("--old-version") && i + 1 < args.size())
             oldVersion = args[++i].toInt();
+        else if (args[i] == QLatin1String("--passcode") && i + 1 < args.size())
+            passcode = args[++i];
         else
             return usage();
     }
     if (oldVersion > 0) {
         if (templatePath.isEmpty() || out.isEmpty())
             return usage();
+        if (q40::CheckNewPasscode(passcode, passcode) != q40::NewPasscodeProblem::None) {
+            std::fputs("q40dbgen: a passcode has four characters and no blank at either end\n", stderr);
+            return 2;
+        }
         try {
-            q40::convert::WriteOldVersionFile(templatePath, out, oldVersion);
+            q40::convert::WriteOldVersionFile(templatePath, out, oldVersion, passcode);
             return 0;
         } catch (const q40::db::DbError& e) {
             QTextStream(stderr) << e.message() << '\n';

@@ -165,10 +165,11 @@ ProgramStorage::Output ProgramStorage::cut(const QByteArray& bytes, int delayMs)
     for (int offset : offsets) {
         if (offset <= from || offset >= bytes.size())
             continue;
-        out.writes.append({out.writes.isEmpty() ? delayMs : 2, bytes.mid(from, offset - from)});
+        out.writes.append({out.writes.isEmpty() ? delayMs : cutSpacingMs_, bytes.mid(from, offset - from)});
         from = offset;
     }
-    out.writes.append({out.writes.isEmpty() ? delayMs : 2, bytes.mid(from)});
+    out.writes.append({out.writes.isEmpty() ? delayMs : cutSpacingMs_, bytes.mid(from)});
+    cutSpacingMs_ = 2;
     return out;
 }
 

@@ -61,8 +61,12 @@ public:
     // The entry bytes each list frame carries, in frame order; the last value holds for every
     // further frame (144 = four whole entries, the most a frame holds).
     void setListFrameEntryBytes(const QVector<int>& perFrame) { frameEntryBytes_ = perFrame; }
-    // The next answer's bytes go out cut at these offsets, in separate writes.
-    void cutNextAnswer(const QVector<int>& offsets) { cuts_ = offsets; }
+    // The next answer's bytes go out cut at these offsets, in separate writes `spacingMs` apart.
+    void cutNextAnswer(const QVector<int>& offsets, int spacingMs = 2)
+    {
+        cuts_ = offsets;
+        cutSpacingMs_ = spacingMs;
+    }
     // How the writing of an uploaded file is reported: `progressReports` reports (bytes written
     // so far) and then the final status (0xEF finished, 0 to 8 an error code); with
     // `finalWithLastBlock` everything comes as the answer to the last block, in one write.
@@ -89,6 +93,7 @@ private:
     int lateMs_ = 0;
     QVector<int> frameEntryBytes_{144};
     QVector<int> cuts_;
+    int cutSpacingMs_ = 2;
     int progressReports_ = 2;
     int finalStatus_ = 0xEF;
     bool finalWithLastBlock_ = false;

@@ -633,6 +633,7 @@ public:
             sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindRefused)});
             return;
         case UploadAnswer::Accept:
+        case UploadAnswer::Trickle:
             break;
         }
         const bool complete = f.kind() == kKindLast;
@@ -641,7 +642,11 @@ public:
             uploaded[item] = c.uploads[item];
             payloads[item] = c.uploads[item];  // reading the item back returns what was sent
         }
-        sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck)});
+        const QByteArray accepted = makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck);
+        if (answer == UploadAnswer::Trickle)
+            startTrickle(c, accepted);
+        else
+            sendReply(c, {accepted});
         // The tables are written after the answer; a later request is read only once they are.
         if (complete)
             config.storeItem(item, c.uploads[item]);

@@ -46,8 +46,9 @@ enum class ReadBackFault {
     DropRecord,   // the last record left out
 };
 
-// How the system answers one frame of an upload.
-enum class UploadAnswer { Accept, Refuse, Silence, Close };
+// How the system answers one frame of an upload (Trickle: accepted, one byte per trickle
+// interval).
+enum class UploadAnswer { Accept, Refuse, Silence, Close, Trickle };
 
 // How reply bytes are cut into writes.
 struct WritePlan {

@@ -124,6 +124,12 @@ frmDispMsg::frmDispMsg(QWidget* owner)
     ani_ = new FileMoveAnimation(frame);
     ani_->setObjectName(QStringLiteral("aniMessage"));
     ani_->setGeometry(twips(120, 120, 4900, 900));
+    // Between the folders, under the sheet's flight: the bar alone cannot show a reply that
+    // trickles in too slowly to move it.
+    progressText_ = new QLabel(frame);
+    progressText_->setObjectName(QStringLiteral("lblProgress"));
+    progressText_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    progressText_->setGeometry(twips(900, 780, 3450, 240));
 
     line0_ = new QLabel(frame);
     line0_->setObjectName(QStringLiteral("lblDispMsg0"));
@@ -153,6 +159,7 @@ void frmDispMsg::waitMessageChanged(const WaitMessage& message)
 {
     line0_->setText(message.firstLine);
     line1_->setText(message.secondLine);
+    progressText_->setText(message.progressText);
     progress_->setMaximum(qMax(0, qRound(message.progressMax * kProgressScale)));
     progress_->setValue(qBound(0, qRound(message.progressValue * kProgressScale), progress_->maximum()));
     cancel_->setText(LoadTitleString(kTextCancel));

@@ -30,7 +30,8 @@ private:
 };
 
 // frmDispMsg, the busy box: modeless, kept above its owner (the main window), two lines of
-// text, the animation, a progress bar and a Cancel button that a waiting loop may show. It
+// text, the animation with a line of progress under it (what has come and for how long), a
+// progress bar and a Cancel button that a waiting loop may show. It
 // draws the state of core/wait_message.h. It is not a child of the main window, so that it
 // stays usable while the main window is disabled; the owner deletes it.
 class frmDispMsg : public QWidget, public WaitMessageView {
@@ -43,6 +44,7 @@ public:
 
     FileMoveAnimation* aniMessage() const { return ani_; }
     QLabel* lblDispMsg(int index) const { return index == 0 ? line0_ : line1_; }
+    QLabel* lblProgress() const { return progressText_; }
     QProgressBar* prgLoad() const { return progress_; }
     QPushButton* cmdCancel() const { return cancel_; }
 
@@ -57,6 +59,7 @@ private:
     FileMoveAnimation* ani_;
     QLabel* line0_;
     QLabel* line1_;
+    QLabel* progressText_;
     QProgressBar* progress_;
     QPushButton* cancel_;
 };

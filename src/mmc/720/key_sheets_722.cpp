@@ -6,6 +6,7 @@
 #include "core/open_database.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
+#include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/key_pages.h"
@@ -190,7 +191,9 @@ void FetchKeyFromSystemToStation(int keySetIndex)
         return;
 
     db::Transaction transaction(config);
-    auto stationKeys = config.openRecordset(QStringLiteral("SELECT * FROM 722 WHERE port_no = -32768"));
+    // Only adds: a record set over the table would read all of 722 again after each station's
+    // delete, which made a key set's save on a full system take minutes.
+    auto stationKeys = db::OpenAppendOnly(config, QStringLiteral("722"));
     for (const int port : targetPortsOf(set)) {
         config.execute(QStringLiteral("DELETE * FROM 722 WHERE port_no = ?"), {port});
         for (const SetKey& key : setKeys) {

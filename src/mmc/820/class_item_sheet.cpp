@@ -2,8 +2,9 @@
 // the layout: column 0 the item's Id, 1 its text, 2 its default). The group selector chooses the
 // class by its entry's text (classes 1 to 30, or the entry for all classes), not by the entry's
 // position, so a selector that lists only some classes still reads and writes the class shown.
+// Which settings are choices and which numbers is the shared rule of core/class_settings.h.
 #include "core/applicability.h"
-#include "core/globals.h"
+#include "core/class_settings.h"
 #include "core/lang.h"
 #include "core/rounding.h"
 #include "mmc/820/group_820.h"
@@ -24,13 +25,9 @@ namespace {
 constexpr int kIdCol = 0;
 constexpr int kDefaultCol = 2;
 constexpr int kValueCol = 3;
-constexpr int kFirstNumberItem = 48;
 constexpr int kClasses = 30;
 constexpr int kSettings = 54;
-constexpr int kOptionBase = 10;
 constexpr int kNotSetText = 11;
-constexpr int kOptionItemBefore246 = 50;
-constexpr int kNumbersFrom = 246;
 
 // The class the selector's entry names: nullopt for the all-classes entry, -1 when the entry
 // names no class.
@@ -59,6 +56,8 @@ int idOfRow(const GridModel& grid, int row)
     return int(vb::Val(grid.textMatrix(row, kIdCol)));
 }
 
+// A setting below 48 that is not set shows text 11; one from 48 (a number, or the choice of
+// setting 50 in older files) shows the item's default of column 2.
 void fillClassItems(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -67,15 +66,14 @@ void fillClassItems(MmcContext& context)
         chosen.cls >= 0 ? KeyedRecord(context.table(), QStringLiteral("cos_no"), chosen.cls) : nullptr;
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int id = idOfRow(grid, row);
-        if (id >= kFirstNumberItem) {
-            const FieldCell cell = {.at = kValueCol, .field = id + 1, .codec = FieldCodec::Number};
-            const QString value = FieldCellText(context, cell, record);
-            grid.setTextMatrix(row, kValueCol, value.isEmpty() ? grid.textMatrix(row, kDefaultCol) : value);
-        } else {
-            const FieldCell cell = {.at = kValueCol, .field = id + 1, .codec = FieldCodec::Option,
-                                    .base = kOptionBase, .notSet = ShowsListText(kNotSetText)};
-            grid.setTextMatrix(row, kValueCol, FieldCellText(context, cell, record));
-        }
+        const ClassSettingKind kind = KindOfClassSetting(id);
+        FieldCell cell = {.at = kValueCol, .field = id + 1,
+                          .codec = kind.choice ? FieldCodec::Option : FieldCodec::Number, .base = kind.base};
+        const bool showsDefault = id >= kFirstNumberClassSetting;
+        if (!showsDefault)
+            cell.notSet = ShowsListText(kNotSetText);
+        const QString value = FieldCellText(context, cell, record);
+        grid.setTextMatrix(row, kValueCol, value.isEmpty() && showsDefault ? grid.textMatrix(row, kDefaultCol) : value);
     }
 }
 
@@ -90,15 +88,14 @@ std::array<int, kSettings> settingsOfSheet(MmcContext& context)
         if (id < 0 || id >= kSettings)
             RefuseCell(CellName(grid, row, kIdCol), LoadTitleString(31102).arg(grid.textMatrix(row, kIdCol)));
         const QString text = vb::Trim(grid.textMatrix(row, kValueCol));
-        if (id < kFirstNumberItem) {
-            settings[size_t(id)] = OptionCode(context, text, kOptionBase);
-        } else if (gDbVersion >= kNumbersFrom || id != kOptionItemBefore246) {
+        const ClassSettingKind kind = KindOfClassSetting(id);
+        if (kind.choice) {
+            settings[size_t(id)] = OptionCode(context, text, kind.base);
+        } else {
             const double n = roundHalfEven(vb::Val(text));
             if (n < 0 || n > kOptionNotSet)
                 RefuseCell(CellName(grid, row, kValueCol), LoadTitleString(31101).arg(text));
             settings[size_t(id)] = int(n);
-        } else {
-            settings[size_t(id)] = OptionCode(context, text, 0);
         }
     }
     return settings;

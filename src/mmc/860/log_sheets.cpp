@@ -91,9 +91,9 @@ QString twoDigits(const QVariant& value)
 
 QString dateText(const db::Recordset& record)
 {
-    QString text = notSet(record.field(9)) ? QStringLiteral("????-")
+    QString text = notSet(record.field(9)) ? QStringLiteral("?\?\?\?-")
                                            : QString::number(2000 + record.field(9).toInt()) + QLatin1Char('-');
-    text += notSet(record.field(8)) ? QStringLiteral("??-") : twoDigits(record.field(8)) + QLatin1Char('-');
+    text += notSet(record.field(8)) ? QStringLiteral("?\?-") : twoDigits(record.field(8)) + QLatin1Char('-');
     text += notSet(record.field(7)) ? QStringLiteral("??") : twoDigits(record.field(7));
     return text;
 }

@@ -203,7 +203,6 @@ bool frmNewPW::acceptPasscode()
 void frmNewPW::takeOffLineValues()
 {
     gDbVersion = kProgramVersion;
-    gSystemVersion = kProgramVersion;
     gSystemIndex = 1;
     gCountryId = static_cast<std::uint8_t>(
         m_countries ? GetItemValue(*m_countries, vb::Trim(m_cboCountry->currentText()), false) : 255);
@@ -251,7 +250,13 @@ void frmNewPW::cmdOk_Click()
         ShowSelectItemDialog();
         return;
     }
-    // The new file is the configuration in hand now: its own tenant map and option flags.
+    // The new file is the configuration in hand now: its own tenant map, option flags and system
+    // version (none until a system has reported one), as opening it again gives them.
+    try {
+        gSystemVersion = header::SystemVersionOfFile(*gDbConfig);
+    } catch (const db::DbError&) {
+        gSystemVersion = 0;
+    }
     GetPortTenant();
     GetSystemOptions();
     try {

@@ -45,6 +45,7 @@ frmLoad::frmLoad(transfer::LoadForm& form, QWidget* parent)
 
 void frmLoad::syncState()
 {
+    setWindowTitle(form_.caption());
     cancel_->setText(form_.cancelCaption());
     cancel_->setEnabled(form_.cancelEnabled());
     setEnabled(form_.enabled());

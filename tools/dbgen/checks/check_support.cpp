@@ -1,23 +1,7 @@
 #include "dbgen/checks/check_support.h"
+#include "core/number_runs.h"
 
 namespace q40::dbgen {
-
-QString numberRanges(const std::set<int>& numbers)
-{
-    QStringList parts;
-    auto it = numbers.begin();
-    while (it != numbers.end()) {
-        const int first = *it;
-        int last = first;
-        ++it;
-        while (it != numbers.end() && *it == last + 1) {
-            last = *it;
-            ++it;
-        }
-        parts << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
-    }
-    return parts.join(QLatin1String(", "));
-}
 
 void forEachConfiguration(const std::vector<int>& versions, const std::function<void(const Configuration&)>& visit)
 {
@@ -76,7 +60,7 @@ void FindingsByConfiguration::reportTo(Problems& problems) const
         if (first >= 0)
             versions << versionRangeText(first, last);
         problems.add(key.first, QStringLiteral("%1 (countries %2, %3)")
-                                    .arg(key.second, numberRanges(s.countries), versions.join(QLatin1String(", "))));
+                                    .arg(key.second, NumberRuns(s.countries), versions.join(QLatin1String(", "))));
     }
 }
 

@@ -9,9 +9,6 @@
 
 namespace q40::dbgen {
 
-// "0-5, 7, 9-10" for a set of numbers.
-QString numberRanges(const std::set<int>& numbers);
-
 // Calls `visit` for every configuration the program can be in (country ids 0..46, system 1)
 // at each of the given versions, each standing for the versions up to the next one.
 void forEachConfiguration(const std::vector<int>& versions, const std::function<void(const Configuration&)>& visit);

@@ -27,6 +27,10 @@ void checkPortRanges(const DataSet& data, Problems& problems);
 // The English group names of MMC 724's value list are grp_name values of port_info.
 void checkGroupNames(const DataSet& data, Problems& problems);
 
+// card_define: the card sheet offers no card whose ports the port sheets of the country leave
+// out, and every card code has a row that applies in every configuration (its name).
+void checkCardOffers(const DataSet& data, Problems& problems);
+
 // Every MMC of the tree has a sheet_draw row where it applies. Skipped while sheet_draw is empty.
 void checkSheetLayouts(const DataSet& data, Problems& problems);
 
