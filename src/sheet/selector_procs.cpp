@@ -32,7 +32,6 @@ constexpr int kTextNoSuchItemTitle = 2013;
 constexpr int kTextLoadFailed = 2309;        // the system did not send the sub-item (title 2308)
 constexpr int kTextLoadFailedTitle = 2308;
 constexpr int kKeyEnter = 13;
-constexpr int kShownRowHeight = 350;
 constexpr int kMmc606Capacity = 200;
 
 // A selector set back by code fires its click; that click must not act again.
