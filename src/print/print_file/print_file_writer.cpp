@@ -1,6 +1,10 @@
 #include "print/print_file/print_file_writer.h"
+#include "core/card_lookup.h"
+#include "core/globals.h"
 #include "core/lang.h"
 #include "mmc/common/mmc_registry.h"
+#include "platform/db/database.h"
+#include "platform/db/kept_reads.h"
 #include "platform/vb/runtime.h"
 #include "sheet/card_port_list.h"
 #include "sheet/card_slots.h"
@@ -218,6 +222,14 @@ bool CloseFileSheet()
 void PrintFileOfMmc(int mmc, const QString& listText)
 {
     FileSheet& file = sheet();
+    // Every selection of the MMC is filled from the same tables and value lists: they are read
+    // once for the MMC, under one read lock on each database, as are the card tables. Nothing is
+    // written meanwhile; a write would still be seen (KeptReads).
+    const db::KeptReads keptReference(gDbSheetInfo.get());
+    const db::KeptReads keptConfiguration(gDbConfig.get());
+    const db::ReadSnapshot reference(gDbSheetInfo.get());
+    const db::ReadSnapshot configuration(gDbConfig.get());
+    const CardLookupScope cards;
     // The dialog lets the window system in between MMCs (for Cancel): a sheet window activated
     // meanwhile must not become the sheet the layout and fill work on.
     gActiveSheet = &file;
