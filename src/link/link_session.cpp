@@ -174,9 +174,11 @@ void OnSocketClose()
 
 void OnSocketError(int code, const QString&)
 {
-    if (code == LinkSocket::ErrorOverflow)
+    if (code == LinkSocket::ErrorOverflow) {
+        // Cut off as the receiver cuts off an oversized reply: the socket ends closed, not in error.
+        Socket().close();
         LinkLost(texts::OversizedReply);
-    else if (gOnLine)
+    } else if (gOnLine)
         LinkLost(texts::LinkLost);
     else
         failWaitOfGoingOnLine();

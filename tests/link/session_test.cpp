@@ -285,5 +285,16 @@ TEST_F(Session, APeerThatNeverEndsItsReplyIsCutOff)
     EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateClosed);
 }
 
+// More bytes than any reply may hold can wait unread when the program is too busy to read them as
+// they come; the socket cuts the peer off itself, and the link ends as when the receiver does it.
+TEST_F(Session, APeerCutOffByTheSocketLeavesItClosed)
+{
+    goOnLine();
+    link::Socket().received(QByteArray(link::LinkSocket::kMaxPendingBytes + 1, '\x55'));
+    ASSERT_TRUE(eventually([] { return !gOnLine; }));
+    EXPECT_TRUE(scripted.shownMessage(text(2273) + QStringLiteral("\r\n") + text(2271), text(2272)));
+    EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateClosed);
+}
+
 } // namespace
 } // namespace q40::test

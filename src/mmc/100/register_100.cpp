@@ -2,13 +2,11 @@
 #include "mmc/100/group_100.h"
 #include "mmc/100/print_100.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_100()
 {
-    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
     RegisterStationSheets();
     RegisterPasscodeSheet();
     RegisterSpeedDialSheet();

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kFunctionCol = 1;
 constexpr int kValueCol = 2;
-constexpr int kNoFunction = 255;
 
 constexpr int kTextNoValue = 2023;
 constexpr int kTextInputError = 2024;

@@ -8,13 +8,8 @@ class GridModel;
 class MmcContext;
 struct MmcAfterEdit;
 
-// The fill and save dispatch of MMC 740-799: 740-759 fill and save through the first pair,
-// 760-799 through the second. Each MMC of the group registers its own fill and save; 742,
-// 750-758 and 766-799 open as laid out and write nothing.
-void Set_SheetOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group);
-void Set_SheetOfMmc_750(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_760(SheetSurface& sheet, int mmc, int tenant, int group);
+// The sheets of MMC 740-799 (the dispatch rows 740 and 760). Each MMC of the group registers
+// its own description; 742, 750-758 and 766-799 open as laid out and write nothing.
 
 // The sheets of the group, by kind (one file each).
 void RegisterPortSheets_740();        // 741, 743, 748, 749: one row per port

@@ -1,16 +1,14 @@
-// The group of MMC 800-819 and 8051: hardware and system sheets. Its registration: the dispatch
-// rows, MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h).
+// The group of MMC 800-819 and 8051: hardware and system sheets. Its registration: the
+// MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h).
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/print_800.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_800()
 {
-    RegisterSheetGroup(SheetGroup::G800, {Set_SheetOfMmc_800, Update_DataToDbOfMmc_800});
     RegisterAccessSheets();
     RegisterPortTenantSheet();
     RegisterParameterSheets();

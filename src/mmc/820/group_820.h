@@ -8,11 +8,7 @@
 // (mmc/common/field_cells.h); docs/NETWORK_SHEETS.md.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 820 to 839; each MMC's
-// procedures are registered in the shared table (mmc/common/mmc_registry.h). An MMC without
-// procedures (827) fills and saves nothing.
-void Set_SheetOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
+// An MMC without a description (827) fills and saves nothing.
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterAddressListSheet();   // 820

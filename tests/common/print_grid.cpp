@@ -1,11 +1,10 @@
-#include "print_grid.h"
-#include "mmc/500/print_500.h"
+#include "common/print_grid.h"
 #include "print/preview_document.h"
 #include "print/print_context.h"
 
 namespace q40::test {
 
-void ShapeGrid(GridModel& grid, int fixedRows, int fixedCols, const std::vector<QStringList>& rows)
+void ShapeGrid(GridModel& grid, int fixedRows, int fixedCols, const std::vector<QStringList>& rows, int colWidth)
 {
     int cols = 0;
     for (const QStringList& row : rows)
@@ -16,7 +15,7 @@ void ShapeGrid(GridModel& grid, int fixedRows, int fixedCols, const std::vector<
     grid.setFixedCols(fixedCols);
     grid.setRows(int(rows.size()));
     for (int c = 0; c < cols; ++c)
-        grid.setColWidth(c, 1100);
+        grid.setColWidth(c, colWidth);
     for (int r = 0; r < int(rows.size()); ++r) {
         grid.setRowHeight(r, 300);
         for (int c = 0; c < rows[r].size(); ++c)
@@ -24,12 +23,12 @@ void ShapeGrid(GridModel& grid, int fixedRows, int fixedCols, const std::vector<
     }
 }
 
-QStringList PrintedLines(int mmc, const GridModel& grid, const PrintSheet& sheet)
+QStringList LayoutLines(PrintLayout layout, int mmc, const GridModel& grid, const PrintSheet& sheet)
 {
     print::PreviewDocument document;
     document.startDoc();
     print::PrintContext context(grid, sheet, document);
-    PrintDataOfMmc_500(context, mmc);
+    layout(context, mmc);
     document.endDoc();
     return document.paragraphs();
 }
