@@ -103,8 +103,8 @@ bool save427(MmcContext& context)
 
 void RegisterTrunkDeviceSheets()
 {
-    RegisterMmc(423, MmcProcs{fill423, save423});
-    RegisterMmc(427, MmcProcs{fill427, save427});
+    RegisterMmc(423, {.fill = fill423, .save = save423, .listPorts = PortsOnCards([](int card) { return card == 70; })});
+    RegisterMmc(427, {.fill = fill427, .save = save427, .listPorts = ListPortPairs});
 }
 
 } // namespace q40

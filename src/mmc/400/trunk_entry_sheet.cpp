@@ -11,6 +11,7 @@
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"
 
 namespace q40 {
@@ -172,7 +173,12 @@ bool save426(MmcContext& context)
 
 void RegisterTrunkEntrySheet()
 {
-    RegisterMmc(426, MmcProcs{fill426, save426});
+    RegisterMmc(426, {.fill = fill426,
+                      .save = save426,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddNumberEntries(sheet.cboGroup(), 1, gCountryId == 1 ? 2 : 8);
+                      },
+                      .listPorts = ListPortPairs});
 }
 
 } // namespace q40

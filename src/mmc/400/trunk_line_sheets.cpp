@@ -118,8 +118,12 @@ void RegisterTrunkLineSheets()
     RegisterMmc(411, MmcProcs{fill411, save411});
     // An option not set shows code 0; an emptied cell stores 0.
     const FieldCell option = At(2, 1, CodeCell(0, 0));
-    RegisterMmc(412, lineSettingSheet({option}, {}));
-    RegisterMmc(414, lineSettingSheet({option}, {0, 1, 2}));
+    MmcProcs lines412 = lineSettingSheet({option}, {});
+    lines412.listPorts = PortsOnCards([](int card) { return card < 48 || card > 51; });
+    RegisterMmc(412, std::move(lines412));
+    MmcProcs lines414 = lineSettingSheet({option}, {0, 1, 2});
+    lines414.listPorts = PortsOnCards([](int card) { return card != 70; });
+    RegisterMmc(414, std::move(lines414));
     RegisterMmc(415, lineSettingSheet({option}, {}));
     const FieldCell digits = At(3, 2, NumberCell(0, ShowsLiteral(QStringLiteral("0")), 0));
     RegisterMmc(416, lineSettingSheet({option, digits}, {2, 3}));

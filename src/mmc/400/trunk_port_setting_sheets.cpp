@@ -1,15 +1,20 @@
 // MMC 428, 434, 435 and 436: per-port trunk settings saved by keyed edits (428 one record per
 // port and tenant); MMC 432: the trunk call log, view-only.
 #include "core/globals.h"
+#include "core/request_list.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
+#include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
 
 namespace q40 {
 
 namespace {
+
+constexpr int kTrunkTypeListed = 2;   // the trunk type of table 402 that the sheet lists
 
 constexpr int kDestinationColumn = 2;
 constexpr int kDestinationField = 1;
@@ -109,6 +114,50 @@ void fill432(MmcContext& context)
     }
 }
 
+// Card 38 qualifies; cards 60 and 61 by the first record of table 828, the field of the card's
+// cabinet: 0 (or no record) admits 60 only, 1 and 3 admit both.
+bool hasQualifyingTrunkCard()
+{
+    auto cards = gDbConfig->openRecordset(
+        QStringLiteral("SELECT * FROM 806 WHERE (card_id = 38 or card_id = 60 or card_id = 61)"));
+    for (; !cards->eof(); cards->moveNext()) {
+        const int card = cards->field(QStringLiteral("card_id")).toInt();
+        if (card == 38)
+            return true;
+        auto lines = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 828"));
+        if (lines->eof()) {
+            if (card == 60)
+                return true;
+            continue;
+        }
+        const int cabinet = cards->field(QStringLiteral("cabinet_no")).toInt();
+        const QVariant v = lines->field(3 * cabinet + 1);
+        const int value = v.isNull() ? -1 : v.toInt();
+        if (value == 0 && card == 60)
+            return true;
+        if (value == 1 || value == 3)
+            return true;
+    }
+    return false;
+}
+
+// The port rows: the trunks of type 2, when the system has a card that carries them.
+void listTrunksOfType2(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    if (ports.eof() || !hasQualifyingTrunkCard())
+        return;
+    auto trunks = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 402 WHERE type = ?"), {kTrunkTypeListed});
+    for (; !ports.eof(); ports.moveNext()) {
+        const int port = ports.field(0).toInt();
+        trunks->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+        if (trunks->noMatch() || !IsInRequestList(port))
+            continue;
+        const QString number = StationNumberOfRecord(ports, tenant);
+        if (!number.isEmpty())
+            AppendPortRow(grid, QString::number(port), number);
+    }
+}
+
 } // namespace
 
 void RegisterTrunkPortSettingSheets()
@@ -117,7 +166,9 @@ void RegisterTrunkPortSettingSheets()
     RegisterMmc(432, MmcProcs{fill432, nullptr});
     RegisterMmc(434, TrunkPortSheet({At(2, 1, NumberCell(0, ShowsEmpty()))}));
     RegisterMmc(435, TrunkPortSheet({At(2, 1, disconnectCell())}));
-    RegisterMmc(436, TrunkPortSheet(isdnColumns()));
+    MmcProcs isdn436 = TrunkPortSheet(isdnColumns());
+    isdn436.listPorts = listTrunksOfType2;
+    RegisterMmc(436, std::move(isdn436));
 }
 
 } // namespace q40

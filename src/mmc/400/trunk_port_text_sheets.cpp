@@ -3,6 +3,8 @@
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/bit_flags.h"
+#include "sheet/exception_lists.h"
+#include "sheet/port_rows.h"
 
 namespace q40 {
 
@@ -22,10 +24,23 @@ FieldCell GainCell()
 
 void RegisterTrunkPortTextSheets()
 {
-    RegisterMmc(433, MmcProcs{[](MmcContext& context) { FillFlagMatrix(context, kMatrix433); },
-                              [](MmcContext& context) { return SaveFlagMatrix(context, kMatrix433); }});
-    RegisterMmc(437, TrunkPortSheet({At(2, 1, TextCell())}));
-    RegisterMmc(438, TrunkPortSheet({At(2, 1, CodeCell(0)), At(3, 2, GainCell()), At(4, 3, GainCell())}));
+    RegisterMmc(433, {.fill = [](MmcContext& context) { FillFlagMatrix(context, kMatrix433); },
+                      .save = [](MmcContext& context) { return SaveFlagMatrix(context, kMatrix433); },
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddNumberEntries(sheet.cboGroup(), 301, 500);
+                          AddAllEntry(sheet.cboGroup(), -1);
+                      },
+                      .findsTypedEntry = true});
+    // The lines of table 411 of the kinds 2 and 3, when the line type has ports at all.
+    MmcProcs texts437 = TrunkPortSheet({At(2, 1, TextCell())});
+    texts437.listPorts = [](GridModel& grid, db::Recordset& ports, int tenant) {
+        if (!ports.eof())
+            AppendPortRowsOfLines(grid, {2, 3}, tenant);
+    };
+    RegisterMmc(437, std::move(texts437));
+    MmcProcs gains438 = TrunkPortSheet({At(2, 1, CodeCell(0)), At(3, 2, GainCell()), At(4, 3, GainCell())});
+    gains438.listPorts = PortsOnCards([](int card) { return card == 97 || card == 83; });
+    RegisterMmc(438, std::move(gains438));
 }
 
 } // namespace q40

@@ -1,6 +1,7 @@
 #include "mmc/400/trunk_rows.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/port_lookup.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/db_error.h"
@@ -106,6 +107,25 @@ void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db
             writeRow(row, table);
             table.update();
         }
+    }
+}
+
+void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    while (!ports.eof()) {
+        const int first = ports.field(0).toInt();
+        ports.moveNext();
+        if (ports.eof())
+            break;
+        const int second = ports.field(0).toInt();
+        ports.moveNext();
+        const QString number1 = vb::Trim(GetNumberOfPort(first, tenant));
+        const QString number2 = vb::Trim(GetNumberOfPort(second, tenant));
+        if (number1.isEmpty() && number2.isEmpty())
+            continue;
+        const int row = AppendPortRow(grid, QString::number(first), number1);
+        grid.setTextMatrix(row, 2, number2);
+        grid.setRowData(row, second);
     }
 }
 

@@ -36,6 +36,12 @@ void SaveTrunkColumns(MmcContext& context, const std::vector<FieldCell>& columns
 // not be the first port + 1. `writeRow` sets the fields of one record.
 void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow);
 
+// The port rows of the pair sheets (MMC 425 to 427, 4251; MmcProcs::listPorts): ports in
+// pairs, listed when either of the two is numbered; a last port without a partner is left out.
+// The row keeps its second port (the next port of the list, which need not be the first port
+// + 1) for the save (SecondPortOfPairRow).
+void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant);
+
 // A declared per-port sheet. `columnsOf` gives the columns once the rows are laid out (sheets
 // whose every value column is one field take them from the grid's width).
 MmcProcs TrunkPortSheet(std::function<std::vector<FieldCell>(const GridModel&)> columnsOf);

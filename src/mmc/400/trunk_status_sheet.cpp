@@ -5,9 +5,14 @@
 #include "core/globals.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
+#include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
+#include "sheet/selector_procs.h"
+#include "sheet/sheet_window.h"
 #include <array>
 
 namespace q40 {
@@ -129,7 +134,12 @@ void fill409(MmcContext& context)
 
 void RegisterTrunkStatusSheet()
 {
-    RegisterMmc(409, MmcProcs{fill409, {}});
+    RegisterMmc(409, {.fill = fill409,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          AddTextEntries(sheet.cboGroup(), 8705, 8710);
+                          LayOutHeaderRow(sheet.grdForm(), mmc);
+                      },
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
 }
 
 } // namespace q40

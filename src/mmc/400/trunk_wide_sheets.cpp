@@ -207,8 +207,12 @@ MmcProcs wideSheet(const WideSheet& sheet)
 
 void RegisterTrunkWideSheets()
 {
-    RegisterMmc(425, wideSheet({columns425(), kNibbles425, {27, 28, 29}, true}));
-    RegisterMmc(4251, wideSheet({columns4251(), std::nullopt, {22}, true}));
+    MmcProcs pairs425 = wideSheet({columns425(), kNibbles425, {27, 28, 29}, true});
+    pairs425.listPorts = ListPortPairs;
+    RegisterMmc(425, std::move(pairs425));
+    MmcProcs pairs4251 = wideSheet({columns4251(), std::nullopt, {22}, true});
+    pairs4251.listPorts = ListPortPairs;
+    RegisterMmc(4251, std::move(pairs4251));
     RegisterMmc(430, wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}));
 }
 
