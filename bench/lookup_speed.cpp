@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/mmc_list.h"
 #include "core/settings.h"
-#include "mmc/100/group_100.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/settings/settings_file.h"
 #include "sheet/group_registry.h"
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     gDbConfig->execute(QStringLiteral("UPDATE 806 SET card_id = 48 WHERE cabinet_no = 0 and slot_no < 2"));
     gPortBase = false;
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
+    RegisterSheetGroup(SheetGroup::G100, MmcSheetProcs());
     loadTreeList();
     QMdiArea area;
     area.resize(1000, 700);

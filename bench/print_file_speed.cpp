@@ -1,7 +1,7 @@
 // How long printing every sheet of the file at full capacity to a text file takes (the print-to-
 // file dialog with every MMC ticked: each sheet laid out, filled and written), beside writing the
 // same text to a file line by line: what the disk and the text cost at all. The MMCs that took
-// longest are listed, to show where the time goes.
+// longest are listed, to show where the time goes, with how many took longer than their limit.
 //
 //     build/bin/bench_print_file_speed [repetitions]
 #include "print/print_file/print_file_form.h"
@@ -17,6 +17,10 @@
 using namespace q40;
 
 namespace {
+
+// The whole file at full capacity, and each MMC of it.
+constexpr double kWholeFileLimitMs = 1000;
+constexpr double kMmcLimitMs = 100;
 
 struct MmcTime {
     QString title;
@@ -110,11 +114,14 @@ int main(int argc, char** argv)
     qint64 bytes = 0;
     int lines = 0;
     const double raw = writeLinesSeconds(path, session.dataHome() + QStringLiteral("/copy.txt"), &bytes, &lines);
-    std::printf("print to file, %d MMCs, %d lines, %lld bytes: median %.0f ms (worst %.0f ms); "
+    std::printf("print to file, %d MMCs, %d lines, %lld bytes: median %.0f ms (worst %.0f ms; limit %.0f ms); "
                 "writing the same lines %.1f ms; ratio %.0f\n",
                 median.mmcs, lines, static_cast<long long>(bytes), median.seconds * 1e3, runs.back().seconds * 1e3,
-                raw * 1e3, raw > 0 ? median.seconds / raw : 0);
-    std::printf("  slowest MMCs of the median run:");
+                kWholeFileLimitMs, raw * 1e3, raw > 0 ? median.seconds / raw : 0);
+    const auto overLimit = std::count_if(median.slowest.begin(), median.slowest.end(),
+                                         [](const MmcTime& t) { return t.ms > kMmcLimitMs; });
+    std::printf("  slowest MMCs of the median run (%lld above the limit of %.0f ms each):",
+                static_cast<long long>(overLimit), kMmcLimitMs);
     for (std::size_t i = 0; i < std::min<std::size_t>(5, median.slowest.size()); ++i)
         std::printf("%s %s %.0f ms", i ? "," : "", qPrintable(median.slowest[i].title), median.slowest[i].ms);
     std::printf("\n");

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds tests with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs them.
 # A window freed while code still runs on it is reported as heap-use-after-free.
-#   scripts/test-asan.sh [gtest arguments]          # the tests of waits and the link
+#   scripts/test-asan.sh [gtest arguments]          # the tests of waits and of the link, off-line and on-line
 #   scripts/test-asan.sh --programs "test_a test_b" [gtest arguments]
 #   scripts/test-asan.sh --all                      # every test program, through ctest
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-programs="test_waits test_link"
+programs="test_waits test_link test_link_online"
 all=0
 if [ "${1:-}" = "--all" ]; then
   all=1

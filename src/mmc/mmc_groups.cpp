@@ -1,4 +1,6 @@
 #include "mmc/mmc_groups.h"
+#include "mmc/common/mmc_registry.h"
+#include <iterator>
 
 namespace q40 {
 
@@ -18,8 +20,81 @@ void RegisterMmcGroup_840();
 void RegisterMmcGroup_845();
 void RegisterMmcGroup_860();
 
+namespace {
+
+struct GroupLine {
+    int first;
+    int last;
+    SheetGroup row;
+    PrintGroup print;
+};
+
+// Which group an MMC belongs to: the lines are tested in order and the first that holds the
+// number wins; a number in none fills through the 900 row and prints with the 850 layout.
+constexpr GroupLine kGroupLines[] = {
+    {100, 109, SheetGroup::G100, PrintGroup::Mmc100},
+    {110, 199, SheetGroup::G100, PrintGroup::Mmc110},
+    {200, 299, SheetGroup::G200, PrintGroup::Mmc200},
+    {300, 399, SheetGroup::G300, PrintGroup::Mmc300},
+    {433, 433, SheetGroup::G400, PrintGroup::Mmc300},
+    {400, 499, SheetGroup::G400, PrintGroup::Mmc400},
+    {4251, 4251, SheetGroup::G400, PrintGroup::Mmc400},
+    {500, 599, SheetGroup::G500, PrintGroup::Mmc500},
+    {600, 699, SheetGroup::G600, PrintGroup::Mmc600},
+    {700, 719, SheetGroup::G700, PrintGroup::Mmc700},
+    {7091, 7092, SheetGroup::G700, PrintGroup::Mmc700},
+    {720, 739, SheetGroup::G720, PrintGroup::Mmc720},
+    {740, 759, SheetGroup::G740, PrintGroup::Mmc740},
+    {760, 799, SheetGroup::G760, PrintGroup::Mmc740},
+    {800, 819, SheetGroup::G800, PrintGroup::Mmc800},
+    {8051, 8051, SheetGroup::G800, PrintGroup::Mmc800},
+    {820, 829, SheetGroup::G820, PrintGroup::Mmc800},
+    {830, 839, SheetGroup::G820, PrintGroup::Mmc830},
+    {840, 849, SheetGroup::G840, PrintGroup::Mmc830},
+    {850, 859, SheetGroup::G840, PrintGroup::Mmc850},
+    {8421, 8421, SheetGroup::G840, PrintGroup::Mmc850},
+    {8511, 8511, SheetGroup::G840, PrintGroup::Mmc850},
+    {860, 899, SheetGroup::G860, PrintGroup::Mmc850},
+};
+constexpr MmcGroupOf kOutsideEveryGroup = {SheetGroup::G900, PrintGroup::Mmc850};
+
+// How a row runs the descriptions of its MMCs, where it differs from the plain fill and save.
+// The IP station rows open the MMC's table first, so that a file without it fails the fill
+// (840-859 also before a save); 855 and 858 have no sheet beyond that. From 860 up, a
+// described MMC without a fill is one this build does not fill yet.
+MmcRowRule ruleOfRow(SheetGroup row)
+{
+    switch (row) {
+    case SheetGroup::G840: return {.opensTable = true, .opensTableToSave = true, .fillRequired = true};
+    case SheetGroup::G860: return {.opensTable = true, .fillRequired = true};
+    case SheetGroup::G900: return {.fillRequired = true};
+    default: return {};
+    }
+}
+
+void registerRows()
+{
+    for (const SheetGroup row : {SheetGroup::G100, SheetGroup::G200, SheetGroup::G300, SheetGroup::G400,
+                                 SheetGroup::G500, SheetGroup::G600, SheetGroup::G700, SheetGroup::G720,
+                                 SheetGroup::G740, SheetGroup::G760, SheetGroup::G800, SheetGroup::G820,
+                                 SheetGroup::G840, SheetGroup::G860, SheetGroup::G900})
+        RegisterSheetGroup(row, MmcSheetProcs(ruleOfRow(row)));
+}
+
+} // namespace
+
+MmcGroupOf GroupOfMmc(int mmc)
+{
+    for (const GroupLine& line : kGroupLines) {
+        if (mmc >= line.first && mmc <= line.last)
+            return {line.row, line.print};
+    }
+    return kOutsideEveryGroup;
+}
+
 void RegisterMmcGroups()
 {
+    registerRows();
     RegisterMmcGroup_100();
     RegisterMmcGroup_200();
     RegisterMmcGroup_300();

@@ -1,13 +1,26 @@
 #pragma once
+#include "print/print_registry.h"
+#include "sheet/group_registry.h"
 
 // The MMC groups of this build. Each group folder src/mmc/NNN defines RegisterMmcGroup_NNN()
-// (in its register_NNN.cpp), which registers everything the group brings: its rows of the
-// fill and save dispatch (RegisterSheetGroup), its MMCs (RegisterMmc), its print layouts
-// (RegisterPrintLayout) and its per-MMC editing rules (RegisterAfterEditRuleOfMmc, ...).
+// (in its register_NNN.cpp), which registers everything the group brings: the description of
+// each of its MMCs (RegisterMmc), its print layouts (RegisterPrintLayout) and its MMCs' editing
+// rules (RegisterMmcRules). Which group an MMC belongs to is said once, by the table of
+// mmc_groups.cpp.
 namespace q40 {
 
-// Runs every group's registration. Registrations replace earlier ones, so running it again
-// restores what a test cleared or replaced.
+// The two groups of an MMC: the dispatch row that fills and saves it and the print group whose
+// layout prints it. They differ where a number fills with one range and prints with another
+// (433 fills with the 400s and prints with the 300s).
+struct MmcGroupOf {
+    SheetGroup row;
+    PrintGroup print;
+};
+MmcGroupOf GroupOfMmc(int mmc);
+
+// Registers every dispatch row (with the procedures that run its MMCs' descriptions) and runs
+// every group's registration. Registrations replace earlier ones, so running it again restores
+// what a test cleared or replaced.
 void RegisterMmcGroups();
 // RegisterMmcGroups once, before the first look-up of any of the registries.
 void EnsureMmcGroupsRegistered();

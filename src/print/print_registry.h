@@ -11,26 +11,14 @@ class PrintContext;
 // context. A number the group has no layout for appends nothing.
 using PrintLayout = void (*)(print::PrintContext& print, int mmc);
 
-// The print groups, named after their layouts: the MMC ranges the print window hands to
-// each group's layout.
+// The print groups, named after their layouts. Which MMCs each prints is said by the table of
+// the MMC groups (mmc/mmc_groups.h), beside the dispatch row that fills them.
 enum class PrintGroup {
-    Mmc100 = 100,  // 100-109
-    Mmc110 = 110,  // 110-199
-    Mmc200 = 200,  // 200-299
-    Mmc300 = 300,  // 300-399 and 433
-    Mmc400 = 400,  // 400-499 (not 433) and 4251
-    Mmc500 = 500,  // 500-599
-    Mmc600 = 600,  // 600-699
-    Mmc700 = 700,  // 700-719, 7091, 7092
-    Mmc720 = 720,  // 720-739
-    Mmc740 = 740,  // 740-799
-    Mmc800 = 800,  // 800-829 and 8051
-    Mmc830 = 830,  // 830-849
-    Mmc850 = 850,  // every other number
+    Mmc100 = 100, Mmc110 = 110, Mmc200 = 200, Mmc300 = 300, Mmc400 = 400, Mmc500 = 500, Mmc600 = 600,
+    Mmc700 = 700, Mmc720 = 720, Mmc740 = 740, Mmc800 = 800, Mmc830 = 830, Mmc850 = 850,
 };
 
-// The group whose layout prints an MMC: the ranges are tested in the order above and the
-// first that matches wins; every number reaches some group.
+// The group whose layout prints an MMC (GroupOfMmc); every number reaches some group.
 PrintGroup PrintGroupOf(int mmc);
 
 // Installs (or replaces) the layout of a group. The groups of this build are registered
@@ -40,8 +28,8 @@ void RegisterPrintLayout(PrintGroup group, PrintLayout layout);
 // header and footer alone.
 PrintLayout FindPrintLayout(PrintGroup group);
 
-// Defined beside the list of the groups' layouts (builtin_print_layouts.cpp): each MMC group
-// that has print layouts adds its line there.
+// Registers the MMC groups, whose registrations bring their print layouts
+// (builtin_print_layouts.cpp).
 void RegisterBuiltInPrintLayouts();
 
 } // namespace q40

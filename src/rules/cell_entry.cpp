@@ -18,26 +18,17 @@ using namespace rules;
 namespace {
 
 constexpr int kHelpCommand = 14;
-constexpr int kCutButton = 5;
-constexpr int kCopyButton = 6;
-constexpr int kPasteButton = 7;
 
 bool isEditable(const GridModel& grid)
 {
     return grid.editable() == int(EditMode::KeyboardMouse);
 }
 
-// The list of the MMCs that build their list in code even for cells without a BeforeEdit rule.
+// Whether the MMC builds the cell's list in code even without a BeforeEdit rule digit.
 bool takesMmcListWithoutDigit(int mmc, int row)
 {
-    switch (mmc) {
-    case 324: case 805: case 835: case 836: case 841: case 845: case 862: case 8051:
-        return true;
-    case 601:
-        return row >= 78;
-    default:
-        return false;
-    }
+    const std::optional<int> from = EditRulesOfMmc(mmc).listWithoutDigitFrom;
+    return from && row >= *from;
 }
 
 // "|" followed by each number from `from` to `to`.
@@ -83,15 +74,8 @@ void grdForm_EnterCell(SheetSurface& sheet)
         const int col = grid.col();
         gOldCellText = vb::Trim(grid.textMatrix(row, col));
         const int mmc = MmcOf(sheet);
-        if (mmc == 806) {
-            sheet.grdToll().select(0, 0);
-            if (row >= grid.fixedRows()) {
-                if (auto* window = dynamic_cast<SheetWindowCommands*>(&sheet))
-                    window->setCurrentSlot(row - grid.fixedRows());
-            }
-            for (const int button : {kCutButton, kCopyButton, kPasteButton})
-                sheet.tbrChild().setButtonEnabled(button, false);
-        }
+        if (const MmcEnteredRule entered = EditRulesOfMmc(mmc).entered)
+            entered(sheet, row);
         SetEditableOfCell(&sheet, mmc, row, col);
     } catch (const std::exception&) {
         // The cell keeps the editability written so far.

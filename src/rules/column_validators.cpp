@@ -1,4 +1,6 @@
 #include "rules/column_validators.h"
+#include "core/port_lookup.h"
+#include "platform/vb/runtime.h"
 #include "rules/rule_text.h"
 #include "rules/validator_protocol.h"
 
@@ -99,6 +101,22 @@ void KeepColumnOrdered(SheetSurface* sheet, int first, int last, int col, const 
             grid.setTextMatrix(i, col, grid.textMatrix(j, col));
             grid.setTextMatrix(j, col, QString::number(vi));
         }
+    }
+}
+
+void CopyToPairedStationRows(SheetSurface& sheet, int row, int firstCol, int lastCol)
+{
+    GridModel& grid = sheet.grdForm();
+    const int stationCol = grid.fixedCols() - 1;
+    const QString partner = vb::Trim(GetPairPort(grid.textMatrix(row, stationCol), TenantIndexOf(sheet)));
+    if (partner.isEmpty())
+        return;
+    lastCol = std::min(lastCol, grid.cols() - 1);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (r == row || vb::Trim(grid.textMatrix(r, stationCol)) != partner)
+            continue;
+        for (int c = std::max(firstCol, 0); c <= lastCol; ++c)
+            grid.setTextMatrix(r, c, grid.textMatrix(row, c));
     }
 }
 

@@ -21,4 +21,9 @@ void CheckDuplicateInRange(SheetSurface* sheet, int first, int last, int row, in
 // the free value at the end. No message; gEditAccepted is not touched.
 void KeepColumnOrdered(SheetSurface* sheet, int first, int last, int col, const QString& free);
 
+// Copies the cells firstCol..lastCol of `row` of grdForm to every other row whose station
+// column (the last fixed column) shows the station paired (MMC 217) with this row's station in
+// the sheet's tenant. Any sheet; nothing happens for a station without a partner.
+void CopyToPairedStationRows(SheetSurface& sheet, int row, int firstCol, int lastCol);
+
 } // namespace q40

@@ -1,9 +1,9 @@
 #include "rules/edit_hooks.h"
+#include "mmc/mmc_groups.h"
 #include "rules/after_edit.h"
-#include "rules/card_sheet_rules.h"
 #include "rules/cell_entry.h"
 #include "rules/key_press.h"
-#include "rules/mmc_rules.h"
+#include "rules/second_grid.h"
 #include "sheet/sheet_edit_hooks.h"
 
 namespace q40 {
@@ -22,7 +22,7 @@ bool isSecondGrid(SheetSurface& sheet, GridModel& grid)
 
 void InstallSheetEditRules()
 {
-    RegisterMmcRuleGroups();
+    EnsureMmcGroupsRegistered();   // the groups bring the per-MMC rules
     SheetEditHooks& hooks = sheetEditHooks();
     hooks.enterCell = [](SheetSurface& sheet, GridModel& grid) {
         if (isSheetGrid(sheet, grid))

@@ -2,11 +2,10 @@
 #include "sheet/sheet_surface.h"
 
 // The per-MMC key filter: for MMCs whose typing rule depends on the row, the column, the
-// group shown or a neighbouring cell, which keys the open editor of grdForm takes. Most are
-// item sheets with one setting per row, so the filter is a table of rows per MMC. A key outside
-// its class is set to 0; a length limit n takes a key only while the editor's text (in bytes of
-// the current code page, before the key) is shorter than n. An MMC without a table takes every
-// key; a failure leaves the key as it was.
+// group shown or a neighbouring cell, which keys the open editor of grdForm takes. The MMC's
+// description holds the filter (MmcEditRules::keys, mostly a table of rows, rules/key_classes.h).
+// A refused key is set to 0. An MMC without a filter takes every key; a failure leaves the key
+// as it was.
 namespace q40 {
 
 void CheckKeyOfMmc(SheetSurface* sheet, int mmc, int row, int col, int& keyAscii);

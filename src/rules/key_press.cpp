@@ -22,14 +22,6 @@ bool isDigit(int key)
     return key >= '0' && key <= '9';
 }
 
-bool inSet(int key, const char* set)
-{
-    for (const char* c = set; *c; ++c)
-        if (key == *c)
-            return true;
-    return false;
-}
-
 // Moves the cursor to the first row below `row` that is shown, in the same column.
 void moveToNextShownRow(GridModel& grid, int row)
 {
@@ -81,7 +73,7 @@ void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii)
                 keyAscii = 0;
             return;
         }
-        if (TakesMmcRulesWithoutDigit(mmc))
+        if (EditRulesOfMmc(mmc).withoutDigit)
             CheckKeyOfMmc(&sheet, mmc, row, col, keyAscii);
     } catch (const std::exception&) {
         keyAscii = 0;
@@ -90,28 +82,8 @@ void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii)
 
 void CheckKeyExtraChars(int mmc, int& keyAscii)
 {
-    const int key = keyAscii;
-    if (mmc == 835) {
-        if (isDigit(key) && key != '0' && key != '1')
-            keyAscii = 0;
-        return;
-    }
-    if (isDigit(key))
-        return;
-    const char* extra = nullptr;
-    switch (mmc) {
-    case 102: case 105: case 118: case 306: case 705: extra = "#*PFCpfc[]"; break;
-    case 420: extra = "#*AaCc"; break;
-    case 607: case 733: case 713: extra = "#*Pp"; break;
-    case 702: case 703: case 730: extra = "XYZExyze*"; break;
-    case 714: extra = "#*AaBbDd"; break;
-    case 726: extra = "#*ABCabc"; break;
-    case 732: extra = "#*BbCcDdPp"; break;
-    case 831: case 840: extra = "ABCDEFabcdef"; break;
-    case 863: extra = "*"; break;
-    default: return;   // every character
-    }
-    if (!inSet(key, extra))
+    const MmcKeySet takes = EditRulesOfMmc(mmc).digitFourKeys;
+    if (takes && !takes(keyAscii))
         keyAscii = 0;
 }
 
@@ -136,7 +108,11 @@ bool CheckTextByKeyPressEdit(int mmc, int row, int col, const QString& text)
         case 1: case 5: case 6: return true;
         case 2: return all([](char b) { return isDigit(b); });
         case 3: return all([](char b) { return isDigit(b) || b == '#' || b == '*'; });
-        case 4: return all([mmc](char b) { return isDigit(b) || (mmc == 714 && inSet(b, "#*AaBbDd")); });
+        case 4: {
+            const MmcEditRules& rules = EditRulesOfMmc(mmc);
+            const bool extra = rules.pasteTakesDigitFourKeys && rules.digitFourKeys;
+            return all([&](char b) { return isDigit(b) || (extra && rules.digitFourKeys(static_cast<unsigned char>(b))); });
+        }
         case 9: return all([](char b) { return isDigit(b) || b == '.'; });
         default: return false;
         }

@@ -10,13 +10,14 @@ namespace q40 {
 
 void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii);
 
-// The MMC's extra characters beside the digits (rule digit 4); an MMC without a set takes
-// every character. May set the key to 0.
+// The characters the MMC's cells of rule digit 4 take (MmcEditRules::digitFourKeys); an MMC
+// without a set takes every character. May set the key to 0.
 void CheckKeyExtraChars(int mmc, int& keyAscii);
 
 // Whether a pasted text fits the KeyPressEdit rule of (row, col) of the MMC as a whole: the old
 // text always does; otherwise a rule row and digit must exist, the text must stay below the
-// maximum byte count and its characters must pass the digit's class. False on a failure.
+// maximum byte count and its characters must pass the digit's class (digit 4: digits, and the
+// MMC's own characters where its rules let a paste take them). False on a failure.
 // The sheet window's Paste command uses it for MMC 708, 710, 714, 728 and 863.
 bool CheckTextByKeyPressEdit(int mmc, int row, int col, const QString& text);
 

@@ -6,6 +6,7 @@
 #include "core/port_lookup.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
+#include "rules/mmc_rules.h"
 #include "rules/pick_list.h"
 #include "rules/rule_text.h"
 #include "rules/validator_protocol.h"
@@ -90,29 +91,40 @@ QStringList groupNumbers(int tenant, const QList<int>& types)
     return numbers;
 }
 
-// The values a line type accepts besides the station numbers of its devices. Returns true
-// when the text is one of them; otherwise adds them to the pick list.
+// What the MMC the line type belongs to says of it: line type n is MMC n's, or, for a line type
+// of an MMC number followed by a digit, that MMC's.
+std::optional<LineTypeValues> valuesOf(int lineType)
+{
+    for (const int mmc : {lineType, lineType / 10}) {
+        for (const LineTypeValues& values : EditRulesOfMmc(mmc).lineTypes)
+            if (values.lineType == lineType)
+                return values;
+    }
+    return std::nullopt;
+}
+
+// Returns true when the text is one of the values the line type accepts besides the station
+// numbers of its devices; otherwise adds them to the pick list.
 bool acceptsAddition(int lineType, int tenant, const QString& text, PickList& list)
 {
+    const std::optional<LineTypeValues> values = valuesOf(lineType);
+    if (!values || !values->extra)
+        return false;
     const auto extraNumber = [&] { return GetNumberOfPort(gExtraPickPort, tenant); };
-    switch (lineType) {
-    case 224:
-    case 7432: {
-        const QList<int> types = lineType == 224 ? QList<int>{8} : QList<int>{1, 4};
-        for (const QString& number : groupNumbers(tenant, types)) {
+    switch (*values->extra) {
+    case LineTypeExtra::GroupNumbers:
+        for (const QString& number : groupNumbers(tenant, values->groupTypes)) {
             if (number == text)
                 return true;
             list.addItem(number);
         }
         return false;
-    }
-    case 607:
-    case 733:
+    case LineTypeExtra::PNumbers:
         if (isPNumber(text))
             return true;
         addPNumbers(list);
         return false;
-    case 732: {
+    case LineTypeExtra::PNumbersAndBcd: {
         const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
         if (isPNumber(text) || first == QLatin1Char('B') || first == QLatin1Char('C') || first == QLatin1Char('D'))
             return true;
@@ -122,18 +134,14 @@ bool acceptsAddition(int lineType, int tenant, const QString& text, PickList& li
         list.addItem(QStringLiteral("D"));
         return false;
     }
-    case 705:
-    case 1020:
-    case 1051:
-    case 3061:
-    case 4260: {
+    case LineTypeExtra::ExtraNumber: {
         const QString extra = extraNumber();
         if (text == extra)
             return true;
         list.addItem(extra);
         return false;
     }
-    case 714: {
+    case LineTypeExtra::ExtraNumberAndAbd: {
         const QString extra = extraNumber();
         const QString upper = text.toUpper();
         if (text == extra || upper == QLatin1String("A") || upper == QLatin1String("B") || upper == QLatin1String("D"))
@@ -144,8 +152,7 @@ bool acceptsAddition(int lineType, int tenant, const QString& text, PickList& li
         list.addItem(QStringLiteral("D"));
         return false;
     }
-    case 4061:
-    case 6010: {
+    case LineTypeExtra::StationNumbers: {
         QStringList numbers;
         const int count = GetStationNumberList(numbers, tenant);
         for (int i = 0; i < count; ++i) {
@@ -155,17 +162,31 @@ bool acceptsAddition(int lineType, int tenant, const QString& text, PickList& li
         }
         return false;
     }
-    case 7630:
-    case 7631: {
+    case LineTypeExtra::Word: {
         const QString word = RuleText(Text::LineTypeWord);
         if (text.compare(word, Qt::CaseInsensitive) == 0)
             return true;
         list.addItem(word);
         return false;
     }
-    default:
-        return false;
     }
+    return false;
+}
+
+// The item text of the MMC's value list that names the kind of a number of a port of the device.
+int kindTextOfDevice(int device)
+{
+    struct DeviceKind {
+        int device;
+        int textId;
+    };
+    static constexpr DeviceKind kKinds[] = {
+        {69, 11}, {201, 9}, {202, 12}, {203, 12}, {204, 12}, {206, 2}, {207, 3}, {208, 5}, {209, 5},
+    };
+    for (const DeviceKind& kind : kKinds)
+        if (kind.device == device)
+            return kind.textId;
+    return 1;   // a station
 }
 
 } // namespace
@@ -232,12 +253,13 @@ void SetComboListOfDevice(SheetSurface* sheet, int lineType, int tenant)
         return;
     GridModel& grid = sheet->grdForm();
     try {
-        if (lineType == 2241) {
-            grid.setComboList(MmcOf(*sheet) == 308 ? RuleText(Text::NoDevice)
-                                                   : RuleText(Text::NoDevice) + QLatin1Char('|')
-                                                         + RuleText(Text::AllStations));
-        } else if (lineType == 514) {
-            grid.setComboList(RuleText(Text::AllStations));
+        if (const std::optional<LineTypeValues> values = valuesOf(lineType); values && !values->listHead.isEmpty()) {
+            const QList<int>& leftOut = EditRulesOfMmc(MmcOf(*sheet)).leftOutOfListHeads;
+            QStringList head;
+            for (const int textId : values->listHead)
+                if (!leftOut.contains(textId))
+                    head << RuleText(textId);
+            grid.setComboList(head.join(QLatin1Char('|')));
         }
         const auto row = LookupLineType(lineType);
         if (!row)
@@ -327,7 +349,7 @@ void CheckDeviceKindInColumn(SheetSurface* sheet, int first, int last, int row, 
     }
 }
 
-void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int row, int col)
+void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int row, int col, int textIdOfD)
 {
     if (!IsSheetWindow(sheet))
         return;
@@ -337,7 +359,7 @@ void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int ro
     switch (text.isEmpty() ? QChar().unicode() : text.at(0).toUpper().unicode()) {
     case 'B': textId = 4; break;
     case 'C': textId = 7; break;
-    case 'D': textId = mmc == 714 ? 15 : 8; break;
+    case 'D': textId = textIdOfD; break;
     case 'P': textId = 6; break;
     case 'A': textId = 16; break;
     default: break;
@@ -350,18 +372,7 @@ void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int ro
             return;
         }
         auto plan = ConfigDb().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {port});
-        switch (plan->field(QStringLiteral("Device")).toInt()) {
-        case 69: textId = 11; break;
-        case 201: textId = 9; break;
-        case 202:
-        case 203:
-        case 204: textId = 12; break;
-        case 206: textId = 2; break;
-        case 207: textId = 3; break;
-        case 208:
-        case 209: textId = 5; break;
-        default: textId = 1; break;
-        }
+        textId = kindTextOfDevice(plan->field(QStringLiteral("Device")).toInt());
     }
     grid.setTextMatrix(row, col - 1, GetItemText(*items, textId));
 }

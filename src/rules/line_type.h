@@ -25,9 +25,10 @@ void CheckNumberByLineType(SheetSurface* sheet, int lineType, int tenant, const 
                            const QString& exclusions = QString());
 
 // Appends "|" and each station number of the line type's ports (ports on the cards left out of
-// pick lists skipped) to the value list (ComboList) of grdForm. Line type 2241 first sets the
-// list to texts 10000 and 10001 (10000 alone on the sheet of MMC 308), line type 514 to text
-// 10001. A failure leaves the list as far as it was built.
+// pick lists skipped) to the value list (ComboList) of grdForm. A line type whose MMC names
+// texts to start its list with (LineTypeValues::listHead: 2241 texts 10000 and 10001, 514 text
+// 10001) first sets the list to them, less those the sheet's MMC leaves out (308: 10001). A
+// failure leaves the list as far as it was built.
 void SetComboListOfDevice(SheetSurface* sheet, int lineType, int tenant);
 
 // Every station number that the number ranges of table 824 give in the tenant, in entry order,
@@ -40,7 +41,8 @@ int GetStationNumberList(QStringList& list, int tenant);
 void CheckDeviceKindInColumn(SheetSurface* sheet, int first, int last, int row, int col);
 
 // Writes the kind of the number (station, group, trunk code ...) as an item text of the MMC
-// into the cell to the left of (row, col); a number that no port has empties both cells.
-void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int row, int col);
+// into the cell to the left of (row, col); a number that no port has empties both cells. The
+// MMC's list names a "D" number with text textIdOfD.
+void SetNumberKindText(SheetSurface* sheet, int mmc, const QString& text, int row, int col, int textIdOfD = 8);
 
 } // namespace q40

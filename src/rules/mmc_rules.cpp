@@ -1,63 +1,31 @@
 #include "rules/mmc_rules.h"
+#include "mmc/common/mmc_registry.h"
 #include "rules/config_access.h"
 #include "rules/rule_lookup.h"
 #include "rules/validator_protocol.h"
-#include <unordered_map>
+#include <cstring>
 
 namespace q40 {
 
 using namespace rules;
 
-namespace {
-
-template <typename Rule>
-std::unordered_map<int, Rule>& registry()
+MmcKeySet DigitsAnd(const char* extra)
 {
-    static std::unordered_map<int, Rule> rules;
-    return rules;
+    return [extra](int key) { return (key >= '0' && key <= '9') || (key > 0 && key < 256 && std::strchr(extra, key)); };
 }
 
-template <typename Rule>
-const Rule* ruleOf(int mmc)
+const MmcEditRules& EditRulesOfMmc(int mmc)
 {
-    const auto& rules = registry<Rule>();
-    const auto it = rules.find(mmc);
-    return it == rules.end() || !it->second ? nullptr : &it->second;
-}
-
-} // namespace
-
-void RegisterAfterEditRuleOfMmc(int mmc, MmcAfterEditRule rule)
-{
-    registry<MmcAfterEditRule>()[mmc] = std::move(rule);
-}
-
-void RegisterEditabilityRuleOfMmc(int mmc, MmcEditabilityRule rule)
-{
-    registry<MmcEditabilityRule>()[mmc] = std::move(rule);
-}
-
-void RegisterValueListOfMmc(int mmc, MmcValueListRule rule)
-{
-    registry<MmcValueListRule>()[mmc] = std::move(rule);
-}
-
-bool TakesMmcRulesWithoutDigit(int mmc)
-{
-    switch (mmc) {
-    case 324: case 601: case 602: case 603: case 604: case 615: case 805:
-    case 759: case 835: case 836: case 841: case 845: case 862: case 8051:
-        return true;
-    default:
-        return false;
-    }
+    static const MmcEditRules none;
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs ? procs->rules : none;
 }
 
 void CheckAfterEditOfMmc(SheetSurface* sheet, int mmc, int row, int col, const QString& text)
 {
     if (!IsSheetWindow(sheet))
         return;
-    const MmcAfterEditRule* rule = ruleOf<MmcAfterEditRule>(mmc);
+    const MmcAfterEditRule rule = EditRulesOfMmc(mmc).afterEdit;
     if (!rule)
         return;
     auto values = OpenValueList(mmc);
@@ -66,7 +34,7 @@ void CheckAfterEditOfMmc(SheetSurface* sheet, int mmc, int row, int col, const Q
     const int entryTenant = tenants.text().isEmpty() || tenants.listIndex() < 0 ? 0 : tenants.listIndex();
     MmcAfterEdit call{*sheet, sheet->grdForm(), mmc, row, col, text, *values, *defaults,
                       TenantIndexOf(*sheet), entryTenant};
-    (*rule)(call);
+    rule(call);
 }
 
 void SetEditableOfCell(SheetSurface* sheet, int mmc, int row, int col)
@@ -74,16 +42,18 @@ void SetEditableOfCell(SheetSurface* sheet, int mmc, int row, int col)
     if (!IsSheetWindow(sheet))
         return;
     GridModel& grid = sheet->grdForm();
+    const MmcEditRules& rules = EditRulesOfMmc(mmc);
+    const MmcEditabilityRule perMmc = rules.editability;
     const int rowKey = RowKeyOf(grid, mmc, row, KeyReading::Lenient);
     const CellRule rule = LookupCellRule(RuleTable::KeyPressEdit, mmc, rowKey, col);
     if (rule.digit > 0)
         grid.setEditable(int(EditMode::KeyboardMouse));
-    else if (!TakesMmcRulesWithoutDigit(mmc))
+    else if (!rules.withoutDigit)
         return;
-    if (const MmcEditabilityRule* perMmc = ruleOf<MmcEditabilityRule>(mmc)) {
+    if (perMmc) {
         auto values = OpenValueList(mmc);
         MmcEditability call{*sheet, grid, mmc, row, col, *values};
-        (*perMmc)(call);
+        perMmc(call);
     }
 }
 
@@ -91,14 +61,14 @@ void SetComboListOfMmc(SheetSurface* sheet, int mmc, int row, int col, int group
 {
     if (!IsSheetWindow(sheet))
         return;
-    const MmcValueListRule* rule = ruleOf<MmcValueListRule>(mmc);
+    const MmcValueListRule rule = EditRulesOfMmc(mmc).valueList;
     if (!rule)
         return;
     GridModel& grid = sheet->grdForm();
     try {
         auto values = OpenValueList(mmc);
         MmcValueList call{*sheet, grid, mmc, row, col, groupIndex, *values};
-        (*rule)(call);
+        rule(call);
     } catch (const std::exception&) {
         grid.setComboList(QString());
     }

@@ -1,6 +1,7 @@
 #include "rules/rule_lookup.h"
 #include "core/applicability.h"
 #include "rules/config_access.h"
+#include "rules/mmc_rules.h"
 #include "rules/rule_text.h"
 #include "platform/grid/grid_model.h"
 #include "platform/vb/runtime.h"
@@ -60,9 +61,10 @@ CellRule LookupCellRule(RuleTable table, int mmc, int rowKey, int col)
 
 int RowKeyOf(const GridModel& grid, int mmc, int row, KeyReading reading)
 {
-    if (mmc != 860)
+    const std::optional<int> keyCol = EditRulesOfMmc(mmc).rowKeyCol;
+    if (!keyCol)
         return row;
-    const QString key = grid.textMatrix(row, 2);
+    const QString key = grid.textMatrix(row, *keyCol);
     return reading == KeyReading::Strict ? vb::CInt(key) : int(LeadingNumber(key));
 }
 

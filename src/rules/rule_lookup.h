@@ -27,12 +27,12 @@ struct CellRule {
 // rule string, throws.
 CellRule LookupCellRule(RuleTable table, int mmc, int rowKey, int col);
 
-// How the MMC 860 key is read from its cell: strictly (a text that is not a number throws), or
+// How a row key is read from its cell: strictly (a text that is not a number throws), or
 // leniently (the number the text begins with, 0 when none).
 enum class KeyReading { Strict, Lenient };
 
-// The key of per-row rules: the row itself, or in MMC 860 the number shown in column 2 of the
-// row (that sheet lists its items by number, not by place).
+// The key of per-row rules: the row itself, or the number the row shows in the column its MMC
+// names (MmcEditRules::rowKeyCol: MMC 860 lists its items by number, not by place).
 int RowKeyOf(const GridModel& grid, int mmc, int row, KeyReading reading = KeyReading::Strict);
 
 } // namespace q40::rules

@@ -73,6 +73,11 @@ void LayOutItemRows(GridModel& grid, int mmc)
     }
 }
 
+void LayOutItemRowsOf(SheetSurface& sheet, int mmc, int)
+{
+    LayOutItemRows(sheet.grdForm(), mmc);
+}
+
 void LayOutItemColumns(GridModel& grid)
 {
     grid.setCols(grid.fixedCols());

@@ -8,6 +8,8 @@ namespace q40 {
 // MMC 210, 500, 501, 506, 510, 514 and 823: one grdForm row per applicable item_info row of the
 // MMC (its Id, its text, its default), the item names left-aligned.
 void LayOutItemRows(GridModel& grid, int mmc);
+// LayOutItemRows on the sheet's grdForm, as an MMC's layOut (MmcProcs::layOut).
+void LayOutItemRowsOf(SheetSurface& sheet, int mmc, int tenant);
 // MMC 300: one grdForm column per applicable item, only the names row shown.
 void LayOutItemColumns(GridModel& grid);
 // MMC 108 and 409: the titles of header row 0 from the MMC's sheet texts and running numbers.

@@ -13,6 +13,7 @@ namespace q40 {
 
 namespace {
 
+constexpr int kTextAllEntries = 8612;
 constexpr int kTextWirelessSystem = 8735;
 constexpr int kTextWirelessGroup = 8738;
 constexpr int kTextBaseStationPage = 8739;   // mode 1: "... n", n = 1..12
@@ -100,6 +101,24 @@ void AddNumberEntries(ComboModel& list, int first, int last, PartialFilter filte
         if (filter == PartialFilter::None || IsInRequestList(n - 1))
             list.addItem(QString::number(n));
     }
+}
+
+void AddAllEntry(ComboModel& list, int selectionKey)
+{
+    if (selectionKey < 0 || IsInRequestList(selectionKey))
+        list.addItem(LoadTitleString(kTextAllEntries));
+}
+
+LayOutProc TextEntries(int first, int last)
+{
+    return [first, last](SheetSurface& sheet, int, int) { AddTextEntries(sheet.cboGroup(), first, last); };
+}
+
+LayOutProc NumberEntries(int first, int last, PartialFilter filter)
+{
+    return [first, last, filter](SheetSurface& sheet, int, int) {
+        AddNumberEntries(sheet.cboGroup(), first, last, filter);
+    };
 }
 
 void AddTextEntries(ComboModel& list, int first, int last)

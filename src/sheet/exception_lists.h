@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/grid/combo_model.h"
 #include "sheet/sheet_surface.h"
+#include <functional>
 #include <initializer_list>
 
 // The group-selector entries that some sheets take from the reference or the configuration
@@ -13,11 +14,20 @@ namespace q40 {
 // selection holds n - 1.
 enum class PartialFilter { None, ByNumberLessOne };
 void AddNumberEntries(ComboModel& list, int first, int last, PartialFilter filter = PartialFilter::None);
+// The entry that stands for every entry of the list: always with a negative key, else when
+// the partial selection holds the key.
+void AddAllEntry(ComboModel& list, int selectionKey);
 // Language texts first..last.
 void AddTextEntries(ComboModel& list, int first, int last);
 // Value-list texts of an MMC (item_select) by text number, each entry carrying its number as
 // its item data; an empty text still gives an entry unless skipBlank.
 void AddItemTextEntries(ComboModel& list, int mmc, std::initializer_list<int> textIds, bool skipBlank = false);
+
+// The common entry lists as an MMC's layOut (MmcProcs::layOut): language texts first..last
+// and numbers first..last in the group selector.
+using LayOutProc = std::function<void(SheetSurface& sheet, int mmc, int tenant)>;
+LayOutProc TextEntries(int first, int last);
+LayOutProc NumberEntries(int first, int last, PartialFilter filter = PartialFilter::None);
 
 // MMC 105 and 722: the station numbers of the ports whose device kinds the MMC's first LineType
 // row names, in text order; MMC 722 keeps only the ports of the partial selection and rebuilds

@@ -1,4 +1,5 @@
 #include "sheet/group_registry.h"
+#include "mmc/mmc_groups.h"
 #include <map>
 
 namespace q40 {
@@ -11,41 +12,11 @@ std::map<SheetGroup, SheetGroupProcs>& registry()
     return groups;
 }
 
-bool inRange(int mmc, int first, int last) { return mmc >= first && mmc <= last; }
-
 } // namespace
 
 SheetGroup SheetGroupOfMmc(int mmc)
 {
-    if (inRange(mmc, 100, 199))
-        return SheetGroup::G100;
-    if (inRange(mmc, 200, 299))
-        return SheetGroup::G200;
-    if (inRange(mmc, 300, 399))
-        return SheetGroup::G300;
-    if (inRange(mmc, 400, 499) || mmc == 4251)
-        return SheetGroup::G400;
-    if (inRange(mmc, 500, 599))
-        return SheetGroup::G500;
-    if (inRange(mmc, 600, 699))
-        return SheetGroup::G600;
-    if (inRange(mmc, 700, 719) || mmc == 7091 || mmc == 7092)
-        return SheetGroup::G700;
-    if (inRange(mmc, 720, 739))
-        return SheetGroup::G720;
-    if (inRange(mmc, 740, 759))
-        return SheetGroup::G740;
-    if (inRange(mmc, 760, 799))
-        return SheetGroup::G760;
-    if (inRange(mmc, 800, 819) || mmc == 8051)
-        return SheetGroup::G800;
-    if (inRange(mmc, 820, 839))
-        return SheetGroup::G820;
-    if (inRange(mmc, 840, 859) || mmc == 8421 || mmc == 8511)
-        return SheetGroup::G840;
-    if (inRange(mmc, 860, 899))
-        return SheetGroup::G860;
-    return SheetGroup::G900;
+    return GroupOfMmc(mmc).row;
 }
 
 void RegisterSheetGroup(SheetGroup group, SheetGroupProcs procs)

@@ -2,6 +2,7 @@
 #include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "sheet/group_registry.h"
 #include "sheet/save_refusal.h"
@@ -11,6 +12,7 @@
 #include "sheet/sheet_window_host.h"
 #include <QDebug>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace q40 {
@@ -18,10 +20,6 @@ namespace q40 {
 using dialogs::MsgIcon;
 
 namespace {
-
-constexpr int kTollLeftBeside = 6825;   // MMC 806: the port list beside the card grid
-constexpr int kTollLeftAlone = 90;      // MMC 807: the second grid in place of the first
-constexpr int kTextTypeTable = 8723;    // the MMC 807 page that shows the main grid
 
 // Opens an MMC's value lists into a pair of the dispatchers' record sets and closes them
 // again on every way out, so that no group procedure sees the lists of another MMC.
@@ -50,53 +48,27 @@ private:
 
 void placeGrids(SheetSurface& sheet, int mmc, int group)
 {
-    GridModel& form = sheet.grdForm();
-    GridModel& toll = sheet.grdToll();
-    const bool window = !sheet.isFileSheet();
-    if (mmc == 806) {
-        form.setVisible(true);
-        if (window)
-            toll.setLeft(kTollLeftBeside);
-        toll.setVisible(true);
-    } else if (mmc == 807) {
-        if (sheet.cboGroup().list(group).trimmed() == LoadTitleString(kTextTypeTable).trimmed()) {
-            form.setVisible(true);
-            toll.setVisible(false);
-        } else {
-            form.setVisible(false);
-            if (window)
-                toll.setLeft(kTollLeftAlone);
-            toll.setVisible(true);
-        }
-    } else {
-        form.setVisible(true);
-    }
+    const MmcProcs* mmcProcs = FindMmc(mmc);
+    if (mmcProcs && mmcProcs->placeGrids)
+        mmcProcs->placeGrids(sheet, group);
+    else
+        sheet.grdForm().setVisible(true);
 }
 
 bool isEmptySheet(SheetSurface& sheet, int mmc)
 {
-    GridModel& form = sheet.grdForm();
-    switch (mmc) {
-    case 117:
-    case 118:
-        return sheet.cboGroup().listCount() == 0 || form.rows() == form.fixedRows();
-    case 324:
-    case 601:
-    case 603:
-    case 836:
-    case 862:
-        return form.cols() == form.fixedCols();
-    default:
-        return form.rows() == form.fixedRows();
-    }
+    const MmcProcs* mmcProcs = FindMmc(mmc);
+    if (mmcProcs && mmcProcs->isEmpty)
+        return mmcProcs->isEmpty(sheet);
+    return !HasScrollableRows(sheet);
 }
 
-// Save and Print follow whether the sheet has anything in it. MMC 705 decides in its own fill;
-// the fill of MMC 889 keeps Save off while off-line (its log is the system's); MMC 315 can be
-// saved only with both of its stations given; a view-only sheet never.
+// Save and Print follow whether the sheet has anything in it, unless the MMC's fill sets them
+// itself or the MMC says when Save is offered; a view-only sheet never offers it.
 void noticeEmptySheet(SheetSurface& sheet, int mmc)
 {
-    if (mmc == 705)
+    const MmcProcs* mmcProcs = FindMmc(mmc);
+    if (mmcProcs && mmcProcs->fillSetsButtons)
         return;
     const bool empty = isEmptySheet(sheet, mmc);
     if (sheet.isFileSheet()) {
@@ -104,10 +76,11 @@ void noticeEmptySheet(SheetSurface& sheet, int mmc)
         return;
     }
     ToolbarModel& toolbar = sheet.tbrChild();
-    if (mmc == 315)
-        toolbar.setButtonEnabled(SheetButton::Save, StationPairOf315Given(sheet.grdForm()));
-    else if (!IsViewOnlySheet(mmc) && !(mmc == 889 && !gOnLine && !empty))
-        toolbar.setButtonEnabled(SheetButton::Save, !empty);
+    const std::optional<bool> save = IsViewOnlySheet(mmc)                ? std::nullopt
+                                     : mmcProcs && mmcProcs->offersSave ? mmcProcs->offersSave(sheet, empty)
+                                                                        : std::optional<bool>(!empty);
+    if (save)
+        toolbar.setButtonEnabled(SheetButton::Save, *save);
     toolbar.setButtonEnabled(SheetButton::Print, !empty);
     if (empty)
         ShowTextMessage(SheetText::EmptySheet, SheetText::EmptySheetTitle, MsgIcon::Information);
@@ -202,10 +175,16 @@ void RunWhenSaveCommits(std::function<void()> action)
         action();
 }
 
-bool StationPairOf315Given(const GridModel& grid)
+bool HasScrollableRows(SheetSurface& sheet)
 {
-    const auto given = [&grid](int row) { return !grid.textMatrix(row, 1).trimmed().isEmpty(); };
-    return grid.rows() > 1 && grid.cols() > 1 && given(0) && given(1);
+    const GridModel& form = sheet.grdForm();
+    return form.rows() != form.fixedRows();
+}
+
+bool HasScrollableCols(SheetSurface& sheet)
+{
+    const GridModel& form = sheet.grdForm();
+    return form.cols() != form.fixedCols();
 }
 
 void Set_SheetOfMmc(int mmc, int tenant, int group)

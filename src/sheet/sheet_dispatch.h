@@ -6,6 +6,7 @@
 
 namespace q40 {
 
+class SheetSurface;
 class SheetWindow;
 
 // The value lists of the MMC being filled (item_select and item_default rows of that MMC),
@@ -44,9 +45,10 @@ void RunWhenSaveCommits(std::function<void()> action);
 // column. The save procedures of the list sheets run it before they rewrite a list.
 void SortGridByColumn(GridModel& grid, int firstRow, int lastRow, int keyCol);
 
-// Whether the MMC 315 sheet may be saved: both of its stations (column 1 of rows 0 and 1) are
-// given. The fill dispatcher sets Save by it, and so does the sheet's after-edit rule.
-bool StationPairOf315Given(const GridModel& grid);
+// Whether the sheet's grdForm has rows (columns) below (beside) its fixed ones: what tells most
+// sheets (and the sheets of a column per port or card) from an empty one.
+bool HasScrollableRows(SheetSurface& sheet);
+bool HasScrollableCols(SheetSurface& sheet);
 // The same on the grdForm of the active sheet window (nothing when there is none).
 void SortGridByColumn(int firstRow, int lastRow, int keyCol);
 

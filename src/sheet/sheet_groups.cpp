@@ -3,8 +3,9 @@
 
 namespace q40 {
 
-// The groups register their dispatch rows with everything else they bring (mmc/mmc_groups.h).
-// An MMC of a group that registered no row opens laid out but unfilled, with a message.
+// The rows come from the table of the MMC groups, registered with everything the groups bring
+// (mmc/mmc_groups.h). An MMC of a row that is not registered opens laid out but unfilled, with a
+// message.
 void RegisterSheetGroups()
 {
     EnsureMmcGroupsRegistered();

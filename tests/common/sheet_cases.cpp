@@ -1,4 +1,5 @@
 #include "common/sheet_cases.h"
+#include "common/sheet_print.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/grid_view.h"
 #include <QApplication>
@@ -7,27 +8,28 @@
 #include "print/print_context.h"
 #include "print/print_registry.h"
 #include "print/print_sheet.h"
+#include "print/ui/frm_print.h"
 
 namespace q40::test {
 
 void SheetCases::SetUp()
 {
-    SheetHarness::SetUp();
+    SheetCaseTest::SetUp();
     useFile();
 }
 
-int SheetCases::rowOf(const RowRef& ref) const
+int SheetCaseTest::rowOf(const RowRef& ref) const
 {
     return ref.key.isEmpty() ? ref.row : rowWith(0, ref.key);
 }
 
-void SheetCases::putRecords(const std::vector<Record>& records)
+void SheetCaseTest::putRecords(const std::vector<Record>& records)
 {
     for (const Record& record : records)
         putRecord(record.table, record.fields);
 }
 
-bool SheetCases::openAndExpect(int mmc, const std::vector<CellText>& cells)
+bool SheetCaseTest::openAndExpect(int mmc, const std::vector<CellText>& cells)
 {
     if (!open(mmc))
         return false;
@@ -35,7 +37,7 @@ bool SheetCases::openAndExpect(int mmc, const std::vector<CellText>& cells)
     return true;
 }
 
-void SheetCases::expectCells(const std::vector<CellText>& cells)
+void SheetCaseTest::expectCells(const std::vector<CellText>& cells)
 {
     for (const CellText& c : cells) {
         const int row = rowOf(c.row);
@@ -46,7 +48,7 @@ void SheetCases::expectCells(const std::vector<CellText>& cells)
     }
 }
 
-void SheetCases::applyEdits(const std::vector<CellEdit>& edits)
+void SheetCaseTest::applyEdits(const std::vector<CellEdit>& edits)
 {
     for (const CellEdit& e : edits) {
         const int row = rowOf(e.row);
@@ -58,7 +60,7 @@ void SheetCases::applyEdits(const std::vector<CellEdit>& edits)
     }
 }
 
-bool SheetCases::typeOver(int row, int col, const QString& text)
+bool SheetCaseTest::typeOver(int row, int col, const QString& text)
 {
     const int erase = int(cell(row, col).size());
     if (erase == 0)
@@ -74,14 +76,14 @@ bool SheetCases::typeOver(int row, int col, const QString& text)
     return cell(row, col).trimmed() == text.trimmed();
 }
 
-void SheetCases::expectStored(const std::vector<StoredValue>& values)
+void SheetCaseTest::expectStored(const std::vector<StoredValue>& values)
 {
     for (const StoredValue& v : values)
         EXPECT_EQ(stored(v.table, v.field, v.where, v.values), v.expected)
             << v.table.toStdString() << " field " << v.field << " where " << v.where.toStdString();
 }
 
-void SheetCases::runCase(const SheetCase& c)
+void SheetCaseTest::runCase(const SheetCase& c)
 {
     execute(QStringLiteral("DELETE FROM %1").arg(c.mmc));
     putRecords(c.records);
@@ -104,7 +106,7 @@ void SheetCases::runCase(const SheetCase& c)
     closeSheet();
 }
 
-QStringList SheetCases::printedLines() const
+QStringList SheetCaseTest::printedLines() const
 {
     GridModel copy;
     CopyPrintGrid(grid(), copy);
@@ -117,6 +119,23 @@ QStringList SheetCases::printedLines() const
         layout(context, from.mmc);
     document.endDoc();
     return document.paragraphs();
+}
+
+SheetCaseTest::Printout SheetCaseTest::printThroughWindow()
+{
+    Printout printout;
+    printout.preview = Squeezed(PreviewLines(*sheet()));
+    FrmPrint* window = CurrentPrintWindow();
+    if (!window) {
+        ADD_FAILURE() << "no print window";
+        return printout;
+    }
+    const int mmc = sheet()->txtMmc().number();
+    window->resize(900, 700);
+    KeepScreenshot(window, QStringLiteral("mmc%1_preview.png").arg(mmc));
+    printout.pdf = SavedPdfText(dialogs_, dir_.filePath(QStringLiteral("mmc%1.pdf").arg(mmc)));
+    delete window;
+    return printout;
 }
 
 } // namespace q40::test

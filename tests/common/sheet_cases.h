@@ -1,19 +1,9 @@
 #pragma once
+#include "common/readable_values.h"
 #include "common/sheet_harness.h"
 #include <QVariant>
 #include <map>
-#include <ostream>
 #include <vector>
-
-// Readable failures: texts in quotes, values as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QVariant& value, std::ostream* os)
-{
-    *os << (value.isNull() ? std::string("Null") : value.toString().toStdString());
-}
 
 namespace q40::test {
 
@@ -66,15 +56,22 @@ struct SheetCase {
     int groupAgain = -1;     // and after reopening
 };
 
-// An MMC group's sheets in a new file, driven as a user does: a table of cases per behaviour.
-class SheetCases : public SheetHarness {
+// An MMC group's sheets driven as a user does: a table of cases per behaviour. Each test makes
+// its file (useFile), at the version and country its cases need.
+class SheetCaseTest : public SheetHarness {
 protected:
-    void SetUp() override;
-
     // Runs the case on a table emptied first.
     void runCase(const SheetCase& c);
     // The lines the group's print layout makes of the sheet in front.
     QStringList printedLines() const;
+    // The sheet in front printed through its print window: the preview's lines and the text of
+    // a PDF written from it, blanks squeezed. The preview is kept as mmcN_preview.png for a look
+    // (Q40_SCREENSHOT_DIR); the window is closed again.
+    struct Printout {
+        QStringList preview;
+        QString pdf;
+    };
+    Printout printThroughWindow();
 
     int rowOf(const RowRef& ref) const;
     void putRecords(const std::vector<Record>& records);
@@ -85,6 +82,12 @@ protected:
     // Types into a cell as the user does, rubbing out what it holds first.
     bool typeOver(int row, int col, const QString& text);
     void expectStored(const std::vector<StoredValue>& values);
+};
+
+// The same in a new file of today's version, made before each test.
+class SheetCases : public SheetCaseTest {
+protected:
+    void SetUp() override;
 };
 
 } // namespace q40::test

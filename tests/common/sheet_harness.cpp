@@ -1,6 +1,7 @@
 #include "common/sheet_harness.h"
 #include "common/sheet_test_support.h"
 #include "common/program_db_copies.h"
+#include "common/program_globals.h"
 #include "core/capacity.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
@@ -57,35 +58,6 @@ private:
     bool enabled_ = true;
 };
 
-void resetProgramGlobals()
-{
-    gDbConfig.reset();
-    gCountryId = 1;
-    gSystemIndex = 1;
-    gDbVersion = 411;
-    gSystemVersion = 411;
-    gLangIndex = 0;
-    gUserMode = 0;
-    gOnLine = false;
-    gTransferMode = 0;
-    gFileUploadPending = false;
-    gWirelessMode = 0;
-    gTreeMode = true;
-    gPortBase = false;   // whole sheets open, without the partial-setting window
-    gFilePath.clear();
-    gMmcList.clear();
-    gPortTenant.clear();
-    gOpenSheetCount = 0;
-    gSelectedMmc.clear();
-    gSelectedPorts.clear();
-    gActiveSheet = nullptr;
-    gSheetChanged = false;
-    gSheetSent = true;
-    gOldCellText.clear();
-    gEditAccepted = true;
-    gPickedText.clear();
-}
-
 } // namespace
 
 SheetHarness::SheetHarness() = default;
@@ -95,7 +67,7 @@ void SheetHarness::SetUp()
 {
     qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
     ASSERT_TRUE(dir_.isValid());
-    resetProgramGlobals();
+    ResetProgramGlobals();
     gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
     ResetLanguageCache();
     codec::setLanguage(0);
@@ -131,7 +103,7 @@ void SheetHarness::TearDown()
     SetMainWindowPort(nullptr);
     SetEndProgramHandler({});
     scopedDialogs_.reset();
-    resetProgramGlobals();
+    ResetProgramGlobals();
     gDbSheetInfo.reset();
     ResetLanguageCache();
     RegisterMmcGroups();

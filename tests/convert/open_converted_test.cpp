@@ -1,5 +1,6 @@
 // An older file opened through File > Open: Yes converts it and the sheets show its values at
 // their new ports; No opens it at its own version.
+#include "common/pdf_text.h"
 #include "common/sheet_harness.h"
 #include "convert/old_version_file.h"
 #include "core/globals.h"
@@ -61,12 +62,6 @@ protected:
         EXPECT_EQ(cell(rowOfPort(368), 5), QStringLiteral("3560"));
         EXPECT_EQ(cell(rowOfPort(5), 5), QStringLiteral("2005"));
     }
-    static QString pdfText(const QString& path)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-    }
 };
 
 TEST_F(OpenConvertedFile, NoKeepsTheFileAtItsVersionYesConvertsIt)
@@ -107,7 +102,7 @@ TEST_F(OpenConvertedFile, NoKeepsTheFileAtItsVersionYesConvertsIt)
     const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("mmc724.pdf"));
     dialogs_.queueSaveFile(pdf);
     window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-    EXPECT_TRUE(pdfText(pdf).contains(printed));
+    EXPECT_TRUE(PdfText(pdf).contains(printed));
 }
 
 // Each layout the old-version writer makes is converted to V4.11 on opening, and the file then

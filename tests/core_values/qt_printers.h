@@ -1,8 +1,7 @@
 #pragma once
+#include "common/readable_values.h"
 #include <QByteArray>
-#include <QString>
 #include <ostream>
 
-// Readable failure messages for Qt values.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// Readable failure messages for bytes.
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << bytes.toHex(' ').toStdString(); }

@@ -1,6 +1,8 @@
 // The program's main window against the simulated telephone system, as a new user meets it: the
 // site list, Link > On-Line with the passcode, a sheet fetched from the system, a change saved
 // on-line and Link > Off-Line.
+#include "common/online/online_sheet_fixture.h"
+#include "common/online/station_names.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/link_flags.h"
@@ -22,10 +24,7 @@
 #include "shell/targets.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
-#include "mmc/100/group_100.h"
-#include "mmc/200/group_200.h"
-#include "mmc/300/group_300.h"
-#include "mmc/400/group_400.h"
+#include "mmc/common/mmc_registry.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
@@ -43,7 +42,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include "common/test_paths.h"
 
 namespace q40::test {
 namespace {
@@ -53,216 +51,36 @@ using dialogs::PromptKind;
 
 constexpr int kStationNameItem = 5;   // the wire item of MMC 104
 constexpr int kFirstPhonePort = 16;   // the first ports of the first card
-constexpr int kDigitalPhone = 1;      // a device kind the station sheets list
 constexpr int kNameColumn = 2;
 
-QString programDbPath(const char* name)
-{
-    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
-}
-
-QString copyOf(const QString& source, const QString& target)
-{
-    QFile::remove(target);
-    QFile::copy(source, target);
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}
-
-// The station names as a station sheet shows them: port, station number, name. The group's
-// own procedures are built elsewhere; this small pair stands in for them here.
-void fillStationNames(SheetSurface& sheet, int, int tenant, int)
-{
-    GridModel& grid = sheet.grdForm();
-    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 104 ORDER BY port_no"));
-    int r = grid.fixedRows();
-    for (; !rs->eof(); rs->moveNext(), ++r) {
-        grid.setRows(r + 1);
-        const int port = rs->field(0).toInt();
-        grid.setTextMatrix(r, 0, QString::number(port));
-        grid.setTextMatrix(r, 1, GetNumberOfPort(port, tenant));
-        grid.setTextMatrix(r, kNameColumn, rs->field(1).toString());
-    }
-}
-
-bool saveStationNames(SheetSurface& sheet, int, int, int)
-{
-    GridModel& grid = sheet.grdForm();
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
-        gDbConfig->execute(QStringLiteral("UPDATE 104 SET name = ? WHERE port_no = ?"),
-                           {grid.textMatrix(r, kNameColumn), grid.textMatrix(r, 0).toInt()});
-    return true;
-}
-
-class OnLineWindow : public ::testing::Test {
+class OnLineWindow : public OnLineSheetTest {
 protected:
-    void SetUp() override
+    void seedSystem(db::Database& system) override
     {
-        qputenv("Q40_PROGRAM_DIR", q40::test::programDir().toUtf8());
-        savedTimeScale_ = qgetenv("Q40_TIME_SCALE");
-        qputenv("Q40_TIME_SCALE", "0.1");   // replies get 3 s: no test here looks for a time-out
-        ASSERT_TRUE(dir_.isValid());
-        gDbSheetInfo = db::Database::open(programDbPath("SheetInfo_Q40.mdb"), true);
-        ResetLanguageCache();
-        resetGlobals();
-        QDir().mkpath(QFileInfo(paths::linkDbPath()).path());
-        QFile::remove(paths::linkDbPath());
-        CreateLinkDatabase(paths::linkDbPath());
-        gDbLink = db::Database::open(paths::linkDbPath());
-
-        // The system: a configuration of its own with eight named stations.
-        const QString system = copyOf(programDbPath("init_Q40.mdb"), dir_.filePath(QStringLiteral("system.QVM")));
-        {
-            auto db = db::Database::open(system);
-            for (int port = 1; port <= 8; ++port)
-                db->execute(QStringLiteral("INSERT INTO 104 VALUES (?, ?)"), {port, QStringLiteral("Desk %1").arg(port)});
-            // Its number plan: three digital phones with stations 201 to 203 on a card (the
-            // number plan carries no device: the program takes it from the card ports, 8061);
-            // the second is the operator.
-            for (int i = 0; i < 3; ++i) {
-                db->execute(QStringLiteral("INSERT INTO 8061 VALUES (?, ?, 1, 1, ?)"), {kFirstPhonePort + i, kDigitalPhone, i});
-                db->execute(QStringLiteral("INSERT INTO 724 VALUES (?, NULL, ?, ?)"),
-                            {kFirstPhonePort + i, QString::number(201 + i), QString::number(301 + i)});
-            }
-            db->execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (?, 3, 0)"),
-                        {kFirstPhonePort + 1});
-            // A ring option of the second station, and tenant 1's station record: number 5
-            // (stored one lower), the first station 201.
-            db->execute(QStringLiteral("INSERT INTO 204 VALUES (?, 3)"), {kFirstPhonePort + 1});
-            db->execute(QStringLiteral("INSERT INTO 224 (tenant_no, number, first_port) VALUES (0, 4, ?)"),
-                        {kFirstPhonePort});
-            // Station timers of the operator, and entry 1 of the call restrictions with its
-            // first eight flags cleared.
-            db->execute(QStringLiteral("INSERT INTO 301 VALUES (?, 4, 0, 9, 255, 1, 2)"), {kFirstPhonePort + 1});
-            db->execute(QStringLiteral("INSERT INTO 314 (port_no, flags1) VALUES (0, 0)"));
-        }
-        q40sim::Simulator::Options options;
-        options.configPath = system;
-        options.referencePath = programDbPath("SheetInfo_Q40.mdb");
-        q40sim::Identity id;
-        id.passcode = QStringLiteral("4321");
-        options.identity = id;
-        QString error;
-        ASSERT_TRUE(sim_.start(options, &error)) << error.toStdString();
-        link::SetPortRedirect(link::kLinkPort, sim_.linkPort());
-        link::SetPortRedirect(link::kReloginPort, sim_.reloginPort());
-
-        ClearSheetGroups();
-        RegisterSheetGroup(SheetGroup::G100, {fillStationNames, saveStationNames});
-
-        window_ = std::make_unique<mdiKonfo>();
-        window_->Form_Load(QString());
-        window_->resize(1200, 800);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        // The system: a configuration of its own with eight named stations and three digital
+        // phones with stations 201 to 203 on a card (the number plan carries no device: the
+        // program takes it from the card ports, 8061); the second is the operator.
+        SeedStationNames(system);
+        system.execute(QStringLiteral("INSERT INTO 100 (port_no, station_type, ring_option) VALUES (?, 3, 0)"),
+                       {kFirstPhonePort + 1});
+        // A ring option of the second station, and tenant 1's station record: number 5
+        // (stored one lower), the first station 201.
+        system.execute(QStringLiteral("INSERT INTO 204 VALUES (?, 3)"), {kFirstPhonePort + 1});
+        system.execute(QStringLiteral("INSERT INTO 224 (tenant_no, number, first_port) VALUES (0, 4, ?)"),
+                       {kFirstPhonePort});
+        // Station timers of the operator, and entry 1 of the call restrictions with its
+        // first eight flags cleared.
+        system.execute(QStringLiteral("INSERT INTO 301 VALUES (?, 4, 0, 9, 255, 1, 2)"), {kFirstPhonePort + 1});
+        system.execute(QStringLiteral("INSERT INTO 314 (port_no, flags1) VALUES (0, 0)"));
     }
-
+    // The plain station-name sheet; a test installs a group's own procedures where it needs them.
+    void prepareProgram() override { UseStationNamesSheet(); }
     void TearDown() override
     {
-        if (CurrentWaitMessage().shown)
-            HideWaitMessage();
-        CloseAllSheets();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        link::ShutdownLink();
-        link::ClearPortRedirects();
-        sim_.stop();
-        window_.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OnLineSheetTest::TearDown();
         ClearSheetGroups();
-        gDbConfig.reset();
-        gDbLink.reset();
-        gDbSheetInfo.reset();
-        ResetLanguageCache();
-        resetGlobals();
-        if (savedTimeScale_.isEmpty())
-            qunsetenv("Q40_TIME_SCALE");
-        else
-            qputenv("Q40_TIME_SCALE", savedTimeScale_);
     }
 
-    static void resetGlobals()
-    {
-        gLangIndex = 0;
-        gUserMode = 0;
-        gOnLine = false;
-        gTransferMode = 0;
-        gSelectedMmc.clear();
-        gOpenSheetCount = 0;
-        gFilePath.clear();
-        gPortBase = false;
-        gDbVersion = 411;
-        gSystemVersion = 411;
-        gCountryId = 1;
-        gIpAddr.clear();
-        gSiteName.clear();
-        gMmcList.clear();
-        gLinkCancel = false;
-        gReplyOk = false;
-        gReplyReceived = false;
-    }
-
-    // Link > Site List: the simulator's address typed into the boxes, added, applied with OK.
-    void addSiteThroughTheSiteList()
-    {
-        dialogs_.queueModal([this](QObject* form) {
-            auto* window = qobject_cast<frmLink*>(form);
-            EXPECT_NE(window, nullptr);
-            if (!window)
-                return 0;
-            window->form().txtAddr().setText(QStringLiteral("Simulator"));
-            window->form().txtTel().setText(QStringLiteral("127.000.000.001"));
-            dialogs_.queueMessage(MsgResult::Yes);   // the added site becomes the applied one
-            window->form().cmdAddClick();
-            window->form().cmdOkClick();
-            return window->result();
-        });
-        window_->mnuLink(5)->trigger();
-    }
-
-    // Link > On-Line, with the passcode typed into the passcode dialog.
-    void goOnLine(const QStringList& passcodes)
-    {
-        dialogs_.queueModal([=](QObject* form) {
-            auto* dialog = qobject_cast<frmPW*>(form);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog)
-                return 0;
-            for (const QString& entry : passcodes) {
-                dialog->txtPassword()->setText(entry);
-                dialog->cmdOk()->click();
-            }
-            return dialog->result();
-        });
-        window_->mnuLink(0)->trigger();
-    }
-
-    // Chooses the MMC in the tree and presses Enter there, as the user opens a sheet.
-    FrmChild* openFromTree(const QString& title)
-    {
-        QTreeWidget* tree = window_->tvTreeView();
-        const auto found = tree->findItems(title, Qt::MatchStartsWith | Qt::MatchRecursive);
-        EXPECT_FALSE(found.isEmpty()) << title.toStdString();
-        if (found.isEmpty())
-            return nullptr;
-        tree->setCurrentItem(found.first());
-        tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_Return);
-        QApplication::processEvents();
-        return dynamic_cast<FrmChild*>(ActiveSheetWindow());
-    }
-
-    int countMessages(int prompt, int title) const
-    {
-        int n = 0;
-        for (const auto& p : dialogs_.prompts(PromptKind::MessageBox))
-            n += p.prompt.contains(LoadTitleString(prompt)) && p.title == LoadTitleString(title);
-        return n;
-    }
-
-    bool eventually(const std::function<bool()>& done, int ms = 5000) const
-    {
-        return QTest::qWaitFor(done, ms);
-    }
 
     // The position in the simulator's log of the first session end from the program and of
     // the program's close; -1 when not there.
@@ -282,14 +100,6 @@ protected:
         return {sessionEnd, closed};
     }
 
-    QString statusPanel(int panel) const { return window_->sbStatusBar(panel)->text(); }
-
-    QByteArray savedTimeScale_;
-    QTemporaryDir dir_;
-    q40sim::Simulator sim_;
-    dialogs::ScriptedDialogs dialogs_;
-    dialogs::ScopedDialogs scope_{dialogs_};
-    std::unique_ptr<mdiKonfo> window_;
 };
 
 } // namespace
@@ -354,7 +164,7 @@ TEST_F(OnLineWindow, FromTheSiteListToOnLineWorkAndOffLine)
 TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
+    RegisterSheetGroup(SheetGroup::G100, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -385,7 +195,7 @@ TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
 TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G200, {Set_SheetOfMmc_200, Update_DataToDbOfMmc_200});
+    RegisterSheetGroup(SheetGroup::G200, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -427,7 +237,7 @@ TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
 TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
 {
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G300, {Set_SheetOfMmc_300, Update_DataToDbOfMmc_300});
+    RegisterSheetGroup(SheetGroup::G300, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);
@@ -487,7 +297,7 @@ TEST_F(OnLineWindow, TrunkSheetsShowTheSystemsValuesAndSendASavedChange)
         system->execute(QStringLiteral("INSERT INTO 411 VALUES (72, 3, 1)"));
     }
     ClearSheetGroups();
-    RegisterSheetGroup(SheetGroup::G400, {Set_SheetOfMmc_400, Update_DataToDbOfMmc_400});
+    RegisterSheetGroup(SheetGroup::G400, MmcSheetProcs());
     addSiteThroughTheSiteList();
     goOnLine({QStringLiteral("4321")});
     ASSERT_TRUE(gOnLine);

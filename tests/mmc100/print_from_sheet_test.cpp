@@ -1,5 +1,7 @@
 // Print from a filled sheet: the sheet window's Print opens the print window over the sheet's
 // own cells, and Save as PDF writes what the preview shows.
+#include "common/pdf_text.h"
+#include "common/sheet_print.h"
 #include "mmc100_fixture.h"
 #include "core/settings.h"
 #include "print/ui/frm_print.h"
@@ -8,18 +10,6 @@
 
 namespace q40::test {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Runs of blanks squeezed to one, so the check reads the text and not the PDF's spacing.
-QString squeezed(QString text) { return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed(); }
 
 struct PrintCase {
     int mmc;
@@ -61,7 +51,7 @@ TEST_P(PrintFromSheet, PrintsTheSheetsCellsAndSavesThemAsPdf)
     ASSERT_NE(window, nullptr);
     QStringList lines;
     for (const QString& line : window->session().document().paragraphs())
-        lines << squeezed(line);
+        lines << Squeezed(line);
     const auto startsLine = [&](const QString& start) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
     };
@@ -82,9 +72,9 @@ TEST_P(PrintFromSheet, PrintsTheSheetsCellsAndSavesThemAsPdf)
     dialogs_.queueSaveFile(path);
     window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
     ASSERT_TRUE(QFile::exists(path));
-    const QString text = squeezed(pdfText(path));
+    const QString text = Squeezed(PdfText(path));
     EXPECT_TRUE(text.contains(c.expectedLine)) << text.toStdString();
-    EXPECT_TRUE(text.contains(squeezed(sheet->caption()))) << "the header: the sheet's caption";
+    EXPECT_TRUE(text.contains(Squeezed(sheet->caption()))) << "the header: the sheet's caption";
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << "the footer";
     EXPECT_TRUE(sheet->sheetChanged()) << "printing leaves the sheet's edits alone";
 }

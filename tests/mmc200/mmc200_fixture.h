@@ -1,9 +1,6 @@
 #pragma once
+#include "common/readable_values.h"
 #include "common/sheet_harness.h"
-#include <ostream>
-
-// Texts in failure messages as they read.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace q40::test {
 

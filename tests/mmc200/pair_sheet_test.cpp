@@ -2,7 +2,7 @@
 // stores the marked side's pair once, and off-line hands the settings to the partner's port.
 #include "core/globals.h"
 #include "core/settings.h"
-#include "mmc/200/group_200.h"
+#include "mmc/common/mmc_registry.h"
 #include "mmc200_fixture.h"
 #include <QDir>
 #include <QTest>
@@ -103,7 +103,7 @@ TEST_P(PairSettings, GoToThePartnerOffLineOnly)
 
     // The save procedure as the dispatcher runs it; the program state says on-line or not.
     gOnLine = onLine;
-    const bool saved = Update_DataToDbOfMmc_200(*sheet(), 217, 0, 0);
+    const bool saved = SaveMmcSheet(*sheet(), 217, 0, 0);
     gOnLine = false;
     ASSERT_TRUE(saved);
     EXPECT_EQ(storedOfPort(102, 1, kPortB), onLine ? QVariant(-1) : QVariant(kPortC));

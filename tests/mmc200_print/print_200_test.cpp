@@ -1,5 +1,7 @@
 // The print layouts of MMC 200-299, printed from filled sheets: items a line, rows left out by
 // the print range, the own layouts; the preview window and its PDF.
+#include "common/pdf_text.h"
+#include "common/sheet_print.h"
 #include "core/settings.h"
 #include "mmc200/mmc200_fixture.h"
 #include "platform/grid/grid_model.h"
@@ -154,20 +156,6 @@ TEST_F(Print200, NumbersWithoutALayoutPrintNothing)
 
 // ---- the print window, its preview and its PDF
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
-
 struct WindowCase {
     int mmc;
     QStringList lines;   // blanks squeezed
@@ -206,7 +194,7 @@ TEST_P(PrintWindow, PreviewsAndWritesThePdf)
     ASSERT_NE(window, nullptr);
     QStringList lines;
     for (const QString& line : window->session().document().paragraphs())
-        lines << squeezed(line);
+        lines << Squeezed(line);
     EXPECT_EQ(lines, c.lines);
 
     // For a look at the screen: Q40_SCREENSHOT_DIR=folder keeps the preview.
@@ -220,7 +208,7 @@ TEST_P(PrintWindow, PreviewsAndWritesThePdf)
     dialogs_.queueSaveFile(path);
     window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
     ASSERT_TRUE(QFile::exists(path));
-    const QString text = squeezed(pdfText(path));
+    const QString text = Squeezed(PdfText(path));
     for (const QString& line : c.lines)
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << "the footer";

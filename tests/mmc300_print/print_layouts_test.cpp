@@ -1,4 +1,5 @@
 // The print layouts of the station sheets, from filled sheets through the print window.
+#include "common/pdf_text.h"
 #include "common/sheet_harness.h"
 #include "mmc/300/group_300.h"
 #include "platform/grid/grid_model.h"
@@ -47,13 +48,6 @@ protected:
             grid().setColWidth(col, 0);
     }
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
 
 // MMC 300: three options a line, the later lines of a row under the first item.
 TEST_F(PrintLayouts, StationOptionsThreeToALine)
@@ -202,7 +196,7 @@ TEST_F(PrintLayouts, PdfHoldsTheLines)
         const QString path = QDir(dir_.path()).filePath(QStringLiteral("mmc%1.pdf").arg(mmc));
         dialogs_.queueSaveFile(path);
         window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        const QString text = pdfText(path);
+        const QString text = PdfText(path);
         const auto squeezed = [](QString t) { return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); };
         EXPECT_TRUE(squeezed(text).contains(squeezed(lines[1]).trimmed())) << text.toStdString();
 

@@ -1,49 +1,15 @@
 // The print layouts of the trunk sheets: on grids shaped as their sheets (the layouts read the
 // print copy of the grid only), and from filled sheets through the print window.
+#include "common/pdf_text.h"
+#include "common/print_grid.h"
 #include "mmc/400/print_400.h"
 #include "mmc400/trunk_fixture.h"
-#include "print/preview_document.h"
-#include "print/print_context.h"
-#include "print/print_sheet.h"
 #include "print/ui/frm_print.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-
-// Readable failures: texts in quotes, one line each.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace q40::test {
 namespace {
-
-// Expected lines are written with "~" for each blank, so that padding can be counted.
-QString S(const char* tildes)
-{
-    return QString::fromUtf8(tildes).replace(QLatin1Char('~'), QLatin1Char(' '));
-}
-
-// A grid of one heading row (or two), its fixed columns and the rows given.
-void shapeGrid(GridModel& grid, int fixedRows, int fixedCols, const std::vector<QStringList>& rows)
-{
-    int cols = 0;
-    for (const QStringList& row : rows)
-        cols = std::max(cols, int(row.size()));
-    grid.setRows(0);
-    grid.setCols(cols);
-    grid.setFixedRows(fixedRows);
-    grid.setFixedCols(fixedCols);
-    grid.setRows(int(rows.size()));
-    for (int c = 0; c < cols; ++c)
-        grid.setColWidth(c, 1000);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        grid.setRowHeight(r, 300);
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid.setTextMatrix(r, c, rows[r][c]);
-    }
-}
 
 // Port rows: port p, station `stations[i]`, then the values.
 std::vector<QStringList> portRows(const QStringList& headings, const QStringList& stations, const QStringList& values)
@@ -78,15 +44,10 @@ protected:
     {
         GridModel grid;
         const bool pairs = c.mmc == 425 || c.mmc == 426 || c.mmc == 427 || c.mmc == 4251;
-        shapeGrid(grid, c.fixedRows, pairs ? 3 : 2, c.rows);
+        ShapeGrid(grid, c.fixedRows, pairs ? 3 : 2, c.rows, 1000);
         for (const int col : c.hiddenCols)
             grid.setColWidth(col, 0);
-        print::PreviewDocument document;
-        document.startDoc();
-        print::PrintContext context(grid, c.sheet, document);
-        PrintDataOfMmc_400(context, c.mmc);
-        document.endDoc();
-        return document.paragraphs();
+        return LayoutLines(&PrintDataOfMmc_400, c.mmc, grid, c.sheet);
     }
 };
 
@@ -177,13 +138,6 @@ TEST_F(TrunkPrint, LabelsComeFromTheTitlesOfTheMmc)
     EXPECT_EQ(printedFrom(callerId), QStringList{S("(~701)~Caller~ID~Send~:~ON~~~~Name~Display~Mode:~LOCAL~")});
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
-
 // From the sheets through the print window: MMC 401 packs its trunks five to a line, MMC 409
 // prints the page on the screen, MMC 425 heads each pair, in the preview and in a PDF alike.
 TEST_F(TrunkPrint, SheetsPrintThroughThePrintWindow)
@@ -217,7 +171,7 @@ TEST_F(TrunkPrint, SheetsPrintThroughThePrintWindow)
         const QString path = dir_.filePath(QStringLiteral("%1.pdf").arg(c.mmc));
         dialogs_.queueSaveFile(path);
         window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        EXPECT_TRUE(pdfText(path).contains(c.inPdf)) << c.mmc << ": " << pdfText(path).toStdString();
+        EXPECT_TRUE(PdfText(path).contains(c.inPdf)) << c.mmc << ": " << PdfText(path).toStdString();
         // For a look at the paper: Q40_SCREENSHOT_DIR=folder keeps the PDF.
         if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty())
             QFile::copy(path, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("mmc%1_print.pdf").arg(c.mmc)));

@@ -1,8 +1,6 @@
 // The print layouts of the group sheets, on print grids shaped as the sheets leave them.
+#include "common/print_grid.h"
 #include "mmc/600/print_600.h"
-#include "platform/grid/grid_model.h"
-#include "print/preview_document.h"
-#include "print/print_context.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,12 +43,7 @@ QStringList printLines(const PrintCase& c)
         grid.setTextMatrix(cell.row, cell.col, cell.text);
     if (c.shape)
         c.shape(grid);
-    print::PreviewDocument document;
-    document.startDoc();
-    print::PrintContext context(grid, c.sheet, document);
-    PrintDataOfMmc_600(context, c.mmc);
-    document.endDoc();
-    return document.paragraphs();
+    return LayoutLines(&PrintDataOfMmc_600, c.mmc, grid, c.sheet);
 }
 
 class PrintLayouts : public ::testing::TestWithParam<PrintCase> {};

@@ -1,4 +1,6 @@
 // MMC 601 and 615 printed from their sheets: the print window's preview and a PDF of it.
+#include "common/pdf_text.h"
+#include "common/sheet_print.h"
 #include "common/sheet_harness.h"
 #include "core/settings.h"
 #include "print/ui/frm_print.h"
@@ -9,20 +11,6 @@
 
 namespace q40::test {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
 
 struct PrintCase {
     int mmc;
@@ -64,7 +52,7 @@ TEST_P(PrintGroupSheet, PreviewAndPdfHoldTheLines)
     ASSERT_NE(print, nullptr);
     QStringList preview;
     for (const QString& line : print->session().document().paragraphs())
-        preview << squeezed(line);
+        preview << Squeezed(line);
     for (const QString& line : c.lines)
         EXPECT_TRUE(preview.contains(line)) << line.toStdString() << "\n" << preview.join(QLatin1Char('\n')).toStdString();
 
@@ -81,7 +69,7 @@ TEST_P(PrintGroupSheet, PreviewAndPdfHoldTheLines)
     dialogs_.queueSaveFile(path);
     print->mnuPrint1_Click(FrmPrint::ItemSavePdf);
     ASSERT_TRUE(QFile::exists(path));
-    const QString text = squeezed(pdfText(path));
+    const QString text = Squeezed(PdfText(path));
     for (const QString& line : c.lines)
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));

@@ -1,37 +1,10 @@
 // The print layouts of the group: lines of the preview made from the sheets, the feature and
 // settings sheets in the preview and in a PDF, and a look at the incoming-code sheet.
 #include "mmc700_fixture.h"
-#include "print/ui/frm_print.h"
-#include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTest>
+#include "common/sheet_print.h"
 
 namespace q40::test {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
-
-// For a look at the screen: Q40_SCREENSHOT_DIR=folder keeps the sheets and the preview.
-void keepScreenshot(QWidget* widget, const QString& name)
-{
-    if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        QTest::qWait(50);
-        widget->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(name));
-    }
-}
 
 struct LayoutCase {
     const char* name;
@@ -94,25 +67,12 @@ TEST_F(Mmc700Sheets, FeaturesAndSettingsPrintToThePreviewAndAPdf)
         ASSERT_NE(open(c.mmc), nullptr);
         selectGroup(c.group);
         applyEdits(c.edits);
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        ASSERT_NE(window, nullptr);
-        QStringList preview;
-        for (const QString& line : window->session().document().paragraphs())
-            preview << squeezed(line);
-        const QString shown = preview.join(QLatin1Char('\n'));
-        for (const QString& line : c.lines)
+        const Printout printed = printThroughWindow();
+        const QString shown = printed.preview.join(QLatin1Char('\n'));
+        for (const QString& line : c.lines) {
             EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " not in\n" << shown.toStdString();
-        window->resize(900, 700);
-        keepScreenshot(window, QStringLiteral("mmc%1_preview.png").arg(c.mmc));
-
-        const QString path = dir_.filePath(QStringLiteral("mmc%1.pdf").arg(c.mmc));
-        dialogs_.queueSaveFile(path);
-        window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        const QString text = squeezed(pdfText(path));
-        for (const QString& line : c.lines)
-            EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in the PDF:\n" << text.toStdString();
-        delete window;
+            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n" << printed.pdf.toStdString();
+        }
         closeSheet();
     }
 }
@@ -124,7 +84,7 @@ TEST_F(Mmc700Sheets, IncomingCodeSheetScreenshot)
     applyEdits({{At(1), 1, "0123", true}, {At(1), 2, "STATION"}, {At(1), 3, "201", true}, {At(1), 14, "Sales", true}});
     EXPECT_EQ(cell(1, 3), "201");
     sheet()->resize(1400, 500);
-    keepScreenshot(sheet(), QStringLiteral("mmc714_sheet.png"));
+    KeepScreenshot(sheet(), QStringLiteral("mmc714_sheet.png"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The print layouts of MMC 720-739, from filled sheets through the print window.
+#include "common/pdf_text.h"
 #include "common/sheet_harness.h"
 #include "platform/grid/grid_model.h"
 #include "print/preview_document.h"
@@ -30,13 +31,6 @@ protected:
     }
     static QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
 
 // MMC 724: the group, then a line per shown port with the items of the shown columns.
 TEST_F(PrintLayouts, NumberPlanPrintsTheGroupsPorts)
@@ -133,7 +127,7 @@ TEST_F(PrintLayouts, PdfHoldsTheLines)
         const QString path = QDir(dir_.path()).filePath(QStringLiteral("mmc%1.pdf").arg(mmc));
         dialogs_.queueSaveFile(path);
         window->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        const QString text = pdfText(path);
+        const QString text = PdfText(path);
         const auto squeezed = [](QString t) { return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); };
         EXPECT_TRUE(squeezed(text).contains(squeezed(lines[1]).trimmed())) << text.toStdString();
         if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {

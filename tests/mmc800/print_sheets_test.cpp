@@ -1,75 +1,19 @@
 // The card map and the system parameters printed from their sheets, in the preview and as a PDF.
 #include "core/settings.h"
 #include "mmc800_fixture.h"
-#include "print/ui/frm_print.h"
-#include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTest>
+#include "common/sheet_print.h"
 
 namespace q40::test {
 namespace {
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
-
-class PrintSheets : public Mmc800 {
+class PrintSheets : public SheetPrintTest<Mmc800> {
 protected:
     void SetUp() override
     {
-        Mmc800::SetUp();
+        SheetPrintTest::SetUp();
         SetDefaultSettings();
         LoadOptionSettings();
         useFile();
-    }
-    void TearDown() override
-    {
-        if (FrmPrint* window = CurrentPrintWindow())
-            delete window;
-        Mmc800::TearDown();
-    }
-    QStringList printed()
-    {
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        if (!window)
-            return {};
-        QStringList lines;
-        for (const QString& line : window->session().document().paragraphs())
-            lines << squeezed(line);
-        return lines;
-    }
-    // Saves the preview as a PDF and gives its text, blanks squeezed.
-    QString printedPdf()
-    {
-        const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
-        dialogs_.queueSaveFile(path);
-        CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return squeezed(pdfText(path));
-    }
-    // Q40_SCREENSHOT_DIR=folder keeps the sheet and its preview for a look.
-    void keepScreenshots(const QString& name)
-    {
-        const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
-        if (shots.isEmpty())
-            return;
-        const QDir dir(QString::fromLocal8Bit(shots));
-        FrmPrint* window = CurrentPrintWindow();
-        window->resize(900, 700);
-        QTest::qWait(50);
-        sheet()->grab().save(dir.filePath(name + QStringLiteral("_sheet.png")));
-        window->grab().save(dir.filePath(name + QStringLiteral("_preview.png")));
     }
 };
 

@@ -1,71 +1,20 @@
 // The address list and the station settings printed from their sheets, in the preview and as a
 // PDF; the port entry sheet as it looks.
-#include "common/pdf_text.h"
+#include "common/sheet_print.h"
 #include "core/settings.h"
 #include "mmc820_fixture.h"
-#include "print/ui/frm_print.h"
-#include <QDir>
-#include <QRegularExpression>
-#include <QTest>
 
 namespace q40::test {
 namespace {
 
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
-
-// Q40_SCREENSHOT_DIR=folder keeps the sheets and previews for a look.
-QString screenshotPath(const QString& name)
-{
-    const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
-    return shots.isEmpty() ? QString() : QDir(QString::fromLocal8Bit(shots)).filePath(name + QStringLiteral(".png"));
-}
-
-class PrintSheets : public Mmc820 {
+class PrintSheets : public SheetPrintTest<Mmc820> {
 protected:
     void SetUp() override
     {
-        Mmc820::SetUp();
+        SheetPrintTest::SetUp();
         SetDefaultSettings();
         LoadOptionSettings();
         useFile();
-    }
-    void TearDown() override
-    {
-        if (FrmPrint* window = CurrentPrintWindow())
-            delete window;
-        Mmc820::TearDown();
-    }
-    QStringList printed()
-    {
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        if (!window)
-            return {};
-        QStringList lines;
-        for (const QString& line : window->session().document().paragraphs())
-            lines << squeezed(line);
-        return lines;
-    }
-    QString printedPdf()
-    {
-        const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
-        dialogs_.queueSaveFile(path);
-        CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return squeezed(PdfText(path));
-    }
-    void keepScreenshots(const QString& name)
-    {
-        const QString path = screenshotPath(name);
-        if (path.isEmpty())
-            return;
-        FrmPrint* window = CurrentPrintWindow();
-        window->resize(900, 700);
-        QTest::qWait(50);
-        sheet()->grab().save(screenshotPath(name + QStringLiteral("_sheet")));
-        window->grab().save(screenshotPath(name + QStringLiteral("_preview")));
     }
 };
 
@@ -112,11 +61,9 @@ TEST_F(PrintSheets, ThePortEntrySheetPrintsItsTableTitleFirst)
     ASSERT_EQ(lines.size(), 19) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("( Gateway Table: Gateway Table 3 )"));
     EXPECT_EQ(lines[5], QStringLiteral("Signal Port : 5060"));
-    const QString path = screenshotPath(QStringLiteral("mmc829_sheet"));
-    if (!path.isEmpty()) {
+    if (ScreenshotsWanted()) {
         sheet()->resize(700, 560);
-        QTest::qWait(50);
-        sheet()->grab().save(path);
+        KeepScreenshot(sheet(), QStringLiteral("mmc829_sheet.png"));
     }
 }
 

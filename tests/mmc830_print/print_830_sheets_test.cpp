@@ -1,85 +1,26 @@
 // The network sheets MMC 830-839 printed from their sheets, in the preview and as a PDF.
 #include "core/settings.h"
 #include "mmc830/mmc830_fixture.h"
-#include "print/ui/frm_print.h"
-#include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTest>
+#include "common/sheet_print.h"
 
 namespace q40::test {
 namespace {
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
-}
-
-// Q40_SCREENSHOT_DIR=folder keeps the sheets and previews for a look.
-QString screenshotPath(const QString& name)
-{
-    const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
-    return shots.isEmpty() ? QString() : QDir(QString::fromLocal8Bit(shots)).filePath(name + QStringLiteral(".png"));
-}
-
-class Print830 : public Mmc830 {
+class Print830 : public SheetPrintTest<Mmc830> {
 protected:
     void SetUp() override
     {
-        Mmc830::SetUp();
+        SheetPrintTest::SetUp();
         SetDefaultSettings();
         LoadOptionSettings();
         useFile({.version = 411, .country = 2});
     }
-    void TearDown() override
-    {
-        if (FrmPrint* window = CurrentPrintWindow())
-            delete window;
-        Mmc830::TearDown();
-    }
-    // The preview's lines as printed, spaces kept.
-    QStringList printedRaw()
-    {
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        return window ? window->session().document().paragraphs() : QStringList();
-    }
-    QStringList printed()
-    {
-        QStringList lines;
-        for (const QString& line : printedRaw())
-            lines << squeezed(line);
-        return lines;
-    }
-    QString printedPdf()
-    {
-        const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
-        dialogs_.queueSaveFile(path);
-        CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return squeezed(pdfText(path));
-    }
+    // The sheet at a size that shows it whole in the picture.
     void keepScreenshots(const QString& name)
     {
-        const QString path = screenshotPath(name);
-        if (path.isEmpty())
-            return;
-        sheet()->resize(760, 820);
-        QTest::qWait(50);
-        sheet()->grab().save(screenshotPath(name + QStringLiteral("_sheet")));
-        if (FrmPrint* window = CurrentPrintWindow()) {
-            window->resize(900, 700);
-            QTest::qWait(50);
-            window->grab().save(screenshotPath(name + QStringLiteral("_preview")));
-        }
+        if (sheet())
+            sheet()->resize(760, 820);
+        SheetPrintTest::keepScreenshots(name);
     }
 };
 
@@ -92,7 +33,7 @@ TEST_F(Print830, TheNetworkRecordPrintsALabelAndItsValueALine)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], QStringLiteral("abc") + QString(17, QLatin1Char(' ')) + QStringLiteral(": x"));
     EXPECT_EQ(lines.size(), 13) << "rows 6, 9, 10 and 17-20 are hidden";
-    EXPECT_EQ(squeezed(lines[3]), QStringLiteral("LAN Speed : Auto"));
+    EXPECT_EQ(Squeezed(lines[3]), QStringLiteral("LAN Speed : Auto"));
     const QString pdf = printedPdf();
     EXPECT_TRUE(pdf.contains(QStringLiteral("abc : x"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("LAN Speed : Auto"))) << pdf.toStdString();

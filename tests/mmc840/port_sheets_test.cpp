@@ -193,12 +193,19 @@ TEST_F(PortSheets, AnMmcOfTheGroupNotBuiltYetCannotBeSaved)
 {
     useFile();
     // Every sheet of the group is built now: 8511 stands for one that is not (TearDown registers
-    // the program's procedures again).
-    RegisterMmc(8511, {});
-    ASSERT_NE(open(8511), nullptr);
-    EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save));
-    ASSERT_FALSE(messages().isEmpty());
-    EXPECT_TRUE(messages().last().contains(QStringLiteral("8511"))) << messages().last().toStdString();
+    // the program's procedures again), also when the MMC's description holds editing rules alone.
+    const struct {
+        const char* what;
+        bool withRules;
+    } cases[] = {{"editing rules only", true}, {"no procedures", false}};   // the last leaves no rules
+    for (const auto& c : cases) {
+        RegisterMmc(8511, {});
+        RegisterMmcRules(8511, c.withRules ? MmcEditRules{.withoutDigit = true} : MmcEditRules{});
+        ASSERT_NE(open(8511), nullptr) << c.what;
+        EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save)) << c.what;
+        ASSERT_FALSE(messages().isEmpty()) << c.what;
+        EXPECT_TRUE(messages().last().contains(QStringLiteral("8511"))) << c.what << ": " << messages().last().toStdString();
+    }
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 // MMC 840, 841, 843, 844 and 8421 printed from their sheets: the preview's lines and a PDF.
 #include "../mmc840/mmc840_fixture.h"
 #include "core/settings.h"
-#include "print/ui/frm_print.h"
-#include <QDir>
-#include <QProcess>
-#include <QTest>
+#include "common/pdf_text.h"
+#include "common/sheet_print.h"
 
 namespace q40::test {
 namespace {
@@ -15,26 +13,14 @@ QString item(const QString& title, const QString& value)
     return (title.leftJustified(14) + QStringLiteral(": ") + value).leftJustified(40);
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Q40_SCREENSHOT_DIR=folder keeps the sheet and its preview for a look.
 void keepScreenshots(QWidget* sheet, QWidget* preview, const QString& name)
 {
-    const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR");
-    if (shots.isEmpty())
+    if (!ScreenshotsWanted())
         return;
-    const QDir dir(QString::fromLocal8Bit(shots));
     preview->resize(900, 700);
-    QTest::qWait(50);
-    sheet->grab().save(dir.filePath(name + QStringLiteral("_sheet.png")));
-    preview->grab().save(dir.filePath(name + QStringLiteral("_preview.png")));
+    KeepScreenshot(sheet, name + QStringLiteral("_sheet.png"));
+    KeepScreenshot(preview, name + QStringLiteral("_preview.png"));
 }
 
 class PrintSheets : public Mmc840 {
@@ -72,7 +58,7 @@ protected:
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
         dialogs_.queueSaveFile(path);
         CurrentPrintWindow()->mnuPrint1_Click(FrmPrint::ItemSavePdf);
-        return pdfText(path);
+        return PdfText(path);
     }
 };
 

@@ -110,5 +110,70 @@ TEST_F(FieldCells, RowsAreShownByVersionCountryAndPage)
     EXPECT_EQ(grid().rowHeight(4), 0) << "another page";
 }
 
+// How a number cell reads a typed text, and what a cell still showing its not-set text stores.
+TEST_F(FieldCells, NumberCellsReadTheirTextsAsDeclared)
+{
+    gDbVersion = 411;
+    const FieldCell byte{.at = 1, .field = 1, .codec = FieldCodec::Number, .notSet = ShowsLiteral(QStringLiteral("none")),
+                         .emptyStores = 255};
+    const FieldCell word{.at = 1, .field = 7, .codec = FieldCodec::Value};
+    struct Case {
+        const char* what;
+        FieldCell cell;
+        const char* text;
+        int stored;
+    };
+    const auto reading = [](FieldCell cell, NumberReading how, int shownOffset = 0) {
+        cell.reading = how;
+        cell.shownOffset = shownOffset;
+        return cell;
+    };
+    FieldCell emptiedByNotSetText = byte;
+    emptiedByNotSetText.notSetTextEmpties = true;
+    const Case cases[] = {
+        {"leading digits, less the offset", reading(byte, NumberReading::LeadingDigits, 1), " 12ab", 11},
+        {"leading digits take no sign", reading(word, NumberReading::LeadingDigits), "+5", 0},
+        {"a leading number takes a sign", reading(word, NumberReading::LeadingNumber), "-3x", -3},
+        {"a decimal value is read whole", word, "12.5", 12},
+        {"the not-set text names no number", reading(byte, NumberReading::LeadingDigits), "none", 0},
+        {"unless it stores as emptied", emptiedByNotSetText, "none", 255},
+    };
+    for (const Case& c : cases) {
+        grid().setTextMatrix(1, 1, QString::fromLatin1(c.text));
+        EditKeyedRecord(context_.table(), QStringLiteral("key_no"), 1,
+                        [&](db::Recordset& record) { StoreItemCells(context_, record, 1, {c.cell}); });
+        EXPECT_EQ(FirstRecord(context_.table())->field(c.cell.field).toInt(), c.stored) << c.what;
+    }
+}
+
+TEST_F(FieldCells, AnOwnReadingTakesTheTextButNotAnEmptiedCell)
+{
+    FieldCell cell{.at = 1, .field = 1, .codec = FieldCodec::Number, .emptyStores = 255};
+    cell.ownReading = [](MmcContext&, const QString& text) -> QVariant { return text == QLatin1String("on") ? 1 : 0; };
+    for (const auto& [text, stored] : {std::pair{"on", 1}, std::pair{"7", 0}, std::pair{"", 255}}) {
+        grid().setTextMatrix(1, 1, QString::fromLatin1(text));
+        EditKeyedRecord(context_.table(), QStringLiteral("key_no"), 1,
+                        [&](db::Recordset& record) { StoreItemCells(context_, record, 1, {cell}); });
+        EXPECT_EQ(FirstRecord(context_.table())->field(1).toInt(), stored) << text;
+    }
+}
+
+TEST_F(FieldCells, ACellSavedFromALaterVersionIsFilledButNotSaved)
+{
+    gDbVersion = 410;
+    gDbConfig->execute(QStringLiteral("INSERT INTO 991 (key_no, a1) VALUES (1, 7)"));
+    const FieldCell cell{.at = 1, .field = 1, .codec = FieldCodec::Number, .savedFromVersion = 411};
+    FillItemCells(context_, FirstRecord(context_.table()), 1, {cell});
+    EXPECT_EQ(grid().textMatrix(1, 1), QStringLiteral("7"));
+    grid().setTextMatrix(1, 1, QStringLiteral("9"));
+    EditKeyedRecord(context_.table(), QStringLiteral("key_no"), 1,
+                    [&](db::Recordset& record) { StoreItemCells(context_, record, 1, {cell}); });
+    EXPECT_EQ(FirstRecord(context_.table())->field(1).toInt(), 7);
+    gDbVersion = 411;
+    EditKeyedRecord(context_.table(), QStringLiteral("key_no"), 1,
+                    [&](db::Recordset& record) { StoreItemCells(context_, record, 1, {cell}); });
+    EXPECT_EQ(FirstRecord(context_.table())->field(1).toInt(), 9);
+}
+
 } // namespace
 } // namespace q40::test

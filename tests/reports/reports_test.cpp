@@ -1,5 +1,6 @@
 // The fixed reports: each layout over a small fixture, the frame's empty-table line, the
 // window that shows them, and printing a report to PDF.
+#include "common/pdf_text.h"
 #include "common/sheet_harness.h"
 #include "core/applicability.h"
 #include "core/capacity.h"
@@ -340,13 +341,6 @@ TEST_F(Reports, AReportThatStopsSaysSoInTheWindow)
     EXPECT_EQ(dialogs_.prompts(dialogs::PromptKind::MessageBox).size(), 1);
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
-
 TEST_F(Reports, ExtensionListAndStationGroupsPrintToPdf)
 {
     const ScopedClockOverride day(QDate(2026, 12, 16));
@@ -364,7 +358,7 @@ TEST_F(Reports, ExtensionListAndStationGroupsPrintToPdf)
         const QString path = dir_.filePath(QString("report%1.pdf").arg(mmc));
         dialogs_.queueSaveFile(path);
         window->mnuPrint1_Click(FrmReport::ItemSavePdf);
-        const QString pdf = pdfText(path);
+        const QString pdf = PdfText(path);
         EXPECT_TRUE(pdf.contains(reports::ReportHeader(group, index))) << pdf.toStdString();
         EXPECT_TRUE(pdf.contains(expected)) << pdf.toStdString();
         EXPECT_TRUE(pdf.contains("Page 1")) << pdf.toStdString();

@@ -1,6 +1,7 @@
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"
 #include "core/globals.h"
+#include "mmc/common/mmc_registry.h"
 #include "rules_fixture.h"
 
 using namespace q40;
@@ -89,7 +90,7 @@ TEST_F(AfterEditTest, CellWithoutRuleAndMmcWithoutRowAreAcceptedAndMarkTheSheet)
 
 TEST_F(AfterEditTest, PerMmcRuleDecidesDigitSixAndItsRefusalIsKept)
 {
-    RegisterAfterEditRuleOfMmc(kMmc, [](MmcAfterEdit& call) {
+    setAfterEditRule(kMmc, [](MmcAfterEdit& call) {
         if (call.text != QLatin1String("ok")) {
             call.grid.setTextMatrix(call.row, call.col, gOldCellText);
             gEditAccepted = false;
@@ -101,19 +102,32 @@ TEST_F(AfterEditTest, PerMmcRuleDecidesDigitSixAndItsRefusalIsKept)
     edit(1, 4, QStringLiteral("ok"));
     EXPECT_TRUE(gEditAccepted);
     EXPECT_TRUE(sheet.sheetChanged());
-    RegisterAfterEditRuleOfMmc(kMmc, nullptr);
+    setAfterEditRule(kMmc, nullptr);
+}
+
+TEST_F(AfterEditTest, RegisteringTheSheetKeepsTheMmcsRules)
+{
+    // A group may register an MMC's fill and save after its rules: the rules stay.
+    setAfterEditRule(kMmc, [](MmcAfterEdit& call) {
+        call.grid.setTextMatrix(call.row, call.col, gOldCellText);
+        gEditAccepted = false;
+    });
+    RegisterMmc(kMmc, {});
+    edit(1, 4, QStringLiteral("no"));
+    EXPECT_FALSE(gEditAccepted) << "the MMC's own rule still refuses";
+    setAfterEditRule(kMmc, nullptr);
 }
 
 TEST_F(AfterEditTest, CheckThatFailsRefusesTheEditWithAMessage)
 {
-    RegisterAfterEditRuleOfMmc(kMmc, [](MmcAfterEdit&) { throw std::runtime_error("broken"); });
+    setAfterEditRule(kMmc, [](MmcAfterEdit&) { throw std::runtime_error("broken"); });
     edit(1, 4, QStringLiteral("9"));
     EXPECT_FALSE(gEditAccepted);
     EXPECT_EQ(cell(1, 4), QString());
     EXPECT_FALSE(sheet.sheetChanged());
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().endsWith(QStringLiteral("|Input Error")));
-    RegisterAfterEditRuleOfMmc(kMmc, nullptr);
+    setAfterEditRule(kMmc, nullptr);
 }
 
 TEST_F(AfterEditTest, RuleTableThatCannotBeReadRefusesTheEdit)
@@ -142,10 +156,10 @@ TEST_F(AfterEditTest, MmcsWithOwnRulesRunThemWithoutDigit)
     clearRules(QStringLiteral("AfterEdit"), 805);
     setRule(QStringLiteral("KeyPressEdit"), 805, QStringLiteral("222"), {{2, QStringLiteral("9")}, {3, QStringLiteral("9")}});
     int calls = 0;
-    RegisterAfterEditRuleOfMmc(805, [&](MmcAfterEdit&) { ++calls; });
+    setAfterEditRule(805, [&](MmcAfterEdit&) { ++calls; });
     edit(1, 1, QStringLiteral("3"));
     EXPECT_EQ(calls, 1);
-    RegisterAfterEditRuleOfMmc(805, nullptr);
+    setAfterEditRule(805, nullptr);
 }
 
 // ---------------------------------------------------------------- rules the event applies itself

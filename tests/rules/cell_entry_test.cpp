@@ -49,7 +49,7 @@ TEST_F(CellEntryTest, EnteringACellKeepsItsTrimmedTextAndAsksTheKeyPressRule)
 
 TEST_F(CellEntryTest, MmcEditabilityRuleRunsAfterTheTable)
 {
-    RegisterEditabilityRuleOfMmc(950, [](MmcEditability& call) {
+    setEditabilityRule(950, [](MmcEditability& call) {
         if (call.col == 3)
             call.grid.setEditable(0);
     });
@@ -58,12 +58,12 @@ TEST_F(CellEntryTest, MmcEditabilityRuleRunsAfterTheTable)
     EXPECT_EQ(grid.editable(), 2);
     grid.select(1, 3);
     EXPECT_EQ(grid.editable(), 0);
-    RegisterEditabilityRuleOfMmc(950, nullptr);
+    setEditabilityRule(950, nullptr);
 
     // MMC 615 reaches its rule without a digit.
     layout(615, 40, 3, 1, 1);
     clearRules(QStringLiteral("KeyPressEdit"), 615);
-    RegisterEditabilityRuleOfMmc(615, [](MmcEditability& call) {
+    setEditabilityRule(615, [](MmcEditability& call) {
         if (call.row >= 30)
             call.grid.setEditable(2);
     });
@@ -71,7 +71,7 @@ TEST_F(CellEntryTest, MmcEditabilityRuleRunsAfterTheTable)
     EXPECT_EQ(grid.editable(), 0);
     grid.select(30, 1);
     EXPECT_EQ(grid.editable(), 2);
-    RegisterEditabilityRuleOfMmc(615, nullptr);
+    setEditabilityRule(615, nullptr);
 }
 
 TEST_F(CellEntryTest, ValueListsOfTheBeforeEditTable)
@@ -91,25 +91,25 @@ TEST_F(CellEntryTest, ValueListsOfTheBeforeEditTable)
 TEST_F(CellEntryTest, MmcListLosesItsLeadingSeparatorOnlyThroughDigitFour)
 {
     setRule(QStringLiteral("BeforeEdit"), 950, QStringLiteral("004"));
-    RegisterValueListOfMmc(950, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|A|B")); });
+    setValueListRule(950, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|A|B")); });
     EXPECT_EQ(listOf(1, 2), QStringLiteral("A|B"));
-    RegisterValueListOfMmc(950, nullptr);
+    setValueListRule(950, nullptr);
 
     layout(805, 12, 3, 1, 1);
     clearRules(QStringLiteral("BeforeEdit"), 805);
-    RegisterEditabilityRuleOfMmc(805, [](MmcEditability& call) { call.grid.setEditable(2); });
-    RegisterValueListOfMmc(805, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|X|Y")); });
+    setEditabilityRule(805, [](MmcEditability& call) { call.grid.setEditable(2); });
+    setValueListRule(805, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|X|Y")); });
     EXPECT_EQ(listOf(10, 1), QStringLiteral("|X|Y")) << "the user may type a value of their own";
 
     layout(601, 90, 3, 1, 1);
     clearRules(QStringLiteral("BeforeEdit"), 601);
-    RegisterEditabilityRuleOfMmc(601, [](MmcEditability& call) { call.grid.setEditable(2); });
-    RegisterValueListOfMmc(601, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|G")); });
+    setEditabilityRule(601, [](MmcEditability& call) { call.grid.setEditable(2); });
+    setValueListRule(601, [](MmcValueList& call) { call.grid.setComboList(QStringLiteral("|G")); });
     EXPECT_EQ(listOf(77, 1), QString());
     EXPECT_EQ(listOf(78, 1), QStringLiteral("|G"));
     for (int mmc : {805, 601}) {
-        RegisterEditabilityRuleOfMmc(mmc, nullptr);
-        RegisterValueListOfMmc(mmc, nullptr);
+        setEditabilityRule(mmc, nullptr);
+        setValueListRule(mmc, nullptr);
     }
 }
 

@@ -1,4 +1,5 @@
 // The editing rules in a real grid view on the offscreen platform, driven by key events.
+#include "common/pick_list_answer.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/list_box_view.h"
 #include "rules/edit_state.h"
@@ -164,16 +165,7 @@ TEST_F(GridViewEditingTest, EnterInTheLastShownRowStays)
 TEST_F(GridViewEditingTest, StationOfTheWrongKindOpensThePickListAndEscapeRestores)
 {
     QStringList offered;
-    dialogs.queueModal([&](QObject* form) {
-        auto* pick = qobject_cast<frmPickList*>(form);
-        if (!pick)
-            return 0;
-        pick->show();
-        for (int i = 0; i < pick->lstCellItem().listCount(); ++i)
-            offered << pick->lstCellItem().list(i);
-        QTest::keyClick(pick->listView(), Qt::Key_Escape);
-        return 0;
-    });
+    QueuePickListKeys(dialogs, {Qt::Key_Escape}, &offered);
     typeInto(1, Station, QStringLiteral("203"));
     EXPECT_EQ(offered, QStringList({"201", "202"}));
     EXPECT_EQ(cell(1, Station), QStringLiteral("201"));
@@ -181,14 +173,7 @@ TEST_F(GridViewEditingTest, StationOfTheWrongKindOpensThePickListAndEscapeRestor
     EXPECT_FALSE(sheet.sheetChanged());
     EXPECT_TRUE(messages().isEmpty());
 
-    dialogs.queueModal([](QObject* form) {
-        auto* pick = qobject_cast<frmPickList*>(form);
-        pick->show();
-        QTest::keyClick(pick->listView(), Qt::Key_Down);
-        QTest::keyClick(pick->listView(), Qt::Key_Down);
-        QTest::keyClick(pick->listView(), Qt::Key_Return);
-        return 0;
-    });
+    QueuePickListKeys(dialogs, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
     typeInto(2, Station, QStringLiteral("203"));
     EXPECT_EQ(cell(2, Station), QStringLiteral("202"));
     EXPECT_TRUE(gEditAccepted);

@@ -4,6 +4,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/text/codec.h"
 #include "rules/edit_hooks.h"
 #include "rules/edit_state.h"
@@ -97,6 +98,33 @@ void RulesTest::addItemText(int mmc, int textId, const QString& text)
 {
     gDbSheetInfo->execute(QStringLiteral("INSERT INTO item_select (mmc_no, text_id, english) VALUES (?, ?, ?)"),
                           {mmc, textId, text});
+}
+
+namespace {
+
+template <typename Rule>
+void replaceRule(int mmc, Rule MmcEditRules::*member, Rule rule)
+{
+    MmcEditRules rules = EditRulesOfMmc(mmc);
+    rules.*member = std::move(rule);
+    RegisterMmcRules(mmc, std::move(rules));
+}
+
+} // namespace
+
+void RulesTest::setAfterEditRule(int mmc, MmcAfterEditRule rule)
+{
+    replaceRule(mmc, &MmcEditRules::afterEdit, std::move(rule));
+}
+
+void RulesTest::setEditabilityRule(int mmc, MmcEditabilityRule rule)
+{
+    replaceRule(mmc, &MmcEditRules::editability, std::move(rule));
+}
+
+void RulesTest::setValueListRule(int mmc, MmcValueListRule rule)
+{
+    replaceRule(mmc, &MmcEditRules::valueList, std::move(rule));
 }
 
 void RulesTest::layout(int mmc, int rows, int cols, int fixedRows, int fixedCols)

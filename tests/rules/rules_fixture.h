@@ -2,6 +2,7 @@
 #include "core_values/qt_printers.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_edit_hooks.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +46,11 @@ protected:
     void addStation(int port, int device, const QString& tenant1, const QString& tenant2 = QString());
     void addGroup(int tenant, int group, int type);
     void addItemText(int mmc, int textId, const QString& text);
+    // Replace one rule of the MMC's description and keep the others (null removes the rule).
+    // RegisterMmcGroups() brings the program's rules back.
+    static void setAfterEditRule(int mmc, MmcAfterEditRule rule);
+    static void setEditabilityRule(int mmc, MmcEditabilityRule rule);
+    static void setValueListRule(int mmc, MmcValueListRule rule);
 
     // Lays out the sheet: rows and columns (fixed ones included), the MMC, the tenant.
     void layout(int mmc, int rows, int cols, int fixedRows = 1, int fixedCols = 2);

@@ -1,5 +1,6 @@
 // The editing rules in the program's sheet window, opened as the tree opens an MMC and driven by
 // clicks and keys on the offscreen platform.
+#include "common/pick_list_answer.h"
 #include "core/globals.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/list_box_view.h"
@@ -143,16 +144,7 @@ TEST_F(SheetWindowEditing, EnterInTheLastShownRowStays)
 TEST_F(SheetWindowEditing, StationOfTheWrongKindOpensThePickListAndEscapeRestores)
 {
     QStringList offered;
-    dialogs_.queueModal([&](QObject* form) {
-        auto* pick = qobject_cast<frmPickList*>(form);
-        if (!pick)
-            return 0;
-        pick->show();
-        for (int i = 0; i < pick->lstCellItem().listCount(); ++i)
-            offered << pick->lstCellItem().list(i);
-        QTest::keyClick(pick->listView(), Qt::Key_Escape);
-        return 0;
-    });
+    QueuePickListKeys(dialogs_, {Qt::Key_Escape}, &offered);
     typeInto(1, Station, QStringLiteral("203"));
     EXPECT_EQ(offered, QStringList({"201", "202"}));
     EXPECT_EQ(cell(1, Station), QStringLiteral("201"));
@@ -160,16 +152,7 @@ TEST_F(SheetWindowEditing, StationOfTheWrongKindOpensThePickListAndEscapeRestore
     EXPECT_FALSE(sheet_->sheetChanged());
     EXPECT_TRUE(messages().isEmpty());
 
-    dialogs_.queueModal([](QObject* form) {
-        auto* pick = qobject_cast<frmPickList*>(form);
-        if (!pick)
-            return 0;
-        pick->show();
-        QTest::keyClick(pick->listView(), Qt::Key_Down);
-        QTest::keyClick(pick->listView(), Qt::Key_Down);
-        QTest::keyClick(pick->listView(), Qt::Key_Return);
-        return 0;
-    });
+    QueuePickListKeys(dialogs_, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
     typeInto(2, Station, QStringLiteral("203"));
     EXPECT_EQ(cell(2, Station), QStringLiteral("202"));
     EXPECT_TRUE(gEditAccepted);

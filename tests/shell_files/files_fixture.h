@@ -1,4 +1,5 @@
 #pragma once
+#include "common/program_globals.h"
 #include "core/capacity.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
@@ -59,21 +60,7 @@ protected:
         gDbSheetInfo = db::Database::open(paths::sheetInfoDbPath(), true);
         ResetLanguageCache();
         InitCodeTables();
-        gDbConfig.reset();
-        gCountryId = 1;
-        gSystemIndex = 1;
-        gDbVersion = 411;
-        gSystemVersion = 411;
-        gLangIndex = 0;
-        gUserMode = 0;
-        gOnLine = false;
-        gTransferMode = 0;
-        gFileUploadPending = false;
-        gWirelessMode = 0;
-        gTreeMode = true;
-        gFilePath.clear();
-        gMmcList.clear();
-        gPortTenant.clear();
+        ResetProgramGlobals();
         InitSystemCapacity();
         m_tree = new QTreeWidget(&m_pane);
         m_label = new QLabel(&m_pane);

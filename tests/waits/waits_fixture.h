@@ -1,11 +1,11 @@
 #pragma once
 // The program's main window, made as the program makes it, against the simulated telephone
 // system: for closing the program and pressing Cancel while the program waits for the system.
+#include "common/online/simulated_site.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/link_flags.h"
 #include "core/mmc_list.h"
-#include "core/port_lookup.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "core/ui/busy_box.h"
@@ -13,45 +13,24 @@
 #include "link/frame.h"
 #include "link/link_session.h"
 #include "link/link_socket.h"
-#include "platform/db/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "platform/paths.h"
 #include "platform/timing.h"
-#include "q40sim/simulator.h"
-#include "sheet/group_registry.h"
 #include "sheet/sheet_window_host.h"
 #include "shell/targets.h"
-#include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/show_main_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <functional>
-#include "common/test_paths.h"
 
 namespace q40::test {
 
-inline QString programDbPath(const char* name)
-{
-    return (q40::test::programDir() + QStringLiteral("/DB_Q40/")) + QLatin1String(name);
-}
-
-// Station names of MMC 104 as a plain sheet: port, station number, name.
-void fillStationNames(SheetSurface& sheet, int, int tenant, int);
-bool saveStationNames(SheetSurface& sheet, int, int, int);
-
-class WaitsWindow : public ::testing::Test {
+class WaitsWindow : public SimulatedSiteTest {
 protected:
     // Replies get 6 s: long enough that a wait ended at once is told apart from one that ran out.
     static constexpr const char* kTimeScale = "0.2";
@@ -59,6 +38,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The system's station names, fetched and saved by the plain station-name sheet.
+    void seedSystem(db::Database& system) override;
 
     mdiKonfo* window() const { return MainWindow(); }
 
@@ -70,21 +51,15 @@ protected:
     void closeTheProgram();
 
     // Link > On-Line, with the passcode typed into the passcode dialog.
-    void goOnLine(const QString& passcode = QStringLiteral("4321"));
+    void goOnLine(const QString& passcode = QString::fromLatin1(kPasscode));
     // Chooses the MMC in the tree and presses Enter there, as the user opens a sheet.
     void openFromTree(const QString& title);
     // Lets posted events run (a deferred close among them).
     static void settle(int ms = 200);
-    static bool eventually(const std::function<bool()>& done, int ms = 5000);
 
     // The prompts of the message boxes shown (not those answered unseen while the program closed).
     QStringList messagePrompts() const;
 
-    QByteArray savedTimeScale_;
-    QTemporaryDir dir_;
-    q40sim::Simulator sim_;
-    dialogs::ScriptedDialogs dialogs_;
-    dialogs::ScopedDialogs scope_{dialogs_};
     QTimer watcher_;
 };
 

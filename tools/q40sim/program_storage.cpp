@@ -8,9 +8,7 @@ namespace {
 
 constexpr char kMarker = char(0xFA);
 constexpr int kListFrameBytes = 172;
-constexpr int kEntryBytes = 36;
 constexpr int kFrameEntryRoom = 144;
-constexpr int kReportBytes = 12;
 constexpr char kLast = char(0xEF);
 constexpr char kAccepted = char(0xE1);
 constexpr char kProgressStatus = char(0x30);   // neither finished nor an error code

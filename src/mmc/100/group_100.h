@@ -4,12 +4,6 @@
 // The extension sheets, MMC 100-199: one record per station port as a rule.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 100 to 199; each MMC's
-// procedures are registered in the shared table (mmc/common/mmc_registry.h). An MMC without
-// procedures fills and saves nothing.
-void Set_SheetOfMmc_100(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_100(SheetSurface& sheet, int mmc, int tenant, int group);
-
 // The per-MMC registrations, one function per family of sheets.
 void RegisterStationSheets();      // 100, 102, 103, 104, 109, 110, 111
 void RegisterPasscodeSheet();      // 101

@@ -11,6 +11,10 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
+#include "sheet/selector_procs.h"
+#include "sheet/sheet_window.h"
 #include <map>
 
 // MMC 108, view-only: 31 values of each station port over 66 columns, shown a page at a time.
@@ -163,7 +167,12 @@ void SetPortStatusPage(GridModel& grid, int page)
 
 void RegisterPortStatusSheet()
 {
-    RegisterMmc(108, {fillPortStatus, nullptr});
+    RegisterMmc(108, {.fill = fillPortStatus,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          AddTextEntries(sheet.cboGroup(), 8700, 8704);
+                          LayOutHeaderRow(sheet.grdForm(), mmc);
+                      },
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, SetPortStatusPage); }});
 }
 
 } // namespace q40

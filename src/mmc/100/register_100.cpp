@@ -1,14 +1,12 @@
-#include "mmc/100/after_edit_100.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmc/100/print_100.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_100()
 {
-    RegisterSheetGroup(SheetGroup::G100, {Set_SheetOfMmc_100, Update_DataToDbOfMmc_100});
     RegisterStationSheets();
     RegisterPasscodeSheet();
     RegisterSpeedDialSheet();
@@ -19,7 +17,7 @@ void RegisterMmcGroup_100()
     RegisterMessageSheets();
     RegisterPrintLayout(PrintGroup::Mmc100, &PrintDataOfMmc_100);
     RegisterPrintLayout(PrintGroup::Mmc110, &PrintDataOfMmc_110);
-    RegisterAfterEditRules_100();
+    RegisterEditingRules_100();
 }
 
 } // namespace q40

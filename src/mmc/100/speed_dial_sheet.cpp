@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 
 // MMC 105: the speed-dial list of the station chosen in the group selector. The list has ten
 // entries per block the station is allotted in MMC 606; a save rewrites the station's list.
@@ -79,7 +80,10 @@ bool saveSpeedDial(MmcContext& context)
 
 void RegisterSpeedDialSheet()
 {
-    RegisterMmc(105, {fillSpeedDial, saveSpeedDial});
+    RegisterMmc(105, {.fill = fillSpeedDial,
+                      .save = saveSpeedDial,
+                      .layOut = AddStationEntries,
+                      .findsTypedEntry = true});
 }
 
 } // namespace q40

@@ -4,6 +4,8 @@
 #include "mmc/common/sheet_cells.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/exception_lists.h"
+#include "sheet/sheet_dispatch.h"
 
 namespace q40 {
 
@@ -81,12 +83,24 @@ bool saveList(MmcContext& c)
     return true;
 }
 
+// Empty without a station to choose, as without rows.
+bool isEmptyList(SheetSurface& sheet)
+{
+    return sheet.cboGroup().listCount() == 0 || !HasScrollableRows(sheet);
+}
+
 } // namespace
 
 void RegisterStationListSheets()
 {
-    RegisterMmc(117, {[](MmcContext& c) { fillList(c, kList117); }, saveList});
-    RegisterMmc(118, {[](MmcContext& c) { fillList(c, kList118); }, saveList});
+    RegisterMmc(117, {.fill = [](MmcContext& c) { fillList(c, kList117); },
+                      .save = saveList,
+                      .layOut = AddStatusPortEntries,
+                      .isEmpty = isEmptyList});
+    RegisterMmc(118, {.fill = [](MmcContext& c) { fillList(c, kList118); },
+                      .save = saveList,
+                      .layOut = AddStatusPortEntries,
+                      .isEmpty = isEmptyList});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 #include "data/field_positions.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
+#include "mmc/common/cell_presets.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
@@ -45,11 +46,11 @@ void fillToneOptions(MmcContext& context)
     });
 }
 
-std::vector<PortColumn> toneColumns()
+std::vector<FieldCell> toneColumns()
 {
-    std::vector<PortColumn> columns;
+    std::vector<FieldCell> columns;
     for (const ToneColumn& column : kToneColumns)
-        columns.push_back({column.col, column.field, CellKind::Option, column.base});
+        columns.push_back(At(column.col, column.field, OptionCell(column.base)));
     return columns;
 }
 
@@ -109,24 +110,24 @@ bool saveMessageCount(MmcContext& context)
 void RegisterStationSheets()
 {
     RegisterMmc(100, PortColumnsProcs({
-                            {2, F100::station_type, CellKind::Option, 0},
-                            {3, F100::ring_option, CellKind::Option, 10},
+                            At(2, F100::station_type, OptionCell(0)),
+                            At(3, F100::ring_option, OptionCell(10)),
                         }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
     RegisterMmc(102, PortColumnsProcs({
-                            {2, F102::forward_option, CellKind::Option, 0, 0},
-                            {3, F102::dest1, CellKind::Station},
-                            {4, F102::text1, CellKind::Text},
-                            {5, F102::dest2, CellKind::Station},
-                            {6, F102::text2, CellKind::Text},
-                            {7, F102::dest3, CellKind::Station},
-                            {8, F102::text3, CellKind::Text},
-                            {9, F102::dest4, CellKind::Station},
-                            {10, F102::text4, CellKind::Text},
-                            {11, F102::dest5, CellKind::Station},
+                            At(2, F102::forward_option, OptionCell(0, 0)),
+                            At(3, F102::dest1, StationCell()),
+                            At(4, F102::text1, TextCell()),
+                            At(5, F102::dest2, StationCell()),
+                            At(6, F102::text2, TextCell()),
+                            At(7, F102::dest3, StationCell()),
+                            At(8, F102::text3, TextCell()),
+                            At(9, F102::dest4, StationCell()),
+                            At(10, F102::text4, TextCell()),
+                            At(11, F102::dest5, StationCell()),
                         }));
-    RegisterMmc(103, PortColumnsProcs({{2, F103::ring_mode, CellKind::Option, 0}}));
-    RegisterMmc(104, PortColumnsProcs({{2, F104::name, CellKind::Text}}));
+    RegisterMmc(103, PortColumnsProcs({At(2, F103::ring_mode, OptionCell(0))}));
+    RegisterMmc(104, PortColumnsProcs({At(2, F104::name, TextCell())}));
     MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
     RegisterMmc(109, tone);

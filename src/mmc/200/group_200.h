@@ -6,11 +6,7 @@
 // value-list text numbers themselves (no column base); a record without a code shows text 0.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 200 to 299; each MMC's
-// procedures are registered in the shared table (mmc/common/mmc_registry.h). The summaries
-// 213, 215, 216, 218 and 220 have none: they fill and save nothing.
-void Set_SheetOfMmc_200(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_200(SheetSurface& sheet, int mmc, int tenant, int group);
+// The summaries 213, 215, 216, 218 and 220 have no description: they fill and save nothing.
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterTenantSheets_200();        // 201, 202, 203, 206, 210, 214

@@ -5,6 +5,7 @@
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/option_cells.h"
+#include "mmc/common/cell_presets.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
@@ -17,28 +18,28 @@ namespace q40 {
 namespace {
 
 // An option whose cell was emptied stores code 0, the text a record without a code shows.
-PortColumn option(int col, int field)
+FieldCell option(int col, int field)
 {
-    return {col, field, CellKind::Option, 0, 0};
+    return At(col, field, OptionCell(0, 0));
 }
 
-PortColumn station(int col, int field)
+FieldCell station(int col, int field)
 {
-    return {col, field, CellKind::Station, 0, std::nullopt};
+    return At(col, field, StationCell());
 }
 
 // A sheet saved by rewriting the records of the ports it shows; records of ports it does not
 // show (another tenant's numbering, ports left out of a partial setting) are kept.
-MmcProcs rewrittenPortColumns(std::vector<PortColumn> columns)
+MmcProcs rewrittenPortColumns(std::vector<FieldCell> columns)
 {
     return MmcProcs{
         [columns](MmcContext& context) {
-            FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
+            FillPortRows(context, [&](int row, db::Recordset* record) { FillRowCells(context, row, record, columns); });
         },
         [columns](MmcContext& context) {
             RewriteShownKeys(
                 context, QStringLiteral("port_no"), [&](int row) { return QVariant(PortOfRow(context.grid(), row)); },
-                [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
+                [&](int row, db::Recordset& record) { StoreRowCells(context, row, record, columns); });
             return true;
         },
     };
@@ -89,10 +90,11 @@ void RegisterPortSheets_200()
     // Field 1 of table 208 is the station's own lock state: the sheet never touches it.
     RegisterMmc(208, PortColumnsProcs({option(2, F208::lock_option)}));
     RegisterMmc(209, PortColumnsProcs({station(2, F209::busy_port), option(3, F209::busy_option)}));
-    RegisterMmc(211, PortColumnsProcs({station(2, F211::night_port1), station(3, F211::night_port2), station(4, F211::night_port3), station(5, F211::night_port4), station(6, F211::night_port5),
-                                       station(7, F211::night_port6)}));
-    RegisterMmc(212, PortColumnsProcs({{2, F212::alarm_text, CellKind::Text, 0, std::nullopt}, station(3, F212::alarm_port1), station(4, F212::alarm_port2), station(5, F212::alarm_port3),
-                                       station(6, F212::alarm_port4), station(7, F212::alarm_port5), station(8, F212::alarm_port6)}));
+    RegisterMmc(211, PortColumnsProcs({station(2, F211::night_port1), station(3, F211::night_port2), station(4, F211::night_port3),
+                                       station(5, F211::night_port4), station(6, F211::night_port5), station(7, F211::night_port6)}));
+    RegisterMmc(212, PortColumnsProcs({At(2, F212::alarm_text, TextCell()), station(3, F212::alarm_port1), station(4, F212::alarm_port2),
+                                       station(5, F212::alarm_port3), station(6, F212::alarm_port4), station(7, F212::alarm_port5),
+                                       station(8, F212::alarm_port6)}));
     RegisterMmc(221, PortColumnsProcs({option(2, F221::type)}));
     RegisterMmc(222, {fill222, save222});
     RegisterMmc(223, PortColumnsProcs({option(2, F223::associate_option)}));

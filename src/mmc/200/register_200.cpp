@@ -1,23 +1,21 @@
-#include "mmc/200/after_edit_200.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/200/print_200.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
-// The group of MMC 200-299: tenant and station sheets. Its registration: the dispatch rows,
-// MMCs, print layouts and editing rules it brings (see mmc/mmc_groups.h).
+// The group of MMC 200-299: tenant and station sheets. Its registration: the MMCs, print
+// layouts and editing rules it brings (see mmc/mmc_groups.h).
 namespace q40 {
 
 void RegisterMmcGroup_200()
 {
-    RegisterSheetGroup(SheetGroup::G200, {Set_SheetOfMmc_200, Update_DataToDbOfMmc_200});
     RegisterTenantSheets_200();
     RegisterPortSheets_200();
     RegisterPairSheet_200();
     RegisterTimePlanSheet_200();
     RegisterStationRecordSheet_200();
     RegisterPrintLayout(PrintGroup::Mmc200, &PrintDataOfMmc_200);
-    RegisterAfterEditRules_200();
+    RegisterEditingRules_200();
 }
 
 } // namespace q40

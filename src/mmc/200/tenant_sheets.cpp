@@ -11,6 +11,7 @@
 #include "mmc/common/tenant_record.h"
 #include "platform/vb/runtime.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/exception_grids.h"
 #include <algorithm>
 #include <cmath>
 
@@ -221,7 +222,7 @@ void RegisterTenantSheets_200()
     RegisterMmc(202, {fill202, save202});
     RegisterMmc(203, {fill203, save203});
     RegisterMmc(206, {fill206, save206});
-    RegisterMmc(210, {fill210, save210});
+    RegisterMmc(210, {.fill = fill210, .save = save210, .layOut = LayOutItemRowsOf});
     RegisterMmc(214, {fill214, save214});
 }
 

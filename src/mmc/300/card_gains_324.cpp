@@ -4,6 +4,7 @@
 // 10) of port k.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "core/globals.h"
 #include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
@@ -13,8 +14,11 @@
 #include "mmc/common/option_cells.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/criteria.h"
+#include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "rules/mmc_rules.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_dispatch.h"
 
 namespace q40 {
 
@@ -124,13 +128,37 @@ void valueList324(MmcValueList& call)
     call.grid.setComboList(items.join(QLatin1Char('|')));
 }
 
+// One column per card of the kinds 59 and 72 in the first six slots, when the line type has
+// ports at all.
+void listCardColumns(GridModel& grid, db::Recordset& ports, int)
+{
+    if (ports.eof())
+        return;
+    auto cards = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 806 WHERE slot_no < 6 ORDER BY cabinet_no,slot_no"));
+    for (; !cards->eof(); cards->moveNext()) {
+        const int card = cards->field(QStringLiteral("card_id")).toInt();
+        if (card != 59 && card != 72)
+            continue;
+        AppendPortColumn(grid, QString::number(cards->field(QStringLiteral("cabinet_no")).toInt() + 1),
+                         QString::number(cards->field(QStringLiteral("slot_no")).toInt() + 1));
+    }
+}
+
 } // namespace
 
 void RegisterCardGains_324()
 {
-    RegisterMmc(324, {fill324, save324});
-    RegisterEditabilityRuleOfMmc(324, editable324);
-    RegisterValueListOfMmc(324, valueList324);
+    RegisterMmc(324, {.fill = fill324,
+                      .save = save324,
+                      .listPorts = listCardColumns,
+                      .portColumns = true,
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
+    RegisterMmcRules(324, {
+        .editability = editable324,
+        .valueList = valueList324,
+        .listWithoutDigitFrom = 0,
+        .withoutDigit = true,
+    });
 }
 
 } // namespace q40

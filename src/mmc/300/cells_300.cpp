@@ -6,20 +6,6 @@
 
 namespace q40 {
 
-long long LeadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
-        ++end;
-    const int digitsFrom = end;
-    while (end < t.size() && t[end].isDigit() && end - digitsFrom < 18)
-        ++end;
-    if (end == digitsFrom)
-        return 0;
-    return t.left(end).toLongLong();
-}
-
 QString StationText(const MmcContext& context, const QVariant& stored)
 {
     if (stored.isNull() || stored.toInt() == -1)

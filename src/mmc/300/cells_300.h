@@ -1,13 +1,11 @@
 #pragma once
+#include "mmc/common/leading_numbers.h"
 #include "mmc/common/mmc_context.h"
 #include <QString>
 #include <QVariant>
 
 // Cell conversions the station sheets share beyond the common cells.
 namespace q40 {
-
-// The number a cell text begins with (0 when it begins with none), as the sheets read numbers.
-long long LeadingNumber(const QString& text);
 
 // The station number of a stored port in the sheet's tenant: Null and -1 show an empty cell,
 // port 2000 the all-stations text.

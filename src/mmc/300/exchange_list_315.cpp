@@ -31,9 +31,20 @@ bool save315(MmcContext& context)
 
 } // namespace
 
+bool StationPairOf315Given(const GridModel& grid)
+{
+    const auto given = [&grid](int row) { return !grid.textMatrix(row, 1).trimmed().isEmpty(); };
+    return grid.rows() > 1 && grid.cols() > 1 && given(0) && given(1);
+}
+
 void RegisterExchangeList_315()
 {
-    RegisterMmc(315, {fill315, save315});
+    // Save is offered once both stations are given, empty or not.
+    RegisterMmc(315, {.fill = fill315,
+                      .save = save315,
+                      .offersSave = [](SheetSurface& sheet, bool) -> std::optional<bool> {
+                          return StationPairOf315Given(sheet.grdForm());
+                      }});
 }
 
 } // namespace q40

@@ -3,6 +3,7 @@
 #include "mmc/300/group_300.h"
 #include "mmc/common/bit_flags.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -15,10 +16,17 @@ const FlagMatrix kMatrix304{{{1, 1}, {2, 26}}, 300, 100, 0, 300};
 // to 300 in bits 0-3).
 const FlagMatrix kMatrix314{{{1, 1}}, 0, 38, 0, 300};
 
+// The group selector offers the entries of the partial selection, and all of them when it
+// holds entry 300.
 MmcProcs matrixProcs(const FlagMatrix& matrix)
 {
-    return {[&matrix](MmcContext& context) { FillFlagMatrix(context, matrix); },
-            [&matrix](MmcContext& context) { return SaveFlagMatrix(context, matrix); }};
+    return {.fill = [&matrix](MmcContext& context) { FillFlagMatrix(context, matrix); },
+            .save = [&matrix](MmcContext& context) { return SaveFlagMatrix(context, matrix); },
+            .layOut = [](SheetSurface& sheet, int, int) {
+                AddNumberEntries(sheet.cboGroup(), 1, 300, PartialFilter::ByNumberLessOne);
+                AddAllEntry(sheet.cboGroup(), 300);
+            },
+            .findsTypedEntry = true};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
 
 namespace q40 {
 
@@ -135,7 +136,9 @@ bool save306(MmcContext& context)
 
 void RegisterStationSheets_300()
 {
-    RegisterMmc(300, {fill300, save300});
+    RegisterMmc(300, {.fill = fill300,
+                      .save = save300,
+                      .layOut = [](SheetSurface& sheet, int, int) { LayOutItemColumns(sheet.grdForm()); }});
     RegisterMmc(301, {fill301, save301});
     RegisterMmc(302, {fill302, save302});
     RegisterMmc(305, {fill305, save305});

@@ -1,14 +1,10 @@
 #pragma once
 #include "sheet/sheet_surface.h"
 
-// The trunk sheets, MMC 400-499 and 4251: the fill and save entries of the group and the
-// registration of its sheets, one function per family of MMCs.
+// The trunk sheets, MMC 400-499 and 4251: the registration of its sheets, one function per
+// family of MMCs. An MMC of the range without a sheet of its own (439-499) fills and saves
+// nothing.
 namespace q40 {
-
-// The group's entries for the fill and save dispatchers. An MMC of the range without a sheet
-// of its own (439-499) fills and saves nothing.
-void Set_SheetOfMmc_400(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_400(SheetSurface& sheet, int mmc, int tenant, int group);
 
 void RegisterTrunkOptionSheets();     // MMC 400-406, 408: options, texts, destinations per port
 void RegisterTrunkPortListSheet();    // MMC 407: the listed ports

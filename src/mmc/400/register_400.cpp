@@ -1,15 +1,13 @@
-#include "mmc/400/after_edit_400.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/print_400.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 // The group of MMC 400-499 and 4251: trunk sheets (see mmc/mmc_groups.h).
 void RegisterMmcGroup_400()
 {
-    RegisterSheetGroup(SheetGroup::G400, {Set_SheetOfMmc_400, Update_DataToDbOfMmc_400});
     RegisterTrunkOptionSheets();
     RegisterTrunkPortListSheet();
     RegisterTrunkStatusSheet();
@@ -22,7 +20,7 @@ void RegisterMmcGroup_400()
     RegisterTrunkEntrySheet();
     RegisterTrunkPortSettingSheets();
     RegisterTrunkPortTextSheets();
-    RegisterAfterEditRules_400();
+    RegisterEditingRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
 

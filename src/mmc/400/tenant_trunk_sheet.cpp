@@ -21,14 +21,14 @@ constexpr int kAlignLeftCentre = 1;
 // The cell of each row: row 1 a station (an empty one stored as -1, which the fill reads as no
 // station), rows 3 and 6 options, rows 4 and 7 numbers, rows 2, 5 and 8 texts. Options and
 // numbers not set show an empty cell and an emptied cell stores 255.
-TrunkCell cellOfRow(int row)
+FieldCell presetOfRow(int row)
 {
     switch (row) {
     case kStationRow: return StationCell();
     case 3:
-    case 6: return CodeCell(0, NotSetShows::Empty, 255);
+    case 6: return CodeCell(0, 255, ShowsEmpty());
     case 4:
-    case 7: return NumberCell({});
+    case 7: return NumberCell(0, ShowsEmpty());
     default: return TextCell();
     }
 }
@@ -36,6 +36,11 @@ TrunkCell cellOfRow(int row)
 int fieldOfRow(int row)
 {
     return row == kStationRow ? kStationField : row;
+}
+
+FieldCell cellOfRow(int row)
+{
+    return At(kValueColumn, fieldOfRow(row), presetOfRow(row));
 }
 
 bool isHandled(int row)
@@ -60,7 +65,7 @@ void fill420(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         if (!isHandled(row))
             continue;
-        const QString text = found ? cellOfRow(row).show(context, table.field(fieldOfRow(row)), kValueColumn) : QString();
+        const QString text = found ? FieldCellText(context, cellOfRow(row), &table) : QString();
         grid.setTextMatrix(row, kValueColumn, text);
     }
     leftAlignTitles(grid);
@@ -73,7 +78,7 @@ bool save420(MmcContext& context)
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
             if (!isHandled(row))
                 continue;
-            StoreTrunkCell(context, record, row, {kValueColumn, fieldOfRow(row), cellOfRow(row)});
+            StoreTrunkCell(context, record, row, cellOfRow(row));
         }
     });
     return true;

@@ -71,7 +71,7 @@ void fillCardOptions(MmcContext& context)
     for (const CardInSlot& card : CardsOfKinds(digitalTrunkCards())) {
         const int row = appendCardRow(grid, card.cabinet, card.slot, GetCardName(card.cardId));
         const QVariant option = findCard(table, card.cabinet, card.slot) ? table.field(kOptionField) : QVariant();
-        grid.setTextMatrix(row, kOptionColumn, ListText(context, IsTrunkByteNotSet(option) ? 0 : option.toInt()));
+        grid.setTextMatrix(row, kOptionColumn, ListText(context, IsByteNotSet(option) ? 0 : option.toInt()));
     }
 }
 

@@ -41,7 +41,7 @@ void setDevice(int port, int device)
 
 void fill423(MmcContext& context)
 {
-    FillTrunkColumns(context, {{kOptionColumn423, F423::signalling, CodeCell(0, NotSetShows::CodeZero)}});
+    FillTrunkColumns(context, {At(kOptionColumn423, F423::signalling, CodeCell(0))});
 }
 
 bool save423(MmcContext& context)
@@ -68,12 +68,9 @@ bool save423(MmcContext& context)
 // MMC 427: a row per pair; the first port's record shows (text 1 when it has none).
 void fill427(MmcContext& context)
 {
-    TrunkCell wiring;
-    wiring.show = [](MmcContext& ctx, const QVariant& stored, int) {
-        return stored.isNull() ? QString() : ListText(ctx, stored.toInt());
-    };
-    wiring.noRecord = [](MmcContext& ctx, int) { return ListText(ctx, kShownWithoutRecord427); };
-    FillTrunkColumns(context, {{kOptionColumn427, F427::wiring, wiring}});
+    FieldCell wiring = CodeCell(0, {}, ShowsEmpty());
+    wiring.noRecord = ShowsListText(kShownWithoutRecord427);
+    FillTrunkColumns(context, {At(kOptionColumn427, F427::wiring, wiring)});
 }
 
 // The pairs on the sheet are written anew: the records of both ports of every row are
@@ -107,8 +104,8 @@ bool save427(MmcContext& context)
 
 void RegisterTrunkDeviceSheets()
 {
-    RegisterMmc(423, MmcProcs{fill423, save423});
-    RegisterMmc(427, MmcProcs{fill427, save427});
+    RegisterMmc(423, {.fill = fill423, .save = save423, .listPorts = PortsOnCards([](int card) { return card == 70; })});
+    RegisterMmc(427, {.fill = fill427, .save = save427, .listPorts = ListPortPairs});
 }
 
 } // namespace q40

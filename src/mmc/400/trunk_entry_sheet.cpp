@@ -12,6 +12,7 @@
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"
 
 namespace q40 {
@@ -48,7 +49,7 @@ bool isFreeSlot(const QVariant& type)
 // The entry number of the page shown: the selector's number less 1.
 int entryOfPage(const MmcContext& context)
 {
-    return TrunkLeadingNumber(vb::Trim(context.sheet.cboGroup().list(context.group))) - 1;
+    return LeadingDigits(vb::Trim(context.sheet.cboGroup().list(context.group))) - 1;
 }
 
 int portBaseOfType(int type)
@@ -74,13 +75,13 @@ int valueOfText(const MmcContext& context, int type, const QString& text)
     if (text.isEmpty())
         return kNoTarget;
     if (type == kNumberType)
-        return ToSigned16(TrunkLeadingNumber(text.mid(1)) - 1);
+        return ToSigned16(LeadingDigits(text.mid(1)) - 1);
     return GetPortOfNumber(text, context.tenant) - portBaseOfType(type);
 }
 
 QString optionText(MmcContext& context, const QVariant& stored, int base)
 {
-    return ListText(context, (IsTrunkByteNotSet(stored) ? kOptionNotSetShows : stored.toInt()) + base);
+    return ListText(context, (IsByteNotSet(stored) ? kOptionNotSetShows : stored.toInt()) + base);
 }
 
 int optionOfText(MmcContext& context, const QString& text, int base)
@@ -173,7 +174,12 @@ bool save426(MmcContext& context)
 
 void RegisterTrunkEntrySheet()
 {
-    RegisterMmc(426, MmcProcs{fill426, save426});
+    RegisterMmc(426, {.fill = fill426,
+                      .save = save426,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddNumberEntries(sheet.cboGroup(), 1, gCountryId == 1 ? 2 : 8);
+                      },
+                      .listPorts = ListPortPairs});
 }
 
 } // namespace q40

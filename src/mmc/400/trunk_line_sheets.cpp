@@ -43,10 +43,10 @@ void fill411(MmcContext& context)
             continue;
         }
         const QVariant line = table.field(F411::line);
-        grid.setTextMatrix(row, kLineColumn, IsTrunkByteNotSet(line) ? QString() : ListText(context, line.toInt()));
+        grid.setTextMatrix(row, kLineColumn, IsByteNotSet(line) ? QString() : ListText(context, line.toInt()));
         const QVariant subKind = table.field(F411::sub_kind);
         QString text;
-        if (!IsTrunkByteNotSet(subKind)) {
+        if (!IsByteNotSet(subKind)) {
             const QString shownLine = vb::Trim(grid.textMatrix(row, kLineColumn));
             if (gCountryId == kCountryOfFirstList || shownLine == lineText(context, kLineKindT1))
                 text = ListText(context, subKind.toInt() + kFirstSubKinds);
@@ -96,7 +96,7 @@ bool save411(MmcContext& context)
 
 // The rows of 414 and 416: their own port rows, then the ports that table 411 gives the named
 // line kinds (not limited by a partial selection).
-MmcProcs lineSettingSheet(std::vector<TrunkColumn> columns, QList<int> lines)
+MmcProcs lineSettingSheet(std::vector<FieldCell> columns, QList<int> lines)
 {
     return MmcProcs{
         [columns, lines](MmcContext& context) {
@@ -118,11 +118,15 @@ void RegisterTrunkLineSheets()
 {
     RegisterMmc(411, MmcProcs{fill411, save411});
     // An option not set shows code 0; an emptied cell stores 0.
-    const TrunkColumn option{2, 1, CodeCell(0, NotSetShows::CodeZero, 0)};
-    RegisterMmc(412, lineSettingSheet({option}, {}));
-    RegisterMmc(414, lineSettingSheet({option}, {0, 1, 2}));
+    const FieldCell option = At(2, 1, CodeCell(0, 0));
+    MmcProcs lines412 = lineSettingSheet({option}, {});
+    lines412.listPorts = PortsOnCards([](int card) { return card < 48 || card > 51; });
+    RegisterMmc(412, std::move(lines412));
+    MmcProcs lines414 = lineSettingSheet({option}, {0, 1, 2});
+    lines414.listPorts = PortsOnCards([](int card) { return card != 70; });
+    RegisterMmc(414, std::move(lines414));
     RegisterMmc(415, lineSettingSheet({option}, {}));
-    const TrunkColumn digits{3, F416::digits, NumberCell({.notSetText = QStringLiteral("0"), .emptyStores = 0})};
+    const FieldCell digits = At(3, F416::digits, NumberCell(0, ShowsLiteral(QStringLiteral("0")), 0));
     RegisterMmc(416, lineSettingSheet({option, digits}, {2, 3}));
 }
 

@@ -10,19 +10,11 @@ namespace {
 constexpr int kAnswerColumn = 10;         // MMC 400: the widest value column
 constexpr int kAnswerColumnWidth = 2200;
 
-std::vector<TrunkColumn> columnsFrom(int firstCol, int lastCol, const TrunkCell& cell)
-{
-    std::vector<TrunkColumn> columns;
-    for (int col = firstCol; col <= lastCol; ++col)
-        columns.push_back({col, col - 1, cell});
-    return columns;
-}
-
 // MMC 400: every value column is a field; a field not set, or a port without a record, shows
 // the column's default text.
 MmcProcs options400()
 {
-    const TrunkCell cell = CodeCell(0, NotSetShows::ColumnDefault);
+    const FieldCell cell = CodeCell(0, {}, ShowsColumnDefault());
     MmcProcs procs = TrunkPortSheet([cell](const GridModel& grid) { return EveryValueColumn(grid, cell); });
     procs.fill = [cell](MmcContext& context) {
         LayOutTrunkRows(context, context.mmc);
@@ -41,15 +33,15 @@ void RegisterTrunkOptionSheets()
 {
     RegisterMmc(400, options400());
     // 401 and 402: an emptied option stores 0, the code a field not set shows.
-    const TrunkCell single = CodeCell(0, NotSetShows::CodeZero, 0);
-    RegisterMmc(401, TrunkPortSheet({{2, F401::direction, single}}));
-    RegisterMmc(402, TrunkPortSheet({{2, F402::type, single}}));
-    RegisterMmc(403, TrunkPortSheet(columnsFrom(2, 7, CodeCell(0, NotSetShows::CodeZero))));
-    RegisterMmc(404, TrunkPortSheet({{2, F404::name, TextCell()}}));
-    RegisterMmc(405, TrunkPortSheet({{2, F405::description, TextCell()}}));
-    const TrunkCell destination = PortOrDigitsCell();
+    const FieldCell single = CodeCell(0, 0);
+    RegisterMmc(401, TrunkPortSheet({At(2, F401::direction, single)}));
+    RegisterMmc(402, TrunkPortSheet({At(2, F402::type, single)}));
+    RegisterMmc(403, TrunkPortSheet(ColumnsFrom(2, 7, CodeCell(0))));
+    RegisterMmc(404, TrunkPortSheet({At(2, F404::name, TextCell())}));
+    RegisterMmc(405, TrunkPortSheet({At(2, F405::description, TextCell())}));
+    const FieldCell destination = PortOrDigitsCell();
     RegisterMmc(406, TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }));
-    RegisterMmc(408, TrunkPortSheet({{2, F408::day_station, StationCell()}, {3, F408::night_station, StationCell()}}));
+    RegisterMmc(408, TrunkPortSheet({At(2, F408::day_station, StationCell()), At(3, F408::night_station, StationCell())}));
 }
 
 } // namespace q40

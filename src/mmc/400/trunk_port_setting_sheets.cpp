@@ -1,16 +1,21 @@
 // MMC 428, 434, 435 and 436: per-port trunk settings saved by keyed edits (428 one record per
 // port and tenant); MMC 432: the trunk call log, view-only.
 #include "core/globals.h"
+#include "core/request_list.h"
 #include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
+#include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
 
 namespace q40 {
 
 namespace {
+
+constexpr int kTrunkTypeListed = 2;   // the trunk type of table 402 that the sheet lists
 
 constexpr int kDestinationColumn = 2;
 constexpr int kDestinationField = F428::destination;
@@ -27,20 +32,18 @@ void fill428(MmcContext& context)
 {
     LayOutTrunkRows(context, context.mmc);
     auto records = tenantRecords(context);
-    const TrunkColumn destination{kDestinationColumn, kDestinationField, StationCell()};
+    const FieldCell destination = At(kDestinationColumn, kDestinationField, StationCell());
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const bool found = FindPortRecord(*records, PortOfRow(grid, row));
-        grid.setTextMatrix(row, kDestinationColumn,
-                           found ? destination.cell.show(context, records->field(kDestinationField), kDestinationColumn)
-                                 : QString());
+        grid.setTextMatrix(row, kDestinationColumn, found ? FieldCellText(context, destination, records.get()) : QString());
     }
 }
 
 bool save428(MmcContext& context)
 {
     auto records = tenantRecords(context);
-    const TrunkColumn destination{kDestinationColumn, kDestinationField, StationCell()};
+    const FieldCell destination = At(kDestinationColumn, kDestinationField, StationCell());
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
@@ -58,18 +61,11 @@ bool save428(MmcContext& context)
 }
 
 // MMC 435: text 4 stands for "not set": a field not set shows it and it stores 255 again.
-TrunkCell disconnectCell()
+FieldCell disconnectCell()
 {
     constexpr int kNotSetText = 4;
-    TrunkCell cell;
-    cell.show = [](MmcContext& context, const QVariant& stored, int) {
-        return ListText(context, IsTrunkByteNotSet(stored) ? kNotSetText : stored.toInt());
-    };
-    cell.store = [](MmcContext& context, const QString& text, int) -> QVariant {
-        if (text.isEmpty() || text == vb::Trim(ListText(context, kNotSetText)))
-            return 255;
-        return CodeOfListText(context, text);
-    };
+    FieldCell cell = CodeCell(0, 255, ShowsListText(kNotSetText));
+    cell.notSetTextEmpties = true;
     return cell;
 }
 
@@ -79,23 +75,21 @@ TrunkCell disconnectCell()
 constexpr int kIsdnDefaultsVersion = 246;
 constexpr int kChannelVersion = 411;
 
-std::vector<TrunkColumn> isdnColumns()
+std::vector<FieldCell> isdnColumns()
 {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     for (int col = 2; col <= 8; ++col) {
-        TrunkCell option = CodeCell(0, NotSetShows::CodeZero);
-        const bool defaultsOn = col >= 4;
-        option.show = [defaultsOn](MmcContext& context, const QVariant& stored, int) {
-            if (!IsTrunkByteNotSet(stored))
-                return ListText(context, stored.toInt());
-            return ListText(context, defaultsOn && gDbVersion >= kIsdnDefaultsVersion ? 1 : 0);
-        };
-        option.noRecord = [show = option.show](MmcContext& context, int col) { return show(context, QVariant(), col); };
-        columns.push_back({col, col - 1, option});
+        const FieldCell option = At(col, col - 1, CodeCell(0));
+        if (col < 4) {
+            columns.push_back(option);
+            continue;
+        }
+        columns.push_back(UsedBefore(kIsdnDefaultsVersion, option));
+        columns.push_back(UsedFrom(kIsdnDefaultsVersion, At(col, col - 1, CodeCell(0, {}, ShowsListText(1)))));
     }
-    TrunkCell channel = NumberCell({.shownOffset = 1});
-    channel.noRecord = [](MmcContext&, int) { return QStringLiteral("1"); };
-    columns.push_back({9, 8, channel, kChannelVersion});
+    FieldCell channel = NumberCell(1, ShowsEmpty());
+    channel.noRecord = ShowsLiteral(QStringLiteral("1"));
+    columns.push_back(UsedFrom(kChannelVersion, At(9, 8, channel)));
     return columns;
 }
 
@@ -117,7 +111,51 @@ void fill432(MmcContext& context)
         }
         const QVariant result = table.field(kResultField);
         grid.setTextMatrix(row, kResultField,
-                           ListText(context, IsTrunkByteNotSet(result) ? kResultNotSetText : result.toInt()));
+                           ListText(context, IsByteNotSet(result) ? kResultNotSetText : result.toInt()));
+    }
+}
+
+// Card 38 qualifies; cards 60 and 61 by the first record of table 828, the field of the card's
+// cabinet: 0 (or no record) admits 60 only, 1 and 3 admit both.
+bool hasQualifyingTrunkCard()
+{
+    auto cards = gDbConfig->openRecordset(
+        QStringLiteral("SELECT * FROM 806 WHERE (card_id = 38 or card_id = 60 or card_id = 61)"));
+    for (; !cards->eof(); cards->moveNext()) {
+        const int card = cards->field(QStringLiteral("card_id")).toInt();
+        if (card == 38)
+            return true;
+        auto lines = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 828"));
+        if (lines->eof()) {
+            if (card == 60)
+                return true;
+            continue;
+        }
+        const int cabinet = cards->field(QStringLiteral("cabinet_no")).toInt();
+        const QVariant v = lines->field(3 * cabinet + 1);
+        const int value = v.isNull() ? -1 : v.toInt();
+        if (value == 0 && card == 60)
+            return true;
+        if (value == 1 || value == 3)
+            return true;
+    }
+    return false;
+}
+
+// The port rows: the trunks of type 2, when the system has a card that carries them.
+void listTrunksOfType2(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    if (ports.eof() || !hasQualifyingTrunkCard())
+        return;
+    auto trunks = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 402 WHERE type = ?"), {kTrunkTypeListed});
+    for (; !ports.eof(); ports.moveNext()) {
+        const int port = ports.field(0).toInt();
+        trunks->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
+        if (trunks->noMatch() || !IsInRequestList(port))
+            continue;
+        const QString number = StationNumberOfRecord(ports, tenant);
+        if (!number.isEmpty())
+            AppendPortRow(grid, QString::number(port), number);
     }
 }
 
@@ -127,9 +165,11 @@ void RegisterTrunkPortSettingSheets()
 {
     RegisterMmc(428, MmcProcs{fill428, save428});
     RegisterMmc(432, MmcProcs{fill432, nullptr});
-    RegisterMmc(434, TrunkPortSheet({{2, F434::digit_count, NumberCell({})}}));
-    RegisterMmc(435, TrunkPortSheet({{2, F435::disconnect, disconnectCell()}}));
-    RegisterMmc(436, TrunkPortSheet(isdnColumns()));
+    RegisterMmc(434, TrunkPortSheet({At(2, F434::digit_count, NumberCell(0, ShowsEmpty()))}));
+    RegisterMmc(435, TrunkPortSheet({At(2, F435::disconnect, disconnectCell())}));
+    MmcProcs isdn436 = TrunkPortSheet(isdnColumns());
+    isdn436.listPorts = listTrunksOfType2;
+    RegisterMmc(436, std::move(isdn436));
 }
 
 } // namespace q40

@@ -1,6 +1,7 @@
 #include "mmc/400/trunk_rows.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/port_lookup.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/db_error.h"
@@ -13,28 +14,6 @@ namespace q40 {
 namespace {
 
 constexpr int kValueDoesNotFit = 30402;   // "%1" does not fit its field
-
-bool columnApplies(const TrunkColumn& column)
-{
-    return gDbVersion >= column.fromVersion;
-}
-
-bool columnSaved(const TrunkColumn& column)
-{
-    return columnApplies(column) && gDbVersion >= column.savedFromVersion;
-}
-
-void fillRow(MmcContext& context, int row, db::Recordset* record, const std::vector<TrunkColumn>& columns)
-{
-    GridModel& grid = context.grid();
-    for (const TrunkColumn& column : columns) {
-        if (!columnApplies(column) || column.col >= grid.cols())
-            continue;
-        const QString text = record ? column.cell.show(context, record->field(column.field), column.col)
-                                    : column.cell.showNoRecord(context, column.col);
-        grid.setTextMatrix(row, column.col, text);
-    }
-}
 
 bool isValueThatDoesNotFit(const db::DbError& e)
 {
@@ -58,30 +37,23 @@ void editOrAdd(db::Recordset& table, int port)
 
 } // namespace
 
-void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const TrunkColumn& column)
+void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const FieldCell& column)
 {
     GridModel& grid = context.grid();
-    const QString text = vb::Trim(grid.textMatrix(row, column.col));
-    if (column.cell.unchangedKeepsStored) {
-        const QVariant stored = record.field(column.field);
-        if (!stored.isNull() && column.cell.show(context, stored, column.col) == text)
-            return;
-    }
+    const QString text = grid.textMatrix(row, column.at);
     try {
-        record.setField(column.field, column.cell.store(context, text, column.col));
-    } catch (const TrunkCellRefused& e) {
-        RefuseCell(CellName(grid, row, column.col), e.reason());
+        StoreFieldCell(context, column, text, record, row, column.at);
     } catch (const db::DbError& e) {
         if (!isValueThatDoesNotFit(e))
             throw;
-        RefuseCell(CellName(grid, row, column.col), LoadTitleString(kValueDoesNotFit).arg(text));
+        RefuseCell(CellName(grid, row, column.at), LoadTitleString(kValueDoesNotFit).arg(vb::Trim(text)));
     }
 }
 
-void StoreTrunkColumns(MmcContext& context, db::Recordset& record, int row, const std::vector<TrunkColumn>& columns)
+void StoreTrunkColumns(MmcContext& context, db::Recordset& record, int row, const std::vector<FieldCell>& columns)
 {
-    for (const TrunkColumn& column : columns) {
-        if (columnSaved(column) && column.col < context.grid().cols())
+    for (const FieldCell& column : columns) {
+        if (FieldCellSaved(column) && column.at < context.grid().cols())
             StoreTrunkCell(context, record, row, column);
     }
 }
@@ -94,24 +66,24 @@ void LayOutTrunkRows(MmcContext& context, int key)
     gActiveSheet = previous;
 }
 
-void FillTrunkRowColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, const TrunkRowExtra& more)
+void FillTrunkRowColumns(MmcContext& context, const std::vector<FieldCell>& columns, const TrunkRowExtra& more)
 {
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         db::Recordset* record = FindPortRecord(context.table(), PortOfRow(grid, row)) ? &context.table() : nullptr;
-        fillRow(context, row, record, columns);
+        FillRowCells(context, row, record, columns);
         if (more)
             more(row, record);
     }
 }
 
-void FillTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns)
+void FillTrunkColumns(MmcContext& context, const std::vector<FieldCell>& columns)
 {
     LayOutTrunkRows(context, context.mmc);
     FillTrunkRowColumns(context, columns);
 }
 
-void SaveTrunkColumns(MmcContext& context, const std::vector<TrunkColumn>& columns, int firstRow,
+void SaveTrunkColumns(MmcContext& context, const std::vector<FieldCell>& columns, int firstRow,
                       const std::function<void(int row, db::Recordset& record)>& more)
 {
     GridModel& grid = context.grid();
@@ -138,7 +110,26 @@ void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db
     }
 }
 
-MmcProcs TrunkPortSheet(std::function<std::vector<TrunkColumn>(const GridModel&)> columnsOf)
+void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    while (!ports.eof()) {
+        const int first = ports.field(0).toInt();
+        ports.moveNext();
+        if (ports.eof())
+            break;
+        const int second = ports.field(0).toInt();
+        ports.moveNext();
+        const QString number1 = vb::Trim(GetNumberOfPort(first, tenant));
+        const QString number2 = vb::Trim(GetNumberOfPort(second, tenant));
+        if (number1.isEmpty() && number2.isEmpty())
+            continue;
+        const int row = AppendPortRow(grid, QString::number(first), number1);
+        grid.setTextMatrix(row, 2, number2);
+        grid.setRowData(row, second);
+    }
+}
+
+MmcProcs TrunkPortSheet(std::function<std::vector<FieldCell>(const GridModel&)> columnsOf)
 {
     return MmcProcs{
         [columnsOf](MmcContext& context) {
@@ -152,7 +143,7 @@ MmcProcs TrunkPortSheet(std::function<std::vector<TrunkColumn>(const GridModel&)
     };
 }
 
-MmcProcs TrunkPortSheet(std::vector<TrunkColumn> columns)
+MmcProcs TrunkPortSheet(std::vector<FieldCell> columns)
 {
     return TrunkPortSheet([columns](const GridModel&) { return columns; });
 }

@@ -10,25 +10,23 @@ namespace {
 
 constexpr int kFlashModeVersion = 264;   // MMC 419 keeps its flash mode from V2.64 on
 
-std::vector<TrunkColumn> columnsFrom(int firstCol, int lastCol, const TrunkCell& cell)
+// MMC 419: a field not set shows the DEFAULT text (code 0), which stores "not set" again.
+FieldCell flashNumber(int shownOffset)
 {
-    std::vector<TrunkColumn> columns;
-    for (int col = firstCol; col <= lastCol; ++col)
-        columns.push_back({col, col - 1, cell});
-    return columns;
+    FieldCell cell = NumberCell(shownOffset, ShowsListText(0));
+    cell.notSetTextEmpties = true;
+    return cell;
 }
 
-// MMC 419: the flash time and count are shown one higher than stored; the delay as stored. A
-// field not set shows the DEFAULT text (code 0), which stores "not set" again.
-std::vector<TrunkColumn> flashColumns()
+// MMC 419: the flash time and count are shown one higher than stored; the delay as stored.
+std::vector<FieldCell> flashColumns()
 {
-    const TrunkCell fromOne = NumberCell({.shownOffset = 1, .notSetShowsCodeZero = true, .codeZeroIsNotSet = true});
-    const TrunkCell asStored = NumberCell({.shownOffset = 0, .notSetShowsCodeZero = true, .codeZeroIsNotSet = true});
+    const FieldCell fromOne = flashNumber(1);
     return {
-        {2, F419::flash_time, fromOne},
-        {3, F419::flash_count, fromOne},
-        {4, F419::delay, asStored},
-        {5, F419::flash_mode, CodeCell(0, NotSetShows::CodeZero, 0), kFlashModeVersion},
+        At(2, F419::flash_time, fromOne),
+        At(3, F419::flash_count, fromOne),
+        At(4, F419::delay, flashNumber(0)),
+        UsedFrom(kFlashModeVersion, At(5, F419::flash_mode, CodeCell(0, 0))),
     };
 }
 
@@ -36,17 +34,17 @@ std::vector<TrunkColumn> flashColumns()
 
 void RegisterTrunkSettingSheets()
 {
-    const TrunkCell release = CodeCell(0, NotSetShows::CodeZero);
+    const FieldCell release = CodeCell(0);
     RegisterMmc(410, TrunkPortSheet([release](const GridModel& grid) { return EveryValueColumn(grid, release); }));
-    const TrunkCell callerId = CodeCell(0, NotSetShows::ColumnDefault);
+    const FieldCell callerId = CodeCell(0, {}, ShowsColumnDefault());
     RegisterMmc(413, TrunkPortSheet([callerId](const GridModel& grid) { return EveryValueColumn(grid, callerId); }));
     // 417 and 418 show field 2 in column 2 and field 1 in column 3.
-    const TrunkCell crossed = CodeCell(0, NotSetShows::CodeZero, 0);
-    RegisterMmc(417, TrunkPortSheet({{2, F417::toll_class, crossed}, {3, F417::override_class, crossed}}));
-    RegisterMmc(418, TrunkPortSheet({{2, F418::queue_mode, crossed}, {3, F418::callback, crossed}}));
+    const FieldCell crossed = CodeCell(0, 0);
+    RegisterMmc(417, TrunkPortSheet({At(2, F417::toll_class, crossed), At(3, F417::override_class, crossed)}));
+    RegisterMmc(418, TrunkPortSheet({At(2, F418::queue_mode, crossed), At(3, F418::callback, crossed)}));
     RegisterMmc(419, TrunkPortSheet(flashColumns()));
-    RegisterMmc(421, TrunkPortSheet(columnsFrom(2, 7, NumberCell({.shownOffset = 1, .notSetText = QStringLiteral("1"), .emptyStores = 0}))));
-    RegisterMmc(422, TrunkPortSheet(columnsFrom(2, 9, CodeCell(0, NotSetShows::CodeZero, 0))));
+    RegisterMmc(421, TrunkPortSheet(ColumnsFrom(2, 7, NumberCell(1, ShowsLiteral(QStringLiteral("1")), 0))));
+    RegisterMmc(422, TrunkPortSheet(ColumnsFrom(2, 9, CodeCell(0, 0))));
 }
 
 } // namespace q40

@@ -6,9 +6,14 @@
 #include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
+#include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
+#include "sheet/selector_procs.h"
+#include "sheet/sheet_window.h"
 #include <array>
 
 namespace q40 {
@@ -42,24 +47,24 @@ struct FlagField {
 constexpr std::array<FlagField, 4> kFlagFields{
     {{F409::flags1, 33, 8}, {F409::flags2, 41, 8}, {F409::flags3, 49, 8}, {F409::flags4, 57, 6}}};
 
-std::vector<TrunkColumn> statusColumns()
+std::vector<FieldCell> statusColumns()
 {
-    std::vector<TrunkColumn> columns;
-    const TrunkCell fromOne = NumberCell({.shownOffset = 1});
+    std::vector<FieldCell> columns;
+    const FieldCell fromOne = NumberCell(1, ShowsEmpty());
     for (int field = F409::cabinet; field <= F409::trunk_group; ++field)
-        columns.push_back({field + 1, field, fromOne});
-    columns.push_back({7, F409::option_a, CodeCell(50)});
-    columns.push_back({8, F409::option_b, CodeCell(50)});
-    columns.push_back({9, F409::ring_type, CodeCell(10)});
-    columns.push_back({10, F409::dial_type, CodeCell(20)});
-    columns.push_back({11, F409::name, TextCell()});
-    columns.push_back({12, F409::number, TextCell()});
-    columns.push_back({13, F409::signal, CodeCell(40)});
-    columns.push_back({14, F409::transfer, StationCell()});
+        columns.push_back(At(field + 1, field, fromOne));
+    columns.push_back(At(7, F409::option_a, CodeCell(50)));
+    columns.push_back(At(8, F409::option_b, CodeCell(50)));
+    columns.push_back(At(9, F409::ring_type, CodeCell(10)));
+    columns.push_back(At(10, F409::dial_type, CodeCell(20)));
+    columns.push_back(At(11, F409::name, TextCell()));
+    columns.push_back(At(12, F409::number, TextCell()));
+    columns.push_back(At(13, F409::signal, CodeCell(40)));
+    columns.push_back(At(14, F409::transfer, StationCell()));
     for (int k = 0; k < 6; ++k) {
-        columns.push_back({15 + k, F409::option1 + k, CodeCell(30)});
-        columns.push_back({21 + k, F409::destination1 + k, PortOrDigitsCell()});
-        columns.push_back({27 + k, F409::feature1 + k, CodeCell(0)});
+        columns.push_back(At(15 + k, F409::option1 + k, CodeCell(30)));
+        columns.push_back(At(21 + k, F409::destination1 + k, PortOrDigitsCell()));
+        columns.push_back(At(27 + k, F409::feature1 + k, CodeCell(0)));
     }
     return columns;
 }
@@ -87,7 +92,7 @@ void showPage(GridModel& grid, int page)
 // record says. A device the reference table does not know shows an empty cell.
 QString deviceName(db::Recordset& devices, int port, const QVariant& stored)
 {
-    if (IsTrunkByteNotSet(stored))
+    if (IsByteNotSet(stored))
         return {};
     const int device = port > gPortMax ? kVirtualTrunkDevice : stored.toInt();
     devices.findFirst(db::Criteria::eq(QStringLiteral("device_id"), device));
@@ -115,14 +120,13 @@ void fill409(MmcContext& context)
     db::Recordset& table = context.table();
     if (table.eof())
         return;
-    const std::vector<TrunkColumn> columns = statusColumns();
+    const std::vector<FieldCell> columns = statusColumns();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
         if (!FindPortRecord(table, port))
             continue;   // a port without a record keeps its cells empty
         grid.setTextMatrix(row, 2, deviceName(*devices, port, table.field(kDeviceField)));
-        for (const TrunkColumn& column : columns)
-            grid.setTextMatrix(row, column.col, column.cell.show(context, table.field(column.field), column.col));
+        FillRowCells(context, row, &table, columns);
         for (const FlagField& flags : kFlagFields)
             showFlags(context, row, flags, table.field(flags.field));
     }
@@ -132,7 +136,12 @@ void fill409(MmcContext& context)
 
 void RegisterTrunkStatusSheet()
 {
-    RegisterMmc(409, MmcProcs{fill409, {}});
+    RegisterMmc(409, {.fill = fill409,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          AddTextEntries(sheet.cboGroup(), 8705, 8710);
+                          LayOutHeaderRow(sheet.grdForm(), mmc);
+                      },
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
 }
 
 } // namespace q40

@@ -12,37 +12,41 @@ namespace q40 {
 namespace {
 
 // A port without a record shows the default text of every column.
-TrunkCell option(int base)
+FieldCell withColumnDefaultWithoutRecord(FieldCell cell)
 {
-    return WithColumnDefaultWithoutRecord(CodeCell(base, NotSetShows::ColumnDefault, 255));
+    cell.noRecord = ShowsColumnDefault();
+    return cell;
 }
 
-TrunkCell number()
+FieldCell option(int base)
 {
-    return WithColumnDefaultWithoutRecord(PlainNumberCell());
+    return withColumnDefaultWithoutRecord(CodeCell(base, 255, ShowsColumnDefault()));
+}
+
+FieldCell number()
+{
+    return withColumnDefaultWithoutRecord(PlainNumberCell());
 }
 
 // A number shown one higher than stored; not set shows an empty cell and an emptied cell stores
 // 255. With `zeroIsNotSet` a "0" stores 255 as well (430), else it cannot be stored (425).
-TrunkCell countFromOne(bool zeroIsNotSet)
+FieldCell countFromOne(bool zeroIsNotSet)
 {
-    TrunkCell cell = NumberCell({.shownOffset = 1});
+    FieldCell cell = NumberCell(1, ShowsEmpty());
     if (zeroIsNotSet) {
-        cell.store = [store = cell.store](MmcContext& context, const QString& text, int col) -> QVariant {
-            return text == QLatin1String("0") ? QVariant(255) : store(context, text, col);
+        cell.ownReading = [](MmcContext&, const QString& text) -> QVariant {
+            return text == QLatin1String("0") ? 255 : LeadingDigits(text) - 1;
         };
     }
-    return WithColumnDefaultWithoutRecord(cell);
+    return withColumnDefaultWithoutRecord(cell);
 }
 
 // A choice of three codes: texts base + 1 and base + 2 store 1 and 2, any other text 0, an
 // emptied cell 255.
-TrunkCell threeWay(int base)
+FieldCell threeWay(int base)
 {
-    TrunkCell cell = option(base);
-    cell.store = [base](MmcContext& context, const QString& text, int) -> QVariant {
-        if (text.isEmpty())
-            return 255;
+    FieldCell cell = option(base);
+    cell.ownReading = [base](MmcContext& context, const QString& text) -> QVariant {
         for (const int code : {1, 2})
             if (text.compare(ListText(context, base + code).trimmed(), Qt::CaseInsensitive) == 0)
                 return code;
@@ -51,15 +55,15 @@ TrunkCell threeWay(int base)
     return cell;
 }
 
-std::vector<TrunkColumn> numberColumns(int firstCol, int lastCol, int fieldOfFirst)
+std::vector<FieldCell> numberColumns(int firstCol, int lastCol, int fieldOfFirst)
 {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     for (int col = firstCol; col <= lastCol; ++col)
-        columns.push_back({col, fieldOfFirst + col - firstCol, number()});
+        columns.push_back(At(col, fieldOfFirst + col - firstCol, number()));
     return columns;
 }
 
-std::vector<TrunkColumn> joined(std::vector<TrunkColumn> first, const std::vector<TrunkColumn>& more)
+std::vector<FieldCell> joined(std::vector<FieldCell> first, const std::vector<FieldCell>& more)
 {
     first.insert(first.end(), more.begin(), more.end());
     return first;
@@ -106,63 +110,62 @@ void storeNibbles(MmcContext& context, int row, db::Recordset& record, const Nib
 // ---- MMC 425: 31 fields, columns 3 to 33.
 const NibbleField kNibbles425{F425::meter, {{24, 40}, {25, 50}}};
 
-std::vector<TrunkColumn> columns425()
+std::vector<FieldCell> columns425()
 {
-    std::vector<TrunkColumn> columns{{3, F425::option1, option(0)}, {4, F425::option2, option(10)}, {5, F425::option3, option(20)}, {6, F425::option4, option(30)}};
+    std::vector<FieldCell> columns{At(3, F425::option1, option(0)), At(4, F425::option2, option(10)), At(5, F425::option3, option(20)), At(6, F425::option4, option(30))};
     columns = joined(columns, numberColumns(7, 22, F425::timer1));
     return joined(columns, {
-                               {23, F425::guard_count, countFromOne(false)},
-                               {26, F425::option5, option(60)},
-                               {27, F425::option6, option(70), 0, 247},
-                               {28, F425::option7, option(60), 0, 247},
-                               {29, F425::option8, option(60), 0, 247},
-                               {30, F425::option9, option(60), 0, 265},
-                               {31, F425::caller_id, threeWay(80), 0, 269},
-                               {32, F425::answer_meter, option(40), 0, 269},
-                               {33, F425::option10, option(60), 0, 410},
+                               At(23, F425::guard_count, countFromOne(false)),
+                               At(26, F425::option5, option(60)),
+                               SavedFrom(247, At(27, F425::option6, option(70))),
+                               SavedFrom(247, At(28, F425::option7, option(60))),
+                               SavedFrom(247, At(29, F425::option8, option(60))),
+                               SavedFrom(265, At(30, F425::option9, option(60))),
+                               SavedFrom(269, At(31, F425::caller_id, threeWay(80))),
+                               SavedFrom(269, At(32, F425::answer_meter, option(40))),
+                               SavedFrom(410, At(33, F425::option10, option(60))),
                            });
 }
 
 // ---- MMC 4251: 20 fields, columns 3 to 22.
-std::vector<TrunkColumn> columns4251()
+std::vector<FieldCell> columns4251()
 {
-    std::vector<TrunkColumn> columns{{3, F4251::option1, option(0)}, {4, F4251::option2, option(0)}, {5, F4251::codec, option(10)}};
+    std::vector<FieldCell> columns{At(3, F4251::option1, option(0)), At(4, F4251::option2, option(0)), At(5, F4251::codec, option(10))};
     columns = joined(columns, numberColumns(6, 21, F4251::delay1));
-    columns.push_back({22, F4251::jitter_mode, option(20), 0, 247});
+    columns.push_back(SavedFrom(247, At(22, F4251::jitter_mode, option(20))));
     return columns;
 }
 
 // ---- MMC 430: 33 fields, columns 2 to 35.
 const NibbleField kNibbles430{F430::meter, {{25, 50}, {26, 60}}};
 
-std::vector<TrunkColumn> columns430()
+std::vector<FieldCell> columns430()
 {
-    TrunkCell count = NumberCell({});
-    std::vector<TrunkColumn> columns{{2, F430::option1, option(0)},
-                                     {3, F430::option2, option(10)},
-                                     {4, F430::option3, option(20)},
-                                     {5, F430::option4, option(30)},
-                                     {6, F430::digit_count, WithColumnDefaultWithoutRecord(count)}};
+    std::vector<FieldCell> columns{At(2, F430::option1, option(0)),
+                                   At(3, F430::option2, option(10)),
+                                   At(4, F430::option3, option(20)),
+                                   At(5, F430::option4, option(30)),
+                                   At(6, F430::digit_count, withColumnDefaultWithoutRecord(NumberCell(0, ShowsEmpty())))};
     columns = joined(columns, numberColumns(7, 22, F430::timer1));
     return joined(columns, {
-                               {23, F430::guard_count, countFromOne(true)},
-                               {24, F430::busy_tone, option(40)},
-                               {27, F430::option5, option(70)},
-                               {28, F430::option6, option(70)},
-                               {29, F430::polarity, option(80), 0, 247},
-                               {30, F430::option7, option(70), 0, 247},
-                               {31, F430::option8, option(70), 0, 247},
-                               {32, F430::option9, option(70), 0, 247},
-                               {33, F430::caller_id, threeWay(90), 0, 269},
-                               {34, F430::answer_meter, option(50), 0, 269},
-                               {35, F430::line_monitor, option(70), 0, 410},
+                               At(23, F430::guard_count, countFromOne(true)),
+                               At(24, F430::busy_tone, option(40)),
+                               At(27, F430::option5, option(70)),
+                               At(28, F430::option6, option(70)),
+                               SavedFrom(247, At(29, F430::polarity, option(80))),
+                               SavedFrom(247, At(30, F430::option7, option(70))),
+                               SavedFrom(247, At(31, F430::option8, option(70))),
+                               SavedFrom(247, At(32, F430::option9, option(70))),
+                               SavedFrom(269, At(33, F430::caller_id, threeWay(90))),
+                               SavedFrom(269, At(34, F430::answer_meter, option(50))),
+                               SavedFrom(410, At(35, F430::line_monitor, option(70))),
                            });
 }
 
 // The declared columns, the nibble cells when the sheet has them, and the columns option 34
 // hides. Pair sheets save each row into both ports of the pair.
 struct WideSheet {
-    std::vector<TrunkColumn> columns;
+    std::vector<FieldCell> columns;
     std::optional<NibbleField> nibbles;
     std::vector<int> hiddenWithoutOption34;
     bool pairs = false;
@@ -205,8 +208,12 @@ MmcProcs wideSheet(const WideSheet& sheet)
 
 void RegisterTrunkWideSheets()
 {
-    RegisterMmc(425, wideSheet({columns425(), kNibbles425, {27, 28, 29}, true}));
-    RegisterMmc(4251, wideSheet({columns4251(), std::nullopt, {22}, true}));
+    MmcProcs pairs425 = wideSheet({columns425(), kNibbles425, {27, 28, 29}, true});
+    pairs425.listPorts = ListPortPairs;
+    RegisterMmc(425, std::move(pairs425));
+    MmcProcs pairs4251 = wideSheet({columns4251(), std::nullopt, {22}, true});
+    pairs4251.listPorts = ListPortPairs;
+    RegisterMmc(4251, std::move(pairs4251));
     RegisterMmc(430, wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}));
 }
 

@@ -8,6 +8,7 @@
 #include "mmc/500/records_500.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -135,7 +136,10 @@ bool saveSpecialDates(MmcContext& context)
 
 void RegisterDateListSheets()
 {
-    RegisterMmc(512, {fillHolidays, saveHolidays});
+    RegisterMmc(512, {.fill = fillHolidays,
+                      .save = saveHolidays,
+                      .layOut = NumberEntries(1, 6),
+                      .groupChoice = GroupChoice::Value});
     RegisterMmc(515, {fillSpecialDates, saveSpecialDates});
 }
 

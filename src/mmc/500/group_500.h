@@ -4,11 +4,8 @@ namespace q40 {
 
 class SheetSurface;
 
-// The fill and save dispatch of MMC 500-599: each MMC of the group registers its own fill
-// and save; MMC 509 and 516-599 open as laid out and write nothing.
-void Set_SheetOfMmc_500(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_500(SheetSurface& sheet, int mmc, int tenant, int group);
-
+// The sheets of MMC 500-599: each MMC of the group registers its own description; MMC 509 and
+// 516-599 open as laid out and write nothing.
 // The sheets of the group, by kind (one file each).
 void RegisterItemSheets();          // 500, 501, 506, 510: one row per reference item
 void RegisterPortTimerSheets();     // 502, 503: one row per port
@@ -16,5 +13,6 @@ void RegisterSystemValueSheets();   // 504, 505, 508, 511: labelled values in on
 void RegisterWeekScheduleSheet();   // 507
 void RegisterDateListSheets();      // 512, 515
 void RegisterTenantTimeSheets();    // 513, 514
+void RegisterEditingRules_500();    // 500, 501, 505-507, 511-513
 
 } // namespace q40

@@ -11,6 +11,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
 
 namespace q40 {
 
@@ -190,10 +191,10 @@ bool saveRingPatterns(MmcContext& context)
 
 void RegisterItemSheets()
 {
-    RegisterMmc(500, {fillTenantTimers, saveTenantTimers});
-    RegisterMmc(501, {fillFeatureTimers, saveFeatureTimers});
-    RegisterMmc(506, {fillTones, saveTones});
-    RegisterMmc(510, {fillRingPatterns, saveRingPatterns});
+    RegisterMmc(500, {.fill = fillTenantTimers, .save = saveTenantTimers, .layOut = LayOutItemRowsOf});
+    RegisterMmc(501, {.fill = fillFeatureTimers, .save = saveFeatureTimers, .layOut = LayOutItemRowsOf});
+    RegisterMmc(506, {.fill = fillTones, .save = saveTones, .layOut = LayOutItemRowsOf});
+    RegisterMmc(510, {.fill = fillRingPatterns, .save = saveRingPatterns, .layOut = LayOutItemRowsOf});
 }
 
 } // namespace q40

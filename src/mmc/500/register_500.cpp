@@ -1,27 +1,15 @@
-// The group of MMC 500-599: timer, tone and calendar sheets. Its registration: the dispatch
-// rows, MMCs and print layouts it brings (see mmc/mmc_groups.h). MMC 509 and 516-599 are not
+// The group of MMC 500-599: timer, tone and calendar sheets. Its registration: the MMCs,
+// print layouts and editing rules it brings (see mmc/mmc_groups.h). MMC 509 and 516-599 are not
 // registered: they open as laid out, save nothing and print nothing.
 #include "mmc/500/group_500.h"
 #include "mmc/500/print_500.h"
 #include "mmc/common/mmc_registry.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
-void Set_SheetOfMmc_500(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    FillMmcSheet(sheet, mmc, tenant, group);
-}
-
-bool Update_DataToDbOfMmc_500(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    return SaveMmcSheet(sheet, mmc, tenant, group);
-}
-
 void RegisterMmcGroup_500()
 {
-    RegisterSheetGroup(SheetGroup::G500, {Set_SheetOfMmc_500, Update_DataToDbOfMmc_500});
     RegisterItemSheets();
     RegisterPortTimerSheets();
     RegisterSystemValueSheets();
@@ -29,6 +17,7 @@ void RegisterMmcGroup_500()
     RegisterDateListSheets();
     RegisterTenantTimeSheets();
     RegisterPrintLayout(PrintGroup::Mmc500, &PrintDataOfMmc_500);
+    RegisterEditingRules_500();
 }
 
 } // namespace q40

@@ -12,6 +12,7 @@
 #include "mmc/common/tenant_record.h"
 #include "core/globals.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
 
 namespace q40 {
 
@@ -103,7 +104,7 @@ bool saveToneStations(MmcContext& context)
 void RegisterTenantTimeSheets()
 {
     RegisterMmc(513, {fillAlarmTimes, saveAlarmTimes});
-    RegisterMmc(514, {fillToneStations, saveToneStations});
+    RegisterMmc(514, {.fill = fillToneStations, .save = saveToneStations, .layOut = LayOutItemRowsOf});
 }
 
 } // namespace q40

@@ -5,6 +5,7 @@
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -59,7 +60,9 @@ bool saveWeekSchedule(MmcContext& context)
 
 void RegisterWeekScheduleSheet()
 {
-    RegisterMmc(507, {fillWeekSchedule, saveWeekSchedule});
+    RegisterMmc(507, {.fill = fillWeekSchedule,
+                      .save = saveWeekSchedule,
+                      .layOut = [](SheetSurface& sheet, int, int) { AddItemTextEntries(sheet.cboGroup(), 507, {0, 1, 2, 3, 4, 5, 6}); }});
 }
 
 } // namespace q40

@@ -5,11 +5,6 @@
 // save and print nothing.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 600 to 699; each MMC's
-// procedures are registered in the shared table (mmc/common/mmc_registry.h).
-void Set_SheetOfMmc_600(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_600(SheetSurface& sheet, int mmc, int tenant, int group);
-
 // The per-MMC registrations, one function per family of sheets.
 void RegisterTenantOperatorSheet();   // 600: six stations per tenant
 void RegisterStationGroupSheet();     // 601: a column per station-group port

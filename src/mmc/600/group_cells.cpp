@@ -60,11 +60,6 @@ QString DefaultText(MmcContext& context, int textId)
     return context.itemDefault ? GetItemText(*context.itemDefault, textId) : QString();
 }
 
-QString ListText(MmcContext& context, int textId)
-{
-    return context.itemSelect ? GetItemText(*context.itemSelect, textId) : QString();
-}
-
 void LayOutPorts(MmcContext& context, int key)
 {
     SheetSurface* previous = gActiveSheet;

@@ -1,5 +1,6 @@
 #pragma once
 #include "mmc/common/mmc_context.h"
+#include "mmc/common/option_cells.h"
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -35,7 +36,7 @@ int NumberStored(const QString& cell);
 // The default text of a row or column: the MMC's item_default text of that number.
 QString DefaultText(MmcContext& context, int textId);
 // The value-list text of a number.
-QString ListText(MmcContext& context, int textId);
+using q40::ListText;
 
 // Lays out the port rows (or the group-port columns of 601 and 603) of the line-type key on the
 // context's sheet (CheckDeviceOfMmc).

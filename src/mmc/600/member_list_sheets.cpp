@@ -5,6 +5,8 @@
 #include "mmc/600/member_list.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_dispatch.h"
 
 // The member lists of MMC 603 (one column per member-group port, an option in row 2), 604 (page
 // zones 0 to 4) and 605 (zones 5 to 8), one record per tenant and column.
@@ -106,7 +108,11 @@ void fillSmallPageZones(MmcContext& context)
 
 void RegisterMemberListSheets()
 {
-    RegisterMmc(603, {fillMemberGroups, saveMemberGroups});
+    RegisterMmc(603, {.fill = fillMemberGroups,
+                      .save = saveMemberGroups,
+                      .listPorts = ListNumberedPortColumns,
+                      .portColumns = true,
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
     RegisterMmc(604, {fillPageZones, [](MmcContext& c) { return saveZones(c, 0, kMembersOf604); }});
     RegisterMmc(605, {fillSmallPageZones, [](MmcContext& c) { return saveZones(c, kFirstZoneOf605, kMembersOf605); }});
 }

@@ -8,6 +8,7 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/db_error.h"
+#include "sheet/exception_lists.h"
 
 // The sheets of one value per port (column 2, field 1): MMC 608 and 609 an amount kept as a
 // 16-bit bit pattern, 611 and 612 a status code, 614 a number counted from one on the sheet (its
@@ -118,7 +119,9 @@ void RegisterPortValueSheets()
     RegisterMmc(609, procsOf(kAmount));
     RegisterMmc(611, procsOf(kStatus));
     RegisterMmc(612, procsOf(kStatus));
-    RegisterMmc(614, procsOf(kNumberFromOne, true));
+    MmcProcs pages614 = procsOf(kNumberFromOne, true);
+    pages614.layOut = [](SheetSurface& sheet, int, int) { AddItemTextEntries(sheet.cboGroup(), 614, {0, 1}); };
+    RegisterMmc(614, std::move(pages614));
     RegisterMmc(616, procsOf(kSecondPort));
 }
 

@@ -1,16 +1,14 @@
-// The group of MMC 600-699: group and zone sheets. Its registration: the dispatch rows, MMCs, print layouts and
+// The group of MMC 600-699: group and zone sheets. Its registration: the MMCs, print layouts and
 // editing rules it brings (see mmc/mmc_groups.h).
-#include "mmc/600/after_edit_600.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/print_600.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_600()
 {
-    RegisterSheetGroup(SheetGroup::G600, {Set_SheetOfMmc_600, Update_DataToDbOfMmc_600});
     RegisterTenantOperatorSheet();
     RegisterStationGroupSheet();
     RegisterMemberListSheets();
@@ -20,7 +18,7 @@ void RegisterMmcGroup_600()
     RegisterTenantEntrySheet();
     RegisterMemberGroupSheet();
     RegisterPrintLayout(PrintGroup::Mmc600, &PrintDataOfMmc_600);
-    RegisterAfterEditRules_600();
+    RegisterEditingRules_600();
 }
 
 } // namespace q40

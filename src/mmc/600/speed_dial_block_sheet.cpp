@@ -1,9 +1,15 @@
 #include "core/conversions.h"
+#include "core/globals.h"
 #include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
+#include "platform/vb/runtime.h"
+#include "rules/edit_state.h"
+#include "rules/validators.h"
+#include "sheet/exception_lists.h"
+#include "sheet/sheet_window.h"
 
 // MMC 606: the speed-dial blocks of ten entries allotted to each station port (column 2), and the
 // system's blocks, shown and chosen in the group selector and kept in the record of port 9999.
@@ -15,6 +21,7 @@ namespace {
 constexpr int kBlocksCol = 2;
 constexpr int kBlocksField = F606::blocks;
 constexpr int kSystemRecord = 9999;
+constexpr int kCapacity = 200;   // blocks of the ports and the system together
 
 QString portField() { return QStringLiteral("port_no"); }
 
@@ -52,11 +59,59 @@ bool saveBlocks(MmcContext& context)
     return true;
 }
 
+// The system's blocks chosen in the group selector must fit what the ports of column 2 leave
+// of the capacity; a refused choice goes back to the previous value once (a value refused
+// again stays refused).
+void chooseSystemBlocks(SheetWindow& window)
+{
+    static bool restoring = false;
+    GridModel& grid = window.grdForm();
+    gEditAccepted = true;
+    double used = 0;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        const QString text = vb::Trim(grid.textMatrix(r, kBlocksCol));
+        if (!text.isEmpty())
+            used += vb::Val(text);
+    }
+    const QString chosen = QString::number(qint64(vb::Val(window.cboGroup().text())));
+    // The range check puts the cell's old text back on a refusal; no cell is being edited
+    // here, so the current cell keeps the text it has.
+    const int row = grid.row();
+    const int col = grid.col();
+    const bool cellValid = row >= 0 && row < grid.rows() && col >= 0 && col < grid.cols();
+    const QString cellText = cellValid ? grid.textMatrix(row, col) : QString();
+    CheckNumberRange(&window, row, col, 0, kCapacity - int(used), chosen);
+    if (cellValid)
+        grid.setTextMatrix(row, col, cellText);
+    if (!gEditAccepted) {
+        if (restoring)
+            return;
+        restoring = true;
+        try {
+            window.cboGroup().setListIndex(int16_t(window.lblIndex2().number()));
+        } catch (...) {
+            restoring = false;
+            throw;
+        }
+        restoring = false;
+        return;
+    }
+    window.lblIndex2().setCaption(chosen);
+    window.setSheetChanged(true);
+}
+
 } // namespace
 
 void RegisterSpeedDialBlockSheet()
 {
-    RegisterMmc(606, {fillBlocks, saveBlocks});
+    RegisterMmc(606, {.fill = fillBlocks,
+                      .save = saveBlocks,
+                      // The block count follows the option limit of the file.
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddNumberEntries(sheet.cboGroup(), 0, gOptLimit25 == 50 ? 95 : 50);
+                      },
+                      .groupChoice = GroupChoice::Value,
+                      .onGroupChoice = chooseSystemBlocks});
 }
 
 } // namespace q40

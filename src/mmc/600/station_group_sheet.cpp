@@ -11,6 +11,8 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_dispatch.h"
 
 // MMC 601: the station groups of a tenant, one column per station-group port (the record's
 // grp_no is the port less the station-group base), the settings in rows 2 to 10, 78 and 79 and
@@ -176,7 +178,11 @@ int GroupDestinationWord(const QString& cell, const QVariant& stored, int tenant
 
 void RegisterStationGroupSheet()
 {
-    RegisterMmc(601, {fillStationGroups, saveStationGroups});
+    RegisterMmc(601, {.fill = fillStationGroups,
+                      .save = saveStationGroups,
+                      .listPorts = ListNumberedPortColumns,
+                      .portColumns = true,
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
 }
 
 } // namespace q40

@@ -4,6 +4,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/link_flags.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
@@ -12,7 +13,14 @@
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
+#include "sheet/selector_procs.h"
+#include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_messages.h"
+#include "sheet/sheet_window.h"
+#include "shell/targets.h"
+#include <array>
 
 namespace q40 {
 
@@ -251,14 +259,60 @@ bool saveCodeTable(MmcContext& context)
     return true;
 }
 
+// The three pages of routing codes and the items that bring each from the system.
+struct RoutingPage {
+    int mmc;
+    int itemId;
+};
+constexpr std::array<RoutingPage, 3> kRoutingPages = {{{709, 112}, {7091, 113}, {7092, 114}}};
+constexpr int kTextLoadFailed = 2309;   // the system did not send the page (title 2308)
+constexpr int kTextLoadFailedTitle = 2308;
+
+// The group selector switches the window between the pages. Edits are saved (and sent,
+// on-line) through the Save command first; on-line the chosen page is read from the system.
+void switchRoutingPage(SheetWindow& window)
+{
+    const ShownSlice shown = ShownSliceOf(window);
+    if (window.sheetChanged()) {
+        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)
+            && SaveSheet(window) == SaveOutcome::Failed) {
+            SetSelectorBack(window.cboGroup(), shown.group);
+            return;
+        }
+        window.setSheetChanged(false);
+    }
+    const int index = window.cboGroup().listIndex();
+    if (index < 0 || index >= int(kRoutingPages.size()))
+        return;
+    const RoutingPage page = kRoutingPages[std::size_t(index)];
+    if (gOnLine) {
+        SendRequestAndWait(page.itemId, 255, QString());
+        if (!gReplyOk) {
+            ShowTextMessage(kTextLoadFailed, kTextLoadFailedTitle, dialogs::MsgIcon::Critical);
+            // The rows shown stay those of the page shown, so a later Save writes them where
+            // they belong.
+            SetSelectorBack(window.cboGroup(), shown.group);
+            return;
+        }
+    }
+    window.lblIndex2().setCaption(QString::number(index));
+    window.txtMmc().setText(QString::number(page.mmc));
+    FillShownSlice(window);
+}
+
 } // namespace
 
 void RegisterCodeListSheets()
 {
     RegisterMmc(707, {fillAuthCodes, saveAuthCodes});
     RegisterMmc(708, {fillAccountCodes, saveAccountCodes});
-    for (const int page : {709, 7091, 7092})
-        RegisterMmc(page, {fillRoutingCodes, saveRoutingCodes});
+    for (const RoutingPage& page : kRoutingPages)
+        RegisterMmc(page.mmc, {.fill = fillRoutingCodes,
+                               .save = saveRoutingCodes,
+                               .layOut = [](SheetSurface& sheet, int, int) { AddTextEntries(sheet.cboGroup(), 8716, 8718); },
+                               .groupChoice = GroupChoice::SubItem,
+                               .subItems = {709, 7091, 7092},
+                               .onGroupChoice = switchRoutingPage});
     RegisterMmc(710, {fillCodeTable, saveCodeTable});
 }
 

@@ -8,6 +8,7 @@
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include <vector>
 
 namespace q40 {
@@ -112,7 +113,7 @@ bool saveFeatures(MmcContext& context)
 
 void RegisterCosFeatureSheet()
 {
-    RegisterMmc(701, {fillFeatures, saveFeatures});
+    RegisterMmc(701, {.fill = fillFeatures, .save = saveFeatures, .layOut = TextEntries(8711, 8715)});
 }
 
 } // namespace q40

@@ -4,10 +4,8 @@ namespace q40 {
 
 class SheetSurface;
 
-// The fill and save dispatch of MMC 700-719, 7091 and 7092: each MMC registers its own fill
-// and save; MMC 700 and 706 open as laid out and write nothing.
-void Set_SheetOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group);
+// The sheets of MMC 700-719, 7091 and 7092: each MMC registers its own description; MMC 700
+// and 706 open as laid out and write nothing.
 
 // The sheets of the group, by kind (one file each).
 void RegisterCosFeatureSheet();   // 701
@@ -19,6 +17,6 @@ void RegisterCodeRouteSheet();    // 714
 void RegisterSettingsPages();     // 716
 void RegisterTextTableSheets();   // 717, 718, 719
 // The editing rules that the rule tables cannot express.
-void RegisterAfterEditRules_700();
+void RegisterEditingRules_700();
 
 } // namespace q40

@@ -1,27 +1,15 @@
 // The group of MMC 700-719, 7091 and 7092: class-of-service, code and routing sheets. Its
-// registration: the dispatch rows, MMCs, editing rules and print layouts it brings (see mmc/mmc_groups.h). MMC 700 and 706
+// registration: the MMCs, editing rules and print layouts it brings (see mmc/mmc_groups.h). MMC 700 and 706
 // are not registered: they open as laid out and save nothing.
 #include "mmc/700/group_700.h"
 #include "mmc/700/print_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
-void Set_SheetOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    FillMmcSheet(sheet, mmc, tenant, group);
-}
-
-bool Update_DataToDbOfMmc_700(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    return SaveMmcSheet(sheet, mmc, tenant, group);
-}
-
 void RegisterMmcGroup_700()
 {
-    RegisterSheetGroup(SheetGroup::G700, {Set_SheetOfMmc_700, Update_DataToDbOfMmc_700});
     RegisterCosFeatureSheet();
     RegisterCodeTableSheets();
     RegisterSystemSpeedDialSheet();
@@ -30,7 +18,7 @@ void RegisterMmcGroup_700()
     RegisterCodeRouteSheet();
     RegisterSettingsPages();
     RegisterTextTableSheets();
-    RegisterAfterEditRules_700();
+    RegisterEditingRules_700();
     RegisterPrintLayout(PrintGroup::Mmc700, &PrintDataOfMmc_700);
 }
 

@@ -9,6 +9,7 @@
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"
 #include <vector>
 
@@ -149,7 +150,7 @@ bool saveSettingsPage(MmcContext& context)
 
 void RegisterSettingsPages()
 {
-    RegisterMmc(716, {fillSettingsPage, saveSettingsPage});
+    RegisterMmc(716, {.fill = fillSettingsPage, .save = saveSettingsPage, .layOut = TextEntries(8719, 8722)});
 }
 
 } // namespace q40

@@ -90,7 +90,7 @@ bool saveSpeedDial(MmcContext& context)
 
 void RegisterSystemSpeedDialSheet()
 {
-    RegisterMmc(705, {fillSpeedDial, saveSpeedDial});
+    RegisterMmc(705, {.fill = fillSpeedDial, .save = saveSpeedDial, .fillSetsButtons = true});
 }
 
 } // namespace q40

@@ -7,6 +7,7 @@
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -182,7 +183,9 @@ bool saveMessages(MmcContext& context)
 void RegisterTenantTableSheets()
 {
     RegisterMmc(711, {fillWeekTable, saveWeekTable});
-    RegisterMmc(712, {fillRouteTable, saveRouteTable});
+    RegisterMmc(712, {.fill = fillRouteTable,
+                      .save = saveRouteTable,
+                      .layOut = NumberEntries(1, 32, PartialFilter::ByNumberLessOne)});
     RegisterMmc(713, {fillEntryTable, saveEntryTable});
     RegisterMmc(715, {fillMessages, saveMessages});
 }

@@ -11,9 +11,11 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "rules/config_access.h"
 #include "rules/edit_state.h"
 #include "rules/line_type.h"
 #include "rules/mmc_rules.h"
@@ -25,11 +27,12 @@
 
 namespace q40 {
 
+using namespace rules;
+
 namespace {
 
 constexpr int kFunctionCol = 1;
 constexpr int kValueCol = 2;
-constexpr int kNoFunction = 255;
 
 constexpr int kTextNoValue = 2023;
 constexpr int kTextInputError = 2024;
@@ -432,12 +435,64 @@ void checkKey(MmcAfterEdit& e)
         checkValue(e);
 }
 
+// The key functions whose keys take an extension (column 2) in the key sheets.
+bool takesKeyExtension(int code)
+{
+    static constexpr int kTaking[] = {0,  8,  10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 73, 74, 85,
+                                      86, 87, 92, 94, 97, 99, 121, 128, 140, 141, 142, 158, 200, 201, 202, 203};
+    return std::find(std::begin(kTaking), std::end(kTaking), code) != std::end(kTaking);
+}
+
+// The value cell is typed only for a key whose function takes one.
+void editableValue(MmcEditability& call)
+{
+    if (call.col != kValueCol)
+        return;
+    auto functions = ReferenceDb().openRecordset(
+        QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)"));
+    const int code = GetItemValue(*functions, vb::Trim(call.grid.textMatrix(call.row, kFunctionCol)), false);
+    call.grid.setEditable(int(takesKeyExtension(code) ? EditMode::KeyboardMouse : EditMode::None));
+}
+
+// A key emptied of its function loses its value.
+void emptiedKey(MmcCellEdit& call)
+{
+    if (call.col == kFunctionCol)
+        call.grid.setTextMatrix(call.row, kValueCol, QString());
+}
+
+// The value of a key takes what its function (the cell to the left) needs.
+bool valueKeys(const MmcKey& key)
+{
+    constexpr int kOneDigitOrStarA = 27;
+    constexpr int kOneDigitOrStarB = 36;
+    constexpr int kUpToThreeDigits = 141;
+    auto defaults = OpenDefaultList(key.mmc);
+    const int function = GetItemValue(*defaults, vb::Trim(key.grid.textMatrix(key.row, key.col - 1)), false);
+    const bool digit = key.key >= '0' && key.key <= '9';
+    switch (function) {
+    case kOneDigitOrStarA:
+    case kOneDigitOrStarB:
+        return key.bytes == 0 && (digit || key.key == '*');
+    case kUpToThreeDigits:
+        return key.bytes < 3 && (digit || (key.bytes == 2 && key.key == '*'));
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 void RegisterKeyRules_722()
 {
-    RegisterAfterEditRuleOfMmc(722, checkKey);
-    RegisterAfterEditRuleOfMmc(723, checkKey);
+    for (const int mmc : {722, 723}) {
+        RegisterMmcRules(mmc, {
+            .afterEdit = checkKey,
+            .emptied = emptiedKey,
+            .editability = editableValue,
+            .keys = valueKeys,
+        });
+    }
 }
 
 } // namespace q40

@@ -1,22 +1,28 @@
-// The number plan's own editing rule: a station number may neither equal another shown number
+// The number plan's own editing rules: a station number may neither equal another shown number
 // of its tenant nor begin one or be begun by one (the dialog offers to empty those); numbers of
-// the number-list ports do not begin with 0; a station port has a number in one tenant only.
+// the number-list ports do not begin with 0; a station port has a number in one tenant only, and
+// only the number of the column's tenant is typed.
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/lang.h"
 #include "core/open_database.h"
+#include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/duplicate_numbers.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"
+#include "rules/rule_text.h"
 #include "rules/validator_protocol.h"
 #include "rules/validators.h"
 #include <algorithm>
 #include <map>
 
 namespace q40 {
+
+using namespace rules;
 
 namespace {
 
@@ -80,6 +86,27 @@ void checkNumber(MmcAfterEdit& e)
     grid.setTextMatrix(e.row, e.col, gOldCellText);
 }
 
+// Only the station number of the column's tenant, and never for a port of line type 31.
+void editableNumber(MmcEditability& call)
+{
+    constexpr int kLineTypeCol = 1;
+    constexpr int kFixedLineType = 31;
+    const auto set = [&](bool editable) {
+        call.grid.setEditable(int(editable ? EditMode::KeyboardMouse : EditMode::None));
+    };
+    if (call.col != kTenant1Col && call.col != kTenant2Col) {
+        set(false);
+        return;
+    }
+    if (LeadingNumber(call.grid.textMatrix(call.row, kLineTypeCol)) == kFixedLineType) {
+        set(false);
+        return;
+    }
+    set(false);   // a port that cannot be read stays read-only
+    const int port = vb::CInt(call.grid.textMatrix(call.row, 0));
+    set(IsPortOfTenant(port, call.col == kTenant1Col ? 0 : 1));
+}
+
 } // namespace
 
 void SetDuplicateWindow(DuplicateWindow window)
@@ -120,7 +147,7 @@ void NameDuplicatePorts(DuplicateNumbers& numbers)
 
 void RegisterNumberPlanRule_724()
 {
-    RegisterAfterEditRuleOfMmc(724, checkNumber);
+    RegisterMmcRules(724, {.afterEdit = checkNumber, .editability = editableNumber});
 }
 
 } // namespace q40

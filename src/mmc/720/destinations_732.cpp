@@ -13,6 +13,7 @@
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include <algorithm>
 
 namespace q40 {
@@ -266,7 +267,7 @@ bool savePlans(MmcContext& context)
 
 void RegisterDestinations_732()
 {
-    RegisterMmc(732, {fillDestinationTable, saveDestinationTable});
+    RegisterMmc(732, {.fill = fillDestinationTable, .save = saveDestinationTable, .layOut = NumberEntries(1, 12)});
     RegisterMmc(733, {fillPlans, savePlans});
 }
 

@@ -9,11 +9,8 @@ namespace print {
 class PrintContext;
 }
 
-// The group's fill, save and print, as the dispatchers and the print window call them for MMC
-// 720 to 739; each MMC's procedures are registered in the shared table
-// (mmc/common/mmc_registry.h). An MMC without procedures fills and saves nothing.
-void Set_SheetOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group);
+// The group's print, as the print window calls it for MMC 720 to 739. An MMC without a
+// description fills and saves nothing.
 void PrintDataOfMmc_720(print::PrintContext& print, int mmc);
 
 // The number plan's view of another group (the group selector of MMC 724): which rows are

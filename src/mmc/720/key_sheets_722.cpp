@@ -10,6 +10,7 @@
 #include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/key_pages.h"
 #include <vector>
 
@@ -211,8 +212,10 @@ void FetchKeyFromSystemToStation(int keySetIndex)
 
 void RegisterKeySheets_722()
 {
-    RegisterMmc(722, {fillKeys, saveKeys});
-    RegisterMmc(723, {fillKeys, saveKeys});
+    RegisterMmc(722, {.fill = fillKeys, .save = saveKeys, .layOut = AddStationEntries, .findsTypedEntry = true});
+    RegisterMmc(723, {.fill = fillKeys,
+                      .save = saveKeys,
+                      .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); }});
 }
 
 } // namespace q40

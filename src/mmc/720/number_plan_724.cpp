@@ -13,6 +13,8 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
+#include "sheet/selector_procs.h"
 #include "sheet/sheet_globals.h"
 #include <algorithm>
 #include <map>
@@ -458,7 +460,10 @@ void Set_SheetOfMmc_724_byGroupName(const QString& groupKey)
 
 void RegisterNumberPlan_724()
 {
-    RegisterMmc(724, {fillNumberPlan, saveNumberPlan});
+    RegisterMmc(724, {.fill = fillNumberPlan,
+                      .save = saveNumberPlan,
+                      .layOut = [](SheetSurface& sheet, int, int) { AddNumberPlanGroupEntries(sheet); },
+                      .onGroupChoice = ShowNumberPlanGroup});
 }
 
 } // namespace q40

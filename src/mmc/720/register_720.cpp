@@ -2,26 +2,14 @@
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 #include "sheet/selector_procs.h"
 
 namespace q40 {
-
-void Set_SheetOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    FillMmcSheet(sheet, mmc, tenant, group);
-}
-
-bool Update_DataToDbOfMmc_720(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    return SaveMmcSheet(sheet, mmc, tenant, group);
-}
 
 // The group of MMC 720-739: the number plan and its group view, the key sheets, the card
 // versions (view only) and the tenant tables; MMC 736 and 737 only print.
 void RegisterMmcGroup_720()
 {
-    RegisterSheetGroup(SheetGroup::G720, {Set_SheetOfMmc_720, Update_DataToDbOfMmc_720});
     RegisterNumberPlan_724();
     SetNumberPlanByGroupNameProc(Set_SheetOfMmc_724_byGroupName);
     RegisterKeySheets_722();
@@ -34,6 +22,7 @@ void RegisterMmcGroup_720()
     RegisterPrintLayout(PrintGroup::Mmc720, &PrintDataOfMmc_720);
     RegisterNumberPlanRule_724();
     RegisterKeyRules_722();
+    RegisterEditingRules_720();
 }
 
 } // namespace q40

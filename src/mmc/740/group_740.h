@@ -6,14 +6,10 @@ namespace q40 {
 class SheetSurface;
 class GridModel;
 class MmcContext;
+struct MmcAfterEdit;
 
-// The fill and save dispatch of MMC 740-799: 740-759 fill and save through the first pair,
-// 760-799 through the second. Each MMC of the group registers its own fill and save; 742,
-// 750-758 and 766-799 open as laid out and write nothing.
-void Set_SheetOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group);
-void Set_SheetOfMmc_750(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_760(SheetSurface& sheet, int mmc, int tenant, int group);
+// The sheets of MMC 740-799 (the dispatch rows 740 and 760). Each MMC of the group registers
+// its own description; 742, 750-758 and 766-799 open as laid out and write nothing.
 
 // The sheets of the group, by kind (one file each).
 void RegisterPortSheets_740();        // 741, 743, 748, 749: one row per port
@@ -22,8 +18,14 @@ void RegisterDestinationList_759();   // 759
 void RegisterEntryLists_760();        // 760, 761
 void RegisterValueLists_762();        // 762, 764, 765
 void RegisterRoutingTable_763();      // 763
-// The after-edit rules of MMC 728-764 (the 720 group's lists included).
-void RegisterAfterEditRules_740();
+// The editing rules of MMC 743-764.
+void RegisterEditingRules_740();
+
+// After-edit steps the lists of the 720 group share: a name cut to `length` when the user
+// agrees, then unique (or prefix-free) in its column; a station number of the line type, with
+// its kind written into the cell to its left.
+void CheckNameInColumn(MmcAfterEdit& call, int length, bool prefixFree);
+void CheckNumberWithKind(MmcAfterEdit& call, int lineType);
 
 namespace mmc740 {
 

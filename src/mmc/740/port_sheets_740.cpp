@@ -13,6 +13,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/port_rows.h"
 #include "sheet/save_refusal.h"
 
 namespace q40 {
@@ -161,7 +162,9 @@ void RegisterPortSheets_740()
 {
     RegisterMmc(741, {fill741, save741});
     RegisterMmc(743, {fill743, save743});
-    RegisterMmc(748, {fill748, save748});
+    RegisterMmc(748, {.fill = fill748,
+                      .save = save748,
+                      .listPorts = PortsOnCards([](int card) { return card == 67 || card == 68; })});
     RegisterMmc(749, {fill749, save749});
 }
 

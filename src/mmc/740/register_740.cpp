@@ -1,5 +1,5 @@
 // The group of MMC 740-799: per-port, per-tenant and list sheets, and the print-only sheets
-// 750-757. Its registration: the dispatch rows, MMCs, print layouts and editing rules it brings
+// 750-757. Its registration: the MMCs, print layouts and editing rules it brings
 // (see mmc/mmc_groups.h).
 #include "core/globals.h"
 #include "mmc/740/group_740.h"
@@ -8,7 +8,6 @@
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
@@ -29,30 +28,8 @@ void DeleteRecordsOf(int mmc, const int* tenant)
 
 } // namespace mmc740
 
-void Set_SheetOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    FillMmcSheet(sheet, mmc, tenant, group);
-}
-
-void Set_SheetOfMmc_750(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    FillMmcSheet(sheet, mmc, tenant, group);
-}
-
-bool Update_DataToDbOfMmc_740(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    return SaveMmcSheet(sheet, mmc, tenant, group);
-}
-
-bool Update_DataToDbOfMmc_760(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    return SaveMmcSheet(sheet, mmc, tenant, group);
-}
-
 void RegisterMmcGroup_740()
 {
-    RegisterSheetGroup(SheetGroup::G740, {Set_SheetOfMmc_740, Update_DataToDbOfMmc_740});
-    RegisterSheetGroup(SheetGroup::G760, {Set_SheetOfMmc_750, Update_DataToDbOfMmc_760});
     RegisterPortSheets_740();
     RegisterTenantSheets_740();
     RegisterDestinationList_759();
@@ -60,7 +37,7 @@ void RegisterMmcGroup_740()
     RegisterValueLists_762();
     RegisterRoutingTable_763();
     RegisterPrintLayout(PrintGroup::Mmc740, &PrintDataOfMmc_740);
-    RegisterAfterEditRules_740();
+    RegisterEditingRules_740();
 }
 
 } // namespace q40

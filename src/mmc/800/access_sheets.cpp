@@ -108,7 +108,12 @@ void MarkPasswordEdited(GridModel& grid)
 void RegisterAccessSheets()
 {
     RegisterMmc(801, {fillPassword, savePassword});
-    RegisterMmc(802, {fillAccess, saveAccess});
+    RegisterMmc(802, {.fill = fillAccess,
+                      .save = saveAccess,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          for (int n = 100; n <= 700; n += 100)
+                              sheet.cboGroup().addItem(QString::number(n));
+                      }});
 }
 
 } // namespace q40

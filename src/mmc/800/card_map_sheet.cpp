@@ -9,8 +9,11 @@
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
+#include "sheet/card_config.h"
 #include "sheet/card_port_list.h"
 #include "sheet/card_slots.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -23,6 +26,7 @@ constexpr int kSecondCardCol = 3;
 constexpr int kNumberedSlots = 5;        // rows 6 to 8 keep the labels of the layout
 constexpr int kFirstCabinetOnlyRows[] = {6, 7, 8};
 constexpr int kSecondCardFromVersion = 244;
+constexpr int kPortGridLeft = 6825;      // the port grid beside the card grid
 
 QString cardName(int cardId)
 {
@@ -119,11 +123,27 @@ bool saveCardMap(MmcContext& context)
     return true;
 }
 
+// The port list beside the card grid.
+void placeGrids(SheetSurface& sheet, int)
+{
+    sheet.grdForm().setVisible(true);
+    if (!sheet.isFileSheet())
+        sheet.grdToll().setLeft(kPortGridLeft);
+    sheet.grdToll().setVisible(true);
+}
+
 } // namespace
 
 void RegisterCardMapSheet()
 {
-    RegisterMmc(806, {fillCardMap, saveCardMap});
+    RegisterMmc(806, {.fill = fillCardMap,
+                      .save = saveCardMap,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddNumberEntries(sheet.cboGroup(), 1, 2);
+                          Init_CardConfig();
+                          LayOutCardPortGrid(sheet.grdToll());
+                      },
+                      .placeGrids = placeGrids});
 }
 
 } // namespace q40

@@ -11,6 +11,7 @@
 #include "platform/vb/runtime.h"
 #include "rules/rule_text.h"
 #include "sheet/card_slots.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -181,7 +182,7 @@ bool saveCardSelection(MmcContext& context)
 void RegisterCardOptionSheets()
 {
     RegisterMmc(808, {fillLineCardOptions, saveLineCardOptions});
-    RegisterMmc(810, {fillCardSelection, saveCardSelection});
+    RegisterMmc(810, {.fill = fillCardSelection, .save = saveCardSelection, .layOut = TextEntries(8725, 8727)});
 }
 
 } // namespace q40

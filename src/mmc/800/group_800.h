@@ -6,11 +6,7 @@
 // type table, card options, single values, the country and the system parameter records.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 800 to 819 and 8051; each
-// MMC's procedures are registered in the shared table (mmc/common/mmc_registry.h). An MMC
-// without procedures (800, 804, 813-815, 817-819) fills and saves nothing.
-void Set_SheetOfMmc_800(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_800(SheetSurface& sheet, int mmc, int tenant, int group);
+// An MMC without a description (800, 804, 813-815, 817-819) fills and saves nothing.
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterAccessSheets();        // 801 system password, 802 MMC access
@@ -21,5 +17,6 @@ void RegisterTypeTableSheet();      // 807
 void RegisterCardOptionSheets();    // 808, 810
 void RegisterSingleValueSheets();   // 809, 811, 812
 void RegisterPairedOptionSheet();   // 816
+void RegisterEditingRules_800();    // 801, 805, 8051, 806, 807, 816
 
 } // namespace q40

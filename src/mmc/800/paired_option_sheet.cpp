@@ -8,6 +8,7 @@
 #include "mmc/800/texts_800.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -94,7 +95,10 @@ bool savePairs(MmcContext& context)
 
 void RegisterPairedOptionSheet()
 {
-    RegisterMmc(816, {fillPairs, savePairs});
+    RegisterMmc(816, {.fill = fillPairs,
+                      .save = savePairs,
+                      .layOut = TextEntries(8728, 8729),
+                      .groupChoice = GroupChoice::Setting});
 }
 
 } // namespace q40

@@ -8,6 +8,7 @@
 #include "platform/vb/runtime.h"
 #include "rules/rule_text.h"
 #include "sheet/card_slots.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -101,7 +102,7 @@ bool savePortTenants(MmcContext& context)
 
 void RegisterPortTenantSheet()
 {
-    RegisterMmc(803, {fillPortTenants, savePortTenants});
+    RegisterMmc(803, {.fill = fillPortTenants, .save = savePortTenants, .layOut = NumberEntries(1, 2)});
 }
 
 } // namespace q40

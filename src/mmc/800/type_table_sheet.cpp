@@ -9,12 +9,16 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
 namespace {
 
 constexpr int kFirstPageText = 8723;     // the group entry of the types 0 to 13
+constexpr int kSecondPageText = 8724;
+constexpr int kSecondGridLeft = 90;      // the second grid in place of the first
 constexpr int kSecondPageType = 14;
 constexpr int kSharedRow = 11;           // a setting of the types from 10 on only
 constexpr int kFirstTypeOfSharedRow = 10;
@@ -146,11 +150,31 @@ bool saveTypeTable(MmcContext& context)
     return true;
 }
 
+// The first page shows the main grid; the second page the second grid in its place.
+void placeGrids(SheetSurface& sheet, int group)
+{
+    const bool typeTable = sheet.cboGroup().list(group).trimmed() == LoadTitleString(kFirstPageText).trimmed();
+    sheet.grdForm().setVisible(typeTable);
+    if (typeTable) {
+        sheet.grdToll().setVisible(false);
+        return;
+    }
+    if (!sheet.isFileSheet())
+        sheet.grdToll().setLeft(kSecondGridLeft);
+    sheet.grdToll().setVisible(true);
+}
+
 } // namespace
 
 void RegisterTypeTableSheet()
 {
-    RegisterMmc(807, {fillTypeTable, saveTypeTable});
+    RegisterMmc(807, {.fill = fillTypeTable,
+                      .save = saveTypeTable,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddTextEntries(sheet.cboGroup(), kFirstPageText, kSecondPageText);
+                          LayOutMmc807SecondGrid(sheet.grdToll());
+                      },
+                      .placeGrids = placeGrids});
 }
 
 } // namespace q40

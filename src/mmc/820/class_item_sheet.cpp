@@ -16,6 +16,8 @@
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_grids.h"
+#include "sheet/exception_lists.h"
 #include "sheet/save_refusal.h"
 #include <array>
 
@@ -134,7 +136,13 @@ bool saveClassItems(MmcContext& context)
 
 void RegisterClassItemSheet()
 {
-    RegisterMmc(823, {fillClassItems, saveClassItems});
+    RegisterMmc(823, {.fill = fillClassItems,
+                      .save = saveClassItems,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          LayOutItemRows(sheet.grdForm(), mmc);
+                          AddNumberEntries(sheet.cboGroup(), 1, 30, PartialFilter::ByNumberLessOne);
+                          AddAllEntry(sheet.cboGroup(), -1);
+                      }});
 }
 
 } // namespace q40

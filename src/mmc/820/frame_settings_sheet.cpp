@@ -2,6 +2,7 @@
 // chooses (page 1 rows 1-37, page 2 rows 38-68). Every row is filled and saved whatever the
 // page; the page only decides which rows are shown (the selector switches it without a fill).
 #include "core/globals.h"
+#include "core/lang.h"
 #include "core/rounding.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
@@ -10,6 +11,7 @@
 #include "mmc/common/option_cells.h"
 #include "platform/vb/runtime.h"
 #include "sheet/selector_procs.h"
+#include "sheet/sheet_window.h"
 #include <cmath>
 #include <map>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr int kValueCol = 1;
 constexpr int kLastRow = 68;
 constexpr int kMaskRow = 25;   // the one row on which 255 is a value (a bit mask)
+constexpr int kShownRowHeight = 350;
 
 enum class Shown {
     Stored,        // the value as stored
@@ -129,6 +132,27 @@ QString shownText(MmcContext& context, int row, qint64 v)
     return QString::number(v);
 }
 
+// The rows of page 0 or 1 shown, the others hidden (a zero height); some rows exist from a
+// database version on. Any other page leaves the rows alone.
+bool rowShownOnPage(int row, int page)
+{
+    auto in = [row](int first, int last) { return row >= first && row <= last; };
+    if (page == 0)
+        return in(1, 7) || in(10, 12) || row == 15 || row == 17 || row == 18 || row == 20 || row == 25 || row == 32
+            || (row == 37 && gDbVersion >= 267);
+    return in(38, 44) || in(47, 49) || row == 52 || in(54, 58) || (in(59, 60) && gDbVersion >= 265)
+        || (in(61, 67) && gDbVersion >= 267) || (row == 68 && gDbVersion >= 411);
+}
+
+void showPage(GridModel& grid, int page)
+{
+    if (page != 0 && page != 1)
+        return;
+    grid.setRowHeightMin(0);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        grid.setRowHeight(r, rowShownOnPage(r, page) ? kShownRowHeight : 0);
+}
+
 void fillFrameSettings(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -138,7 +162,7 @@ void fillFrameSettings(MmcContext& context)
         const auto v = record && field < record->fieldCount() ? setValue(record->field(field), row) : std::nullopt;
         grid.setTextMatrix(row, kValueCol, v ? shownText(context, row, *v) : net830::DefaultText(context, row));
     }
-    ShowPageOf835(grid, context.group);
+    showPage(grid, context.group);
     if (grid.rows() > 1) {
         grid.select(1, 0, grid.rows() - 1, 0);
         grid.setFillStyle(int(FillStyle::Repeat));
@@ -207,7 +231,13 @@ bool saveFrameSettings(MmcContext& context)
 
 void RegisterFrameSettingsSheet()
 {
-    RegisterMmc(835, {fillFrameSettings, saveFrameSettings});
+    RegisterMmc(835, {.fill = fillFrameSettings,
+                      .save = saveFrameSettings,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          sheet.cboGroup().addItem(LoadTitleString(8732));
+                          sheet.cboGroup().addItem(LoadTitleString(8732) + QLatin1Char('6'));
+                      },
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
 }
 
 } // namespace q40

@@ -8,11 +8,7 @@
 // (mmc/common/field_cells.h); docs/NETWORK_SHEETS.md.
 namespace q40 {
 
-// The group's fill and save, as the dispatchers call them for MMC 820 to 839; each MMC's
-// procedures are registered in the shared table (mmc/common/mmc_registry.h). An MMC without
-// procedures (827) fills and saves nothing.
-void Set_SheetOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
-bool Update_DataToDbOfMmc_820(SheetSurface& sheet, int mmc, int tenant, int group);
+// An MMC without a description (827) fills and saves nothing.
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterAddressListSheet();   // 820
@@ -21,7 +17,7 @@ void RegisterPortTypeSheet();      // 822
 void RegisterClassItemSheet();     // 823
 void RegisterStationNumberSheets();      // 824, 825
 void RegisterPortEntrySheet();     // 829
-void RegisterAfterEditRules_820(); // 805, 8051, 824, 826, 829
+void RegisterEditingRules_820();   // 820, 823, 824, 826, 829
 void RegisterNetworkRecordSheet(); // 830
 void RegisterCardNetworkSheet();   // 831
 void RegisterKeyedListSheets();    // 832, 833, 838
@@ -31,6 +27,6 @@ void RegisterNetworkTextSheet();   // 836
 void RegisterNetworkItemsSheet();  // 837
 void RegisterSipContactSheet();    // 839
 void RegisterPrintLayouts_830();   // the print layouts of 830-839
-void RegisterAfterEditRules_830(); // 830, 831, 834, 835, 836, 837
+void RegisterEditingRules_830();   // 830, 831, 834, 835, 836, 837
 
 } // namespace q40

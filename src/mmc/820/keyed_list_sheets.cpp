@@ -11,6 +11,7 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -163,8 +164,8 @@ bool saveAddresses(MmcContext& context)
 
 void RegisterKeyedListSheets()
 {
-    RegisterMmc(832, {fillNumberTables, saveNumberTables});
-    RegisterMmc(833, {fillTableEntries, saveTableEntries});
+    RegisterMmc(832, {.fill = fillNumberTables, .save = saveNumberTables, .layOut = TextEntries(8730, 8731)});
+    RegisterMmc(833, {.fill = fillTableEntries, .save = saveTableEntries, .layOut = NumberEntries(0, 62)});
     RegisterMmc(838, {fillAddresses, saveAddresses});
 }
 

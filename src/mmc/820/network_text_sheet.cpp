@@ -11,6 +11,8 @@
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
+#include "sheet/sheet_dispatch.h"
 
 namespace q40 {
 
@@ -164,7 +166,10 @@ bool saveNetworkTexts(MmcContext& context)
 
 void RegisterNetworkTextSheet()
 {
-    RegisterMmc(836, {fillNetworkTexts, saveNetworkTexts});
+    RegisterMmc(836, {.fill = fillNetworkTexts,
+                      .save = saveNetworkTexts,
+                      .layOut = TextEntries(8733, 8734),
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
 }
 
 } // namespace q40

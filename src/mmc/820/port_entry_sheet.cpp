@@ -11,6 +11,7 @@
 #include "mmc/common/field_cells.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/save_refusal.h"
 #include <optional>
 
@@ -106,7 +107,12 @@ bool savePortEntry(MmcContext& context)
 
 void RegisterPortEntrySheet()
 {
-    RegisterMmc(829, {fillPortEntry, savePortEntry});
+    RegisterMmc(829, {.fill = fillPortEntry,
+                      .save = savePortEntry,
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddItemTextEntries(sheet.cboGroup(), 829, {119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130},
+                                             true);
+                      }});
 }
 
 } // namespace q40

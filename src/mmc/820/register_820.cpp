@@ -1,15 +1,13 @@
-// The group of MMC 820-839: network sheets. Its registration: the dispatch rows, MMCs, print
+// The group of MMC 820-839: network sheets. Its registration: the MMCs, print
 // layouts and editing rules it brings (see mmc/mmc_groups.h).
 #include "mmc/820/group_820.h"
 #include "mmc/820/print_830.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_820()
 {
-    RegisterSheetGroup(SheetGroup::G820, {Set_SheetOfMmc_820, Update_DataToDbOfMmc_820});
     RegisterAddressListSheet();
     RegisterCardSheets();
     RegisterPortTypeSheet();
@@ -27,8 +25,8 @@ void RegisterMmcGroup_820()
     // MMC 820-829 print through the hardware group's layouts; 830-849 through this frame.
     RegisterPrintLayout(PrintGroup::Mmc830, &PrintDataOfMmc_830);
     RegisterPrintLayouts_830();
-    RegisterAfterEditRules_820();
-    RegisterAfterEditRules_830();
+    RegisterEditingRules_820();
+    RegisterEditingRules_830();
 }
 
 } // namespace q40

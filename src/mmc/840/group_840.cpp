@@ -1,43 +1,8 @@
 #include "mmc/840/group_840.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
-#include "mmc/mmc_groups.h"
-#include "sheet/group_registry.h"
-#include "sheet/sheet_dispatch.h"
 
 namespace q40 {
-
-namespace {
-
-MmcContext contextOf(SheetSurface& sheet, int mmc, int tenant, int group, bool saving)
-{
-    return saving ? MmcContext(sheet, mmc, tenant, group, gRsSaveItemSelect.get(), gRsSaveItemDefault.get())
-                  : MmcContext(sheet, mmc, tenant, group, gRsItemSelect.get(), gRsItemDefault.get());
-}
-
-} // namespace
-
-void Set_SheetOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    const MmcProcs* procs = FindMmc(mmc);
-    // 855 and 858 have no sheet of their own: their table is opened and nothing is drawn.
-    if ((!procs || !procs->fill) && mmc != 855 && mmc != 858)
-        throw MmcNotInBuild(mmc);
-    MmcContext context = contextOf(sheet, mmc, tenant, group, false);
-    context.table();
-    if (procs && procs->fill)
-        procs->fill(context);
-}
-
-bool Update_DataToDbOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group)
-{
-    const MmcProcs* procs = FindMmc(mmc);
-    if (!procs || !procs->save)
-        return true;
-    MmcContext context = contextOf(sheet, mmc, tenant, group, true);
-    context.table();
-    return procs->save(context);
-}
 
 void FillPortRecords(MmcContext& context, const PortRecordSheet& sheet)
 {

@@ -9,16 +9,6 @@
 // the frames below; docs/IP_SHEETS.md.
 namespace q40 {
 
-// ---- the frames of the group, as the dispatchers call them
-// The fill opens the MMC's table before anything is drawn (a file without it fails at once and
-// the dispatcher leaves Save off), then runs the MMC's registered fill. 855 and 858 draw nothing;
-// another MMC without a fill is not in this build yet (MmcNotInBuild: the user is told, Save and
-// Print stay off). A fill that fails throws: the dispatcher says so and leaves Save off.
-void Set_SheetOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group);
-// The save opens the MMC's table and runs the MMC's registered save inside the dispatcher's
-// transaction; an MMC without one (850, 851, 855, 856, 858, 859) writes nothing.
-bool Update_DataToDbOfMmc_840(SheetSurface& sheet, int mmc, int tenant, int group);
-
 // ---- per-port record sheets (MMC 840, 842, 844, 846, 849, 8421, 867 ...)
 // One row per port (CheckDeviceOfMmc), one record per port keyed by port_no, a declaration per
 // column. A port without a record shows each cell's noRecord text (its notSet text when none).
@@ -50,6 +40,6 @@ void RegisterIpStationSheets();    // 840, 842, 844
 void RegisterSipPortSheet();       // 8421
 void RegisterIpItemSheets();       // 841, 843
 void RegisterIpPrintLayouts();     // 840-844 in the 830-849 print frame
-void RegisterAfterEditRules_840(); // 841
+void RegisterEditingRules_840();   // 840, 841, 844
 
 } // namespace q40

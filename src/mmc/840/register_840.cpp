@@ -1,19 +1,21 @@
 // The group of MMC 840-859, 8421 and 8511: IP station, wireless and status sheets. Its
-// registration: the dispatch rows, MMCs, print layouts and editing rules it brings (see
+// registration: the MMCs, print layouts and editing rules it brings (see
 // mmc/mmc_groups.h).
 #include "mmc/840/group_840.h"
-#include "sheet/group_registry.h"
+#include "mmc/common/mmc_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_840()
 {
-    RegisterSheetGroup(SheetGroup::G840, {Set_SheetOfMmc_840, Update_DataToDbOfMmc_840});
+    // No sheet of their own: their table is opened and nothing is drawn.
+    for (const int mmc : {855, 858})
+        RegisterMmc(mmc, {.fill = [](MmcContext&) {}});
     RegisterIpStationSheets();
     RegisterSipPortSheet();
     RegisterIpItemSheets();
     RegisterIpPrintLayouts();
-    RegisterAfterEditRules_840();
+    RegisterEditingRules_840();
 }
 
 } // namespace q40

@@ -38,6 +38,6 @@ void RegisterStatusSheets();         // 850, 851, 856, 859, 8511
 void RegisterRecordListSheets();     // 852, 853, 854
 void RegisterVirtualCabinetSheet();  // 857
 void RegisterStatusPrintLayouts();   // 850-859
-void RegisterAfterEditRules_845();   // 845
+void RegisterEditingRules_845();    // 845, 848, 849, 852-854, 857
 
 } // namespace q40

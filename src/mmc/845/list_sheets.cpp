@@ -16,6 +16,7 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include <cmath>
 
 namespace q40 {
@@ -222,7 +223,12 @@ bool save854(MmcContext& context)
 void RegisterRecordListSheets()
 {
     RegisterMmc(852, {fill852, save852});
-    RegisterMmc(853, {fill853, save853});
+    RegisterMmc(853, {.fill = fill853,
+                      .save = save853,
+                      // List type 3 is not offered.
+                      .layOut = [](SheetSurface& sheet, int, int) {
+                          AddItemTextEntries(sheet.cboGroup(), 853, {0, 1, 2, 4, 5, 6, 7, 8});
+                      }});
     RegisterMmc(854, {fill854, save854});
 }
 

@@ -15,6 +15,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
+#include "sheet/exception_lists.h"
 
 namespace q40 {
 
@@ -146,7 +147,7 @@ bool save848(MmcContext& context)
 
 void RegisterPortAddressSheet()
 {
-    RegisterMmc(848, {fill848, save848});
+    RegisterMmc(848, {.fill = fill848, .save = save848, .layOut = TextEntries(8741, 8741)});
 }
 
 } // namespace q40

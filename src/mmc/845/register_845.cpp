@@ -16,7 +16,7 @@ void RegisterMmcGroup_845()
     RegisterRecordListSheets();
     RegisterVirtualCabinetSheet();
     RegisterStatusPrintLayouts();
-    RegisterAfterEditRules_845();
+    RegisterEditingRules_845();
     // One line per shown row of the page, under the page's heading.
     using namespace print830;
     RegisterNetPrintLayout(845, LinePerRow{.heading = Heading::GroupTrimmed,

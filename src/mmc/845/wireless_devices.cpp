@@ -130,7 +130,7 @@ bool save847(MmcContext& context)
 
 void RegisterWirelessDeviceSheet()
 {
-    RegisterMmc(847, {fill847, save847});
+    RegisterMmc(847, {.fill = fill847, .save = save847, .groupChoice = GroupChoice::Setting});
 }
 
 } // namespace q40

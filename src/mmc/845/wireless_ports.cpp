@@ -4,11 +4,14 @@
 //        rows with their option (page 1); the option cell is emptied after each save.
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "core/request_list.h"
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
+#include "sheet/port_rows.h"
 
 namespace q40 {
 
@@ -149,12 +152,32 @@ bool save849(MmcContext& context)
     return SavePortRecords(context, sheet849());
 }
 
+// MMC 846 lists every selected port, numbered or not.
+void listSelectedPorts(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    for (; !ports.eof(); ports.moveNext()) {
+        const int port = ports.field(0).toInt();
+        if (IsInRequestList(port))
+            AppendPortRow(grid, QString::number(port), StationNumberOfRecord(ports, tenant));
+    }
+}
+
+// MMC 849 starts with the row of the card, then lists its ports as most sheets do.
+void listCardAndPorts(GridModel& grid, db::Recordset& ports, int tenant)
+{
+    AppendPortRow(grid, QStringLiteral("0"), QStringLiteral("YNT"));
+    ListNumberedPorts(grid, ports, tenant);
+}
+
 } // namespace
 
 void RegisterWirelessPortSheets()
 {
-    RegisterMmc(846, {fill846, save846});
-    RegisterMmc(849, {fill849, save849});
+    RegisterMmc(846, {.fill = fill846, .save = save846, .listPorts = listSelectedPorts});
+    RegisterMmc(849, {.fill = fill849,
+                      .save = save849,
+                      .layOut = TextEntries(8743, 8744),
+                      .listPorts = listCardAndPorts});
 }
 
 } // namespace q40

@@ -16,6 +16,7 @@
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/criteria.h"
+#include "sheet/exception_lists.h"
 #include "sheet/sheet_globals.h"
 #include <algorithm>
 
@@ -442,7 +443,9 @@ WirelessPage WirelessPageOf(int group, int mode)
 
 void RegisterWirelessSheet()
 {
-    RegisterMmc(845, {fillWireless, saveWireless});
+    RegisterMmc(845, {.fill = fillWireless,
+                      .save = saveWireless,
+                      .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); }});
 }
 
 } // namespace q40

@@ -11,6 +11,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_dispatch.h"
 
 namespace q40 {
 
@@ -102,7 +103,9 @@ bool save862(MmcContext& context)
 
 void RegisterCardSettingsSheet()
 {
-    RegisterMmc(862, {fill862, save862});
+    RegisterMmc(862, {.fill = fill862,
+                      .save = save862,
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
 }
 
 } // namespace q40

@@ -4,14 +4,19 @@
 //   863: a code of at most 8 characters that neither begins another row's code nor is begun by
 //        one; it sets the code length in column 10, which takes a number from the code's length
 //        to 24.
+//   862: the even rows 2 to 34 are chosen from lists; the other rows take no key.
+//   863: also the code length waits for the code; digit-4 cells take "*" besides the digits.
 //   997: a value chosen in a row is the whole column's; a cell cannot be emptied (the rule
 //        table's digit 7 refuses the empty text before this rule is asked).
 #include "core/lang.h"
 #include "mmc/860/group_860.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"
+#include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"
 #include "rules/edit_state.h"
+#include "rules/key_classes.h"
 #include "rules/mmc_rules.h"
 #include "rules/rule_text.h"
 #include "rules/validator_protocol.h"
@@ -22,6 +27,7 @@ namespace q40 {
 namespace {
 
 constexpr int kOptionValueCol = 1;
+constexpr int kOptionNumberCol = 2;   // the rule rows are keyed by the option number shown here
 
 void editability860(MmcEditability& call)
 {
@@ -77,13 +83,39 @@ void afterEdit997(MmcAfterEdit& call)
         grid.setTextMatrix(row, call.col, text);
 }
 
+// MMC 862: the even rows 2 to 34 are chosen from lists (row 2 the option, the others the modes).
+bool isListRow862(int row)
+{
+    return row >= 2 && row <= 34 && row % 2 == 0;
+}
+
+void valueList862(MmcValueList& call)
+{
+    ListBuilder list(call);
+    if (call.row == 2)
+        list.plainIds({0, 1}).done();
+    else if (call.row >= 4 && isListRow862(call.row))
+        list.plainIds({10, 11}).done();
+}
+
 } // namespace
 
 void RegisterEditingRules_860()
 {
-    RegisterEditabilityRuleOfMmc(860, editability860);
-    RegisterAfterEditRuleOfMmc(863, afterEdit863);
-    RegisterAfterEditRuleOfMmc(997, afterEdit997);
+    RegisterMmcRules(860, {.editability = editability860, .rowKeyCol = kOptionNumberCol});
+    RegisterMmcRules(862, {
+        .editability = [](MmcEditability& call) { SetEditable(call, isListRow862(call.row)); },
+        .valueList = valueList862,
+        .listWithoutDigitFrom = 0,
+        .keys = [](const MmcKey& key) { return (isListRow862(key.row) ? keys::any : keys::none).takes(key.key, key.bytes); },
+        .withoutDigit = true,
+    });
+    RegisterMmcRules(863, {
+        .afterEdit = afterEdit863,
+        .editability = EditableOnceKeyed({10}, 1),
+        .digitFourKeys = DigitsAnd("*"),
+    });
+    RegisterMmcRules(997, {.afterEdit = afterEdit997});
 }
 
 } // namespace q40

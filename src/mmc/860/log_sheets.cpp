@@ -14,6 +14,7 @@
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
+#include "sheet/exception_lists.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_window.h"
 
@@ -175,8 +176,16 @@ bool save997(MmcContext& context)
 
 void RegisterLogSheets()
 {
-    RegisterMmc(889, {fill889, save889});
-    RegisterMmc(997, {fill997, save997});
+    RegisterMmc(889, {.fill = fill889,
+                      .save = save889,
+                      .layOut = TextEntries(8728, 8729),
+                      // Off-line the log is the system's: a filled sheet keeps Save as its fill left it.
+                      .offersSave = [](SheetSurface&, bool empty) -> std::optional<bool> {
+                          if (!gOnLine && !empty)
+                              return std::nullopt;
+                          return !empty;
+                      }});
+    RegisterMmc(997, {.fill = fill997, .save = save997, .layOut = TextEntries(8745, 8746)});
 }
 
 } // namespace q40

@@ -1,17 +1,14 @@
 // The group of MMC 860-999: system option, log and maintenance sheets. Its registration: the
-// dispatch rows (860 and 900), MMCs, print layouts and editing rules it brings (see
+// MMCs (of the dispatch rows 860 and 900), print layouts and editing rules it brings (see
 // mmc/mmc_groups.h). The print frame of every MMC from 850 up is here.
 #include "mmc/860/group_860.h"
 #include "mmc/860/print_850.h"
 #include "print/print_registry.h"
-#include "sheet/group_registry.h"
 
 namespace q40 {
 
 void RegisterMmcGroup_860()
 {
-    RegisterSheetGroup(SheetGroup::G860, {Set_SheetOfMmc_850, Update_DataToDbOfMmc_860});
-    RegisterSheetGroup(SheetGroup::G900, {Set_SheetOfMmc_900, Update_DataToDbOfMmc_900});
     RegisterSystemOptionSheet();
     RegisterMemoryDumpSheet();
     RegisterCardSettingsSheet();

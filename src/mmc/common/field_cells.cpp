@@ -3,9 +3,12 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/net_codecs.h"
+#include "core/port_lookup.h"
+#include "core/port_or_digits.h"
 #include "core/rounding.h"
 #include "core/value_errors.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/leading_numbers.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
@@ -61,13 +64,16 @@ std::optional<qint64> wholeOf(const QVariant& v)
     return qint64(d);
 }
 
-QString shownText(MmcContext& context, const NotSetShows& shows)
+// What `shows` shows in a cell of column `col`.
+QString shownText(MmcContext& context, const NotSetShows& shows, int col)
 {
     switch (shows.kind) {
     case NotSetShows::Kind::ListText:
-        return context.itemSelect ? GetItemText(*context.itemSelect, shows.textId) : QString();
+        return ListText(context, shows.textId);
     case NotSetShows::Kind::DefaultText:
-        return context.itemDefault ? GetItemText(*context.itemDefault, shows.textId) : QString();
+        return DefaultTextOfColumn(context, shows.textId);
+    case NotSetShows::Kind::ColumnDefault:
+        return DefaultTextOfColumn(context, col);
     case NotSetShows::Kind::LanguageText:
         return LoadTitleString(shows.textId);
     case NotSetShows::Kind::Literal:
@@ -80,7 +86,12 @@ QString shownText(MmcContext& context, const NotSetShows& shows)
 
 QString notSetText(MmcContext& context, const FieldCell& cell)
 {
-    return shownText(context, cell.notSet);
+    return shownText(context, cell.notSet, cell.at);
+}
+
+qint64 numberRead(const FieldCell& cell, const QString& text)
+{
+    return cell.reading == NumberReading::LeadingNumber ? LeadingNumber(text) : LeadingDigits(text);
 }
 
 // The shown text of a value that is set; nullopt when the fields hold "not set".
@@ -106,7 +117,7 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
         if (f[0].isNull() || !f[0].isValid())
             return std::nullopt;
         const auto n = wholeOf(f[0]);
-        if (n && cell.notSetValue && *n == *cell.notSetValue)
+        if (n && ((cell.notSetValue && *n == *cell.notSetValue) || (cell.zeroNotSet && *n == 0)))
             return std::nullopt;
         return n ? QString::number(*n) : f[0].toString();
     }
@@ -118,7 +129,8 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
             return std::nullopt;
         return cell.keepBlanks ? text : vb::Trim(text);
     }
-    case FieldCodec::Port: {
+    case FieldCodec::Port:
+    case FieldCodec::StationOnly: {
         const auto port = wholeOf(f[0]);
         if (!port || *port == kStoredNoWord || *port < 0 || *port > 65535)
             return std::nullopt;
@@ -181,6 +193,14 @@ std::optional<QString> shownValue(MmcContext& context, const FieldCell& cell, co
             return std::nullopt;
         return text;
     }
+    case FieldCodec::ListCode:
+        if (IsByteNotSet(f[0]))
+            return std::nullopt;
+        return ListText(context, f[0].toInt() + cell.base);
+    case FieldCodec::PortOrDigits:
+        if (f[0].isNull() || f[0].toInt() == kStoredNoWord)
+            return std::nullopt;
+        return PortOrDigitsText(f[0].toInt(), context.tenant);
     }
     return std::nullopt;
 }
@@ -206,9 +226,12 @@ void setNulls(db::Recordset& record, int first, int count)
 void storeNotSet(const FieldCell& cell, db::Recordset& record)
 {
     switch (cell.codec) {
-    case FieldCodec::Option: record.setField(cell.field, OptionNotSetCode(cell.base)); return;
+    case FieldCodec::Option:
+    case FieldCodec::ListCode: record.setField(cell.field, OptionNotSetCode(cell.base)); return;
     case FieldCodec::Number: record.setField(cell.field, kStoredNotSet); return;
     case FieldCodec::Port:
+    case FieldCodec::StationOnly:
+    case FieldCodec::PortOrDigits:
     case FieldCodec::Word: record.setField(cell.field, kStoredNoWord); return;
     case FieldCodec::Text: record.setField(cell.field, QString()); return;
     case FieldCodec::Pair: setRun(record, cell.field, {kStoredNotSet, kStoredNotSet}); return;
@@ -226,11 +249,24 @@ void storeNotSet(const FieldCell& cell, db::Recordset& record)
     }
 }
 
+// A port-or-digits cell that still shows what its stored word shows keeps that word: its texts
+// do not name every word on their own.
+bool keepsStoredWord(MmcContext& context, const FieldCell& cell, const QString& text, const db::Recordset& record)
+{
+    const QVariant stored = record.field(cell.field);
+    return !stored.isNull() && FieldCellText(context, cell, &record) == text;
+}
+
 } // namespace
 
 bool FieldCellApplies(const FieldCell& cell)
 {
     return gDbVersion >= cell.minVersion && gDbVersion <= cell.maxVersion;
+}
+
+bool FieldCellSaved(const FieldCell& cell)
+{
+    return FieldCellApplies(cell) && gDbVersion >= cell.savedFromVersion;
 }
 
 bool FieldCellShown(const FieldCell& cell, int page)
@@ -256,7 +292,7 @@ void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record)
 {
     if (!record && cell.noRecord)
-        return shownText(context, *cell.noRecord);
+        return shownText(context, *cell.noRecord, cell.at);
     if (record) {
         const std::vector<QVariant> fields = fieldsOfRecord(cell, *record);
         if (!fields.empty()) {
@@ -276,6 +312,10 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
     if (cell.notSet.kind == NotSetShows::Kind::LanguageText && cell.codec != FieldCodec::Option &&
         text == vb::Trim(LoadTitleString(cell.notSet.textId)))
         text.clear();
+    if (cell.notSetTextEmpties && text == vb::Trim(notSetText(context, cell)))
+        text.clear();
+    if (cell.codec == FieldCodec::PortOrDigits && keepsStoredWord(context, cell, text, record))
+        return;
     if (text.isEmpty()) {
         if (cell.emptyStores.isValid()) {
             if (cell.emptyStores.isNull())   // StoresNull()
@@ -289,12 +329,20 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
         }
         return;
     }
+    if (cell.ownReading) {
+        record.setField(cell.field, cell.ownReading(context, text));
+        return;
+    }
     try {
         switch (cell.codec) {
         case FieldCodec::Option:
             record.setField(cell.field, OptionCode(context, text, cell.base));
             return;
         case FieldCodec::Number: {
+            if (cell.reading != NumberReading::Decimal) {
+                record.setField(cell.field, qlonglong(numberRead(cell, text) - cell.shownOffset));
+                return;
+            }
             const double n = roundHalfEven((vb::Val(text) - cell.shownOffset) / cell.scale);
             if (n < 0 || n > kStoredNotSet)
                 refuse(context, row, col, Text::NotAByte, text);
@@ -302,7 +350,10 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
             return;
         }
         case FieldCodec::Value:
-            record.setField(cell.field, vb::Val(text));
+            if (cell.reading != NumberReading::Decimal)
+                record.setField(cell.field, qlonglong(numberRead(cell, text)));
+            else
+                record.setField(cell.field, vb::Val(text));
             return;
         case FieldCodec::Text:
             record.setField(cell.field, cell.storeAsTyped ? cellText : text);
@@ -310,6 +361,19 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
         case FieldCodec::Port:
             record.setField(cell.field, StationCellPort(text, context.tenant));
             return;
+        case FieldCodec::StationOnly:
+            record.setField(cell.field, GetPortOfNumber(text, context.tenant));
+            return;
+        case FieldCodec::ListCode:
+            record.setField(cell.field, CodeOfListText(context, text, cell.base));
+            return;
+        case FieldCodec::PortOrDigits: {
+            const PortOrDigitsWord entry = PortOrDigitsWordOf(text, context.tenant);
+            if (!entry.refusal.isEmpty())
+                RefuseCell(CellName(context.grid(), row, col), entry.refusal);
+            record.setField(cell.field, entry.word);
+            return;
+        }
         case FieldCodec::Address: {
             const auto octets = netcodec::AddressOctets(text);
             setRun(record, cell.field, {octets->begin(), octets->end()});
@@ -377,7 +441,7 @@ void StoreItemCells(MmcContext& context, db::Recordset& record, int valueCol, co
 {
     GridModel& grid = context.grid();
     for (const FieldCell& cell : cells) {
-        if (FieldCellApplies(cell) && cell.at < grid.rows())
+        if (FieldCellSaved(cell) && cell.at < grid.rows())
             StoreFieldCell(context, cell, grid.textMatrix(cell.at, valueCol), record, cell.at, valueCol);
     }
 }
@@ -395,7 +459,7 @@ void StoreRowCells(MmcContext& context, int row, db::Recordset& record, const st
 {
     GridModel& grid = context.grid();
     for (const FieldCell& cell : cells) {
-        if (FieldCellApplies(cell) && cell.at < grid.cols())
+        if (FieldCellSaved(cell) && cell.at < grid.cols())
             StoreFieldCell(context, cell, grid.textMatrix(row, cell.at), record, row, cell.at);
     }
 }

@@ -6,13 +6,16 @@
 #include <optional>
 #include <vector>
 
-// Declared cells of the network sheets: one cell shown from one field, or from a run of fields,
-// through a codec (core/net_codecs.h). The same declaration fills the cell and saves it, so a
-// sheet's fill and save cannot disagree on a field.
+// The declared cell every sheet of declared columns uses: one cell shown from one field, or from
+// a run of fields, through a codec (core/net_codecs.h for the network ones). The same
+// declaration fills the cell and saves it, so a sheet's fill and save cannot disagree on a
+// field. The cells a group uses again and again are presets (cell_presets.h, and the trunk
+// group's trunk_cells.h).
 //
 // Two engines walk the declarations:
 //   item sheets: one record shown down a value column, a declaration per row;
-//   list sheets: one record per data row, a declaration per column.
+//   list sheets: one record per data row, a declaration per column (the per-port rows of
+//   port_sheet.h and trunk_rows.h among them).
 // A declaration may apply only from or up to a database version; outside it the cell is
 // neither written by the fill nor read by the save. An item sheet may also show a row only in
 // some countries or on one page of the group selector (ShowApplicableRows); such a row is still
@@ -44,11 +47,25 @@ enum class FieldCodec {
     HexVersion,     // a 16-bit word shown by its hex digits "V4.11" (0x0411); Null and -1 not set
     HexVersionPadded, // the same word shown "V" & leading decimal digits of its first two of four
                       // hex digits & "." & the last two; saved like HexVersion
+    // Codecs of the per-port sheets:
+    ListCode,       // byte code, shown as the value-list text of code + base; Null and 255 not set;
+                    // a text is read within the ten texts from base first (CodeOfListText)
+    StationOnly,    // Port, read back from a station number only (the all-stations text stores -1)
+    PortOrDigits,   // 16-bit port or packed digits (core/port_or_digits.h); Null and -1 not set; a
+                    // cell still showing its stored word keeps it; a text no word holds refuses
+};
+
+// How a Number or Value cell reads its text.
+enum class NumberReading {
+    Decimal,        // the text's decimal value (Number: rounded, refused outside a byte)
+    LeadingDigits,  // the digits the text starts with, blanks skipped ("12ab" 12, "x" 0), less
+                    // the shown offset; a value its field cannot hold fails at the database
+    LeadingNumber,  // the same with a sign allowed ("-3" -3)
 };
 
 // What a value that is not set shows.
 struct NotSetShows {
-    enum class Kind { Empty, ListText, DefaultText, LanguageText, Literal };
+    enum class Kind { Empty, ListText, DefaultText, ColumnDefault, LanguageText, Literal };
     Kind kind = Kind::Empty;
     int textId = 0;
     QString literal;
@@ -56,6 +73,8 @@ struct NotSetShows {
 inline NotSetShows ShowsEmpty() { return {}; }
 inline NotSetShows ShowsListText(int textId) { return {NotSetShows::Kind::ListText, textId, {}}; }
 inline NotSetShows ShowsDefaultText(int textId) { return {NotSetShows::Kind::DefaultText, textId, {}}; }
+// List sheets: the default text numbered by the cell's own column.
+inline NotSetShows ShowsColumnDefault() { return {NotSetShows::Kind::ColumnDefault, 0, {}}; }
 // A language text: a cell that still shows it is saved as emptied (it names "not set").
 inline NotSetShows ShowsLanguageText(int textId) { return {NotSetShows::Kind::LanguageText, textId, {}}; }
 inline NotSetShows ShowsLiteral(const QString& text) { return {NotSetShows::Kind::Literal, 0, text}; }
@@ -86,6 +105,14 @@ struct FieldCell {
     // ---- options of the wireless sheets (docs/WIRELESS_SHEETS.md)
     bool onOff = false;                // Option: any code but 0 shows code 1 (an on/off byte)
     int shownOffset = 0;               // Number: shown plus the offset, saved less it
+    // ---- options of the per-port sheets (port_sheet.h, trunk_rows.h)
+    NumberReading reading = NumberReading::Decimal; // Number, Value: how a text is read
+    bool zeroNotSet = false;           // Value: a stored 0 is not set as well
+    bool notSetTextEmpties = false;    // a cell still showing the not-set text stores as emptied
+    int savedFromVersion = 0;          // filled whenever it applies, saved only from this version on
+    // A reading of its own, for the few cells no codec reads: the value a trimmed text that is
+    // not empty stores (the codec still shows the cell).
+    std::function<QVariant(MmcContext&, const QString& text)> ownReading;
 };
 
 // Null as a value an emptied cell stores.
@@ -93,6 +120,8 @@ inline QVariant StoresNull() { return QVariant(QMetaType::fromType<int>()); }
 
 // Whether the declaration is used (filled and saved) at the database version in hand.
 bool FieldCellApplies(const FieldCell& cell);
+// Whether the declaration is saved at the database version in hand.
+bool FieldCellSaved(const FieldCell& cell);
 // Whether an item sheet shows the declaration's row: it applies, in the country in hand, on the
 // page (group index) shown. A row that is not shown keeps its value and is saved all the same.
 bool FieldCellShown(const FieldCell& cell, int page);
@@ -103,9 +132,9 @@ void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells
 // The text of a cell from the current record of `record` (null: no record, the not-set text).
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record);
 // Stores a cell's text (trimmed) into the pending record. An emptied cell stores emptyStores,
-// or the codec's own not-set value: Option 255 less the base, Number 255, Port and Word -1,
-// Address and Value Null, Text the empty text. A text the codec refuses throws SaveRefusal
-// naming the cell at (row, col).
+// or the codec's own not-set value: Option and ListCode 255 less the base, Number 255, Port,
+// StationOnly, PortOrDigits and Word -1, Address and Value Null, Text the empty text. A text the
+// codec refuses throws SaveRefusal naming the cell at (row, col).
 void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& cellText, db::Recordset& record,
                     int row, int col);
 

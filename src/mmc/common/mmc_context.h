@@ -1,13 +1,18 @@
 #pragma once
 #include "platform/db/recordset.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace q40 {
 
 // What one MMC's fill or save works with: the sheet, its slice (tenant and group index), the
 // MMC's configuration table and the MMC's value lists. Every group's procedures take it.
+class SheetWindow;
+
 class MmcContext {
 public:
     MmcContext(SheetSurface& sheet, int mmc, int tenant, int group, db::Recordset* itemSelect,
@@ -30,13 +35,52 @@ private:
     std::unique_ptr<db::Recordset> table_;
 };
 
-// The procedures of one MMC. A fill writes the MMC's tables into the sheet; a failure throws
+// What a choice in a sheet's group selector stands for.
+enum class GroupChoice {
+    Slice,     // another slice of the MMC's records: the sheet is filled for it
+    Value,     // a value of the sheet itself, kept as the slice's group index
+    SubItem,   // another of the MMC's sub-items (subItems), filled in the same window
+    Setting,   // a setting saved with the sheet: the choice only marks the sheet changed
+};
+
+// Everything about one MMC. A fill writes the MMC's tables into the sheet; a failure throws
 // and the fill dispatcher keeps the sheet from being saved. A save writes the sheet back inside
 // the save dispatcher's transaction; it throws (or returns false) when a cell cannot be stored,
-// which rolls the whole save back. An MMC without a save is view-only.
+// which rolls the whole save back. An MMC without a save is view-only. Every other member is
+// optional: left empty, the sheet gets what most sheets get.
 struct MmcProcs {
     std::function<void(MmcContext&)> fill;
     std::function<bool(MmcContext&)> save;
+    // The sheet and its print
+    // What the MMC adds to its drawn layout before the fill: the group selector's entries, item
+    // rows, header rows, a second grid (DrawLayoutException). A database error ends it quietly.
+    std::function<void(SheetSurface& sheet, int mmc, int tenant)> layOut;
+    // Lists the sheet's port rows from the table-724 records of its line type, in port order
+    // (CheckDeviceOfMmc; `ports` may be at its end). Empty: the numbered, selected ports on
+    // cards the country keeps.
+    std::function<void(GridModel& grid, db::Recordset& ports, int tenant)> listPorts;
+    // The ports (or cards) are columns of the sheet, not rows.
+    bool portColumns = false;
+    // Whether the filled sheet has nothing to save or print. Empty: no row below the fixed ones.
+    std::function<bool(SheetSurface& sheet)> isEmpty;
+    // Whether Save is offered after the fill, given whether the sheet is empty; nullopt leaves
+    // Save as it is. Empty: offered unless the sheet is empty or view-only.
+    std::function<std::optional<bool>(SheetSurface& sheet, bool empty)> offersSave;
+    // The fill itself sets Save and Print and tells the user of an empty sheet.
+    bool fillSetsButtons = false;
+    // Shows the grids after the fill for the slice's group index. Empty: grdForm alone.
+    std::function<void(SheetSurface& sheet, int group)> placeGrids;
+    // What a choice in the group selector stands for, and the MMCs it chooses among (SubItem).
+    GroupChoice groupChoice = GroupChoice::Slice;
+    std::vector<int> subItems;
+    // What the sheet window does on a choice in the group selector. Empty: what groupChoice says
+    // (a Slice offers unsaved edits for saving and fills the new slice).
+    std::function<void(SheetWindow& window)> onGroupChoice;
+    // Enter typed into the group selector chooses the entry that reads exactly as typed.
+    bool findsTypedEntry = false;
+
+    // Editing rules
+    MmcEditRules rules;   // set by RegisterMmcRules; RegisterMmc keeps them
 };
 
 } // namespace q40

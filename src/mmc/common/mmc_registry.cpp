@@ -13,12 +13,45 @@ std::map<int, MmcProcs>& registry()
     return procs;
 }
 
+void fill(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    if (rule.fillRequired && procs && !procs->fill)
+        throw MmcNotInBuild(mmc);
+    if (!rule.opensTable && (!procs || !procs->fill))
+        return;
+    MmcContext context(sheet, mmc, tenant, group, gRsItemSelect.get(), gRsItemDefault.get());
+    if (rule.opensTable)
+        context.table();
+    if (procs && procs->fill)
+        procs->fill(context);
+}
+
+bool save(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    if (!procs || !procs->save)
+        return true;
+    MmcContext context(sheet, mmc, tenant, group, gRsSaveItemSelect.get(), gRsSaveItemDefault.get());
+    if (rule.opensTableToSave)
+        context.table();
+    return procs->save(context);
+}
+
 } // namespace
 
 void RegisterMmc(int mmc, MmcProcs procs)
 {
     EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
-    registry()[mmc] = std::move(procs);
+    MmcProcs& entry = registry()[mmc];
+    procs.rules = std::move(entry.rules);
+    entry = std::move(procs);
+}
+
+void RegisterMmcRules(int mmc, MmcEditRules rules)
+{
+    EnsureMmcGroupsRegistered();
+    registry()[mmc].rules = std::move(rules);
 }
 
 const MmcProcs* FindMmc(int mmc)
@@ -30,20 +63,20 @@ const MmcProcs* FindMmc(int mmc)
 
 void FillMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
 {
-    const MmcProcs* procs = FindMmc(mmc);
-    if (!procs || !procs->fill)
-        return;
-    MmcContext context(sheet, mmc, tenant, group, gRsItemSelect.get(), gRsItemDefault.get());
-    procs->fill(context);
+    fill(sheet, mmc, tenant, group, {});
 }
 
 bool SaveMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
 {
-    const MmcProcs* procs = FindMmc(mmc);
-    if (!procs || !procs->save)
-        return true;
-    MmcContext context(sheet, mmc, tenant, group, gRsSaveItemSelect.get(), gRsSaveItemDefault.get());
-    return procs->save(context);
+    return save(sheet, mmc, tenant, group, {});
+}
+
+SheetGroupProcs MmcSheetProcs(MmcRowRule rule)
+{
+    return {[rule](SheetSurface& sheet, int mmc, int tenant, int group) { fill(sheet, mmc, tenant, group, rule); },
+            [rule](SheetSurface& sheet, int mmc, int tenant, int group) {
+                return save(sheet, mmc, tenant, group, rule);
+            }};
 }
 
 } // namespace q40

@@ -1,15 +1,21 @@
 #pragma once
 #include "mmc/common/mmc_context.h"
+#include "sheet/group_registry.h"
 
-// One table of per-MMC procedures for every group. A group registers each of its MMCs once
-// (RegisterMmc) from its registration function (src/mmc/mmc_groups.h), and its dispatch
-// procedures (Set_SheetOfMmc_NNN, Update_DataToDbOfMmc_NNN) hand the call to FillMmcSheet and
-// SaveMmcSheet.
+// One table of per-MMC descriptions for every group. A group registers each of its MMCs once
+// (RegisterMmc, RegisterMmcRules) from its registration function (src/mmc/mmc_groups.h); the
+// dispatch rows run them (MmcSheetProcs), the sheet, its selectors and its print ask them
+// (FindMmc), and so do the editing rules (rules/mmc_rules.h).
 namespace q40 {
 
-// A later registration of a number replaces the earlier one.
+// A later registration of a number replaces the earlier one; the editing rules registered for
+// the number stay (they have a registration of their own).
 void RegisterMmc(int mmc, MmcProcs procs);
-// The procedures of an MMC; null when no group registered it.
+// Sets the editing rules of an MMC, replacing any registered before. An MMC not registered yet
+// gets a description with the rules alone: no fill or save, which the sheet dispatch treats as
+// an MMC without procedures.
+void RegisterMmcRules(int mmc, MmcEditRules rules);
+// The description of an MMC; null when no group registered it.
 const MmcProcs* FindMmc(int mmc);
 
 // Runs the MMC's fill with the fill dispatcher's value lists. An MMC without a fill fills
@@ -19,5 +25,17 @@ void FillMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group);
 // Runs the MMC's save with the save dispatcher's value lists, inside its transaction. True for
 // a view-only MMC (nothing to write); a failure reaches the dispatcher, which rolls back.
 bool SaveMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group);
+
+// How a dispatch row runs the descriptions of its MMCs where it differs from FillMmcSheet and
+// SaveMmcSheet.
+struct MmcRowRule {
+    // The MMC's table is opened before the fill (and before the save): a file without it fails.
+    bool opensTable = false;
+    bool opensTableToSave = false;
+    // A described MMC without a fill is one this build does not fill yet (MmcNotInBuild).
+    bool fillRequired = false;
+};
+// The fill and save of a dispatch row: the MMC's description run under the row's rule.
+SheetGroupProcs MmcSheetProcs(MmcRowRule rule = {});
 
 } // namespace q40

@@ -1,5 +1,6 @@
 #include "mmc/common/option_cells.h"
 #include "core/applicability.h"
+#include "mmc/common/nibble_pair.h"
 #include "mmc/common/sheet_cells.h"
 
 namespace q40 {
@@ -29,6 +30,28 @@ int OptionCode(MmcContext& context, const QString& cell, int base, std::optional
 bool ShowsListText(MmcContext& context, const QString& cell, int textId)
 {
     return context.itemSelect && cell == GetItemText(*context.itemSelect, textId);
+}
+
+QString ListText(MmcContext& context, int textId)
+{
+    return context.itemSelect ? GetItemText(*context.itemSelect, textId) : QString();
+}
+
+int CodeOfListText(MmcContext& context, const QString& text, int base)
+{
+    if (!context.itemSelect || text.isEmpty())
+        return OptionNotSetCode(base);
+    if (const auto code = ListCodeInRange(*context.itemSelect, text, base))
+        return *code;
+    // A text the list does not hold gives 255, and 255 less the base is what "not set" is seen
+    // as through the column's base; a text of a lower range stores the same.
+    const int code = GetItemValue(*context.itemSelect, text, false) - base;
+    return code < 0 ? OptionNotSetCode(base) : code;
+}
+
+QString DefaultTextOfColumn(MmcContext& context, int col)
+{
+    return context.itemDefault ? GetItemText(*context.itemDefault, col) : QString();
 }
 
 int ByteNumberOfCell(const QString& cell, int offset)

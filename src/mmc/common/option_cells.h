@@ -22,6 +22,16 @@ int OptionCode(MmcContext& context, const QString& cell, int base, std::optional
 // Whether the cell, as it stands (not trimmed), shows the value-list text of `textId`.
 bool ShowsListText(MmcContext& context, const QString& cell, int textId);
 
+// Value-list text of text number `textId` of the MMC (gRsItemSelect / gRsSaveItemSelect); an
+// empty text when the list has none.
+QString ListText(MmcContext& context, int textId);
+// The code of a trimmed cell text: its code within the column's range of ten texts from `base`
+// when one of them is that text, else its text number less `base`; a text that no text of the
+// list matches (the empty text included) stores 255 less the base.
+int CodeOfListText(MmcContext& context, const QString& text, int base = 0);
+// The default text of a grid column: the item_default text whose number is the column.
+QString DefaultTextOfColumn(MmcContext& context, int col);
+
 // A number cell: the trimmed text as a whole decimal number, less `offset`; 255 when it is
 // empty, not a number or does not fit a byte below 255.
 int ByteNumberOfCell(const QString& cell, int offset = 0);

@@ -1,6 +1,5 @@
 #include "mmc/common/port_sheet.h"
 #include "core/globals.h"
-#include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -33,30 +32,6 @@ void FillPortRows(MmcContext& context, const std::function<void(int row, db::Rec
     }
 }
 
-void FillPortColumns(MmcContext& context, int row, db::Recordset* record, const std::vector<PortColumn>& columns)
-{
-    GridModel& grid = context.grid();
-    for (const PortColumn& column : columns) {
-        const QVariant stored = record ? record->field(column.field) : QVariant();
-        QString text;
-        switch (column.kind) {
-        case CellKind::Option:
-            text = context.itemSelect ? OptionCellText(*context.itemSelect, stored, column.base) : QString();
-            break;
-        case CellKind::Station:
-            text = StationCellText(stored, context.tenant);
-            break;
-        case CellKind::Text:
-            text = TextCellText(stored);
-            break;
-        case CellKind::Number:
-            text = IsByteNotSet(stored) ? QString() : QString::number(stored.toInt() + column.base);
-            break;
-        }
-        grid.setTextMatrix(row, column.col, text);
-    }
-}
-
 void SaveKeyedRows(MmcContext& context, const std::function<void(int row, db::Recordset& record)>& writeRow)
 {
     GridModel& grid = context.grid();
@@ -74,36 +49,14 @@ void SaveKeyedRows(MmcContext& context, const std::function<void(int row, db::Re
     }
 }
 
-void SavePortColumns(MmcContext& context, int row, db::Recordset& record, const std::vector<PortColumn>& columns)
-{
-    GridModel& grid = context.grid();
-    for (const PortColumn& column : columns) {
-        const QString cell = grid.textMatrix(row, column.col);
-        switch (column.kind) {
-        case CellKind::Option:
-            record.setField(column.field, OptionCode(context, cell, column.base, column.emptyCode));
-            break;
-        case CellKind::Station:
-            record.setField(column.field, StationCellPort(cell, context.tenant));
-            break;
-        case CellKind::Text:
-            record.setField(column.field, TextCellValue(cell));
-            break;
-        case CellKind::Number:
-            record.setField(column.field, ByteNumberOfCell(cell, column.base, column.emptyCode.value_or(kOptionNotSet)));
-            break;
-        }
-    }
-}
-
-MmcProcs PortColumnsProcs(std::vector<PortColumn> columns)
+MmcProcs PortColumnsProcs(std::vector<FieldCell> columns)
 {
     return MmcProcs{
         [columns](MmcContext& context) {
-            FillPortRows(context, [&](int row, db::Recordset* record) { FillPortColumns(context, row, record, columns); });
+            FillPortRows(context, [&](int row, db::Recordset* record) { FillRowCells(context, row, record, columns); });
         },
         [columns](MmcContext& context) {
-            SaveKeyedRows(context, [&](int row, db::Recordset& record) { SavePortColumns(context, row, record, columns); });
+            SaveKeyedRows(context, [&](int row, db::Recordset& record) { StoreRowCells(context, row, record, columns); });
             return true;
         },
     };

@@ -2,6 +2,7 @@
 
 #include "platform/db/append_only.h"
 #include "platform/db/dynaset.h"
+#include "platform/db/kept_reads.h"
 #include "platform/db/field_value.h"
 #include "platform/db/sql_translator.h"
 #include "platform/db/sqlite_connection.h"
@@ -217,7 +218,7 @@ std::unique_ptr<Recordset> OpenAppendOnly(Database& db, const QString& table)
     // The database shares its connection with the record sets it opens: one over none of the
     // table's rows gives the connection and the table's fields.
     auto none = db.openRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 1 = 0").arg(table));
-    auto& probe = static_cast<detail::Dynaset&>(*none);
+    auto& probe = detail::DynasetOf(*none);
     if (!probe.isUpdatable())
         throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("Rows can be added to one table only: \"%1\"").arg(table));
     return std::make_unique<detail::AppendOnlySet>(probe.connection(), probe.table(), probe.columns());

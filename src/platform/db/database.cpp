@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/dynaset.h"
+#include "platform/db/kept_reads.h"
 #include "platform/db/sql_translator.h"
 #include "platform/db/sqlite_connection.h"
 #include "platform/db/table_schema.h"
@@ -339,6 +340,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVa
     const TranslatedSql statement = translateJetSql(text);
     if (statement.kind != TranslatedSql::Kind::Select)
         throw DbError(DbErrorCode::Generic, QStringLiteral("Not a query: \"%1\"").arg(sql));
+    if (connection_->kept)
+        return detail::OpenKeptRecordset(*connection_->kept, connection_, statement, params);
     return std::make_unique<detail::Dynaset>(connection_, statement, params);
 }
 

@@ -77,6 +77,23 @@ void Dynaset::load(const TranslatedSql& statement, const QVariantList& params)
     current_ = rows_.empty() ? -1 : 0;
     if (!table_.isEmpty())
         seenGeneration_ = connection_->generation(table_);
+    readGeneration_ = seenGeneration_;
+    readRowsVersion_ = rowsVersion_;
+}
+
+bool Dynaset::rewindIfAsRead()
+{
+    if (closed_ || table_.isEmpty() || !connection_->isOpen())
+        return false;
+    connection_->checkOtherConnections();
+    if (connection_->generation(table_) != readGeneration_ || rowsVersion_ != readRowsVersion_)
+        return false;
+    current_ = rows_.empty() ? -1 : 0;
+    noMatch_ = false;
+    pending_ = Pending::None;
+    buffer_.clear();
+    dirty_.clear();
+    return true;
 }
 
 std::vector<QVariant> Dynaset::readRow(const Statement& statement, int firstColumn) const

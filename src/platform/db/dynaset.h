@@ -59,6 +59,12 @@ public:
     const QString& table() const { return table_; }
     const std::vector<ColumnInfo>& columns() const { return columns_; }
 
+    // Back at its first row with no find, AddNew or Edit under way, as the record set a new open
+    // of its statement would give. False, with nothing changed, when such an open could give other
+    // rows: the table was written since its rows were read (through this record set or otherwise,
+    // a rollback, another connection's commit), the record set is closed or reads no single table.
+    bool rewindIfAsRead();
+
 private:
     struct Row {
         qint64 rowid = 0;
@@ -106,6 +112,8 @@ private:
     mutable int liveRows_ = 0;
     mutable quint64 seenGeneration_ = 0;
     mutable quint64 rowsVersion_ = 0;  // counts every change of rows_
+    quint64 readGeneration_ = 0;       // the table's generation when its rows were read
+    quint64 readRowsVersion_ = 0;      // rowsVersion_ then
     struct KeyIndex {
         quint64 rowsVersion = 0;
         bool usable = false;

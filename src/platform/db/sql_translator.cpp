@@ -472,6 +472,11 @@ TranslatedSql translateUncached(const QString& jetSql)
     }
 
     result.singleTable = singleTableOf(tokens);
+    if (!result.singleTable.isEmpty()) {
+        result.readsSingleTableAlone = true;
+        for (size_t k = 4; k < tokens.size(); ++k)
+            result.readsSingleTableAlone = result.readsSingleTableAlone && !isWord(tokens, k, "SELECT");
+    }
     Translator translator(jetSql, tokens);
     result.sql = translator.run(result.kind == TranslatedSql::Kind::MakeTable ? TranslatedSql::Kind::Select : result.kind,
                                 &result.hasOrderBy);

@@ -27,6 +27,9 @@ struct TranslatedSql {
     // "SELECT * FROM <one table> [WHERE ...] [ORDER BY ...]": the table, so the record set is updatable.
     QString singleTable;
     bool hasOrderBy = false;
+    // The statement over singleTable reads no other table (no subquery): its rows change only
+    // when that table does.
+    bool readsSingleTableAlone = false;
 
     // MakeTable: SELECT <columns> INTO <intoTable> [IN <file>] FROM <sourceTable> ...
     QString intoTable;

@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 // here is seen by callers of Database and Recordset.
 namespace q40::db::detail {
 
+class KeptRecordsets;
+
 // Turns an sqlite result code into a DbError; `context` names what was being done.
 [[noreturn]] void throwSqliteError(sqlite3* db, int rc, const QString& context);
 
@@ -109,6 +111,8 @@ public:
     bool snapshotOpen = false;
     void beginSnapshot();
     void endSnapshot();
+    // The record sets kept by the outermost KeptReads scope; null outside one.
+    KeptRecordsets* kept = nullptr;
 
 private:
     struct Closer { void operator()(sqlite3* db) const; };

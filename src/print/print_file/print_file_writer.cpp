@@ -1,5 +1,10 @@
 #include "print/print_file/print_file_writer.h"
+#include "core/card_lookup.h"
+#include "core/globals.h"
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
+#include "platform/db/database.h"
+#include "platform/db/kept_reads.h"
 #include "platform/vb/runtime.h"
 #include "sheet/card_port_list.h"
 #include "sheet/card_slots.h"
@@ -106,26 +111,23 @@ void PrintFileOfSheet()
 {
     FileSheet& file = sheet();
     const int mmc = numberOf(file.txtMmc().text());
-    switch (mmc) {
-    case 606:
-    case 512:
-        // The group selector holds a value of the sheet here, not a page.
+    const MmcProcs* procs = FindMmc(mmc);
+    const GroupChoice choice = procs ? procs->groupChoice : GroupChoice::Slice;
+    switch (choice) {
+    case GroupChoice::Value:
+        // The group selector holds a value of the sheet here, not a slice.
         file.lblIndex2().setCaption(QString::number(numberOf(file.cboGroup().text())));
         break;
-    case 709:
-    case 7091:
-    case 7092: {
+    case GroupChoice::SubItem: {
         const int page = file.cboGroup().listIndex();
         file.lblIndex2().setCaption(QString::number(page));
-        static const char* const kTables[] = {"709", "7091", "7092"};
-        if (page >= 0 && page < 3)
-            file.txtMmc().setText(QLatin1String(kTables[page]));
+        if (page >= 0 && page < int(procs->subItems.size()))
+            file.txtMmc().setText(QString::number(procs->subItems[std::size_t(page)]));
         break;
     }
-    case 816:
-    case 847:
+    case GroupChoice::Setting:
         break;
-    default:
+    case GroupChoice::Slice:
         file.lblIndex1().setCaption(selectorIndex(file.cboTenant()));
         file.lblIndex2().setCaption(selectorIndex(file.cboGroup()));
         break;
@@ -134,7 +136,8 @@ void PrintFileOfSheet()
     const int current = numberOf(file.txtMmc().text());
     const int tenant = numberOf(file.lblIndex1().caption());
     const int group = numberOf(file.lblIndex2().caption());
-    const bool refilled = current != 606 && current != 512 && current != 816 && current != 847;
+    // A value or a setting in the group selector is part of the sheet already filled.
+    const bool refilled = choice == GroupChoice::Slice || choice == GroupChoice::SubItem;
     if (refilled && (tenant != 0 || group != 0)) {
         Set_SheetOfMmc(current, tenant, group);
         checkFilled(current);
@@ -219,6 +222,14 @@ bool CloseFileSheet()
 void PrintFileOfMmc(int mmc, const QString& listText)
 {
     FileSheet& file = sheet();
+    // Every selection of the MMC is filled from the same tables and value lists: they are read
+    // once for the MMC, under one read lock on each database, as are the card tables. Nothing is
+    // written meanwhile; a write would still be seen (KeptReads).
+    const db::KeptReads keptReference(gDbSheetInfo.get());
+    const db::KeptReads keptConfiguration(gDbConfig.get());
+    const db::ReadSnapshot reference(gDbSheetInfo.get());
+    const db::ReadSnapshot configuration(gDbConfig.get());
+    const CardLookupScope cards;
     // The dialog lets the window system in between MMCs (for Cancel): a sheet window activated
     // meanwhile must not become the sheet the layout and fill work on.
     gActiveSheet = &file;
