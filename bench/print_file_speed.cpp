@@ -4,6 +4,8 @@
 // longest are listed, to show where the time goes, with how many took longer than their limit.
 //
 //     build/bin/bench_print_file_speed [repetitions]
+//
+// Q40_BENCH_PRINT_COPY=file keeps a copy of the printed text there, to compare two builds' prints.
 #include "print/print_file/print_file_form.h"
 #include "support/full_file_session.h"
 
@@ -111,6 +113,11 @@ int main(int argc, char** argv)
     }
     std::sort(runs.begin(), runs.end(), [](const PrintRun& a, const PrintRun& b) { return a.seconds < b.seconds; });
     const PrintRun& median = runs[runs.size() / 2];
+    const QByteArray keep = qgetenv("Q40_BENCH_PRINT_COPY");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
     qint64 bytes = 0;
     int lines = 0;
     const double raw = writeLinesSeconds(path, session.dataHome() + QStringLiteral("/copy.txt"), &bytes, &lines);

@@ -220,6 +220,10 @@ void GridModel::setRowHeight(int row, int twips)
 {
     checkRow(row, "RowHeight");
     checkSize(twips, "RowHeight");
+    // Nothing changes: the scroll position needs no new look over every row (a sheet of
+    // mostly hidden rows sets them in a loop).
+    if (rows_[size_t(row)].height == twips)
+        return;
     rows_[size_t(row)].height = twips;
     clampScroll();
     notify(Structure | Scroll);
@@ -252,6 +256,8 @@ bool GridModel::colHidden(int col) const
 void GridModel::setColHidden(int col, bool hidden)
 {
     checkCol(col, "ColHidden");
+    if (cols_[size_t(col)].hidden == hidden)
+        return;
     cols_[size_t(col)].hidden = hidden;
     clampScroll();
     notify(Structure | Scroll);
@@ -266,6 +272,8 @@ bool GridModel::rowHidden(int row) const
 void GridModel::setRowHidden(int row, bool hidden)
 {
     checkRow(row, "RowHidden");
+    if (rows_[size_t(row)].hidden == hidden)
+        return;
     rows_[size_t(row)].hidden = hidden;
     clampScroll();
     notify(Structure | Scroll);

@@ -196,10 +196,29 @@ void GridModel::clampScroll()
             ++value;
         return value;
     };
-    topRow_ = rows() <= fixedRows_ ? fixedRows_
-                                   : clamp(topRow_, fixedRows_, maxTopRow(), [this](int r) { return rowShown(r); });
-    leftCol_ = cols() <= fixedCols_ ? fixedCols_
-                                    : clamp(leftCol_, fixedCols_, maxLeftCol(), [this](int c) { return colShown(c); });
+    // Scrolled to the start, the clamp comes to the first shown item from there (the last page
+    // starts at a shown item or at the last one), so the last page need not be found: a fill
+    // that shows and hides rows one by one would look over the whole grid at every step.
+    auto firstShown = [](int first, int last, auto shown) {
+        int value = first;
+        while (value < last && !shown(value))
+            ++value;
+        return value;
+    };
+    const auto rowIsShown = [this](int r) { return rowShown(r); };
+    const auto colIsShown = [this](int c) { return colShown(c); };
+    if (rows() <= fixedRows_)
+        topRow_ = fixedRows_;
+    else if (topRow_ <= fixedRows_)
+        topRow_ = firstShown(fixedRows_, rows() - 1, rowIsShown);
+    else
+        topRow_ = clamp(topRow_, fixedRows_, maxTopRow(), rowIsShown);
+    if (cols() <= fixedCols_)
+        leftCol_ = fixedCols_;
+    else if (leftCol_ <= fixedCols_)
+        leftCol_ = firstShown(fixedCols_, cols() - 1, colIsShown);
+    else
+        leftCol_ = clamp(leftCol_, fixedCols_, maxLeftCol(), colIsShown);
 }
 
 void GridModel::setTopRow(int row)

@@ -57,16 +57,30 @@ void GridModel::setSort(int order)
     if (editing_)
         cancelEdit();
 
-    std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1,
-                     [&keys](const RowData& a, const RowData& b) {
-                         for (const Key& k : keys) {
-                             const int c = compareForSort(a.cells[size_t(k.col)].text,
-                                                          b.cells[size_t(k.col)].text, k.order);
-                             if (c != 0)
-                                 return c < 0;
-                         }
-                         return false;
-                     });
+    // Each row's keys are read once: a numeric or generic order parses every text, and a sort
+    // compares each row many times.
+    struct Keyed {
+        std::vector<SortKey> keys;
+        RowData row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(last - first + 1));
+    for (int r = first; r <= last; ++r) {
+        Keyed entry{{}, std::move(rows_[size_t(r)])};
+        for (const Key& k : keys)
+            entry.keys.push_back(SortKeyOf(entry.row.cells[size_t(k.col)].text, k.order));
+        keyed.push_back(std::move(entry));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&keys](const Keyed& a, const Keyed& b) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const int c = compareSortKeys(a.keys[i], b.keys[i], keys[i].order);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    for (int r = first; r <= last; ++r)
+        rows_[size_t(r)] = std::move(keyed[size_t(r - first)].row);
     clampScroll();
     notify(Content | Format | Structure);
 }

@@ -27,38 +27,33 @@ double leadingNumber(const QString& text)
 
 int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
-int compareGeneric(const QString& a, const QString& b)
+int compareGenericKeys(const SortKey& a, const SortKey& b)
 {
-    const bool aEmpty = a.trimmed().isEmpty();
-    const bool bEmpty = b.trimmed().isEmpty();
-    if (aEmpty || bEmpty)
-        return aEmpty == bEmpty ? 0 : (aEmpty ? -1 : 1);
-    double x = 0, y = 0;
-    const bool aNum = parseSortNumber(a, &x);
-    const bool bNum = parseSortNumber(b, &y);
-    if (aNum && bNum)
-        return sign(x - y);
-    if (aNum != bNum)
-        return aNum ? -1 : 1;
-    const int nocase = a.compare(b, Qt::CaseInsensitive);
-    return nocase != 0 ? nocase : a.compare(b, Qt::CaseSensitive);
+    if (a.empty || b.empty)
+        return a.empty == b.empty ? 0 : (a.empty ? -1 : 1);
+    if (a.isNumber && b.isNumber)
+        return sign(a.number - b.number);
+    if (a.isNumber != b.isNumber)
+        return a.isNumber ? -1 : 1;
+    const int nocase = a.text.compare(b.text, Qt::CaseInsensitive);
+    return nocase != 0 ? nocase : a.text.compare(b.text, Qt::CaseSensitive);
 }
 
-int ascending(const QString& a, const QString& b, SortOrder order)
+int ascending(const SortKey& a, const SortKey& b, SortOrder order)
 {
     switch (order) {
     case SortOrder::GenericAscending:
     case SortOrder::GenericDescending:
-        return compareGeneric(a, b);
+        return compareGenericKeys(a, b);
     case SortOrder::NumericAscending:
     case SortOrder::NumericDescending:
-        return sign(leadingNumber(a) - leadingNumber(b));
+        return sign(a.number - b.number);
     case SortOrder::TextNoCaseAscending:
     case SortOrder::TextNoCaseDescending:
-        return a.compare(b, Qt::CaseInsensitive);
+        return a.text.compare(b.text, Qt::CaseInsensitive);
     case SortOrder::TextAscending:
     case SortOrder::TextDescending:
-        return a.compare(b, Qt::CaseSensitive);
+        return a.text.compare(b.text, Qt::CaseSensitive);
     default:
         return 0;
     }
@@ -72,10 +67,35 @@ bool isDescending(SortOrder order)
 
 } // namespace
 
-int compareForSort(const QString& a, const QString& b, SortOrder order)
+SortKey SortKeyOf(const QString& text, SortOrder order)
+{
+    SortKey key{.text = text};
+    switch (order) {
+    case SortOrder::GenericAscending:
+    case SortOrder::GenericDescending:
+        key.empty = text.trimmed().isEmpty();
+        if (!key.empty)
+            key.isNumber = parseSortNumber(text, &key.number);
+        break;
+    case SortOrder::NumericAscending:
+    case SortOrder::NumericDescending:
+        key.number = leadingNumber(text);
+        break;
+    default:
+        break;
+    }
+    return key;
+}
+
+int compareSortKeys(const SortKey& a, const SortKey& b, SortOrder order)
 {
     const int c = ascending(a, b, order);
     return isDescending(order) ? -c : c;
+}
+
+int compareForSort(const QString& a, const QString& b, SortOrder order)
+{
+    return compareSortKeys(SortKeyOf(a, order), SortKeyOf(b, order), order);
 }
 
 } // namespace q40

@@ -11,6 +11,17 @@ namespace q40 {
 // none. Text: ignoring case, or case-sensitive by character code.
 int compareForSort(const QString& a, const QString& b, SortOrder order);
 
+// What a sort order compares of one cell text, read once per row instead of once per
+// comparison: compareSortKeys(keyOf(a), keyOf(b)) == compareForSort(a, b, order).
+struct SortKey {
+    QString text;
+    double number = 0;
+    bool empty = false;
+    bool isNumber = false;
+};
+SortKey SortKeyOf(const QString& text, SortOrder order);
+int compareSortKeys(const SortKey& a, const SortKey& b, SortOrder order);
+
 // The text as a plain decimal number (blanks around it allowed), for the generic order.
 bool parseSortNumber(const QString& text, double* value);
 
