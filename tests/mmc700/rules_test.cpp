@@ -33,6 +33,8 @@ TEST_F(Mmc700Sheets, EditingRules)
          "2", false, ""},
         {"714: the digit count is at most the code's length", 714, -1, {{At(1), 1, "123"}, {At(1), 15, "0"}}, 1, 15,
          "4", false, "0"},
+        {"714: a destination D names its kind DISCONNECT", 714, -1, {{At(1), 1, "123"}}, 1, 3, "D", false, "D",
+         {{At(1), 2, "DISCONNECT"}}},
         {"716 page 1: 4 digits are cut to 3", 716, 1, {}, 1, 1, "1234", true, "123"},
         {"716 page 2: 10 characters are cut to 9", 716, 2, {}, 1, 1, "1234567890", true, "123456789"},
         {"716 page 3: 4 is taken", 716, 3, {}, 1, 2, "4", false, "4"},

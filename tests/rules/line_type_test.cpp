@@ -242,7 +242,10 @@ TEST_F(LineTypeTest, NumberKindText)
     addStation(40, 202, QStringLiteral("240"));
     layout(714, 3, 4);
     GridModel& grid = sheet.grdForm();
+    // D names its kind by text 8 unless the MMC's rule gives its own (714's gives 15).
     SetNumberKindText(&sheet, 714, QStringLiteral("d"), 1, 3);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("KIND8"));
+    SetNumberKindText(&sheet, 714, QStringLiteral("d"), 1, 3, 15);
     EXPECT_EQ(cell(1, 2), QStringLiteral("KIND15"));
     SetNumberKindText(&sheet, 714, QStringLiteral("240"), 1, 3);
     EXPECT_EQ(cell(1, 2), QStringLiteral("KIND12"));
