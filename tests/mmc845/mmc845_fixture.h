@@ -1,31 +1,13 @@
 #pragma once
 #include "common/sheet_editing.h"
-#include "print/ui/frm_print.h"
+#include "common/sheet_print.h"
 
 namespace q40::test {
 
-// The wireless and list sheets as a user drives them (SheetEditing), with the records of MMC 845
-// and files in each wireless mode.
-class Mmc845 : public SheetEditing {
+// The wireless and list sheets as a user drives them (SheetEditing) and prints them, with the
+// records of MMC 845 and files in each wireless mode.
+class Mmc845 : public SheetPrintTest<SheetEditing> {
 protected:
-    void TearDown() override
-    {
-        if (FrmPrint* window = CurrentPrintWindow())
-            delete window;
-        SheetEditing::TearDown();
-    }
-    // The open sheet printed: the preview's lines.
-    QStringList printed()
-    {
-        sheet()->showPrintWindow();
-        FrmPrint* window = CurrentPrintWindow();
-        if (!window)
-            return {};
-        QStringList lines;
-        for (const QString& line : window->session().document().paragraphs())
-            lines << line;
-        return lines;
-    }
     // A file in wireless mode 0, 1 or 2 (a new file is in mode 1).
     void useFileInMode(int mode, const SheetFile& file = {})
     {

@@ -146,7 +146,7 @@ TEST_F(StatusLists, TimetableKeepsARecordPerRow)
     EXPECT_EQ(cell(2, 1), "");
     SetDefaultSettings();
     LoadOptionSettings();
-    const QStringList lines = printed();
+    const QStringList lines = printedRaw();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], QStringLiteral("( A ) 07:05"));
     EXPECT_EQ(lines[1], QStringLiteral("( B ) "));
@@ -162,7 +162,7 @@ TEST_F(TypedLists, PrintGroupsSixEntriesALine)
     selectGroup(3);
     SetDefaultSettings();
     LoadOptionSettings();
-    const QStringList lines = printed();
+    const QStringList lines = printedRaw();
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("( "))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(": Speed Dial List )"))) << lines[0].toStdString();

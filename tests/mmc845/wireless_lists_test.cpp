@@ -185,7 +185,7 @@ TEST_F(WirelessLists, PortAddressesPrintUnderThePageHeading)
     const QString heading = QStringLiteral("( ") + sheet()->lblGroup().caption() + QStringLiteral(": ")
                           + sheet()->cboGroup().text().trimmed() + QStringLiteral(" )");
     const QString noPort = QStringLiteral("No Port ") + QString(20, ' ');
-    QStringList lines = printed();
+    QStringList lines = printedRaw();
     ASSERT_EQ(lines.size(), 41) << "the heading and 120 entries, three a line";
     EXPECT_EQ(lines[0], heading);
     EXPECT_EQ(lines[1], QStringLiteral("  [  1] 3777    192.168.1.10        [  2] ") + noPort + QStringLiteral("[  3] ") + noPort);
@@ -194,7 +194,7 @@ TEST_F(WirelessLists, PortAddressesPrintUnderThePageHeading)
 
     sheet()->cboGroup().addItem(QStringLiteral("Hardware"));
     selectGroup(1);
-    lines = printed();
+    lines = printedRaw();
     ASSERT_EQ(lines.size(), 11) << "the heading and 40 entries, four a line";
     EXPECT_EQ(lines[0], QStringLiteral("( ") + sheet()->lblGroup().caption() + QStringLiteral(": Hardware )"));
     const QString empty(16, ' ');
