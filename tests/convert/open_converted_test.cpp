@@ -134,6 +134,19 @@ TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
 INSTANTIATE_TEST_SUITE_P(OldVersionWriter, EveryOldVersion,
                          ::testing::Values(239, 243, 245, 246, 247, 259, 260, 262, 264, 265, 267, 269, 410));
 
+// A V3.00 file has the address list's second text (MMC 820, field 9), which the sheet shows at
+// the file's own version.
+TEST_F(EveryOldVersion, AV300FileShowsTheSecondTextOfItsAddressList)
+{
+    const QString file = oldFile(300);
+    db::Database::open(file)->execute(QStringLiteral("UPDATE [820] SET col4_text = 'GATEWAY' WHERE entry_no = 0"));
+    answerConversion(dialogs::MsgResult::No);
+    useFile({.version = 300, .fixture = file});
+    ASSERT_EQ(gDbVersion, 300);
+    ASSERT_NE(open(820), nullptr);
+    EXPECT_EQ(cell(1, 4), QStringLiteral("GATEWAY"));
+}
+
 // A file converted on opening and refused afterwards says that the conversion succeeded and
 // why the file is refused, not only that it "could not be identified".
 TEST_F(EveryOldVersion, AConvertedFileThatIsRefusedSaysTheConversionSucceeded)
