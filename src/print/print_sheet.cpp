@@ -1,4 +1,5 @@
 #include "print/print_sheet.h"
+#include "mmc/common/mmc_registry.h"
 #include "sheet/sheet_surface.h"
 
 namespace q40 {
@@ -22,9 +23,8 @@ PrintSheet PrintSheet::from(SheetSurface& sheet, const QString& caption)
 
 GridModel& PrintSourceGrid(SheetSurface& sheet, int mmc)
 {
-    if (mmc == 807 && sheet.cboGroup().listIndex() == 1)
-        return sheet.grdToll();
-    return sheet.grdForm();
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->printedGrid ? procs->printedGrid(sheet) : sheet.grdForm();
 }
 
 void CopyPrintGrid(const GridModel& from, GridModel& to)

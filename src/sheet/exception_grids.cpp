@@ -49,7 +49,7 @@ void titleColumns(GridModel& grid, int firstCol, int lastCol, int from, Text tex
 
 } // namespace
 
-void LayOutItemRows(GridModel& grid, int mmc)
+void LayOutItemRows(GridModel& grid, int mmc, const ItemRows& rows)
 {
     grid.setRows(grid.fixedRows());
     auto rs = openItems(mmc);
@@ -57,14 +57,13 @@ void LayOutItemRows(GridModel& grid, int mmc)
         if (!IsRowApplicable(*rs))
             continue;
         const int id = rs->field(QStringLiteral("Id")).toInt();
-        // Item 11 of MMC 501 belongs to option 5.
-        if (mmc == 501 && !gOptOn5 && id == 11)
+        if (rows.leavesOut && rows.leavesOut(id))
             continue;
         const int r = grid.rows();
         grid.setRows(r + 1);
         grid.setTextMatrix(r, 0, QString::number(id));
         grid.setTextMatrix(r, 1, GetFieldText(*rs));
-        grid.setTextMatrix(r, 2, mmc == 210 ? countryDefaultOf(*rs) : defaultOf(*rs));
+        grid.setTextMatrix(r, 2, rows.countryDefaults ? countryDefaultOf(*rs) : defaultOf(*rs));
     }
     if (grid.rows() > 1) {
         grid.select(1, 1, grid.rows() - 1, 1);
@@ -99,27 +98,16 @@ void LayOutItemColumns(GridModel& grid)
     grid.setRowHeight(2, 0);
 }
 
-void LayOutHeaderRow(GridModel& grid, int mmc)
+void LayOutHeaderRow(GridModel& grid, int mmc, const std::vector<HeaderRun>& runs)
 {
     auto rs = openSheetTexts(mmc);
     const auto sheetText = [&rs](int id) { return GetItemText(*rs, id); };
     const auto number = [](int n) { return QString::number(n); };
-    if (mmc == 108) {
-        titleColumns(grid, 1, 8, 1, sheetText);
-        titleColumns(grid, 9, 14, 1, number);
-        titleColumns(grid, 15, 15, 15, sheetText);
-        titleColumns(grid, 16, 22, 16, sheetText);
-        titleColumns(grid, 23, 27, 1, number);
-        titleColumns(grid, 28, 67, 1, number);
-    } else if (mmc == 409) {
-        titleColumns(grid, 2, 2, 2, sheetText);
-        titleColumns(grid, 3, 6, 3, sheetText);
-        titleColumns(grid, 7, 8, 18, sheetText);
-        titleColumns(grid, 9, 14, 12, sheetText);
-        titleColumns(grid, 15, 20, 1, number);
-        titleColumns(grid, 21, 26, 1, number);
-        titleColumns(grid, 27, 32, 1, number);
-        titleColumns(grid, 33, 62, 1, number);
+    for (const HeaderRun& run : runs) {
+        if (run.numbers)
+            titleColumns(grid, run.firstCol, run.lastCol, run.from, number);
+        else
+            titleColumns(grid, run.firstCol, run.lastCol, run.from, sheetText);
     }
 }
 

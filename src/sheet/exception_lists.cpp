@@ -139,9 +139,8 @@ void AddItemTextEntries(ComboModel& list, int mmc, std::initializer_list<int> te
     }
 }
 
-void AddStationEntries(SheetSurface& sheet, int mmc, int tenant)
+void AddStationEntries(SheetSurface& sheet, int mmc, int tenant, bool keyStations)
 {
-    const bool keyStations = mmc == 722;
     if (keyStations)
         gKeyStationList.clear();
     for (const int device : lineTypeDevices(mmc)) {
@@ -159,11 +158,10 @@ void AddStationEntries(SheetSurface& sheet, int mmc, int tenant)
         rebuildKeyStationList(sheet, tenant);
 }
 
-void AddStatusPortEntries(SheetSurface& sheet, int mmc, int tenant)
+void AddStatusPortEntries(SheetSurface& sheet, int statusTable, int tenant)
 {
-    const QString sql = mmc == 117 ? QStringLiteral("SELECT * FROM 611 WHERE status = 1 ORDER BY port_no")
-                                   : QStringLiteral("SELECT * FROM 612 WHERE status = 1 ORDER BY port_no");
-    auto rs = configDb().openRecordset(sql);
+    auto rs = configDb().openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE status = 1 ORDER BY port_no").arg(statusTable));
     for (; !rs->eof(); rs->moveNext()) {
         const QString number = GetNumberOfPort(rs->field(0).toInt(), tenant);
         if (!vb::Trim(number).isEmpty())

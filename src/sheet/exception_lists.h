@@ -30,11 +30,12 @@ LayOutProc TextEntries(int first, int last);
 LayOutProc NumberEntries(int first, int last, PartialFilter filter = PartialFilter::None);
 
 // MMC 105 and 722: the station numbers of the ports whose device kinds the MMC's first LineType
-// row names, in text order; MMC 722 keeps only the ports of the partial selection and rebuilds
-// gKeyStationList. Without a LineType row the list stays empty (DbError).
-void AddStationEntries(SheetSurface& sheet, int mmc, int tenant);
-// MMC 117 and 118: the station numbers of the ports whose status is 1 in table 611 or 612.
-void AddStatusPortEntries(SheetSurface& sheet, int mmc, int tenant);
+// row names, in text order; the key stations (MMC 722) keep only the ports of the partial
+// selection and rebuild gKeyStationList. Without a LineType row the list stays empty (DbError).
+void AddStationEntries(SheetSurface& sheet, int mmc, int tenant, bool keyStations = false);
+// MMC 117 and 118: the station numbers of the ports whose status is 1 in the status table (611
+// or 612).
+void AddStatusPortEntries(SheetSurface& sheet, int statusTable, int tenant);
 // MMC 723: the key sets of the reference database, and gKeySetList.
 void AddKeySetEntries(SheetSurface& sheet);
 // MMC 724: the number-plan group names, with their English names at the same index of cboSort.

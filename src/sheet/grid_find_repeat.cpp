@@ -1,11 +1,11 @@
 // Find and Repeat of the sheet window, on grdForm.
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "rules/edit_state.h"
 #include "sheet/grid_commands.h"
 #include "sheet/sheet_messages.h"
-#include <initializer_list>
 
 namespace q40 {
 
@@ -19,28 +19,16 @@ constexpr int kTextRepeatPrompt = 9324;
 constexpr int kTextRepeatHint = 3205;     // how to count down
 constexpr int kTextRepeatTitle = 9325;
 
-constexpr int kNumberPlanMmc = 724;
-constexpr int kNumberPlanNameCol = 5;
-
-bool listed(std::initializer_list<int> list, int mmc)
+// The column Find searches: the one that names the rows of the MMC's sheet.
+int findColumnOf(const MmcProcs* procs, const GridModel& grid)
 {
-    for (const int m : list) {
-        if (m == mmc)
-            return true;
-    }
-    return false;
+    return procs && procs->findColumn ? procs->findColumn(grid) : grid.fixedCols() - 1;
 }
 
-// The column Find searches: the one that names the rows of the MMC's sheet.
-int findColumnOf(int mmc, const GridModel& grid)
+// The column a found row is chosen at.
+int foundColumnOf(const MmcProcs* procs, const GridModel& grid)
 {
-    if (listed({425, 426, 803, 805, 850, 4251, 8051}, mmc))
-        return grid.fixedCols() - 2;
-    if (mmc == kNumberPlanMmc)
-        return 0;
-    if (mmc == 856)
-        return grid.fixedCols();
-    return grid.fixedCols() - 1;
+    return procs && procs->foundColumn >= 0 ? procs->foundColumn : grid.fixedCols();
 }
 
 QString plainNumber(double value)
@@ -56,13 +44,13 @@ void FindInSheet(SheetWindow& window)
     const QString text = dialogs::dialogs().inputBox(LoadTitleString(kTextFindPrompt), LoadTitleString(kTextFindTitle));
     if (text.isEmpty())
         return;
-    const int mmc = int(vb::Val(window.txtMmc().text()));
-    const int row = grid.findRow(text, findColumnOf(mmc, grid));
+    const MmcProcs* procs = FindMmc(int(vb::Val(window.txtMmc().text())));
+    const int row = grid.findRow(text, findColumnOf(procs, grid));
     if (row < 0) {
         ShowTextMessage(kTextNotFound, kTextNotFoundTitle, dialogs::MsgIcon::Information);
         return;
     }
-    const int col = mmc == kNumberPlanMmc ? kNumberPlanNameCol : grid.fixedCols();
+    const int col = foundColumnOf(procs, grid);
     grid.select(row, col);
     grid.showCell(row, col);
 }

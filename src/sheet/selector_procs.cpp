@@ -4,7 +4,6 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "shell/targets.h"
-#include "sheet/card_config.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/save_origin.h"
 #include "sheet/sheet_globals.h"
@@ -77,8 +76,10 @@ bool settlePendingEdits(SheetWindow& w, ComboModel& selector, int shownIndex, bo
         SetSelectorBack(selector, shownIndex);
         return false;
     }
-    if (answer == Answer::No && ShownSliceOf(w).mmc == 806)
-        RestoreSavedCardConfig();   // the card and device edits are dropped with the others
+    if (answer == Answer::No) {
+        if (const MmcProcs* procs = FindMmc(ShownSliceOf(w).mmc); procs && procs->editsDropped)
+            procs->editsDropped();
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/lang.h"
+#include "mmc/common/mmc_registry.h"
 #include "shell/targets.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_globals.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kOpUploadSingle = 0xF1;
 constexpr int kItem7091 = 113;
 constexpr int kItem7092 = 114;
-constexpr int kItemAfter315 = 118;
 
 constexpr int kTextMmcPrefix = 2016;      // "MMC " before the number of the end messages
 constexpr int kTextFirstEntry = 2017;     // "... is the first item." (title 2018)
@@ -52,7 +52,8 @@ SheetSlice sliceOf(SheetWindow& window)
 // Sends a sheet that was just saved; a failed send ends it (the link has told the user).
 void sendSavedSheet(int mmc)
 {
-    const std::vector<int> numbers = mmc == 806 ? std::vector<int>{806, 8061} : std::vector<int>{mmc};
+    const MmcProcs* procs = FindMmc(mmc);
+    const std::vector<int> numbers = procs && !procs->sentItems.empty() ? procs->sentItems : std::vector<int>{mmc};
     for (const int number : numbers) {
         if (number == 7091 || number == 7092) {
             UploadItemToSystem(number == 7091 ? kItem7091 : kItem7092, kOpUploadSingle);
@@ -68,17 +69,14 @@ void sendSavedSheet(int mmc)
         UploadItemToSystem(entry->msg_id, kOpUploadSingle);
         if (!gReplyOk)
             return;
-        // These saves change the system so that the session must end; the sheet windows close.
-        if (mmc == 811 || mmc == 812 || (mmc == 830 && gDisconnectAfter830) || (mmc == 845 && gDisconnectAfter845)) {
+        // A save that changes the system so that the session must end: the sheet windows close.
+        if (procs && procs->sendEndsSession && procs->sendEndsSession()) {
             DisconnectFromSystem();
             return;
         }
     }
-    if (mmc == 315) {
-        // The station list is re-read from the system after its save.
-        BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
-        SendRequestAndWait(kItemAfter315, 255, QString());
-    }
+    if (procs && procs->afterSend)
+        procs->afterSend();
 }
 
 void endMessage(int mmc, int text, int title)
@@ -149,8 +147,8 @@ void RunSheetCommand(SheetWindow& window, int index)
 SaveOutcome SaveSheet(SheetWindow& window)
 {
     const SheetSlice slice = sliceOf(window);
-    if (slice.mmc == 990) {
-        PrintFileOfMmc_990();
+    if (const MmcProcs* procs = FindMmc(slice.mmc); procs && procs->saveInstead) {
+        procs->saveInstead();
         return SaveOutcome::Saved;
     }
     SelectOrigin(window.grdForm());

@@ -3,7 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
-#include "core/request_list.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/sheet_dispatch.h"
@@ -32,7 +32,6 @@ constexpr int kPosFirstHeight = 58;   // height of fixed row 0
 
 constexpr int kTextTenantCaption = 300;
 constexpr int kTextGroupCaption = 301;
-constexpr int kTextAllClasses = 8612;   // the last class of MMC 701: every class
 constexpr int kMmc997 = 997;
 
 // The first applicable sheet_draw row of an MMC, in table order.
@@ -98,13 +97,8 @@ void layOutSelectors(SheetSurface& sheet, int mmc, const QString& flags, const S
     sheet.picDashBoard().refresh();
 
     ComboModel& tenants = sheet.cboTenant();
-    if (mmc == 701) {
-        // The tenant selector of MMC 701 lists the classes of service, the last one standing
-        // for all of them.
-        for (int k = 0; k <= 30; ++k) {
-            if (IsInRequestList(k))
-                tenants.addItem(k == 30 ? LoadTitleString(kTextAllClasses) : QString::number(k + 1));
-        }
+    if (const MmcProcs* procs = FindMmc(mmc); procs && procs->tenantEntries) {
+        procs->tenantEntries(tenants);
     } else {
         tenants.addItem(QStringLiteral("1"));
         tenants.addItem(QStringLiteral("2"));

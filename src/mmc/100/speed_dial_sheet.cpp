@@ -82,7 +82,7 @@ void RegisterSpeedDialSheet()
 {
     RegisterMmc(105, {.fill = fillSpeedDial,
                       .save = saveSpeedDial,
-                      .layOut = AddStationEntries,
+                      .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant); },
                       .findsTypedEntry = true});
 }
 

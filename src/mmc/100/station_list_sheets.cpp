@@ -35,6 +35,9 @@ struct ListSheet {
 };
 
 const ListSheet kList117{QStringLiteral("msg_no"), 1};
+// The tables whose ports of status 1 the group selectors list.
+constexpr int kStatusTable117 = 611;
+constexpr int kStatusTable118 = 612;
 const ListSheet kList118{QStringLiteral("grp_no"), 0};
 
 // Both lists keep the entry number in field 1 and column k in field k + 2.
@@ -95,11 +98,11 @@ void RegisterStationListSheets()
 {
     RegisterMmc(117, {.fill = [](MmcContext& c) { fillList(c, kList117); },
                       .save = saveList,
-                      .layOut = AddStatusPortEntries,
+                      .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable117, tenant); },
                       .isEmpty = isEmptyList});
     RegisterMmc(118, {.fill = [](MmcContext& c) { fillList(c, kList118); },
                       .save = saveList,
-                      .layOut = AddStatusPortEntries,
+                      .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable118, tenant); },
                       .isEmpty = isEmptyList});
 }
 

@@ -222,7 +222,11 @@ void RegisterTenantSheets_200()
     RegisterMmc(202, {fill202, save202});
     RegisterMmc(203, {fill203, save203});
     RegisterMmc(206, {fill206, save206});
-    RegisterMmc(210, {.fill = fill210, .save = save210, .layOut = LayOutItemRowsOf});
+    RegisterMmc(210, {.fill = fill210,
+                      .save = save210,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          LayOutItemRows(sheet.grdForm(), mmc, {.countryDefaults = true});
+                      }});
     RegisterMmc(214, {fill214, save214});
 }
 

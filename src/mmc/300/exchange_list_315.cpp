@@ -5,10 +5,14 @@
 #include "mmc/300/group_300.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
+#include "shell/targets.h"
+#include "sheet/sheet_messages.h"
 
 namespace q40 {
 
 namespace {
+
+constexpr int kItemAfterSend = 118;   // the station list the system sends back after a save
 
 void fill315(MmcContext& context)
 {
@@ -44,6 +48,11 @@ void RegisterExchangeList_315()
                       .save = save315,
                       .offersSave = [](SheetSurface& sheet, bool) -> std::optional<bool> {
                           return StationPairOf315Given(sheet.grdForm());
+                      },
+                      // The station list is read back from the system after the send.
+                      .afterSend = [] {
+                          BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
+                          SendRequestAndWait(kItemAfterSend, 255, QString());
                       }});
 }
 

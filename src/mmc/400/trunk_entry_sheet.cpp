@@ -179,7 +179,8 @@ void RegisterTrunkEntrySheet()
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddNumberEntries(sheet.cboGroup(), 1, gCountryId == 1 ? 2 : 8);
                       },
-                      .listPorts = ListPortPairs});
+                      .listPorts = ListPortPairs,
+                      .findColumn = ColumnBeforeLastFixed});
 }
 
 } // namespace q40

@@ -139,7 +139,9 @@ void RegisterTrunkStatusSheet()
     RegisterMmc(409, {.fill = fill409,
                       .layOut = [](SheetSurface& sheet, int mmc, int) {
                           AddTextEntries(sheet.cboGroup(), 8705, 8710);
-                          LayOutHeaderRow(sheet.grdForm(), mmc);
+                          LayOutHeaderRow(sheet.grdForm(), mmc,
+                                          {{2, 2, 2}, {3, 6, 3}, {7, 8, 18}, {9, 14, 12}, {15, 20, 1, true},
+                                           {21, 26, 1, true}, {27, 32, 1, true}, {33, 62, 1, true}});
                       },
                       .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
 }

@@ -210,9 +210,11 @@ void RegisterTrunkWideSheets()
 {
     MmcProcs pairs425 = wideSheet({columns425(), kNibbles425, {27, 28, 29}, true});
     pairs425.listPorts = ListPortPairs;
+    pairs425.findColumn = ColumnBeforeLastFixed;
     RegisterMmc(425, std::move(pairs425));
     MmcProcs pairs4251 = wideSheet({columns4251(), std::nullopt, {22}, true});
     pairs4251.listPorts = ListPortPairs;
+    pairs4251.findColumn = ColumnBeforeLastFixed;
     RegisterMmc(4251, std::move(pairs4251));
     RegisterMmc(430, wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}));
 }

@@ -2,6 +2,7 @@
 // Id, column 1 its name, column 2 its default): tenant timers (500, 501), tones (506) and
 // ring patterns (510).
 #include "core/applicability.h"
+#include "core/globals.h"
 #include "data/field_positions.h"
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
@@ -192,7 +193,12 @@ bool saveRingPatterns(MmcContext& context)
 void RegisterItemSheets()
 {
     RegisterMmc(500, {.fill = fillTenantTimers, .save = saveTenantTimers, .layOut = LayOutItemRowsOf});
-    RegisterMmc(501, {.fill = fillFeatureTimers, .save = saveFeatureTimers, .layOut = LayOutItemRowsOf});
+    // Item 11 belongs to option 5.
+    RegisterMmc(501, {.fill = fillFeatureTimers,
+                      .save = saveFeatureTimers,
+                      .layOut = [](SheetSurface& sheet, int mmc, int) {
+                          LayOutItemRows(sheet.grdForm(), mmc, {.leavesOut = [](int id) { return !gOptOn5 && id == 11; }});
+                      }});
     RegisterMmc(506, {.fill = fillTones, .save = saveTones, .layOut = LayOutItemRowsOf});
     RegisterMmc(510, {.fill = fillRingPatterns, .save = saveRingPatterns, .layOut = LayOutItemRowsOf});
 }

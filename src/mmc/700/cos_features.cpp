@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
+#include "core/request_list.h"
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
@@ -109,11 +110,24 @@ bool saveFeatures(MmcContext& context)
     return true;
 }
 
+// The tenant selector lists the classes of service the system has, the last entry standing for
+// all of them.
+void classEntries(ComboModel& tenants)
+{
+    for (int k = 0; k <= kClasses; ++k) {
+        if (IsInRequestList(k))
+            tenants.addItem(k == kClasses ? LoadTitleString(kAllClassesText) : QString::number(k + 1));
+    }
+}
+
 } // namespace
 
 void RegisterCosFeatureSheet()
 {
-    RegisterMmc(701, {.fill = fillFeatures, .save = saveFeatures, .layOut = TextEntries(8711, 8715)});
+    RegisterMmc(701, {.fill = fillFeatures,
+                      .save = saveFeatures,
+                      .layOut = TextEntries(8711, 8715),
+                      .tenantEntries = classEntries});
 }
 
 } // namespace q40

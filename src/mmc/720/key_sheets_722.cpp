@@ -212,7 +212,11 @@ void FetchKeyFromSystemToStation(int keySetIndex)
 
 void RegisterKeySheets_722()
 {
-    RegisterMmc(722, {.fill = fillKeys, .save = saveKeys, .layOut = AddStationEntries, .findsTypedEntry = true});
+    // The key stations: only the ports of the partial selection.
+    RegisterMmc(722, {.fill = fillKeys,
+                      .save = saveKeys,
+                      .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant, true); },
+                      .findsTypedEntry = true});
     RegisterMmc(723, {.fill = fillKeys,
                       .save = saveKeys,
                       .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); }});

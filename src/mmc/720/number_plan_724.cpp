@@ -463,7 +463,10 @@ void RegisterNumberPlan_724()
     RegisterMmc(724, {.fill = fillNumberPlan,
                       .save = saveNumberPlan,
                       .layOut = [](SheetSurface& sheet, int, int) { AddNumberPlanGroupEntries(sheet); },
-                      .onGroupChoice = ShowNumberPlanGroup});
+                      .onGroupChoice = ShowNumberPlanGroup,
+                      // Find looks for a port and chooses the row at its first number.
+                      .findColumn = [](const GridModel&) { return kColPort; },
+                      .foundColumn = kColTenant1});
 }
 
 } // namespace q40

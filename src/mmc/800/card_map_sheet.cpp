@@ -143,7 +143,11 @@ void RegisterCardMapSheet()
                           Init_CardConfig();
                           LayOutCardPortGrid(sheet.grdToll());
                       },
-                      .placeGrids = placeGrids});
+                      .placeGrids = placeGrids,
+                      // Card and device edits live outside the grid until the save.
+                      .editsDropped = RestoreSavedCardConfig,
+                      // The card map goes to the system with its port devices.
+                      .sentItems = {806, 8061}});
 }
 
 } // namespace q40

@@ -107,8 +107,12 @@ const ItemSheet& ParameterSheet8051()
 
 void RegisterParameterSheets()
 {
-    RegisterMmc(805, {fill805, [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet805()); }});
-    RegisterMmc(8051, {fill8051, [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet8051()); }});
+    RegisterMmc(805, {.fill = fill805,
+                      .save = [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet805()); },
+                      .findColumn = ColumnBeforeLastFixed});
+    RegisterMmc(8051, {.fill = fill8051,
+                       .save = [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet8051()); },
+                       .findColumn = ColumnBeforeLastFixed});
 }
 
 } // namespace q40

@@ -102,7 +102,10 @@ bool savePortTenants(MmcContext& context)
 
 void RegisterPortTenantSheet()
 {
-    RegisterMmc(803, {.fill = fillPortTenants, .save = savePortTenants, .layOut = NumberEntries(1, 2)});
+    RegisterMmc(803, {.fill = fillPortTenants,
+                      .save = savePortTenants,
+                      .layOut = NumberEntries(1, 2),
+                      .findColumn = ColumnBeforeLastFixed});
 }
 
 } // namespace q40

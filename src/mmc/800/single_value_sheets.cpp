@@ -54,12 +54,17 @@ bool saveCountry(MmcContext& context)
 void RegisterSingleValueSheets()
 {
     RegisterMmc(809, {[](MmcContext& context) { FillSingleOption(context, kShownWhenNotSet); }, saveSystemValue});
-    RegisterMmc(811, {[](MmcContext& context) {
+    // A system reset and a new country restart the system: the session ends once they are sent.
+    const auto always = [] { return true; };
+    RegisterMmc(811, {.fill = [](MmcContext& context) {
                           context.grid().setTextMatrix(kSingleValueRow, kSingleValueCol,
                                                        GetItemText(*context.itemSelect, 0));
                       },
-                      saveSystemReset});
-    RegisterMmc(812, {[](MmcContext& context) { FillSingleOption(context, kShownWhenNotSet); }, saveCountry});
+                      .save = saveSystemReset,
+                      .sendEndsSession = always});
+    RegisterMmc(812, {.fill = [](MmcContext& context) { FillSingleOption(context, kShownWhenNotSet); },
+                      .save = saveCountry,
+                      .sendEndsSession = always});
 }
 
 } // namespace q40

@@ -174,7 +174,11 @@ void RegisterTypeTableSheet()
                           AddTextEntries(sheet.cboGroup(), kFirstPageText, kSecondPageText);
                           LayOutMmc807SecondGrid(sheet.grdToll());
                       },
-                      .placeGrids = placeGrids});
+                      .placeGrids = placeGrids,
+                      // The second page is the second grid.
+                      .printedGrid = [](SheetSurface& sheet) -> GridModel& {
+                          return sheet.cboGroup().listIndex() == 1 ? sheet.grdToll() : sheet.grdForm();
+                      }});
 }
 
 } // namespace q40

@@ -106,7 +106,9 @@ bool saveNetworkRecord(MmcContext& context)
 
 void RegisterNetworkRecordSheet()
 {
-    RegisterMmc(830, {fillNetworkRecord, saveNetworkRecord});
+    RegisterMmc(830, {.fill = fillNetworkRecord,
+                      .save = saveNetworkRecord,
+                      .sendEndsSession = [] { return gDisconnectAfter830; }});
 }
 
 } // namespace q40

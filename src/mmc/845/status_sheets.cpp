@@ -290,9 +290,9 @@ int SlotDigitCount(int ports)
 
 void RegisterStatusSheets()
 {
-    RegisterMmc(850, {fill850, {}});
+    RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed});
     RegisterMmc(851, {fill851, {}});
-    RegisterMmc(856, {fill856, {}});
+    RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }});
     RegisterMmc(859, {fill859, {}});
     RegisterMmc(8511, {fill8511, save8511});
 }

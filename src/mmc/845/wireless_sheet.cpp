@@ -445,7 +445,9 @@ void RegisterWirelessSheet()
 {
     RegisterMmc(845, {.fill = fillWireless,
                       .save = saveWireless,
-                      .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); }});
+                      .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); },
+                      // A new wireless mode restarts the system (gDisconnectAfter845).
+                      .sendEndsSession = [] { return gDisconnectAfter845; }});
 }
 
 } // namespace q40

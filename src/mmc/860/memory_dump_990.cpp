@@ -5,6 +5,7 @@
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/mmc_registry.h"
+#include "shell/targets.h"
 
 namespace q40 {
 
@@ -39,7 +40,8 @@ void fillDump(MmcContext& context)
 
 void RegisterMemoryDumpSheet()
 {
-    RegisterMmc(990, {fillDump, nullptr});
+    // Save writes the memory dump to a file of its own.
+    RegisterMmc(990, {.fill = fillDump, .saveInstead = PrintFileOfMmc_990});
 }
 
 } // namespace q40

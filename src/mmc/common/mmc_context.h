@@ -78,6 +78,27 @@ struct MmcProcs {
     std::function<void(SheetWindow& window)> onGroupChoice;
     // Enter typed into the group selector chooses the entry that reads exactly as typed.
     bool findsTypedEntry = false;
+    // The entries of the tenant selector. Empty: the two tenants.
+    std::function<void(ComboModel& tenants)> tenantEntries;
+    // The column Find searches, the one that names the rows, and the column a found row is chosen
+    // at. Empty and -1: the last fixed column, the first scrollable one.
+    std::function<int(const GridModel& grid)> findColumn;
+    int foundColumn = -1;
+    // The grid printed for the slice shown. Empty: grdForm.
+    std::function<GridModel&(SheetSurface& sheet)> printedGrid;
+    // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
+    // the save question before another slice).
+    std::function<void()> editsDropped;
+
+    // Save and the link
+    // What Save does in place of saving the sheet (a sheet that writes a file of its own).
+    std::function<void()> saveInstead;
+    // The items a saved sheet sends on-line, in order. Empty: the MMC's own.
+    std::vector<int> sentItems;
+    // Whether the send changed the system so that the session must end (the sheets close).
+    std::function<bool()> sendEndsSession;
+    // What follows a completed send (a list read back from the system).
+    std::function<void()> afterSend;
 
     // Editing rules
     MmcEditRules rules;   // set by RegisterMmcRules; RegisterMmc keeps them

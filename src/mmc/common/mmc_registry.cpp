@@ -61,6 +61,11 @@ const MmcProcs* FindMmc(int mmc)
     return it == registry().end() ? nullptr : &it->second;
 }
 
+int ColumnBeforeLastFixed(const GridModel& grid)
+{
+    return grid.fixedCols() - 2;
+}
+
 void FillMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
 {
     fill(sheet, mmc, tenant, group, {});

@@ -18,6 +18,10 @@ void RegisterMmcRules(int mmc, MmcEditRules rules);
 // The description of an MMC; null when no group registered it.
 const MmcProcs* FindMmc(int mmc);
 
+// A findColumn: the column before the last fixed one, where the row's name stands on sheets
+// whose last fixed column holds something else.
+int ColumnBeforeLastFixed(const GridModel& grid);
+
 // Runs the MMC's fill with the fill dispatcher's value lists. An MMC without a fill fills
 // nothing. A failure reaches the caller (the fill dispatcher), which keeps the sheet from being
 // saved so that layout defaults never overwrite records that could not be read.

@@ -19,21 +19,21 @@ constexpr int kFirstReportText = 504;
 
 using Layout = void (*)(ReportContext&);
 
-const std::map<int, Layout>& layouts()
+struct Report {
+    Layout layout;
+    // Extension Details and Trunk List read two tables of their own and decide their empty case.
+    bool readsOwnTables = false;
+};
+
+const std::map<int, Report>& reports()
 {
-    static const std::map<int, Layout> table = {
-        {104, ReportOfMmc_104}, {100, ReportOfMmc_100}, {722, ReportOfMmc_722}, {404, ReportOfMmc_404},
-        {714, ReportOfMmc_714}, {302, ReportOfMmc_302}, {601, ReportOfMmc_601}, {604, ReportOfMmc_604},
-        {605, ReportOfMmc_605}, {512, ReportOfMmc_512}, {606, ReportOfMmc_606}, {707, ReportOfMmc_707},
-        {708, ReportOfMmc_708}, {728, ReportOfMmc_728},
+    static const std::map<int, Report> table = {
+        {104, {ReportOfMmc_104}}, {100, {ReportOfMmc_100, true}}, {722, {ReportOfMmc_722}},
+        {404, {ReportOfMmc_404, true}}, {714, {ReportOfMmc_714}}, {302, {ReportOfMmc_302}},
+        {601, {ReportOfMmc_601}}, {604, {ReportOfMmc_604}}, {605, {ReportOfMmc_605}}, {512, {ReportOfMmc_512}},
+        {606, {ReportOfMmc_606}}, {707, {ReportOfMmc_707}}, {708, {ReportOfMmc_708}}, {728, {ReportOfMmc_728}},
     };
     return table;
-}
-
-// Extension Details and Trunk List read two tables of their own and decide their empty case.
-bool readsOwnTables(int mmc)
-{
-    return mmc == 100 || mmc == 404;
 }
 
 } // namespace
@@ -53,12 +53,14 @@ QString BuildReport(print::PreviewDocument& document, int mmc, int group, int re
         if (!gDbConfig || !gDbSheetInfo)
             throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("no configuration is open"));
         ReportContext rc(document, mmc);
-        if (!readsOwnTables(mmc))
+        const auto it = reports().find(mmc);
+        const bool ownTables = it != reports().end() && it->second.readsOwnTables;
+        if (!ownTables)
             rc.setMain(gDbConfig->openRecordset(QStringLiteral("SELECT * FROM %1").arg(mmc)));
-        if (!readsOwnTables(mmc) && rc.main().recordCount() == 0) {
+        if (!ownTables && rc.main().recordCount() == 0) {
             rc.write(LoadTitleString(kTextNoEntry));
-        } else if (const auto it = layouts().find(mmc); it != layouts().end()) {
-            it->second(rc);
+        } else if (it != reports().end()) {
+            it->second.layout(rc);
         }
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
