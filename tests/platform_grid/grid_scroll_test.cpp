@@ -1,5 +1,6 @@
 #include "platform/grid/grid_model.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace q40;
 
@@ -146,4 +147,39 @@ TEST(GridScroll, NavigationSkipsHiddenRowsAndStaysOnData)
     g.navigate(GridModel::Nav::Next);
     EXPECT_EQ(g.row(), 2) << "Tab wraps to the next row";
     EXPECT_EQ(g.col(), 1);
+}
+
+// After any change of heights or hidden rows, the top row is where the full rule puts it: the
+// previous top row held between the fixed rows and the last page, moved on to a shown row. A grid
+// at its start settles on its first shown row without looking for the last page; this holds it
+// to the full rule over a long run of changes, from the start and from scrolled positions.
+TEST(GridScroll, TheTopRowFollowsTheFullRuleThroughHidingAndShowing)
+{
+    GridModel g;
+    tallGrid(g);
+    const auto fullRule = [&g](int previousTop) {
+        const int last = std::max(g.fixedRows(), g.maxTopRow());
+        int top = std::clamp(previousTop, g.fixedRows(), last);
+        while (top < last && !g.rowShown(top))
+            ++top;
+        return top;
+    };
+    unsigned seed = 7;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(below));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int row = 1 + next(100);
+        if (step % 500 == 0)
+            g.setTopRow(step % 1000 == 0 ? 1 : 1 + next(100));
+        const int before = g.topRow();
+        switch (next(4)) {
+        case 0: g.setRowHidden(row, true); break;
+        case 1: g.setRowHidden(row, false); break;
+        case 2: g.setRowHeight(row, 0); break;
+        default: g.setRowHeight(row, 350); break;
+        }
+        ASSERT_EQ(g.topRow(), fullRule(before)) << "step " << step << ", row " << row;
+    }
 }

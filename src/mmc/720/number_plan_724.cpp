@@ -337,7 +337,9 @@ void fillNumberPlan(MmcContext& context)
     const std::vector<int> groupCards = virtualCardsOf(span.device);
     const std::map<int, PlanRecord> plan = readPlan(context.table());
 
-    // Pass 2: the records, the heights and the group's rows.
+    // Pass 2: the records, the heights and the group's rows. Each row stands alone; they are
+    // taken from the last, so that the first row stays shown until the end and the grid need
+    // not look for its new top row at every step.
     grid.setRowHeightMin(0);
     const auto showFeature = [&](int row, int port, bool withDefault) {
         grid.setRowHeight(row, 0);
@@ -351,7 +353,7 @@ void fillNumberPlan(MmcContext& context)
         }
         grid.setRowHeight(row, kRowHeight);
     };
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+    for (int row = grid.rows() - 1; row >= grid.fixedRows(); --row) {
         grid.setRowHeight(row, kRowHeight);
         const int port = grid.textMatrix(row, kColPort).toInt();
         const int rangeDevice = grid.textMatrix(row, kColDevice).toInt();
