@@ -5,6 +5,7 @@
 #include "core/main_window_port.h"
 #include "core/open_database.h"
 #include "core/text_report_file.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
@@ -41,7 +42,7 @@ void writeDump(TextReportFile& file, db::Database& config)
     const auto field = [&blocks](int index) { return blocks->field(index); };
     for (; !blocks->eof(); blocks->moveNext())
         for (int half : {0, 1})
-            file.writeLine(MemoryDumpLine(blocks->field(0), field, half));
+            file.writeLine(MemoryDumpLine(blocks->field(F990::address), field, half));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void writeDump(TextReportFile& file, db::Database& config)
 QString MemoryDumpLine(const QVariant& address, const std::function<QVariant(int field)>& field, int half)
 {
     QString line = QLatin1Char('(') + HexTextToCode(fieldText(address), half) + QStringLiteral(") ");
-    const int first = 1 + kFieldsPerHalf * half;
+    const int first = F990::char1 + kFieldsPerHalf * half;
     for (int byte = 1; byte <= kFieldsPerHalf / 2; ++byte) {
         const int high = first + 2 * (byte - 1);
         line += fieldText(field(high)) + fieldText(field(high + 1)) + QLatin1Char(' ');

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/key_texts.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
@@ -19,14 +20,17 @@ constexpr int kTextNoEntry = 2247;
 constexpr int kRingPlans = 6;
 constexpr int kKeyFunctionFamily = 7223;
 
+// The station types (100) and the ring plans (301) both lead with the port.
+static_assert(F100::port_no == F301::port_no);
+
 // The ports of the first table in port order, or of the second when the first is empty.
 std::vector<int> portsOf(db::Recordset& first, db::Recordset& second)
 {
     db::Recordset& source = first.recordCount() > 0 ? first : second;
     std::vector<int> ports;
     for (source.moveFirst(); !source.eof(); source.moveNext())
-        if (!source.field(0).isNull())
-            ports.push_back(source.field(0).toInt());
+        if (!source.field(F100::port_no).isNull())
+            ports.push_back(source.field(F100::port_no).toInt());
     return ports;
 }
 
@@ -45,10 +49,10 @@ void ReportOfMmc_104(ReportContext& rc)
 {
     db::Recordset& rs = rc.main();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const auto number = rc.stationNumber(rs.field(0));
+        const auto number = rc.stationNumber(rs.field(F104::port_no));
         if (!number)
             continue;
-        rc.line += NumberPrefix(*number) + PadRight(Trimmed(rs.field(1)), 17);
+        rc.line += NumberPrefix(*number) + PadRight(Trimmed(rs.field(F104::name)), 17);
         rc.endItem(3);
     }
     rc.closeLine();
@@ -67,11 +71,11 @@ void ReportOfMmc_100(ReportContext& rc)
         if (!number)
             continue;
         QString line = NumberPrefix(*number) + rc.label(2) + QStringLiteral(" : ");
-        const int type = findPort(*types, port) && ByteSet(types->field(1)) ? types->field(1).toInt() : 0;
+        const int type = findPort(*types, port) && ByteSet(types->field(F100::station_type)) ? types->field(F100::station_type).toInt() : 0;
         line += PadRight(rc.itemText(type), 17);
         const bool hasPlans = findPort(*ringPlans, port);
         for (int r = 1; r <= kRingPlans; ++r) {
-            const QVariant value = hasPlans ? ringPlans->field(r) : QVariant();
+            const QVariant value = hasPlans ? ringPlans->field(F301::value1 + r - 1) : QVariant();
             const QString shown = ByteSet(value) ? TwoDigits(value.toInt() + 1) : QStringLiteral("01");
             line += PadRight(QStringLiteral("RP%1:").arg(r) + shown, 9);
         }
@@ -98,7 +102,7 @@ void ReportOfMmc_722(ReportContext& rc)
     {
         auto all = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 722 ORDER BY port_no,key_no"));
         for (; !all->eof(); all->moveNext()) {
-            const int port = all->field(0).toInt();
+            const int port = all->field(F722::port_no).toInt();
             if (ports.empty() || ports.back() != port)
                 ports.push_back(port);
         }
@@ -114,14 +118,14 @@ void ReportOfMmc_722(ReportContext& rc)
         if (keys->recordCount() == 0)
             continue;
         for (; !keys->eof(); keys->moveNext()) {
-            const QVariant code = keys->field(2);
+            const QVariant code = keys->field(F722::func);
             if (!ByteSet(code))
                 continue;
-            const QVariant value = keys->field(3);
+            const QVariant value = keys->field(F722::value);
             const QString shown = WordSet(value)
                 ? GetExtenderKey(std::uint8_t(code.toInt()), std::int16_t(value.toInt()), 0)
                 : QString();
-            rc.line += TwoDigits(keys->field(1).toInt() + 1) + QLatin1Char('(') + PadRight(functionName(code.toInt()), 11)
+            rc.line += TwoDigits(keys->field(F722::key_no).toInt() + 1) + QLatin1Char('(') + PadRight(functionName(code.toInt()), 11)
                 + PadRight(shown, 7) + QStringLiteral(")     ");
             rc.endItem(3, QStringLiteral(" "));
         }

@@ -2,6 +2,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/port_or_digits.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
@@ -65,10 +66,10 @@ void ReportOfMmc_302(ReportContext& rc)
 {
     db::Recordset& rs = rc.main();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const auto number = rc.stationNumber(rs.field(0));
+        const auto number = rc.stationNumber(rs.field(F302::port_no));
         if (!number)
             continue;
-        const QVariant group = rs.field(1);
+        const QVariant group = rs.field(F302::call_limit);
         rc.line += NumberPrefix(*number)
             + PadRight(WordSet(group) ? QString::number(group.toInt() + 1) : rc.text(kTextNone), 8);
         rc.endItem(5);
@@ -88,25 +89,25 @@ void ReportOfMmc_601(ReportContext& rc)
         }
         rc.write(heading);
         for (; !rs->eof(); rs->moveNext()) {
-            const QVariant index = rs->field(1);
+            const QVariant index = rs->field(F601::grp_no);
             if (index.isNull())
                 continue;
             const auto pilot = rc.stationNumber(gGroupPortBase1 + index.toInt(), tenant);
             if (!pilot)
                 continue;
             rc.write(QStringLiteral("(") + PadRight(*pilot, 4) + QStringLiteral(") ") + rc.labelled(2, 11)
-                     + Trimmed(rs->field(55)));
-            rc.write(indent + rc.labelled(3, 11) + PadRight(codeText(rc, rs->field(2), 0), 22) + rc.labelled(5, 15)
-                     + byteOr(rs->field(4), QStringLiteral("0")));
-            rc.write(indent + rc.labelled(4, 11) + PadRight(codeText(rc, rs->field(3), 10), 22) + rc.labelled(6, 15)
-                     + byteOr(rs->field(5), QStringLiteral("35")));
-            rc.write(indent + rc.labelled(7, 11) + PadRight(groupDestination(rc, rs->field(6), tenant), 22)
-                     + rc.labelled(8, 15) + byteOr(rs->field(56), QStringLiteral("0")));
-            rc.write(indent + rc.labelled(9, 11) + PadRight(codeText(rc, rs->field(57), 20), 22) + rc.labelled(10, 15)
-                     + codeText(rc, rs->field(58), 20));
+                     + Trimmed(rs->field(F601::grp_name)));
+            rc.write(indent + rc.labelled(3, 11) + PadRight(codeText(rc, rs->field(F601::type), 0), 22) + rc.labelled(5, 15)
+                     + byteOr(rs->field(F601::ring_time), QStringLiteral("0")));
+            rc.write(indent + rc.labelled(4, 11) + PadRight(codeText(rc, rs->field(F601::ring_mode), 10), 22) + rc.labelled(6, 15)
+                     + byteOr(rs->field(F601::overflow_time), QStringLiteral("35")));
+            rc.write(indent + rc.labelled(7, 11) + PadRight(groupDestination(rc, rs->field(F601::overflow_dest), tenant), 22)
+                     + rc.labelled(8, 15) + byteOr(rs->field(F601::wrap_time), QStringLiteral("0")));
+            rc.write(indent + rc.labelled(9, 11) + PadRight(codeText(rc, rs->field(F601::queue_option), 20), 22) + rc.labelled(10, 15)
+                     + codeText(rc, rs->field(F601::announcement), 20));
             QString line = indent + PadRight(rc.text(kTextMember), 11) + QStringLiteral(": ");
             for (int m = 1; m <= 48; ++m) {
-                line += memberItem(rc, TwoDigits(m), rs->field(6 + m), tenant);
+                line += memberItem(rc, TwoDigits(m), rs->field(F601::member1 + m - 1), tenant);
                 if (m % 5 == 0 && m <= 45) {
                     rc.write(line);
                     line = Spaces(20);
@@ -131,7 +132,7 @@ void ReportOfMmc_604(ReportContext& rc)
             }
             QString line = rc.text(kTextMember) + QStringLiteral(" : ");
             for (int m = 1; m <= 99; ++m) {
-                line += memberItem(rc, TwoDigits(m), rs.field(1 + m), tenant);
+                line += memberItem(rc, TwoDigits(m), rs.field(F604::member1 + m - 1), tenant);
                 if (m % 6 == 0 && m <= 96) {
                     rc.write(line);
                     line = Spaces(9);
@@ -155,7 +156,7 @@ void ReportOfMmc_605(ReportContext& rc)
             }
             QString line = rc.text(kTextMember) + QStringLiteral(" : ");
             for (int m = 1; m <= 8; ++m) {
-                line += memberItem(rc, QString::number(m), rs.field(1 + m), tenant);
+                line += memberItem(rc, QString::number(m), rs.field(F605::member1 + m - 1), tenant);
                 if (m % 4 == 0) {
                     rc.write(line);
                     line = Spaces(9);

@@ -2,15 +2,13 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "print/print_text.h"
 
 namespace q40::reports {
 
 namespace {
 constexpr int kTextTenant = 8000;
-constexpr int kFieldDevice = 1;
-constexpr int kFieldTenant1 = 2;
-constexpr int kFieldTenant2 = 3;
 } // namespace
 
 ReportContext::ReportContext(print::PreviewDocument& document, int mmc) : document_(document), mmc_(mmc)
@@ -19,10 +17,10 @@ ReportContext::ReportContext(print::PreviewDocument& document, int mmc) : docume
     labels_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ?"), {mmc});
     auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724"));
     for (; !plan->eof(); plan->moveNext()) {
-        const QVariant port = plan->field(0);
+        const QVariant port = plan->field(F724::port_no);
         if (port.isNull() || plan_.contains(port.toInt()))
             continue;
-        plan_.insert(port.toInt(), {plan->field(kFieldDevice), plan->field(kFieldTenant1), plan->field(kFieldTenant2)});
+        plan_.insert(port.toInt(), {plan->field(F724::Device), plan->field(F724::tenant1_no), plan->field(F724::tenant2_no)});
     }
 }
 

@@ -1,5 +1,6 @@
 // Holiday Schedule, System Speed Dial, Authorisation Codes, Account Codes, CLIP Translation.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
@@ -59,14 +60,14 @@ void ReportOfMmc_512(ReportContext& rc)
         rs->findFirst(db::Criteria::eq(QStringLiteral("entry_no"), kHolidaySetting));
         QString setting = rc.text(kTextNone);
         if (!rs->noMatch())
-            setting = rs->field(2).isNull() ? QString() : QString::number(rs->field(2).toInt() + 1);
+            setting = rs->field(F512::month).isNull() ? QString() : QString::number(rs->field(F512::month).toInt() + 1);
         rc.write(tableTenantHeading(tenant) + rc.label(301) + QStringLiteral(" : ") + setting);
         rc.line.clear();
         for (int e = 1; e <= kHolidays; ++e) {
             QString item = TwoDigits(e) + QStringLiteral(": ");
             rs->findFirst(db::Criteria::eq(QStringLiteral("entry_no"), e - 1));
-            if (!rs->noMatch() && ByteSet(rs->field(2)) && ByteSet(rs->field(3)))
-                item += TwoDigits(rs->field(2).toInt()) + QLatin1Char('-') + TwoDigits(rs->field(3).toInt());
+            if (!rs->noMatch() && ByteSet(rs->field(F512::month)) && ByteSet(rs->field(F512::day)))
+                item += TwoDigits(rs->field(F512::month).toInt()) + QLatin1Char('-') + TwoDigits(rs->field(F512::day).toInt());
             rc.line += PadRight(item, 12);
             if (e % 6 == 0)
                 rc.writeLine();
@@ -78,17 +79,17 @@ void ReportOfMmc_606(ReportContext& rc)
 {
     db::Recordset& rs = rc.main();
     rs.findFirst(db::Criteria::eq(QStringLiteral("port_no"), kSystemRecord));
-    const QString system = rs.noMatch() ? QStringLiteral("200") : blocksTimesTen(rs.field(1), QStringLiteral("200"));
+    const QString system = rs.noMatch() ? QStringLiteral("200") : blocksTimesTen(rs.field(F606::blocks), QStringLiteral("200"));
     rc.write(rc.label(301) + QStringLiteral(" = ") + system);
     rc.line.clear();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QVariant port = rs.field(0);
+        const QVariant port = rs.field(F606::port_no);
         if (port.isNull() || port.toInt() == kSystemRecord)
             continue;
         const auto number = rc.stationNumber(port);
         if (!number)
             continue;
-        rc.line += NumberPrefix(*number) + PadRight(blocksTimesTen(rs.field(1), QStringLiteral("10")), 5);
+        rc.line += NumberPrefix(*number) + PadRight(blocksTimesTen(rs.field(F606::blocks), QStringLiteral("10")), 5);
         rc.endItem(6);
     }
     rc.closeLine();
@@ -102,10 +103,10 @@ void ReportOfMmc_707(ReportContext& rc)
             continue;
         rc.write(tableTenantHeading(tenant));
         for (; !rs->eof(); rs->moveNext()) {
-            if (!WordSet(rs->field(0)))
+            if (!WordSet(rs->field(F707::entry_no)))
                 continue;
-            const QVariant cos = rs->field(3);
-            rc.write(entryPrefix(rs->field(0)) + rc.label(1) + QStringLiteral(" : ") + PadRight(Trimmed(rs->field(2)), 15)
+            const QVariant cos = rs->field(F707::cos);
+            rc.write(entryPrefix(rs->field(F707::entry_no)) + rc.label(1) + QStringLiteral(" : ") + PadRight(Trimmed(rs->field(F707::auth_code)), 15)
                      + rc.label(2) + QStringLiteral(" : ") + (ByteSet(cos) ? QString::number(cos.toInt() + 1) : QStringLiteral("1")));
         }
     }
@@ -121,9 +122,9 @@ void ReportOfMmc_708(ReportContext& rc)
         rc.line.clear();
         rc.itemCounter = 1;
         for (; !rs->eof(); rs->moveNext()) {
-            if (!WordSet(rs->field(0)))
+            if (!WordSet(rs->field(F708::entry_no)))
                 continue;
-            rc.line += entryPrefix(rs->field(0)) + PadRight(Trimmed(rs->field(2)), 17);
+            rc.line += entryPrefix(rs->field(F708::entry_no)) + PadRight(Trimmed(rs->field(F708::code)), 17);
             rc.endItem(3);
         }
         rc.closeLine();
@@ -134,12 +135,12 @@ void ReportOfMmc_728(ReportContext& rc)
 {
     auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"));
     for (; !rs->eof(); rs->moveNext()) {
-        const QVariant entry = rs->field(0);
+        const QVariant entry = rs->field(F728::entry_no);
         if (!WordSet(entry))
             continue;
         rc.write(QStringLiteral("(") + PadRight(entry.toString(), 4) + QStringLiteral(") ")
-                 + PadRight(rc.label(1) + QStringLiteral(": ") + Trimmed(rs->field(1)), 32) + rc.label(2)
-                 + QStringLiteral(": ") + Trimmed(rs->field(2)));
+                 + PadRight(rc.label(1) + QStringLiteral(": ") + Trimmed(rs->field(F728::number)), 32) + rc.label(2)
+                 + QStringLiteral(": ") + Trimmed(rs->field(F728::name)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/capacity.h"
 #include "core/conversions.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
@@ -25,12 +26,15 @@ constexpr int kTextSecondName = 8518;
 constexpr int kAllStationsPort = 2000;
 constexpr int kUnsetPort = 32767;
 
+// The trunk names (404) and descriptions (405) share one layout: the port, then its text.
+static_assert(F404::port_no == F405::port_no && F404::name == F405::description);
+
 QString textOfPort(db::Recordset& rs, int port)
 {
     if (rs.recordCount() == 0)
         return {};
     rs.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
-    return rs.noMatch() ? QString() : Trimmed(rs.field(1));
+    return rs.noMatch() ? QString() : Trimmed(rs.field(F404::name));
 }
 
 QString numberOrNone(ReportContext& rc, int port)
@@ -38,7 +42,7 @@ QString numberOrNone(ReportContext& rc, int port)
     return rc.stationNumber(port).value_or(rc.text(kTextNone));
 }
 
-// The destination of the entry's own port (field 4).
+// The destination of the entry's own port.
 QString entryDestination(ReportContext& rc, const QVariant& port)
 {
     if (port.isNull() || port.toInt() == kUnsetPort)
@@ -83,8 +87,8 @@ void ReportOfMmc_404(ReportContext& rc)
     db::Recordset& source = first->recordCount() > 0 ? *first : *second;
     std::vector<int> ports;
     for (source.moveFirst(); !source.eof(); source.moveNext())
-        if (!source.field(0).isNull())
-            ports.push_back(source.field(0).toInt());
+        if (!source.field(F404::port_no).isNull())
+            ports.push_back(source.field(F404::port_no).toInt());
     for (const int port : ports) {
         const auto number = rc.stationNumber(port);
         if (!number)
@@ -108,23 +112,23 @@ void ReportOfMmc_714(ReportContext& rc)
         }
         rc.write(heading);
         for (; !rs->eof(); rs->moveNext()) {
-            const QVariant entry = rs->field(0);
+            const QVariant entry = rs->field(F714::entry_no);
             if (!WordSet(entry))
                 continue;
             rc.write(QStringLiteral("(") + PadRight(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ")
-                     + rc.labelled(1, 15) + PadRight(Trimmed(rs->field(3)), 20) + rc.labelled(14, 15)
-                     + Trimmed(rs->field(18)));
-            const QVariant count = rs->field(2);
+                     + rc.labelled(1, 15) + PadRight(Trimmed(rs->field(F714::incom_digit)), 20) + rc.labelled(14, 15)
+                     + Trimmed(rs->field(F714::name)));
+            const QVariant count = rs->field(F714::digit_count);
             rc.write(indent + rc.labelled(17, 12) + PadRight(ByteSet(count) ? count.toString() : QString(), 8)
-                     + rc.labelled(16, 12) + PadRight(entryDestination(rc, rs->field(4)), 8) + rc.labelled(15, 12)
-                     + PadRight(codeText(rc, rs->field(17), 19), 8));
-            rc.write(indent + rc.labelled(19, 12) + PadRight(codeText(rc, rs->field(20), 20), 8) + rc.labelled(20, 12)
-                     + PadRight(codeText(rc, rs->field(21), 20), 8));
-            rc.write(indent + rc.labelled(21, 12) + PadRight(codeText(rc, rs->field(22), 20), 8));
+                     + rc.labelled(16, 12) + PadRight(entryDestination(rc, rs->field(F714::port)), 8) + rc.labelled(15, 12)
+                     + PadRight(codeText(rc, rs->field(F714::option), 19), 8));
+            rc.write(indent + rc.labelled(19, 12) + PadRight(codeText(rc, rs->field(F714::flag1), 20), 8) + rc.labelled(20, 12)
+                     + PadRight(codeText(rc, rs->field(F714::flag2), 20), 8));
+            rc.write(indent + rc.labelled(21, 12) + PadRight(codeText(rc, rs->field(F714::flag3), 20), 8));
             QString line = indent + PadRight(rc.text(kTextRingPlan), 10);
             for (int plan = 1; plan <= 6; ++plan) {
                 line += QStringLiteral("(%1) ").arg(plan)
-                    + PadRight(ringPlanDestination(rc, rs->field(10 + plan), rs->field(4 + plan)), 8);
+                    + PadRight(ringPlanDestination(rc, rs->field(F714::dest_kind1 + plan - 1), rs->field(F714::dest_value1 + plan - 1)), 8);
                 if (plan == 3) {
                     rc.write(line);
                     line = Spaces(16);
