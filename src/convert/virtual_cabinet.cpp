@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/wait_message.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 
 #include <QCoreApplication>
@@ -168,7 +169,7 @@ void setNumberPlanDevices(db::Recordset& rs)
             if (rs.noMatch())
                 continue;
             rs.edit();
-            rs.setField(1, range.device);
+            rs.setField(F724::Device, range.device);
             rs.update();
         }
     }
@@ -191,10 +192,10 @@ void setCardPorts(db::Recordset& rs)
             if (rs.noMatch())
                 continue;
             rs.edit();
-            rs.setField(1, range.device);
-            rs.setField(2, cabinet);
-            rs.setField(3, slot);
-            rs.setField(4, index);
+            rs.setField(F8061::device_id, range.device);
+            rs.setField(F8061::cabinet, cabinet);
+            rs.setField(F8061::slot, slot);
+            rs.setField(F8061::port, index);
             index = (index + 1) % 8;
             if (index == 0) {
                 slot = (slot + 1) % 6;

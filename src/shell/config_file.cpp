@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/version_text.h"
+#include "data/field_positions.h"
 #include "platform/db/db_error.h"
 #include "platform/db/durability.h"
 #include "platform/dialogs/dialog_service.h"
@@ -130,7 +131,7 @@ bool loadPasscode(db::Database& db, const QVariant& ownField)
         auto rs = db.openRecordset(QStringLiteral("SELECT * FROM 201 WHERE tenant_no = 0"));
         if (rs->eof())
             return false;
-        const QVariant passcode = rs->field(1);
+        const QVariant passcode = rs->field(F201::passcode);
         if (passcode.isNull())
             return false;
         gPasscode = vb::Trim(passcode.toString());
@@ -380,12 +381,12 @@ void GetSystemOptions()
             gOptLimit25 = 500;
             return;
         }
-        gOptOn5 = isSet(rs->field(5));
-        gOptOn33 = gDbVersion < 240 ? isSet(rs->field(33)) : true;
-        gOptOn34 = gDbVersion > 259 ? isSet(rs->field(34)) : true;
-        const QVariant f39 = rs->field(39);
-        gOptOn39 = !f39.isNull() && f39.toInt() != 255 && f39.toInt() != 0 && f39.toInt() != 1;
-        gOptLimit25 = isSet(rs->field(25)) ? 50 : 500;
+        gOptOn5 = isSet(rs->field(F860::option5));
+        gOptOn33 = gDbVersion < 240 ? isSet(rs->field(F860::option33)) : true;
+        gOptOn34 = gDbVersion > 259 ? isSet(rs->field(F860::option34)) : true;
+        const QVariant option39 = rs->field(F860::option39);
+        gOptOn39 = !option39.isNull() && option39.toInt() != 255 && option39.toInt() != 0 && option39.toInt() != 1;
+        gOptLimit25 = isSet(rs->field(F860::option25)) ? 50 : 500;
     } catch (const db::DbError&) {
         // flags set before the error keep their new values
     }

@@ -3,6 +3,7 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/open_database.h"
+#include "data/field_positions.h"
 #include "platform/db/db_error.h"
 
 namespace q40 {
@@ -17,10 +18,10 @@ constexpr int kVirtualSlots = 6;
 void addPlanRow(db::Recordset& plan, int port, const QVariant& device)
 {
     plan.addNew();
-    plan.setField(0, port);
-    plan.setField(1, device);
-    plan.setField(2, QString());
-    plan.setField(3, QString());
+    plan.setField(F724::port_no, port);
+    plan.setField(F724::Device, device);
+    plan.setField(F724::tenant1_no, QString());
+    plan.setField(F724::tenant2_no, QString());
     plan.update();
 }
 
@@ -63,10 +64,10 @@ void Init_VirtualCabinet()
             if (!places->noMatch())
                 continue;
             places->addNew();
-            places->setField(0, lpno);
-            places->setField(1, slot);
-            places->setField(2, gVcDefaultCard[lpno][slot]);
-            places->setField(3, 0);
+            places->setField(F857::lpno, lpno);
+            places->setField(F857::slot, slot);
+            places->setField(F857::card, gVcDefaultCard[lpno][slot]);
+            places->setField(F857::state, 0);
             places->update();
         }
     }
@@ -87,11 +88,11 @@ void Init_VirtualCabinet()
             if (!ports->noMatch())
                 continue;  // present already; it still counts for the index of the next
             ports->addNew();
-            ports->setField(0, port);
-            ports->setField(1, ranges->field(QStringLiteral("Device")));
-            ports->setField(2, ranges->field(QStringLiteral("cabinet")));
-            ports->setField(3, ranges->field(QStringLiteral("slot")));
-            ports->setField(4, index);
+            ports->setField(F8061::port_no, port);
+            ports->setField(F8061::device_id, ranges->field(QStringLiteral("Device")));
+            ports->setField(F8061::cabinet, ranges->field(QStringLiteral("cabinet")));
+            ports->setField(F8061::slot, ranges->field(QStringLiteral("slot")));
+            ports->setField(F8061::port, index);
             ports->update();
         }
     }
