@@ -4,6 +4,7 @@
 #include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"
@@ -230,7 +231,7 @@ void CheckNumberByLineType(SheetSurface* sheet, int lineType, int tenant, const 
     PickList list;
     if (devices && devices->recordCount() > 0) {
         for (devices->moveFirst(); !devices->eof(); devices->moveNext()) {
-            if (leftOutByCard(devices->field(0).toInt()))
+            if (leftOutByCard(devices->field(F724::port_no).toInt()))
                 continue;
             const QString number = fieldText(*devices, column);
             if (!number.trimmed().isEmpty())
@@ -268,7 +269,7 @@ void SetComboListOfDevice(SheetSurface* sheet, int lineType, int tenant)
         if (!devices)
             return;
         for (; !devices->eof(); devices->moveNext()) {
-            const int port = devices->field(0).toInt();
+            const int port = devices->field(F724::port_no).toInt();
             if (leftOutByCard(port))
                 continue;
             const QString number = GetNumberOfPort(port, tenant);
@@ -289,7 +290,7 @@ int GetStationNumberList(QStringList& list, int tenant)
             QStringLiteral("SELECT * FROM 824 WHERE (wait_len > 0 and wait_len <= 4) and stn_disp = 1 ORDER BY entry_no"));
         const QString column = TenantColumn(tenant);
         for (; !ranges->eof(); ranges->moveNext()) {
-            const int entry = ranges->field(0).toInt();
+            const int entry = ranges->field(F824::entry_no).toInt();
             plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), gMmc824PortBase + entry));
             if (plan->noMatch())
                 continue;

@@ -1,6 +1,7 @@
 #include "sheet/card_slots.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "core/open_database.h"
 
 namespace q40 {
@@ -61,8 +62,8 @@ std::optional<CardType> firstCardWhere(const db::Criteria& criteria)
     for (cards->findFirst(criteria); !cards->noMatch(); cards->findNext(criteria)) {
         if (!IsRowApplicable(*cards))
             continue;
-        return CardType{cards->field(0).toInt(), cards->field(1).toString(), cards->field(2).toInt(),
-                        cards->field(3).toInt()};
+        return CardType{cards->field(F_card_define::card_id).toInt(), cards->field(F_card_define::Name).toString(),
+                        cards->field(F_card_define::ports).toInt(), cards->field(F_card_define::device).toInt()};
     }
     return std::nullopt;
 }
@@ -85,7 +86,7 @@ QString DeviceNameOf(int device, DeviceRow which)
     const auto byCode = db::Criteria::eq(QStringLiteral("device_id"), device);
     for (devices->findFirst(byCode); !devices->noMatch(); devices->findNext(byCode)) {
         if (which == DeviceRow::FirstRowOfCode || IsRowApplicable(*devices))
-            return devices->field(1).toString();
+            return devices->field(F_device_define::name).toString();
     }
     return {};
 }

@@ -45,7 +45,7 @@ struct CardType {
     int id = 0;
     QString name;
     int ports = 0;
-    int device = 0;   // field 3: the device its ports get when the card is placed
+    int device = 0;   // the device its ports get when the card is placed
 };
 std::optional<CardType> CardTypeById(int cardId);
 std::optional<CardType> CardTypeByName(const QString& name);

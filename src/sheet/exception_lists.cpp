@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "core/request_list.h"
+#include "data/field_positions.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
@@ -55,9 +56,9 @@ std::vector<int> lineTypeDevices(int mmc)
     if (rs->eof())
         throw db::DbError(db::DbErrorCode::NoCurrentRecord, QStringLiteral("no LineType row for MMC %1").arg(mmc));
     std::vector<int> devices;
-    const int count = rs->field(1).toInt();
+    const int count = rs->field(F_LineType::device_count).toInt();
     for (int k = 1; k <= count; ++k)
-        devices.push_back(rs->field(k + 1).toInt());
+        devices.push_back(rs->field(F_LineType::device1 + k - 1).toInt());
     return devices;
 }
 
@@ -67,7 +68,7 @@ std::uint8_t keyCountOf(db::Recordset& devices, int deviceKind)
     const auto criteria = db::Criteria::eq(QStringLiteral("device_id"), deviceKind);
     for (devices.findFirst(criteria); !devices.noMatch(); devices.findNext(criteria)) {
         if (IsRowApplicable(devices))
-            return std::uint8_t(devices.field(3).toInt());
+            return std::uint8_t(devices.field(F_device_define::port).toInt());
     }
     return 255;
 }
@@ -85,8 +86,8 @@ void rebuildKeyStationList(SheetSurface& sheet, int tenant)
         if (stations->noMatch()) {
             entry.owner_no = -1;   // keeps the list parallel to the selector
         } else {
-            entry.owner_no = std::int16_t(stations->field(0).toInt());
-            entry.device_kind = std::uint8_t(stations->field(1).toInt());
+            entry.owner_no = std::int16_t(stations->field(F724::port_no).toInt());
+            entry.device_kind = std::uint8_t(stations->field(F724::Device).toInt());
             entry.key_count = keyCountOf(*devices, entry.device_kind);
         }
         gKeyStationList.push_back(entry);
@@ -146,9 +147,9 @@ void AddStationEntries(SheetSurface& sheet, int mmc, int tenant, bool keyStation
     for (const int device : lineTypeDevices(mmc)) {
         auto rs = configDb().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = ?"), {device});
         for (; !rs->eof(); rs->moveNext()) {
-            if (keyStations && !IsInRequestList(rs->field(0).toInt()))
+            if (keyStations && !IsInRequestList(rs->field(F724::port_no).toInt()))
                 continue;
-            const QVariant number = rs->field(2 + tenant);
+            const QVariant number = rs->field(F724::tenant1_no + tenant);
             if (!number.isNull() && !vb::Trim(number.toString()).isEmpty())
                 sheet.cboSort().addItem(number.toString());
         }
@@ -158,12 +159,15 @@ void AddStationEntries(SheetSurface& sheet, int mmc, int tenant, bool keyStation
         rebuildKeyStationList(sheet, tenant);
 }
 
+// The status tables (611, 612) share one layout.
+static_assert(F611::port_no == F612::port_no);
+
 void AddStatusPortEntries(SheetSurface& sheet, int statusTable, int tenant)
 {
     auto rs = configDb().openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE status = 1 ORDER BY port_no").arg(statusTable));
     for (; !rs->eof(); rs->moveNext()) {
-        const QString number = GetNumberOfPort(rs->field(0).toInt(), tenant);
+        const QString number = GetNumberOfPort(rs->field(F611::port_no).toInt(), tenant);
         if (!vb::Trim(number).isEmpty())
             sheet.cboSort().addItem(number);
     }

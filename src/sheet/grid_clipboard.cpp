@@ -1,6 +1,7 @@
 // Cut, Copy and Paste of the sheet window.
 #include "core/lang.h"
 #include "core/wait_message.h"
+#include "data/field_positions.h"
 #include "platform/clipboard.h"
 #include "platform/text/codec.h"
 #include "rules/edit_state.h"
@@ -80,7 +81,7 @@ void rebuildPortDevices(const GridModel& grid)
         if (!name.isEmpty() && name != noDevice) {
             devices->findFirst(db::Criteria::eq(QStringLiteral("name"), name));
             if (!devices->noMatch())
-                device = std::uint8_t(devices->field(0).toInt());
+                device = std::uint8_t(devices->field(F_device_define::device_id).toInt());
         }
         SetPortDevice(port, device);
     }

@@ -1,6 +1,7 @@
 #include "sheet/partial_setting_lists.h"
 #include "core/card_lookup.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
 #include <QDebug>
@@ -68,7 +69,7 @@ void ListPartialSettingPorts(int mmc, const PartialEntrySink& add)
         if (!ports)
             return;
         for (; !ports->eof(); ports->moveNext()) {
-            const int port = ports->field(0).toInt();
+            const int port = ports->field(F724::port_no).toInt();
             if (IsCardLeftOutByCountry(GetCardOfPort(port)))
                 continue;
             const QString first = StationNumberOfRecord(*ports, 0);

@@ -6,6 +6,7 @@
 #include "core/port_lookup.h"
 #include "core/request_list.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/line_type.h"
@@ -46,7 +47,7 @@ QString noteOf(const PortsLeftOut& leftOut)
 
 int portOf(const db::Recordset& ports)
 {
-    return ports.field(0).toInt();
+    return ports.field(F724::port_no).toInt();
 }
 
 // With `leftOut`, the ports that `listed` refuses are collected there when they would have been
@@ -161,7 +162,7 @@ void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant)
     }
     auto records = gDbConfig->openRecordset(sql, bound);
     for (; !records->eof(); records->moveNext()) {
-        const int port = records->field(0).toInt();
+        const int port = records->field(F411::port_no).toInt();
         const QString number = vb::Trim(GetNumberOfPort(port, tenant));
         if (!number.isEmpty())
             AppendPortRow(grid, QString::number(port), number);
@@ -200,7 +201,7 @@ QString StationNumberOfRecord(const db::Recordset& rs, int tenant)
 {
     if (tenant != 0 && tenant != 1)
         throw IndexError(QStringLiteral("tenant index %1").arg(tenant));
-    const QVariant value = rs.field(tenant + 2);
+    const QVariant value = rs.field(F724::tenant1_no + tenant);
     return value.isNull() ? QString() : vb::Trim(value.toString());
 }
 

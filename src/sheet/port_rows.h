@@ -12,7 +12,7 @@ namespace q40 {
 // applicable LineType row, in port order; null when no row applies. Database errors throw.
 std::unique_ptr<db::Recordset> OpenPortsOfLineType(int key);
 
-// The station number of the current table-724 record for the tenant (field tenant + 2),
+// The station number of the current table-724 record for the tenant (tenant1_no or tenant2_no),
 // trimmed; empty when it is Null or blank.
 QString StationNumberOfRecord(const db::Recordset& rs, int tenant);
 
