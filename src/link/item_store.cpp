@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/value_errors.h"
 #include "core/wire_pack.h"
+#include "data/field_positions.h"
 #include "link/builtin_layouts.h"
 #include "link/frame.h"
 #include "link/record_layout.h"
@@ -21,7 +22,6 @@ using namespace link;
 namespace {
 
 constexpr int kNumberPlanTable = 724;
-constexpr int kDeviceField = 1;
 
 // Runs one field write; a value the field does not take, or bytes beyond the payload, skip it.
 template <typename F>
@@ -106,9 +106,9 @@ DeviceCodes gatherDeviceCodes(db::Database& config)
     try {
         auto cards = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
         for (; !cards->eof(); cards->moveNext()) {
-            const QVariant port = cards->field(0);
+            const QVariant port = cards->field(F8061::port_no);
             if (!port.isNull())
-                given[port.toInt()].push_back(cards->field(1));
+                given[port.toInt()].push_back(cards->field(F8061::device_id));
         }
     } catch (const db::DbError&) {
     }
@@ -140,7 +140,7 @@ DeviceCodes::iterator setDeviceCode(db::Recordset& rs, DeviceCodes& given)
 {
     QVariant port;
     try {
-        port = rs.field(0);
+        port = rs.field(F724::port_no);
     } catch (const db::DbError&) {
         return given.end();
     }
@@ -151,7 +151,7 @@ DeviceCodes::iterator setDeviceCode(db::Recordset& rs, DeviceCodes& given)
         return codes;
     for (auto code = codes->second.rbegin(); code != codes->second.rend(); ++code) {
         try {
-            rs.setField(kDeviceField, *code);
+            rs.setField(F724::Device, *code);
             break;
         } catch (const db::DbError&) {
         }
