@@ -1,6 +1,7 @@
 // MMC 707 and 708: the authorisation and account codes of a tenant, merged by code and then
 // numbered from 0 in code order.
 #include "import/import_run.h"
+#include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
@@ -16,8 +17,10 @@ struct CodeList {
 
 constexpr CodeList kAuthorisationCodes{10, 4, 450};
 constexpr CodeList kAccountCodes{12, 0, 1000};
-constexpr int kCodeField = 2;
-constexpr int kClassField = 3;
+// The authorisation codes (707) and the account codes (708) share their leading fields.
+static_assert(F707::tenant_no == F708::tenant_no && F707::auth_code == F708::code);
+constexpr int kCodeField = F707::auth_code;
+constexpr int kClassField = F707::cos;   // 707 only
 constexpr int kHighestClass = 30;
 
 } // namespace
@@ -47,7 +50,7 @@ void ImportCodeList(ImportRun& run)
         rs->findFirst(stored.isNull() ? db::Criteria::isNull(codeField) : db::Criteria::eq(codeField, stored));
         if (rs->noMatch()) {
             rs->addNew();
-            rs->setField(1, tenant);
+            rs->setField(F707::tenant_no, tenant);
         } else {
             rs->edit();
         }

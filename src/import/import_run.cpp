@@ -1,5 +1,6 @@
 #include "import/import_run.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 #include "rules/code_page_check.h"
@@ -50,8 +51,8 @@ std::optional<Station> ImportRun::lookUpStation(const QString& number) const
     auto rs = db_.openRecordset(QStringLiteral("SELECT * FROM 724 WHERE ") + column + QStringLiteral(" = ?"), {number});
     if (rs->eof())
         return std::nullopt;
-    const QVariant device = rs->field(1);
-    return Station{rs->field(0).toInt(), device.isNull() ? 255 : device.toInt()};
+    const QVariant device = rs->field(F724::Device);
+    return Station{rs->field(F724::port_no).toInt(), device.isNull() ? 255 : device.toInt()};
 }
 
 QList<int> ImportRun::deviceKinds(int lineType) const
@@ -119,6 +120,9 @@ void ImportRun::forEachRow(const std::function<bool(const QStringList& row)>& wr
     currentRow_ = -1;
 }
 
+// The lists renumbered (the codes, the incoming digits, the number list) lead with entry_no.
+static_assert(F707::entry_no == F708::entry_no && F707::entry_no == F714::entry_no && F707::entry_no == F728::entry_no);
+
 void ImportRun::renumber(const QString& sql, const QVariantList& params, int capacity)
 {
     auto rs = db_.openRecordset(sql, params);
@@ -129,7 +133,7 @@ void ImportRun::renumber(const QString& sql, const QVariantList& params, int cap
     int entry = 0;
     for (; !rs->eof(); rs->moveNext()) {
         rs->edit();
-        rs->setField(0, entry++);
+        rs->setField(F707::entry_no, entry++);
         rs->update();
     }
 }
@@ -139,7 +143,7 @@ int SpeedDialBlocks(db::Database& config, int port, int defaultBlocks)
     auto rs = config.openRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = ?"), {port});
     if (rs->eof())
         return defaultBlocks;
-    const QVariant blocks = rs->field(1);
+    const QVariant blocks = rs->field(F606::blocks);
     if (blocks.isNull() || blocks.toInt() == 255)
         return defaultBlocks;
     return blocks.toInt();

@@ -2,6 +2,7 @@
 // string and then numbered from 0 in digit-string order.
 #include "core/capacity.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "import/import_run.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -83,9 +84,9 @@ void ImportIncomingDigits(ImportRun& run)
     if (rs->recordCount() > 0 && run.askReplace())
         run.db().execute(QStringLiteral("DELETE * FROM 714 WHERE tenant_no = ?"), {tenant});
 
-    const QString digitsField = rs->fieldName(3);
-    const int digitsLength = run.fieldLength(table, 3, kDigitsLength);
-    const int nameLength = run.fieldLength(table, 18, kNameLength);
+    const QString digitsField = rs->fieldName(F714::incom_digit);
+    const int digitsLength = run.fieldLength(table, F714::incom_digit, kDigitsLength);
+    const int nameLength = run.fieldLength(table, F714::name, kNameLength);
     run.forEachRow([&](const QStringList& row) {
         const QString digits = run.cell(row, 1);
         if (!isDigitString(digits))
@@ -94,24 +95,24 @@ void ImportIncomingDigits(ImportRun& run)
         rs->findFirst(db::Criteria::eq(digitsField, key));
         if (rs->noMatch()) {
             rs->addNew();
-            rs->setField(1, tenant);
+            rs->setField(F714::tenant_no, tenant);
         } else {
             rs->edit();
         }
-        rs->setField(3, key);
+        rs->setField(F714::incom_digit, key);
         for (int i = 1; i <= 6; ++i) {
             const Destination d = run.hasColumn(i + 1) ? destinationOf(run, run.cell(row, i + 1)) : Destination{};
-            rs->setField(i + 4, d.value);
-            rs->setField(i + 10, d.kind);
+            rs->setField(F714::dest_value1 + i - 1, d.value);
+            rs->setField(F714::dest_kind1 + i - 1, d.kind);
         }
         const QString name = run.cell(row, 8).left(nameLength);
-        rs->setField(18, name.isEmpty() ? QVariant() : QVariant(name));
-        rs->setField(17, run.cell(row, 9).toUpper() == u"Y" ? 1 : 0);
-        rs->setField(4, portOf(run, run.cell(row, 10)));
+        rs->setField(F714::name, name.isEmpty() ? QVariant() : QVariant(name));
+        rs->setField(F714::option, run.cell(row, 9).toUpper() == u"Y" ? 1 : 0);
+        rs->setField(F714::port, portOf(run, run.cell(row, 10)));
         const QString count = run.cell(row, 11);
-        rs->setField(2, count.isEmpty() ? 0 : vb::Val(count));
+        rs->setField(F714::digit_count, count.isEmpty() ? 0 : vb::Val(count));
         const QString number = run.cell(row, 12);
-        rs->setField(19, number.isEmpty() ? 1 : vb::Val(number));
+        rs->setField(F714::number, number.isEmpty() ? 1 : vb::Val(number));
         rs->update();
         return true;
     });

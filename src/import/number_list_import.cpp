@@ -1,6 +1,7 @@
 // MMC 728: the system's list of numbers and their texts, merged by number and then numbered
 // from 0 in number order.
 #include "import/import_run.h"
+#include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
@@ -19,9 +20,9 @@ void ImportNumberList(ImportRun& run)
     if (rs->recordCount() > 0 && run.askReplace())
         run.db().execute(QStringLiteral("DELETE * FROM 728"));
 
-    const QString numberField = rs->fieldName(1);
-    const int numberLength = run.fieldLength(table, 1, kNumberLength);
-    const int textLength = run.fieldLength(table, 2, kTextLength);
+    const QString numberField = rs->fieldName(F728::number);
+    const int numberLength = run.fieldLength(table, F728::number, kNumberLength);
+    const int textLength = run.fieldLength(table, F728::name, kTextLength);
     run.forEachRow([&](const QStringList& row) {
         const QString number = run.cell(row, 1);
         if (number.isEmpty() || !vb::IsNumeric(number))
@@ -32,9 +33,9 @@ void ImportNumberList(ImportRun& run)
             rs->addNew();
         else
             rs->edit();
-        rs->setField(1, key);
+        rs->setField(F728::number, key);
         const QString text = run.cell(row, 2).left(textLength);
-        rs->setField(2, text.isEmpty() ? QVariant() : QVariant(text));
+        rs->setField(F728::name, text.isEmpty() ? QVariant() : QVariant(text));
         rs->update();
         return true;
     });

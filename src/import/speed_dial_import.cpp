@@ -1,6 +1,7 @@
 // MMC 105: the speed-dial entries of each station, by port and speed-dial number; a station
 // holds as many numbers as table 606 allots it in blocks of ten.
 #include "core/capacity.h"
+#include "data/field_positions.h"
 #include "import/import_run.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -8,9 +9,6 @@
 namespace q40::import {
 
 namespace {
-constexpr int kDigitsField = 3;
-constexpr int kPortField = 4;
-constexpr int kNameField = 5;
 constexpr int kDigitsLength = 11;
 constexpr int kNameLength = 24;
 constexpr int kDefaultBlocks = 1;
@@ -35,10 +33,10 @@ void ImportSpeedDials(ImportRun& run)
     const QString table = QStringLiteral("105");
     const QList<int> kinds = run.deviceKinds(105);
     auto rs = run.db().openRecordset(QStringLiteral("SELECT * FROM 105"));
-    const QString portField = rs->fieldName(0);
-    const QString numberField = rs->fieldName(2);
-    const int digitsLength = run.fieldLength(table, kDigitsField, kDigitsLength);
-    const int nameLength = run.fieldLength(table, kNameField, kNameLength);
+    const QString portField = rs->fieldName(F105::port_no);
+    const QString numberField = rs->fieldName(F105::spd_no);
+    const int digitsLength = run.fieldLength(table, F105::digits, kDigitsLength);
+    const int nameLength = run.fieldLength(table, F105::name, kNameLength);
 
     run.forEachRow([&](const QStringList& row) {
         const QString number = run.cell(row, 1);
@@ -58,15 +56,15 @@ void ImportSpeedDials(ImportRun& run)
         rs->findFirst(db::Criteria::eq(portField, port) && db::Criteria::eq(numberField, entry));
         if (rs->noMatch()) {
             rs->addNew();
-            rs->setField(0, port);
-            rs->setField(1, highest + 1);
-            rs->setField(2, entry);
+            rs->setField(F105::port_no, port);
+            rs->setField(F105::entry_count, highest + 1);
+            rs->setField(F105::spd_no, entry);
         } else {
-            const QVariant storedDigits = rs->field(kDigitsField);
+            const QVariant storedDigits = rs->field(F105::digits);
             const QString storedText = vb::Trim(storedDigits.toString());
             bool conflict = false;
             if (!storedDigits.isNull() && !storedText.isEmpty()) {
-                const QString storedName = vb::Trim(rs->field(kNameField).toString());
+                const QString storedName = vb::Trim(rs->field(F105::name).toString());
                 conflict = storedText != digits || (!storedName.isEmpty() && storedName != name);
             }
             const QString message = run.fieldName(1) + QStringLiteral(" : ") + number + run.fieldName(2)
@@ -75,9 +73,9 @@ void ImportSpeedDials(ImportRun& run)
                 return false;
             rs->edit();
         }
-        rs->setField(kDigitsField, digits.isEmpty() ? QVariant() : QVariant(digits));
-        rs->setField(kPortField, ReferredPort(run, run.cell(row, 4)));
-        rs->setField(kNameField, name.isEmpty() ? QVariant() : QVariant(name));
+        rs->setField(F105::digits, digits.isEmpty() ? QVariant() : QVariant(digits));
+        rs->setField(F105::station, ReferredPort(run, run.cell(row, 4)));
+        rs->setField(F105::name, name.isEmpty() ? QVariant() : QVariant(name));
         rs->update();
         return true;
     });

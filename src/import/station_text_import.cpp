@@ -1,6 +1,7 @@
 // MMC 104, 404 and 405: one text per station port (the station name, the trunk name, the
 // trunk description), the station number turned into its port through the number plan.
 #include "import/import_run.h"
+#include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
@@ -8,7 +9,11 @@ namespace q40::import {
 
 namespace {
 constexpr int kTextLength = 11;
-constexpr int kTextField = 1;
+// The three tables share one layout: the port, then its text.
+static_assert(F104::port_no == F404::port_no && F104::port_no == F405::port_no);
+static_assert(F104::name == F404::name && F104::name == F405::description);
+constexpr int kPortField = F104::port_no;
+constexpr int kTextField = F104::name;
 } // namespace
 
 void ImportStationTexts(ImportRun& run)
@@ -16,7 +21,7 @@ void ImportStationTexts(ImportRun& run)
     const QString table = QString::number(run.input().mmc);
     const QList<int> kinds = run.deviceKinds(run.input().mmc);
     auto rs = run.db().openRecordset(QStringLiteral("SELECT * FROM ") + table);
-    const QString portField = rs->fieldName(0);
+    const QString portField = rs->fieldName(kPortField);
     const int length = run.fieldLength(table, kTextField, kTextLength);
 
     run.forEachRow([&](const QStringList& row) {
@@ -31,7 +36,7 @@ void ImportStationTexts(ImportRun& run)
         rs->findFirst(db::Criteria::eq(portField, station->port));
         if (rs->noMatch()) {
             rs->addNew();
-            rs->setField(0, station->port);
+            rs->setField(kPortField, station->port);
         } else {
             const QVariant stored = rs->field(kTextField);
             const QString storedText = vb::Trim(stored.toString());

@@ -1,6 +1,7 @@
 // MMC 705: the system speed-dial list, one record per speed-dial number from gOptLimit25 on, as
 // many numbers as the system record (port 9999) of table 606 allots in blocks of ten.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "import/import_run.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -12,9 +13,6 @@ int ReferredPort(ImportRun& run, const QString& number);   // speed_dial_import.
 namespace {
 constexpr int kSystemRecord = 9999;
 constexpr int kDefaultBlocks = 20;
-constexpr int kPortField = 2;
-constexpr int kDialField = 3;
-constexpr int kNameField = 4;
 constexpr int kDialLength = 24;
 constexpr int kNameLength = 11;
 } // namespace
@@ -24,9 +22,9 @@ void ImportSystemSpeedDials(ImportRun& run)
     const QString table = QStringLiteral("705");
     const int capacity = SpeedDialBlocks(run.db(), kSystemRecord, kDefaultBlocks) * 10 - 1;
     auto rs = run.db().openRecordset(QStringLiteral("SELECT * FROM 705"));
-    const QString numberField = rs->fieldName(1);
-    const int dialLength = run.fieldLength(table, kDialField, kDialLength);
-    const int nameLength = run.fieldLength(table, kNameField, kNameLength);
+    const QString numberField = rs->fieldName(F705::spd_no);
+    const int dialLength = run.fieldLength(table, F705::dial_text, kDialLength);
+    const int nameLength = run.fieldLength(table, F705::name, kNameLength);
 
     run.forEachRow([&](const QStringList& row) {
         const QString text = run.cell(row, 1);
@@ -40,20 +38,20 @@ void ImportSystemSpeedDials(ImportRun& run)
         rs->findFirst(db::Criteria::eq(numberField, number));
         if (rs->noMatch()) {
             rs->addNew();
-            rs->setField(0, capacity + 1);
-            rs->setField(1, number);
+            rs->setField(F705::spd_count, capacity + 1);
+            rs->setField(F705::spd_no, number);
         } else {
-            const QString storedDial = vb::Trim(rs->field(kDialField).toString());
-            const QString storedName = vb::Trim(rs->field(kNameField).toString());
+            const QString storedDial = vb::Trim(rs->field(F705::dial_text).toString());
+            const QString storedName = vb::Trim(rs->field(F705::name).toString());
             const bool conflict = !storedDial.isEmpty()
                                   && (dial != storedDial || (!storedName.isEmpty() && name != storedName));
             if (!run.mayOverwrite(conflict, run.fieldName(1) + QStringLiteral(" : ") + text))
                 return false;
             rs->edit();
         }
-        rs->setField(kNameField, name.isEmpty() ? QVariant() : QVariant(name));
-        rs->setField(kPortField, ReferredPort(run, run.cell(row, 3)));
-        rs->setField(kDialField, dial.isEmpty() ? QVariant() : QVariant(dial));
+        rs->setField(F705::name, name.isEmpty() ? QVariant() : QVariant(name));
+        rs->setField(F705::port, ReferredPort(run, run.cell(row, 3)));
+        rs->setField(F705::dial_text, dial.isEmpty() ? QVariant() : QVariant(dial));
         rs->update();
         return true;
     });
