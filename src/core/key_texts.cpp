@@ -3,6 +3,7 @@
 #include "core/capacity.h"
 #include "core/conversions.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "core/port_or_digits.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
@@ -107,7 +108,7 @@ std::optional<int> portOfNumber(const QString& text, int tenant)
     for (; !rs->eof(); rs->moveNext()) {
         const QVariant number = rs->field(column);
         if (!number.isNull() && number.toString() == text)
-            return rs->field(0).toInt();
+            return rs->field(F724::port_no).toInt();
     }
     return std::nullopt;
 }

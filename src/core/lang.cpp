@@ -1,6 +1,7 @@
 #include "core/lang.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "platform/db/db_error.h"
 #include <array>
 
@@ -11,8 +12,6 @@ namespace {
 const std::array<const char*, kLanguageCount> kColumns = {
     "english", "korean", "german", "portuguese", "norwegian", "danish", "dutch",
     "italian", "spanish", "sweden", "spain_us", "french", "finnish", "russian"};
-
-constexpr int kTreeTitlePosition = 7;
 
 bool isBlank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
@@ -61,12 +60,12 @@ LanguageTexts LanguageTexts::readFrom(db::Database& source)
     LanguageTexts table;
     auto rs = source.openRecordset(QStringLiteral("SELECT * FROM lang_table"));
     for (; !rs->eof(); rs->moveNext()) {
-        const int id = rs->field(0).toInt();
+        const int id = rs->field(F_lang_table::lang_id).toInt();
         if (table.texts_.contains(id))
             continue;  // the first row of a number is the one read
         QStringList texts;
-        for (int lang = 0; lang < kLanguageCount && 1 + lang < rs->fieldCount(); ++lang) {
-            const QVariant v = rs->field(1 + lang);
+        for (int lang = 0; lang < kLanguageCount && F_lang_table::english + lang < rs->fieldCount(); ++lang) {
+            const QVariant v = rs->field(F_lang_table::english + lang);
             texts.append(v.isNull() ? QString() : v.toString());
         }
         table.texts_.insert(id, texts);
@@ -107,8 +106,8 @@ void FindTreeTitle(const char* field, int value, QString& title)
     for (; !rs->eof(); rs->moveNext()) {
         if (!IsRowApplicable(*rs))
             continue;
-        const QVariant own = rs->field(kTreeTitlePosition + language);
-        const QVariant chosen = isBlank(own) ? rs->field(kTreeTitlePosition) : own;
+        const QVariant own = rs->field(F_TREE_TEXT::english + language);
+        const QVariant chosen = isBlank(own) ? rs->field(F_TREE_TEXT::english) : own;
         if (chosen.isNull())
             return;
         title = chosen.toString();

@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "core/open_database.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "platform/db/db_error.h"
 
 #include <QHash>
@@ -84,7 +85,7 @@ public:
             throw db::DbError(db::DbErrorCode::NoSuchField, QStringLiteral("Table 724 lacks a port or station field"));
         for (; !rs->eof(); rs->moveNext()) {
             const int record = int(records_.size());
-            records_.push_back({rs->field(0), {rs->field(numberFields[0]), rs->field(numberFields[1])}});
+            records_.push_back({rs->field(F724::port_no), {rs->field(numberFields[0]), rs->field(numberFields[1])}});
             // The field holds whole numbers; anything else never equals a port.
             const QVariant port = rs->field(portField);
             if (port.typeId() == QMetaType::Int || port.typeId() == QMetaType::LongLong) {
@@ -191,15 +192,16 @@ bool CheckNumberOfLineType(int tenant, const QString& number)
     for (lineTypes->findFirst(byClass); !lineTypes->noMatch(); lineTypes->findNext(byClass)) {
         if (!IsRowApplicable(*lineTypes))
             continue;
-        // Field 1 counts the device codes in fields 2 .. n + 1; a count beyond the row is cut.
-        const int count = std::min(lineTypes->field(1).toInt(), lineTypes->fieldCount() - 2);
+        // device_count counts the device codes from device1 on; a count beyond the row is cut.
+        const int count = std::min(lineTypes->field(F_LineType::device_count).toInt(),
+                                   lineTypes->fieldCount() - F_LineType::device1);
         if (count <= 0)
             return false;  // an empty class holds no station
         QStringList alternatives;
         QVariantList params;
         for (int k = 1; k <= count; ++k) {
             alternatives << QStringLiteral("device = ?");
-            params << lineTypes->field(k + 1);
+            params << lineTypes->field(F_LineType::device1 + k - 1);
         }
         params << number;
         auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") +
@@ -299,7 +301,7 @@ void CheckPortInUse(const QString& number1, const QString& number2, int tenant)
 {
     struct PerPortTable {
         const char* name;
-        bool fieldTwoOnly;  // table 100 hands over its field 2 only
+        bool ringOptionOnly;  // table 100 hands over its ring option only
         bool perTenant;     // one record per tenant and port
     };
     static constexpr std::array<PerPortTable, 7> kTables = {{
@@ -329,8 +331,8 @@ void CheckPortInUse(const QString& number1, const QString& number2, int tenant)
         if (source->eof() || target->eof())
             continue;
         target->edit();
-        if (table.fieldTwoOnly) {
-            target->setField(2, source->field(2));
+        if (table.ringOptionOnly) {
+            target->setField(F100::ring_option, source->field(F100::ring_option));
         } else {
             for (int f = 1; f < source->fieldCount() && f < target->fieldCount(); ++f)
                 target->setField(f, source->field(f));

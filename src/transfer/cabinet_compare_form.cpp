@@ -5,6 +5,7 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "core/value_errors.h"
 #include "platform/db/database.h"
 #include "transfer/record_pairing.h"
@@ -118,7 +119,7 @@ QString CabinetCompareForm::DeviceText(const QVariant& device)
     try {
         auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM device_define WHERE device_id = ?"), {device.toInt()});
         if (!rs->eof())
-            return rs->field(1).toString();
+            return rs->field(F_device_define::name).toString();
     } catch (const db::DbError&) {
     }
     // No name for the code: the code itself.
