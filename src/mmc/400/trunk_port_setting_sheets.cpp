@@ -149,7 +149,7 @@ void listTrunksOfType2(GridModel& grid, db::Recordset& ports, int tenant)
         return;
     auto trunks = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 402 WHERE type = ?"), {kTrunkTypeListed});
     for (; !ports.eof(); ports.moveNext()) {
-        const int port = ports.field(0).toInt();
+        const int port = ports.field(F724::port_no).toInt();
         trunks->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
         if (trunks->noMatch() || !IsInRequestList(port))
             continue;

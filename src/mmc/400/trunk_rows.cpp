@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/db_error.h"
@@ -113,11 +114,11 @@ void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db
 void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
 {
     while (!ports.eof()) {
-        const int first = ports.field(0).toInt();
+        const int first = ports.field(F724::port_no).toInt();
         ports.moveNext();
         if (ports.eof())
             break;
-        const int second = ports.field(0).toInt();
+        const int second = ports.field(F724::port_no).toInt();
         ports.moveNext();
         const QString number1 = vb::Trim(GetNumberOfPort(first, tenant));
         const QString number2 = vb::Trim(GetNumberOfPort(second, tenant));

@@ -30,8 +30,10 @@ struct KeyTable {
     bool trimNames;   // the station sheet trims the function names it shows
     std::vector<KeyPageEntry>* pages;
 };
-const KeyTable kStationKeys{QStringLiteral("722"), QStringLiteral("port_no"), 2, 3, true, &gKeyStationList};
-const KeyTable kKeySetKeys{QStringLiteral("723"), QStringLiteral("keyset"), 3, 2, false, &gKeySetList};
+const KeyTable kStationKeys{QStringLiteral("722"), QStringLiteral("port_no"), F722::func, F722::value, true, &gKeyStationList};
+const KeyTable kKeySetKeys{QStringLiteral("723"), QStringLiteral("keyset"), F723::func, F723::value, false, &gKeySetList};
+// Both lead with the owner (port_no, keyset) and the key.
+static_assert(F722::port_no == F723::keyset && F722::key_no == F723::key_no);
 
 const KeyTable& keyTableOf(int mmc)
 {
@@ -124,8 +126,8 @@ void writeKeys(MmcContext& context, const KeyTable& keys, int owner)
         const int code = GetItemValue(*functions, vb::Trim(grid.textMatrix(row, 1)), false);
         const std::int16_t value = GetExtenderValue(std::uint8_t(code), vb::Trim(grid.textMatrix(row, 2)), context.tenant);
         records->addNew();
-        records->setField(0, owner);
-        records->setField(1, int(vb::Val(grid.textMatrix(row, 0))) - 1);
+        records->setField(F722::port_no, owner);
+        records->setField(F722::key_no, int(vb::Val(grid.textMatrix(row, 0))) - 1);
         records->setField(keys.functionField, code);
         records->setField(keys.valueField, int(value));
         records->update();

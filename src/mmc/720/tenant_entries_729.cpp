@@ -24,6 +24,9 @@ std::unique_ptr<db::Recordset> openTenantRecords(int mmc, int tenant)
                                           {tenant});
 }
 
+// 729 and 734 lead with the tenant and the entry (rate, table_no).
+static_assert(F729::tenant_no == F734::tenant_no && F729::rate == F734::table_no);
+
 // Rows of 729 and 734: row r is entry r - 2 (two title rows).
 QString entryField(int mmc)
 {
@@ -84,8 +87,8 @@ bool saveEntryTable(MmcContext& context)
         table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(entry, row - 2));
         if (table.noMatch()) {
             table.addNew();
-            table.setField(0, context.tenant);
-            table.setField(1, row - 2);
+            table.setField(F729::tenant_no, context.tenant);
+            table.setField(F729::rate, row - 2);
         } else {
             table.edit();
         }

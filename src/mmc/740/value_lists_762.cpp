@@ -60,6 +60,8 @@ bool save762(MmcContext& context)
 }
 
 // ---- MMC 764 and 765: texts numbered 0, 1, 2 ... without gaps; a placeholder when none.
+// Both tables are an entry and its text.
+static_assert(F764::entry_no == F765::entry_no && F764::code == F765::text);
 
 void fillTextList(MmcContext& context)
 {
@@ -69,7 +71,7 @@ void fillTextList(MmcContext& context)
         grid.clear(ClearWhere::Scrollable);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(row, 1, findEntry(table, row - 1) ? TextCellText(table.field(1)) : QString());
+        grid.setTextMatrix(row, 1, findEntry(table, row - 1) ? TextCellText(table.field(F765::text)) : QString());
     }
 }
 
@@ -88,14 +90,14 @@ bool saveTextList(MmcContext& context)
         if (text.isEmpty() || (!sorted && grid.rowHeight(row) == 0))
             continue;
         table.addNew();
-        table.setField(0, entry++);
-        table.setField(1, text);
+        table.setField(F765::entry_no, entry++);
+        table.setField(F765::text, text);
         table.update();
     }
     if (entry == 0) {
         table.addNew();
-        table.setField(0, 0);
-        table.setField(1, QString());
+        table.setField(F765::entry_no, 0);
+        table.setField(F765::text, QString());
         table.update();
     }
     return true;

@@ -1,6 +1,7 @@
 #include "mmc/800/card_sheet_rules.h"
 #include "core/applicability.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "platform/grid/grid_events.h"
 #include "platform/vb/runtime.h"
 #include "rules/config_access.h"
@@ -162,7 +163,7 @@ int deviceCodeOf(const QString& name)
     int code = -1;
     for (devices->findFirst(byName); !devices->noMatch(); devices->findNext(byName)) {
         if (IsRowApplicable(*devices))
-            code = devices->field(0).toInt();
+            code = devices->field(F_device_define::device_id).toInt();
     }
     return code;
 }
@@ -221,7 +222,7 @@ QString deviceChoices(int card, int row)
         auto devices = ReferenceDb().openRecordset(
             QStringLiteral("SELECT * FROM device_define WHERE (device_id = ?) ORDER BY device_id"), {kModuleTrunkDevice});
         for (; !devices->eof(); devices->moveNext())
-            list += QLatin1Char('|') + devices->field(1).toString();
+            list += QLatin1Char('|') + devices->field(F_device_define::name).toString();
         return list;
     }
     if (card != kStationCard && card != kComboCard && card != 71 && card != kVirtualStationCard && card != kVirtualStationCardE)
@@ -230,7 +231,7 @@ QString deviceChoices(int card, int row)
                                                {kDeviceChoiceKind});
     for (; !devices->eof(); devices->moveNext()) {
         if (IsRowApplicable(*devices))
-            list += QLatin1Char('|') + devices->field(1).toString();
+            list += QLatin1Char('|') + devices->field(F_device_define::name).toString();
     }
     return list;
 }
@@ -409,7 +410,7 @@ QString cardList(const MmcValueList& call)
     auto cards = ReferenceDb().openRecordset(statement, bound);
     for (; !cards->eof(); cards->moveNext()) {
         if (IsRowApplicable(*cards))
-            list += QLatin1Char('|') + cards->field(1).toString();
+            list += QLatin1Char('|') + cards->field(F_card_define::Name).toString();
     }
     return list;
 }

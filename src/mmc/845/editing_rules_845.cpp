@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
@@ -150,8 +151,8 @@ void channelList(ListBuilder& list)
     constexpr int kChannels = 15;
     std::array<int, kSlots> inUse{};
     auto rs = ConfigDb().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
-    if (!rs->eof() && !rs->field(46).isNull() && !rs->field(47).isNull()) {
-        const int mask = rs->field(46).toInt() * 256 + rs->field(47).toInt();
+    if (!rs->eof() && !rs->field(F845::data46).isNull() && !rs->field(F845::data47).isNull()) {
+        const int mask = rs->field(F845::data46).toInt() * 256 + rs->field(F845::data47).toInt();
         int next = 0;
         for (int i = 0; i < kChannels; ++i) {
             if (!(mask & (1 << (14 - i))))

@@ -156,7 +156,7 @@ bool save849(MmcContext& context)
 void listSelectedPorts(GridModel& grid, db::Recordset& ports, int tenant)
 {
     for (; !ports.eof(); ports.moveNext()) {
-        const int port = ports.field(0).toInt();
+        const int port = ports.field(F724::port_no).toInt();
         if (IsInRequestList(port))
             AppendPortRow(grid, QString::number(port), StationNumberOfRecord(ports, tenant));
     }
