@@ -1,5 +1,6 @@
 #include "convert/conversion_log.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr int kTextSystem = 221;
 constexpr int kTextCountry = 8164;
 constexpr int kTextVersion = 9204;
-constexpr int kFieldVersion = 0;
-constexpr int kFieldCountry = 2;
-constexpr int kFieldSystem = 4;
+constexpr int kFieldVersion = F_file_info::db_version;
+constexpr int kFieldCountry = F_file_info::country;
+constexpr int kFieldSystem = F_file_info::system_name;
 
 QString fieldText(const QVariant& value)
 {

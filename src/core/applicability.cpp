@@ -1,5 +1,6 @@
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "core/lang.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
@@ -8,8 +9,11 @@ namespace q40 {
 
 namespace {
 
-constexpr int kItemTextPosition = 5;  // english; language i at 5 + i
-constexpr int kTextIdPosition = 1;
+// The value lists (item_select, item_info, mmc_text) share the text number and the texts' places.
+static_assert(F_item_select::text_id == F_item_info::Id && F_item_select::text_id == F_mmc_text::text_id);
+static_assert(F_item_select::english == F_item_info::english && F_item_select::english == F_mmc_text::english);
+constexpr int kItemTextPosition = F_item_select::english;  // language i at english + i
+constexpr int kTextIdPosition = F_item_select::text_id;
 
 bool isBlank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 

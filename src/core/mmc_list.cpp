@@ -1,6 +1,7 @@
 #include "core/mmc_list.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
 #include "core/open_database.h"
@@ -11,7 +12,7 @@ namespace q40 {
 
 namespace {
 
-constexpr int kTitlePosition = 7;  // english; language i at 7 + i
+constexpr int kTitlePosition = F_TREE_TEXT::english;  // language i at english + i
 constexpr int kGroupFlagBit = 16;
 constexpr int kCountryPanel = 3;  // of the main window's status bar
 

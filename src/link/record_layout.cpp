@@ -1,6 +1,7 @@
 #include "link/record_layout.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "platform/db/change_stamp.h"
 #include "platform/db/database.h"
 #include <map>
@@ -10,10 +11,10 @@ namespace q40::link {
 
 namespace {
 
-constexpr int kTableColumn = 1;
-constexpr int kFieldCountColumn = 2;
-constexpr int kRecordLengthColumn = 3;
-constexpr int kFirstWidthColumn = 4;
+constexpr int kTableColumn = F_db_info::table;
+constexpr int kFieldCountColumn = F_db_info::field_count;
+constexpr int kRecordLengthColumn = F_db_info::record_length;
+constexpr int kFirstWidthColumn = F_db_info::width0;
 
 enum Directions { ReceiveOnly = 1, Both = 3 };
 

@@ -18,8 +18,8 @@ using namespace rules;
 
 namespace {
 
-constexpr int kCountField = 1;
-constexpr int kFirstDeviceField = 2;
+constexpr int kCountField = F_LineType::device_count;
+constexpr int kFirstDeviceField = F_LineType::device1;
 constexpr int kMaxStationNumbers = 3001;
 
 // "SELECT * FROM 724 WHERE device = a or device = b ..." over the codes, on the configuration;

@@ -1,5 +1,6 @@
 #include "rules/rule_lookup.h"
 #include "core/applicability.h"
+#include "data/field_positions.h"
 #include "rules/config_access.h"
 #include "rules/mmc_rules.h"
 #include "rules/rule_text.h"
@@ -10,9 +11,13 @@ namespace q40::rules {
 
 namespace {
 
-constexpr int kKeyingField = 1;
-constexpr int kRuleStringField = 2;
-constexpr int kFirstParameterField = 3;   // position 1
+// The three rule tables share one layout.
+static_assert(F_AfterEdit::keying == F_BeforeEdit::keying && F_AfterEdit::keying == F_KeyPressEdit::keying);
+static_assert(F_AfterEdit::rules == F_BeforeEdit::rules && F_AfterEdit::rules == F_KeyPressEdit::rules);
+static_assert(F_AfterEdit::param1 == F_BeforeEdit::param1 && F_AfterEdit::param1 == F_KeyPressEdit::param1);
+constexpr int kKeyingField = F_AfterEdit::keying;
+constexpr int kRuleStringField = F_AfterEdit::rules;
+constexpr int kFirstParameterField = F_AfterEdit::param1;   // position 1
 constexpr int kMaxPosition = 255;
 
 QString tableName(RuleTable table)

@@ -1,6 +1,7 @@
 #include "sheet/card_config.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "core/value_errors.h"
 #include "platform/db/database.h"
 #include "shell/targets.h"
@@ -22,7 +23,7 @@ constexpr int kPos8061Port = 0;
 constexpr int kPos8061Device = 1;
 constexpr int kPos8061Cabinet = 2;
 constexpr int kPos8061Slot = 3;
-constexpr int kPos8061Position = 4;
+constexpr int kPos8061Position = F8061::port;
 
 constexpr int kPortsPerModule = 4;
 constexpr int kModules = 4;
