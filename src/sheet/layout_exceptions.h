@@ -5,7 +5,8 @@
 namespace q40 {
 
 // The MMCs whose layout needs more than sheet_draw and mmc_text can say (group lists, item
-// rows, the second grid ...): the layout hands them to Draw_SheetOfMmc_Exception.
+// rows, the second grid ...): those whose description adds to the drawn layout
+// (MmcProcs::layOut). The layout hands them to Draw_SheetOfMmc_Exception.
 bool HasLayoutException(int mmc);
 
 // The per-MMC additions to a layout, on gActiveSheet, after the general layout and before the

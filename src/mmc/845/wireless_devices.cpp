@@ -130,7 +130,11 @@ bool save847(MmcContext& context)
 
 void RegisterWirelessDeviceSheet()
 {
-    RegisterMmc(847, {.fill = fill847, .save = save847, .groupChoice = GroupChoice::Setting});
+    // The selectors the layout draws are emptied and nothing is added: the sheet has no slices.
+    RegisterMmc(847, {.fill = fill847,
+                      .save = save847,
+                      .layOut = [](SheetSurface&, int, int) {},
+                      .groupChoice = GroupChoice::Setting});
 }
 
 } // namespace q40
