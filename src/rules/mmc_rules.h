@@ -146,6 +146,8 @@ struct MmcEditRules {
     MmcKeySet digitFourKeys;
     // Whether a pasted text of a digit-4 cell may hold those characters too (else digits only).
     bool pasteTakesDigitFourKeys = false;
+    // A pasted text of a free-text cell is checked as a whole, not key by key.
+    bool pasteChecksWholeText = false;
     // afterEdit, editability and keys run also for cells that have no rule digit.
     bool withoutDigit = false;
     // Per-row rule rows are keyed by the number the row shows in this column, not by the row.

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/text/codec.h"
 #include "rules/edit_state.h"
+#include "mmc/common/mmc_registry.h"
 #include "rules/key_press.h"
 #include "shell/targets.h"
 #include "sheet/clipboard_text.h"
@@ -27,10 +28,6 @@ constexpr int kTextBusyCopying = 344;
 constexpr int kTextBusyPasting = 345;
 constexpr int kTextPasteRefused = 2036;
 constexpr int kTextPasteRefusedTitle = 2024;
-constexpr int kTextNoDevice = 10000;
-
-// Sheets whose free-text cells are checked as a whole text rather than key by key.
-constexpr std::array kWholeTextMmcs = {708, 710, 714, 728, 863};
 
 // Repainting off for the length of a command, on again however it ends.
 class RedrawPause {
@@ -66,27 +63,6 @@ void copyRange(GridModel& grid, const CellRange& range)
     clipboard().setText(RangeToClipboardText(grid, range));
 }
 
-// Paste into the card sheet changes the device names of ports: the device codes the card
-// arrays hold follow the grid.
-void rebuildPortDevices(const GridModel& grid)
-{
-    if (!gDbSheetInfo)
-        return;
-    auto devices = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM device_define"));
-    const QString noDevice = LoadTitleString(kTextNoDevice);
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
-        const QString name = vb::Trim(grid.textMatrix(r, 2));
-        const int port = int(vb::Val(grid.textMatrix(r, 0)));
-        int device = 255;
-        if (!name.isEmpty() && name != noDevice) {
-            devices->findFirst(db::Criteria::eq(QStringLiteral("name"), name));
-            if (!devices->noMatch())
-                device = std::uint8_t(devices->field(F_device_define::device_id).toInt());
-        }
-        SetPortDevice(port, device);
-    }
-}
-
 // One paste: walks the rows of the range, taking the lines of the clipboard text in turn, and
 // within a row the shown columns, taking the cells of the line in turn; both start over when
 // the text runs out, so a short text fills a larger range.
@@ -115,8 +91,8 @@ public:
             SetWaitProgress(r - range.top + 1);
         }
         grid_.select(range.top, range.left, range.bottom, range.right);
-        if (mmc_ == 806)
-            rebuildPortDevices(grid_);
+        if (const MmcProcs* procs = FindMmc(mmc_); procs && procs->afterPaste)
+            procs->afterPaste(grid_);
     }
 
 private:
@@ -191,7 +167,7 @@ private:
     // before it.
     bool keysAccepted(int r, int c, const QString& text)
     {
-        if (std::find(kWholeTextMmcs.begin(), kWholeTextMmcs.end(), mmc_) != kWholeTextMmcs.end())
+        if (EditRulesOfMmc(mmc_).pasteChecksWholeText)
             return CheckTextByKeyPressEdit(mmc_, r, c, text);
         const QByteArray bytes = codec::toAnsi(text);
         grid_.editCell();

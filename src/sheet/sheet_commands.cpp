@@ -19,8 +19,6 @@ using dialogs::MsgIcon;
 namespace {
 
 constexpr int kOpUploadSingle = 0xF1;
-constexpr int kItem7091 = 113;
-constexpr int kItem7092 = 114;
 
 constexpr int kTextMmcPrefix = 2016;      // "MMC " before the number of the end messages
 constexpr int kTextFirstEntry = 2017;     // "... is the first item." (title 2018)
@@ -55,8 +53,8 @@ void sendSavedSheet(int mmc)
     const MmcProcs* procs = FindMmc(mmc);
     const std::vector<int> numbers = procs && !procs->sentItems.empty() ? procs->sentItems : std::vector<int>{mmc};
     for (const int number : numbers) {
-        if (number == 7091 || number == 7092) {
-            UploadItemToSystem(number == 7091 ? kItem7091 : kItem7092, kOpUploadSingle);
+        if (const MmcProcs* sent = FindMmc(number); sent && sent->uploadItem != 0) {
+            UploadItemToSystem(sent->uploadItem, kOpUploadSingle);
             if (!gReplyOk)
                 return;
             continue;

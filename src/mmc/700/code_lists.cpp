@@ -312,7 +312,10 @@ void RegisterCodeListSheets()
                                .layOut = [](SheetSurface& sheet, int, int) { AddTextEntries(sheet.cboGroup(), 8716, 8718); },
                                .groupChoice = GroupChoice::SubItem,
                                .subItems = {709, 7091, 7092},
-                               .onGroupChoice = switchRoutingPage});
+                               .onGroupChoice = switchRoutingPage,
+                               // The MMC list has an entry for the first page only: the other
+                               // two are sent as their own items.
+                               .uploadItem = page.mmc == 709 ? 0 : page.itemId});
     RegisterMmc(710, {fillCodeTable, saveCodeTable});
 }
 

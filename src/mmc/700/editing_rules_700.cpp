@@ -211,11 +211,14 @@ void RegisterEditingRules_700()
         .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
     });
     RegisterMmcRules(707, {.afterEdit = rule707, .editability = EditableOnceColumnOneHolds});
-    RegisterMmcRules(708, {.afterEdit = rule708});
+    RegisterMmcRules(708, {.afterEdit = rule708, .pasteChecksWholeText = true});
     RegisterMmcRules(709, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
     RegisterMmcRules(7091, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
     RegisterMmcRules(7092, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 14); }});
-    RegisterMmcRules(710, {.afterEdit = rule710, .emptied = emptied710, .editability = EditableOnceColumnOneHolds});
+    RegisterMmcRules(710, {.afterEdit = rule710,
+                           .emptied = emptied710,
+                           .editability = EditableOnceColumnOneHolds,
+                           .pasteChecksWholeText = true});
     RegisterMmcRules(711, {.editability = EditableOnceKeyed({2, 5, 8}, -1)});
     RegisterMmcRules(713, {.digitFourKeys = DigitsAnd("#*Pp")});
     RegisterMmcRules(714, {
@@ -223,6 +226,7 @@ void RegisterEditingRules_700()
         .editability = EditableOnceColumnOneHolds,
         .digitFourKeys = DigitsAnd("#*AaBbDd"),
         .pasteTakesDigitFourKeys = true,
+        .pasteChecksWholeText = true,
         .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
     });
     RegisterMmcRules(716, {.afterEdit = rule716, .valueList = valueList716, .keys = keys716});

@@ -52,7 +52,7 @@ void rule734(MmcAfterEdit& call)
 void RegisterEditingRules_720()
 {
     RegisterMmcRules(726, {.digitFourKeys = DigitsAnd("#*ABCabc")});
-    RegisterMmcRules(728, {.afterEdit = rule728, .editability = EditableOnceColumnOneHolds});
+    RegisterMmcRules(728, {.afterEdit = rule728, .editability = EditableOnceColumnOneHolds, .pasteChecksWholeText = true});
     RegisterMmcRules(730, {
         .afterEdit = rule730,
         .editability = EditableOnceColumnOneHolds,

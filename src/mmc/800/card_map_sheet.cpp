@@ -5,10 +5,14 @@
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
+#include "core/lang.h"
 #include "core/port_device.h"
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/common/mmc_registry.h"
+#include "platform/db/criteria.h"
+#include "platform/db/database.h"
+#include "platform/vb/runtime.h"
 #include "sheet/card_config.h"
 #include "sheet/card_port_list.h"
 #include "sheet/card_slots.h"
@@ -27,6 +31,7 @@ constexpr int kNumberedSlots = 5;        // rows 6 to 8 keep the labels of the l
 constexpr int kFirstCabinetOnlyRows[] = {6, 7, 8};
 constexpr int kSecondCardFromVersion = 244;
 constexpr int kPortGridLeft = 6825;      // the port grid beside the card grid
+constexpr int kTextNoDevice = 10000;
 
 QString cardName(int cardId)
 {
@@ -132,6 +137,27 @@ void placeGrids(SheetSurface& sheet, int)
     sheet.grdToll().setVisible(true);
 }
 
+// Paste into the card sheet changes the device names of ports: the device codes the card
+// arrays hold follow the grid.
+void rebuildPortDevices(const GridModel& grid)
+{
+    if (!gDbSheetInfo)
+        return;
+    auto devices = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM device_define"));
+    const QString noDevice = LoadTitleString(kTextNoDevice);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        const QString name = vb::Trim(grid.textMatrix(r, 2));
+        const int port = int(vb::Val(grid.textMatrix(r, 0)));
+        int device = 255;
+        if (!name.isEmpty() && name != noDevice) {
+            devices->findFirst(db::Criteria::eq(QStringLiteral("name"), name));
+            if (!devices->noMatch())
+                device = std::uint8_t(devices->field(F_device_define::device_id).toInt());
+        }
+        SetPortDevice(port, device);
+    }
+}
+
 } // namespace
 
 void RegisterCardMapSheet()
@@ -146,6 +172,7 @@ void RegisterCardMapSheet()
                       .placeGrids = placeGrids,
                       // Card and device edits live outside the grid until the save.
                       .editsDropped = RestoreSavedCardConfig,
+                      .afterPaste = rebuildPortDevices,
                       // The card map goes to the system with its port devices.
                       .sentItems = {806, 8061}});
 }

@@ -114,6 +114,7 @@ void RegisterEditingRules_860()
         .afterEdit = afterEdit863,
         .editability = EditableOnceKeyed({10}, 1),
         .digitFourKeys = DigitsAnd("*"),
+        .pasteChecksWholeText = true,
     });
     RegisterMmcRules(997, {.afterEdit = afterEdit997});
 }

@@ -89,12 +89,17 @@ struct MmcProcs {
     // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
     // the save question before another slice).
     std::function<void()> editsDropped;
+    // What follows a paste into the grid (806: the ports' device codes follow the pasted names).
+    std::function<void(const GridModel& grid)> afterPaste;
 
     // Save and the link
     // What Save does in place of saving the sheet (a sheet that writes a file of its own).
     std::function<void()> saveInstead;
     // The items a saved sheet sends on-line, in order. Empty: the MMC's own.
     std::vector<int> sentItems;
+    // The item id the send uses, for a sheet the MMC list has no entry of its own for (0: the
+    // list's entry).
+    int uploadItem = 0;
     // Whether the send changed the system so that the session must end (the sheets close).
     std::function<bool()> sendEndsSession;
     // What follows a completed send (a list read back from the system).
