@@ -1,11 +1,9 @@
 // Going on-line (the base items) and fetching the items of an MMC.
 #include "link_fixture.h"
-#include "common/received_line.h"
 #include "core/wait_message.h"
 #include "link/online.h"
 
 #include <QTimer>
-#include <functional>
 
 namespace q40::test {
 namespace {
@@ -144,66 +142,6 @@ TEST_F(OnLine, AFailedItemOfTheMmcIsReported)
     EXPECT_FALSE(link::FetchMmcItems({6, 105, QStringLiteral("105 Station Speed Dial")}));
     EXPECT_TRUE(scripted.shownMessage(text(2309), text(2308)));
     EXPECT_EQ(requested(), std::vector<int>({111}));
-}
-
-// A system that answers one byte at a time, each byte well inside the reply time-out: every
-// arrival restarts the reply timer, and the whole item would take several times the item's
-// limit. The fetch must end at the limit as a time-out does, and the busy box must show the
-// bytes and seconds going by while its bar stands still.
-struct DrippedFetch {
-    const char* name;
-    int item;
-    std::function<bool()> fetch;
-    int failureText, failureTitle;   // 0: the caller reports (going on-line)
-};
-
-TEST_F(OnLine, AnItemThatDripsInEndsAtTheItemsLimit)
-{
-    const DrippedFetch cases[] = {
-        {"base items", 144, [] { return FetchBaseItemsFromSystem(); }, 0, 0},
-        {"an MMC", 5, [] { return link::FetchMmcItems({5, 104, QStringLiteral("104 Station Name")}); }, 2309, 2308},
-    };
-    // The item's limit is 6 s and the reply time-out 600 ms, far above the pauses of a loaded
-    // machine between two bytes.
-    qputenv("Q40_TIME_SCALE", "0.02");
-    goOnLine();
-    const int limit = timing::scaledMs(link::kItemLimitMs);
-    const int interval = timing::scaledMs(link::kReplyTimeoutMs) / 12;
-    sim.setTrickleInterval(interval);
-    for (const DrippedFetch& c : cases) {
-        SCOPED_TRACE(c.name);
-        scripted.clear();
-        // Three limits' worth of bytes.
-        const int frames = 3 * limit / interval / link::kFrameSize + 1;
-        sim.setItemPayload(c.item, QByteArray(frames * link::kPayloadSize, 'a'));
-        sim.script(c.item, Reaction::Trickle);
-
-        QStringList lines;
-        double barMoved = 0;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            const WaitMessage& box = CurrentWaitMessage();
-            if (!box.progressText.isEmpty() && (lines.isEmpty() || lines.last() != box.progressText))
-                lines.append(box.progressText);
-            barMoved = std::max(barMoved, box.progressValue);
-        });
-        watch.start(5);
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_FALSE(c.fetch());
-        const qint64 took = clock.elapsed();
-        watch.stop();
-
-        EXPECT_LT(took, limit + limit / 2) << "the item has its limit in all, however its bytes trickle";
-        EXPECT_FALSE(gReplyOk);
-        EXPECT_FALSE(gLinkCancel);
-        if (c.failureText) {
-            EXPECT_TRUE(scripted.shownMessage(text(c.failureText), text(c.failureTitle)));
-        }
-        EXPECT_EQ(barMoved, 0) << "single bytes do not move the bar";
-        EXPECT_TRUE(FollowsADrippingReply(lines, 10, 1));
-        goOnLine();   // the next case starts from a fresh session
-    }
 }
 
 TEST_F(OnLine, OffLineTheSheetOpensWithoutARequest)

@@ -1,7 +1,10 @@
 #include "db_fixture.h"
 #include "platform/db/append_only.h"
+#include "platform/db/dynaset.h"
 #include "platform/db/kept_reads.h"
+#include "platform/db/sqlite_connection.h"
 #include <functional>
+#include <sqlite3.h>
 
 namespace q40::db::test {
 namespace {
@@ -21,6 +24,50 @@ protected:
     // The ports of the plan, read through a record set the scope may keep.
     QVariantList ports() { return column(kPlan, QStringLiteral("port_no")); }
 };
+
+// Counts the statements SQLite runs on the database's connection that read the number plan.
+class PlanReadCounter {
+public:
+    explicit PlanReadCounter(Database& db)
+    {
+        const std::unique_ptr<Recordset> probe = db.openRecordset(QStringLiteral("SELECT 0"));
+        connection_ = detail::DynasetOf(*probe).connection();
+        sqlite3_trace_v2(connection_->handle(), SQLITE_TRACE_STMT, &PlanReadCounter::onStatement, this);
+    }
+    ~PlanReadCounter() { sqlite3_trace_v2(connection_->handle(), 0, nullptr, nullptr); }
+    int reads() const { return reads_; }
+
+private:
+    static int onStatement(unsigned, void* self, void*, void* sql)
+    {
+        const QString text = QString::fromUtf8(static_cast<const char*>(sql));
+        if (text.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive) && text.contains(QStringLiteral("724")))
+            ++static_cast<PlanReadCounter*>(self)->reads_;
+        return 0;
+    }
+    std::shared_ptr<detail::Connection> connection_;
+    int reads_ = 0;
+};
+
+// In a scope the table is read once however often the statement is opened; outside one, and
+// after a write, it is read again.
+TEST_F(KeptReadsTest, TheTableIsReadOnceWhileItStaysAsItWas)
+{
+    PlanReadCounter counter(*db);
+    ports();
+    ports();
+    EXPECT_EQ(counter.reads(), 2) << "without a scope every open reads";
+    {
+        const KeptReads kept(db.get());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ports(), (QVariantList{10, 20, 30}));
+        EXPECT_EQ(counter.reads(), 3);
+        db->execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 20"));
+        EXPECT_EQ(ports(), (QVariantList{10, 30}));
+        EXPECT_EQ(ports(), (QVariantList{10, 30}));
+        EXPECT_EQ(counter.reads(), 4);
+    }
+}
 
 // A record set opened again in the scope reads as a new one would, after any write to its
 // table by whatever road.

@@ -43,7 +43,6 @@ TEST_F(SheetFixture, EveryMmcOfTheTreeOpensWithItsLayout)
 {
     loadTreeList();
     ASSERT_GT(gMmcList.size(), 0u);
-    int opened = 0;
     const std::vector<MmcListEntry> entries = gMmcList;   // the list outlives no window
     for (const MmcListEntry& entry : entries) {
         dialogs_.clear();
@@ -68,9 +67,8 @@ TEST_F(SheetFixture, EveryMmcOfTheTreeOpensWithItsLayout)
         }
         EXPECT_EQ(gOpenSheetCount, 1);
         CloseAllSheets();
-        ++opened;
+        EXPECT_EQ(sheetOf(entry.mmc_no), nullptr) << "MMC " << entry.mmc_no << " stayed open";
     }
-    EXPECT_EQ(opened, int(gMmcList.size()));
 }
 
 TEST_F(OpenSheetTest, TheWindowShowsItsMmcCaptionAndFields)

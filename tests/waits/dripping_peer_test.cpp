@@ -67,7 +67,8 @@ TEST_P(DrippingPeer, TheBusyBoxShowsTheStallAndTheFetchFailsAtItsLimit)
     watch.stop();
 
     EXPECT_LT(took, limit + limit / 2) << "the item has its limit in all";
-    EXPECT_EQ(barValue, 0);
+    EXPECT_EQ(barValue, 0) << "single bytes do not move the bar";
+    EXPECT_FALSE(gLinkCancel) << "the limit ended the wait, not the user";
     EXPECT_TRUE(FollowsADrippingReply(lines, 10, 1));
     EXPECT_FALSE(CurrentWaitMessage().shown);
     EXPECT_TRUE(window()->isEnabled());

@@ -37,7 +37,10 @@ void checkCardOffers(const DataSet& data, Problems& problems)
                              QStringLiteral("card %1 is offered where the port sheets leave its ports out").arg(id), c);
         });
     }
-    for (const auto& [id, rows] : rowsOfCode) {
+    for (const auto& entry : rowsOfCode) {
+        // Named copies: clang 14 cannot capture a structured binding in a lambda.
+        const int id = entry.first;
+        const std::vector<Applicability>& rows = entry.second;
         forEachConfiguration(versions, [&](const Configuration& c) {
             for (const Applicability& row : rows)
                 if (row.appliesAt(c.countryId, c.systemIndex, c.version))
