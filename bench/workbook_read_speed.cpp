@@ -6,7 +6,8 @@
 //     build-bench/bin/bench_workbook_read_speed [rows-per-sheet]
 //
 // Memory: the reader program's peak (its VmHWM, sampled while it runs) and this process's growth
-// over the read (VmHWM after, less the resident size before), held against three times the file.
+// over the read (VmHWM after, less the resident size before), held against three times the file;
+// freexl alone runs in a child process, whose peak the system reports when it ends.
 #include "platform/spreadsheet/spreadsheet_reader.h"
 #include "platform/spreadsheet/workbook_process.h"
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <freexl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace q40::spreadsheet;
@@ -52,29 +54,40 @@ void resetPeak()
         clear.write("5");
 }
 
-// The peak resident size of this process's workbook reader program, kept while it runs.
+// The peak resident size of this process's workbook reader program, kept while it runs. The
+// program is looked for among the processes once; then only its own status is read.
 class ReaderPeak {
 public:
     void sample()
     {
-        const QString self = QString::number(::getpid());
+        if (pid_.isEmpty() || !QFile::exists(QStringLiteral("/proc/%1").arg(pid_)))
+            pid_ = findReader();
+        if (!pid_.isEmpty())
+            kb_ = qMax(kb_, statusKb(pid_, "VmHWM:"));
+    }
+    qint64 kb() const { return kb_; }
+
+private:
+    static QString findReader()
+    {
+        const QByteArray self = QByteArray::number(::getpid());
         for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
             if (!stat.open(QIODevice::ReadOnly))
                 continue;
             // pid (comm) state ppid ...
             const QByteArray line = stat.readAll();
+            const qsizetype open = line.indexOf('(');
             const qsizetype close = line.lastIndexOf(')');
-            if (close < 0 || !line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1).startsWith("q40xlsread"))
+            if (open < 0 || close < open || line.mid(open + 1, close - open - 1) != "q40xlsread")
                 continue;
-            if (line.mid(close + 2).split(' ').value(1) != self.toLatin1())
-                continue;
-            kb_ = qMax(kb_, statusKb(pid, "VmHWM:"));
+            if (line.mid(close + 2).split(' ').value(1) == self)
+                return pid;
         }
+        return QString();
     }
-    qint64 kb() const { return kb_; }
 
-private:
+    QString pid_;
     qint64 kb_ = 0;
 };
 
@@ -103,27 +116,33 @@ Measure measure(const std::function<void(const ReadWatch&)>& read)
     return m;
 }
 
-// freexl alone, in this process: the sheet names from the metadata parse, or the whole parse and
-// every cell of the range fetched (not turned into text).
+// freexl alone, in a child process of its own so that its memory is its own (its growth over what
+// it shares with this process when it starts): the sheet names from the metadata parse, or the
+// whole parse and every cell of the range fetched (not turned into text).
 Measure freexlAlone(const QString& path, bool cells)
 {
     const QByteArray name = QFile::encodeName(path);
-    return measure([&](const ReadWatch&) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        resetPeak();
+        const qint64 before = statusKb(QStringLiteral("self"), "VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
         const void* handle = nullptr;
-        if ((cells ? freexl_open(name.constData(), &handle) : freexl_open_info(name.constData(), &handle)) != FREEXL_OK) {
-            std::fprintf(stderr, "freexl did not open the workbook\n");
-            freexl_close(handle);
-            return;
-        }
+        const int rc = cells ? freexl_open(name.constData(), &handle) : freexl_open_info(name.constData(), &handle);
         unsigned int count = 0;
         freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
         for (unsigned short i = 0; i < count; ++i) {
             const char* sheet = nullptr;
             freexl_get_worksheet_name(handle, i, &sheet);
         }
-        if (cells) {
+        unsigned long long types = 0;
+        if (cells && rc == FREEXL_OK) {
             freexl_select_active_worksheet(handle, 0);
-            unsigned long long types = 0;
             for (int r = kRange.firstRow - 1; r < kRange.lastRow; ++r) {
                 for (int c = kRange.firstCol - 1; c < kRange.lastCol; ++c) {
                     FreeXL_CellValue value;
@@ -131,11 +150,23 @@ Measure freexlAlone(const QString& path, bool cells)
                     types += value.type;
                 }
             }
-            if (types == 0)
-                std::fprintf(stderr, "no cell read\n");
         }
         freexl_close(handle);
-    });
+        Measure m;
+        m.seconds = clock.nsecsElapsed() / 1e9;
+        m.readerKb = statusKb(QStringLiteral("self"), "VmHWM:") - before;
+        const bool read = rc == FREEXL_OK && count > 0 && (!cells || types > 0);
+        if (read && ::write(pipe[1], &m, sizeof m) != sizeof m)
+            ::_exit(1);
+        ::_exit(read ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    Measure m;
+    if (::read(pipe[0], &m, sizeof m) != sizeof m)
+        std::fprintf(stderr, "freexl alone did not read the workbook\n");
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return m;
 }
 
 } // namespace
@@ -172,8 +203,6 @@ int main(int argc, char** argv)
         }
     });
     const size_t rowsRead = rows.size();
-    rows.clear();
-    rows.shrink_to_fit();
     const Measure freexlList = freexlAlone(path, false);
     const Measure freexlRange = freexlAlone(path, true);
 
@@ -182,7 +211,7 @@ int main(int argc, char** argv)
         std::printf("%s: %.2f s (freexl alone %.2f s, ratio %.1f); memory: reader %.0f MB + program %.0f MB = %.0f MB, "
                     "%.2f times the file (freexl alone %.0f MB); limit %.0f times: %s\n",
                     what, program.seconds, alone.seconds, alone.seconds > 0 ? program.seconds / alone.seconds : 0,
-                    mb(program.readerKb), mb(program.programKb), peakMb, peakMb / mb(fileKb), mb(alone.programKb),
+                    mb(program.readerKb), mb(program.programKb), peakMb, peakMb / mb(fileKb), mb(alone.readerKb),
                     kMemoryLimitOverFile, peakMb <= kMemoryLimitOverFile * mb(fileKb) ? "met" : "NOT MET");
         return peakMb <= kMemoryLimitOverFile * mb(fileKb);
     };

@@ -144,6 +144,7 @@ TEST(ReaderAnswer, AnAnswerIsTakenWholeOrRefused)
 
     ReaderRequest names;
     const QByteArray countPastTheFrame = QByteArray::fromHex("0000000501ffffffff");
+    const QByteArray textPastTheFrame = QByteArray::fromHex("0000000c010000000100000010414243");
     const struct {
         const char* what;
         const ReaderRequest& request;
@@ -158,6 +159,8 @@ TEST(ReaderAnswer, AnAnswerIsTakenWholeOrRefused)
         {"rows for a sheet list", names, RowFrame(first)},
         {"no names", names, EndFrame()},
         {"a count past its frame", names, countPastTheFrame},
+        {"a text past its frame", names, textPastTheFrame},
+        {"a frame of no kind", names, QByteArray::fromHex("00000000")},
         {"a frame longer than any row", names, QByteArray::fromHex("7fffffff")},
     };
     for (const auto& c : refused) {

@@ -1,32 +1,52 @@
 #include "platform/spreadsheet/reader_answer.h"
-#include <QDataStream>
 #include <QtEndian>
 
 namespace q40::spreadsheet {
 
 namespace {
 
-constexpr auto kStreamVersion = QDataStream::Qt_6_0;
-constexpr int kLengthBytes = 4;
-// A row of 256 cells of the longest text a cell holds (32,767 characters) with room to spare;
-// a longer frame is damage, not a row.
+constexpr int kWordBytes = 4;
+// A row of 256 cells of the longest text a cell holds (32,767 characters, at most 3 bytes each in
+// UTF-8) with room to spare; a longer frame is damage, not a row.
 constexpr quint32 kLongestFrame = 32u << 20;
 
-enum FrameKind : quint8 { kNamesFrame = 1, kRowFrame = 2, kEndFrame = 3, kErrorFrame = 4 };
+enum FrameKind : char { kNamesFrame = 1, kRowFrame = 2, kEndFrame = 3, kErrorFrame = 4 };
 
-QByteArray frame(FrameKind kind, const std::function<void(QDataStream&)>& write = {})
+void appendWord(QByteArray& bytes, quint32 word)
 {
-    QByteArray content;
-    {
-        QDataStream out(&content, QIODevice::WriteOnly);
-        out.setVersion(kStreamVersion);
-        out << quint8(kind);
-        if (write)
-            write(out);
-    }
-    QByteArray bytes(kLengthBytes, '\0');
-    qToBigEndian<quint32>(quint32(content.size()), bytes.data());
-    return bytes + content;
+    char big[kWordBytes];
+    qToBigEndian<quint32>(word, big);
+    bytes.append(big, kWordBytes);
+}
+
+void appendText(QByteArray& bytes, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendWord(bytes, quint32(utf8.size()));
+    bytes.append(utf8);
+}
+
+// The frame's length is written over its first word once its content is in.
+QByteArray frameOf(FrameKind kind)
+{
+    QByteArray bytes(kWordBytes, '\0');
+    bytes.append(kind);
+    return bytes;
+}
+
+QByteArray finished(QByteArray frame)
+{
+    qToBigEndian<quint32>(quint32(frame.size() - kWordBytes), frame.data());
+    return frame;
+}
+
+QByteArray textsFrame(FrameKind kind, const QStringList& texts)
+{
+    QByteArray frame = frameOf(kind);
+    appendWord(frame, quint32(texts.size()));
+    for (const QString& text : texts)
+        appendText(frame, text);
+    return finished(std::move(frame));
 }
 
 [[noreturn]] void damaged()
@@ -35,41 +55,60 @@ QByteArray frame(FrameKind kind, const std::function<void(QDataStream&)>& write 
                            QStringLiteral("the workbook reader gave an answer that is damaged"));
 }
 
-// A list of texts as QDataStream writes it, its count held to what the frame can hold (each
-// text takes at least its 4-byte length), so that a damaged count reserves nothing.
-QStringList readTexts(QDataStream& in, qsizetype frameSize)
-{
-    quint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count > quint32(frameSize / kLengthBytes))
-        damaged();
-    QStringList texts;
-    texts.reserve(count);
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString text;
-        in >> text;
-        texts.append(std::move(text));
+// Reads the content of one frame, every read held to the frame's end.
+class FrameContent {
+public:
+    FrameContent(const char* at, qsizetype size) : at_(at), end_(at + size) {}
+    quint32 word()
+    {
+        if (end_ - at_ < kWordBytes)
+            damaged();
+        const quint32 word = qFromBigEndian<quint32>(at_);
+        at_ += kWordBytes;
+        return word;
     }
-    return texts;
-}
+    QString text()
+    {
+        const quint32 size = word();
+        if (quint64(end_ - at_) < size)
+            damaged();
+        const QString text = QString::fromUtf8(at_, qsizetype(size));
+        at_ += size;
+        return text;
+    }
+    // A count of texts: each takes at least its length word, so a damaged count reserves nothing.
+    QStringList texts()
+    {
+        const quint32 count = word();
+        if (count > quint64(end_ - at_) / kWordBytes)
+            damaged();
+        QStringList texts;
+        texts.reserve(count);
+        for (quint32 i = 0; i < count; ++i)
+            texts.append(text());
+        return texts;
+    }
+    bool atEnd() const { return at_ == end_; }
+
+private:
+    const char* at_;
+    const char* end_;
+};
 
 } // namespace
 
-QByteArray SheetNamesFrame(const QStringList& names)
-{
-    return frame(kNamesFrame, [&](QDataStream& out) { out << names; });
-}
+QByteArray SheetNamesFrame(const QStringList& names) { return textsFrame(kNamesFrame, names); }
 
-QByteArray RowFrame(const QStringList& cells)
-{
-    return frame(kRowFrame, [&](QDataStream& out) { out << cells; });
-}
+QByteArray RowFrame(const QStringList& cells) { return textsFrame(kRowFrame, cells); }
 
-QByteArray EndFrame() { return frame(kEndFrame); }
+QByteArray EndFrame() { return finished(frameOf(kEndFrame)); }
 
 QByteArray ErrorFrame(const SpreadsheetError& error)
 {
-    return frame(kErrorFrame, [&](QDataStream& out) { out << qint32(error.number()) << QString::fromUtf8(error.what()); });
+    QByteArray frame = frameOf(kErrorFrame);
+    appendWord(frame, quint32(qint32(error.number())));
+    appendText(frame, QString::fromUtf8(error.what()));
+    return finished(std::move(frame));
 }
 
 AnswerReader::AnswerReader(const ReaderRequest& request) : request_(request)
@@ -84,40 +123,37 @@ void AnswerReader::append(const QByteArray& bytes)
         damaged();
     pending_.append(bytes);
     qsizetype at = 0;
-    while (pending_.size() - at >= kLengthBytes) {
+    while (pending_.size() - at >= kWordBytes) {
         const quint32 length = qFromBigEndian<quint32>(pending_.constData() + at);
-        if (length > kLongestFrame)
+        if (length < 1 || length > kLongestFrame)
             damaged();
-        if (pending_.size() - at - kLengthBytes < qsizetype(length))
+        if (pending_.size() - at - kWordBytes < qsizetype(length))
             break;
-        takeFrame(QByteArray::fromRawData(pending_.constData() + at + kLengthBytes, length));
-        at += kLengthBytes + length;
+        takeFrame(pending_.constData() + at + kWordBytes, length);
+        at += kWordBytes + length;
     }
     pending_.remove(0, at);
     if (complete_ && !pending_.isEmpty())
         damaged();
 }
 
-void AnswerReader::takeFrame(const QByteArray& frame)
+void AnswerReader::takeFrame(const char* frame, qsizetype size)
 {
     if (complete_)
         damaged();
-    QDataStream in(frame);
-    in.setVersion(kStreamVersion);
-    quint8 kind = 0;
-    in >> kind;
+    FrameContent in(frame + 1, size - 1);
     const bool range = request_.kind == ReaderRequest::Kind::Range;
-    switch (kind) {
+    switch (frame[0]) {
     case kNamesFrame:
         if (range || namesRead_)
             damaged();
-        names_ = readTexts(in, frame.size());
+        names_ = in.texts();
         namesRead_ = true;
         break;
     case kRowFrame: {
         if (!range || rowsRead() >= request_.range.rows())
             damaged();
-        QStringList cells = readTexts(in, frame.size());
+        QStringList cells = in.texts();
         if (cells.size() != request_.range.cols())
             damaged();
         rows_.push_back(std::move(cells));
@@ -129,17 +165,15 @@ void AnswerReader::takeFrame(const QByteArray& frame)
         complete_ = true;
         break;
     case kErrorFrame: {
-        qint32 number = 0;
-        QString message;
-        in >> number >> message;
-        error_.emplace(number, message);
+        const int number = int(qint32(in.word()));
+        error_.emplace(number, in.text());
         complete_ = true;
         break;
     }
     default:
         damaged();
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (!in.atEnd())
         damaged();
 }
 

@@ -5,8 +5,9 @@
 // What the workbook reader program writes to standard output, frame by frame, so that the
 // program that asked can take each row as it comes: for a sheet list one frame of names, for a
 // range one frame per row of the range; then an end frame. A read that fails ends instead with an
-// error frame: the SpreadsheetError's number and message. A frame is its length (4 bytes) and its
-// kind and content in Qt's data stream.
+// error frame: the SpreadsheetError's number and message. A frame is its length and its kind (a
+// byte), then its content: a list of texts is its count and each text's length and UTF-8 bytes;
+// numbers are 4 bytes, most significant first.
 namespace q40::spreadsheet {
 
 QByteArray SheetNamesFrame(const QStringList& names);
@@ -32,7 +33,7 @@ public:
     std::vector<QStringList> takeRows() { return std::move(rows_); }
 
 private:
-    void takeFrame(const QByteArray& frame);
+    void takeFrame(const char* frame, qsizetype size);
 
     ReaderRequest request_;
     QByteArray pending_;
