@@ -102,7 +102,7 @@ TEST_F(ReaderProgram, AFileThatIsNoRegularFileIsRefusedBeforeAnyReaderRuns)
                 ADD_FAILURE() << "read";
             } catch (const SpreadsheetError& e) {
                 EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
-                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("no regular file"))) << e.what();
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("not a regular file"))) << e.what();
             }
         }
     }

@@ -191,7 +191,7 @@ TEST_F(ImportWindow, AChosenFileThatIsNoWorkbookSaysWhy)
     form_.cmdFileClick();
     EXPECT_EQ(form_.cboSheet().listCount(), 0);
     EXPECT_TRUE(lastMessage().startsWith(text(31709) + pipe + QStringLiteral("\r\n"))) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("no regular file"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("not a regular file"))) << lastMessage().toStdString();
 }
 
 TEST_F(ImportWindow, TheMappingIsCheckedBeforeAnythingIsWritten)

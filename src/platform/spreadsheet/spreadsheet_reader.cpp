@@ -97,7 +97,8 @@ void RequireRegularFile(const QString& path)
     // isFile() is false for a pipe, a device or a socket, and for a folder; a link counts as what it names.
     if (!file.isFile())
         throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                               QStringLiteral("%1 is no regular file (a named pipe, a device or a folder), so no workbook")
+                               QStringLiteral("%1 is not a regular file but a named pipe, a device or a folder, "
+                                              "so it cannot be a workbook")
                                    .arg(path));
 }
 
