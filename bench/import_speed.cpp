@@ -126,11 +126,8 @@ int main(int argc, char** argv)
     input.mmc = 104;
     input.fieldColumn = {0, 1};
     input.fieldNames = {QStringLiteral("Number"), QStringLiteral("Name")};
-    {
-        const auto book = spreadsheet::spreadsheetReader().open(workbook);
-        for (int r = 2; r <= int(rows.size()) + 1; ++r)
-            input.rows.push_back({book->cellText(0, r, 1), book->cellText(0, r, 2)});
-    }
+    input.rows = spreadsheet::spreadsheetReader().readRange(workbook, QStringLiteral("Stations"),
+                                                             {2, 1, int(rows.size()) + 1, 2}, {});
     const double readSeconds = clock.nsecsElapsed() / 1e9;
     clock.restart();
     const import::ImportResult result = import::Import_DataToDbOfMmc(

@@ -32,5 +32,7 @@ echo "== converting the oldest file (beside SQLite copying it once per step)"
 measure build-bench/bin/bench_conversion_speed
 echo "== importing the largest workbook (beside SQLite updating the same records)"
 measure build-bench/bin/bench_import_speed
+echo "== reading a 114 MB workbook: the sheet list and the largest range (beside freexl alone; memory limit 3 times the file)"
+measure build-bench/bin/bench_workbook_read_speed
 echo "== start-up to the main window (beside a bare Qt window)"
 measure build-bench/bin/bench_startup_speed

@@ -1,5 +1,5 @@
-// A workbook chosen for the import: any bytes as an .xls file, read sheet by sheet as the import
-// reads its ranges.
+// A workbook chosen for the import: any bytes as an .xls file, listed and read sheet by sheet as
+// the import lists it and reads its ranges.
 #include "fuzz_targets.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
 
@@ -20,17 +20,17 @@ int FuzzSpreadsheet(const std::uint8_t* data, std::size_t size)
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     using spreadsheet::SpreadsheetError;
+    auto& reader = spreadsheet::spreadsheetReader();
     try {
-        const auto book = spreadsheet::spreadsheetReader().open(path);
-        const QStringList names = book->sheetNames();
+        const QStringList names = reader.sheetNames(path, {});
         for (int sheet = 0; sheet < names.size() && sheet < 4; ++sheet) {
-            try {
-                spreadsheet::ReadRange(*book, names[sheet], QStringLiteral("A1"), QStringLiteral("H40"));
-            } catch (const SpreadsheetError&) {
-            }
-            try {
-                book->cellText(sheet, spreadsheet::kMaxRows, spreadsheet::kMaxColumns);
-            } catch (const SpreadsheetError&) {
+            for (const auto& range : {spreadsheet::CellRange{1, 1, 40, 8},
+                                      spreadsheet::CellRange{spreadsheet::kMaxRows, spreadsheet::kMaxColumns,
+                                                             spreadsheet::kMaxRows, spreadsheet::kMaxColumns}}) {
+                try {
+                    reader.readRange(path, names[sheet], range, {});
+                } catch (const SpreadsheetError&) {
+                }
             }
         }
     } catch (const SpreadsheetError&) {

@@ -1,4 +1,5 @@
 #include "import/import_form.h"
+#include "import/workbook_read_wait.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -55,6 +56,8 @@ constexpr int kTextRowsRefused = 31711;      // rows refused for characters the 
 constexpr int kTextRefusedRow = 31712;       // "Row %1: %2"
 constexpr int kTextMoreRefusedRows = 31713;  // "... and %1 more rows"
 constexpr int kTitleOpenWorkbook = 31714;
+constexpr int kTextReadingSheets = 31720;
+constexpr int kTextReadingRange = 31721;
 
 // Refused rows named one by one in the report; the count covers the rest.
 constexpr size_t kRefusedRowsNamed = 10;
@@ -149,8 +152,9 @@ void ImportForm::load()
     filePath_ = GetRegistryValue(kSettingsApp, kSectionFormDef, kPathSetting);
     if (!filePath_.isEmpty()) {
         // A remembered workbook that is gone is forgotten; the setting stays until the next read.
+        // One that cannot be listed (or whose listing is cancelled) leaves the sheet list empty.
         if (QFileInfo::exists(filePath_))
-            listSheets();
+            showSheets(readSheetNames(filePath_).names);
         else
             filePath_.clear();
     }
@@ -160,16 +164,47 @@ void ImportForm::load()
     emit changed();
 }
 
-void ImportForm::listSheets()
+ImportForm::SheetList ImportForm::readSheetNames(const QString& path)
+{
+    SheetList list;
+    beginRead();
+    try {
+        const WorkbookReadWait wait(kTextReadingSheets, [this] { return cancelled_; });
+        list.names = spreadsheet::spreadsheetReader().sheetNames(path, wait.watch());
+    } catch (const SpreadsheetError& e) {
+        list.cancelled = e.number() == SpreadsheetError::Cancelled;
+        list.why = QString::fromUtf8(e.what());
+    }
+    endRead();
+    return list;
+}
+
+void ImportForm::showSheets(const QStringList& names)
 {
     sheet_.clear();
-    try {
-        const auto book = spreadsheet::spreadsheetReader().open(filePath_);
-        for (const QString& name : book->sheetNames())
-            sheet_.addItem(name);
-    } catch (const SpreadsheetError&) {
-        sheet_.clear();
-    }
+    for (const QString& name : names)
+        sheet_.addItem(name);
+}
+
+void ImportForm::beginRead()
+{
+    running_ = true;
+    cancelled_ = false;
+    emit changed();
+}
+
+void ImportForm::endRead()
+{
+    running_ = false;
+    emit changed();
+}
+
+bool ImportForm::unloadIfClosed()
+{
+    if (!cancelled_)
+        return false;
+    unload();
+    return true;
 }
 
 void ImportForm::afterFileChoice()
@@ -201,10 +236,18 @@ void ImportForm::cmdFileClick()
     request.filterIndex = 2;
     const QString chosen = dialogs::dialogs().openFile(request);
     if (!chosen.isEmpty()) {
+        const SheetList list = readSheetNames(chosen);
+        // A cancelled listing leaves the window as it was before the choice.
+        if (list.cancelled) {
+            unloadIfClosed();
+            return;
+        }
         filePath_ = chosen;
-        listSheets();
+        showSheets(list.names);
         if (sheet_.listCount() == 0)
-            message(LoadTitleString(kTextNoWorkbook) + filePath_, kTitleInput, MsgIcon::Critical);
+            message(LoadTitleString(kTextNoWorkbook) + filePath_
+                        + (list.why.isEmpty() ? QString() : QStringLiteral("\r\n") + list.why),
+                    kTitleInput, MsgIcon::Critical);
         file_.setCaption(filePath_);
     }
     afterFileChoice();
@@ -239,8 +282,12 @@ void ImportForm::cmdImportClick()
     if (!checkCellText(0, kTextNoStartCell, kTextBadStartCell) || !checkCellText(1, kTextNoEndCell, kTextBadEndCell))
         return;
     waitPointer(true);
+    beginRead();
     const bool read = readRange();
+    endRead();
     waitPointer(false);
+    if (unloadIfClosed())
+        return;
     if (read)
         SaveRegistryValue(kSettingsApp, kSectionFormDef, kPathSetting, filePath_);
     emit changed();
@@ -252,14 +299,16 @@ bool ImportForm::readRange()
         box.setText(box.text().toUpper());
     std::vector<QStringList> rows;
     try {
-        const auto book = spreadsheet::spreadsheetReader().open(filePath_);
         const auto range = spreadsheet::ParseRange(cells_[0].text(), cells_[1].text());
         if (range.rows() > kMaxPreviewRows)
             throw SpreadsheetError(SpreadsheetError::NoTextForm, QStringLiteral("too many rows"));
-        rows = spreadsheet::ReadRange(*book, sheet_.text(), cells_[0].text(), cells_[1].text());
+        const WorkbookReadWait wait(kTextReadingRange, [this] { return cancelled_; });
+        rows = spreadsheet::spreadsheetReader().readRange(filePath_, vb::Trim(sheet_.text()), range, wait.watch());
     } catch (const SpreadsheetError& e) {
         // The preview keeps what it held: it is filled only from a range read whole.
         waitPointer(false);
+        if (e.number() == SpreadsheetError::Cancelled)
+            return false;
         if (e.number() == SpreadsheetError::InvalidReference)
             message(LoadTitleString(kTextBadReference), kTitleInput, MsgIcon::Critical);
         else
@@ -466,7 +515,8 @@ void ImportForm::cmdNoClick()
 void ImportForm::cmdCloseClick()
 {
     if (running_) {
-        // Ends the waiting import with nothing written; the window goes once it has unwound.
+        // Ends the waiting import with nothing written, or the workbook read with nothing read;
+        // the window goes once it has unwound.
         cancelled_ = true;
         answered_ = true;
         return;

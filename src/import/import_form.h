@@ -14,6 +14,8 @@
 // Beside the window's old rules: a workbook that cannot be read, or a range that cannot, says so
 // and keeps the preview as it was; while an import runs (a question waits) every command but the
 // question's buttons and Close does nothing, and Close then ends the import with nothing written.
+// A workbook is read with the busy box up and the window alive: the box's Cancel, or Close, ends
+// the read at once, and the window keeps what it held.
 namespace q40::import {
 
 class ImportForm : public QObject {
@@ -40,7 +42,8 @@ public:
     bool questionShown() const { return questionShown_; }
     bool allChecked() const { return allChecked_; }
     bool allEnabled() const { return allEnabled_; }
-    // True while an import runs: only the question's buttons and Close act.
+    // True while a workbook is read or an import runs: only the question's buttons and Close act
+    // (and the busy box's Cancel during a read).
     bool running() const { return running_; }
     QString filePath() const { return filePath_; }
 
@@ -71,7 +74,17 @@ signals:
 private:
     void cboMmcClick();
     void DispFieldListOfMmc(int mmc);
-    void listSheets();
+    struct SheetList {
+        QStringList names;   // empty when the workbook could not be listed
+        QString why;         // why not
+        bool cancelled = false;
+    };
+    SheetList readSheetNames(const QString& path);
+    void showSheets(const QStringList& names);
+    void beginRead();
+    void endRead();
+    // After a read: unloads the window when Close was clicked during it.
+    bool unloadIfClosed();
     void afterFileChoice();
     bool checkCellText(int index, int emptyText, int badText);
     bool readRange();

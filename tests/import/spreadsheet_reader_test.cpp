@@ -3,7 +3,6 @@
 #include "common/test_paths.h"
 #include "import/workbook_fixture.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
-#include "platform/spreadsheet/workbook_dump.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,10 +21,12 @@ TEST(CellReference, ValidReferencesNameTheirCell)
         int col;
     };
     for (const Case& c : {Case{"A1", 1, 1}, Case{"a1", 1, 1}, Case{"c20", 20, 3}, Case{" F200 ", 200, 6},
-                          Case{"IV65536", 65536, 256}, Case{"AA3", 3, 27}}) {
+                          Case{"IV65536", 65536, 256}, Case{"AA3", 3, 27}, Case{"Z9", 9, 26}, Case{"AZ1", 1, 52}}) {
         const CellRef ref = ParseCellRef(QString::fromLatin1(c.text));
         EXPECT_EQ(ref.row, c.row) << c.text;
         EXPECT_EQ(ref.col, c.col) << c.text;
+        // The text the workbook reader program is given names the same cell.
+        EXPECT_EQ(CellRefText(ref), QString::fromLatin1(c.text).trimmed().toUpper()) << c.text;
     }
 }
 
@@ -82,15 +83,16 @@ protected:
         QString error;
         ASSERT_TRUE(test::WriteWorkbook(path_, sheets, &error)) << error.toStdString();
     }
+    test::ScopedTimeScale fullMinute_{"1"};
     QTemporaryDir dir_;
     QString path_;
 };
 
 TEST_F(FreexlWorkbook, ListsSheetsInWorkbookOrderAndReadsCellsAsText)
 {
-    const auto book = spreadsheetReader().open(path_);
-    EXPECT_EQ(book->sheetNames(), (QStringList{QStringLiteral("Stations"), QStringLiteral("Second")}));
-    const auto rows = ReadRange(*book, QStringLiteral(" Stations "), QStringLiteral("a1"), QStringLiteral("E4"));
+    EXPECT_EQ(spreadsheetReader().sheetNames(path_, {}), (QStringList{QStringLiteral("Stations"), QStringLiteral("Second")}));
+    const auto rows = spreadsheetReader().readRange(path_, QStringLiteral("Stations"),
+                                                    ParseRange(QStringLiteral("a1"), QStringLiteral("E4")), {});
     ASSERT_EQ(rows.size(), 4u);
     const QStringList expected[] = {
         {"201", "Anna's desk", "201.5", "12345678901234", ""},
@@ -105,8 +107,7 @@ TEST_F(FreexlWorkbook, ListsSheetsInWorkbookOrderAndReadsCellsAsText)
     bool isNumber = false;
     rows[1][3].toInt(&isNumber);
     EXPECT_TRUE(isNumber) << rows[1][3].toStdString();
-    EXPECT_EQ(ReadRange(*book, QStringLiteral("Second"), QStringLiteral("A1"), QStringLiteral("A1"))[0][0],
-              QStringLiteral("7"));
+    EXPECT_EQ(spreadsheetReader().readRange(path_, QStringLiteral("Second"), {1, 1, 1, 1}, {})[0][0], QStringLiteral("7"));
 }
 
 TEST_F(FreexlWorkbook, AMissingFileOrOneThatIsNoWorkbookCannotBeOpened)
@@ -117,11 +118,40 @@ TEST_F(FreexlWorkbook, AMissingFileOrOneThatIsNoWorkbookCannotBeOpened)
     text.close();
     for (const QString& path : {dir_.filePath(QStringLiteral("gone.xls")), text.fileName()}) {
         try {
-            spreadsheetReader().open(path);
+            spreadsheetReader().sheetNames(path, {});
             ADD_FAILURE() << "opened " << path.toStdString();
         } catch (const SpreadsheetError& e) {
             EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
         }
+    }
+}
+
+// Sets the row count of the first sheet's used-area record of a written workbook.
+void SetFirstSheetRows(const QString& path, quint32 rows)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The record: type 0x0200, 14 bytes: first row, last row + 1, first column, last column + 1.
+    const qsizetype at = bytes.indexOf(QByteArray::fromHex("00020e00"));
+    ASSERT_GE(at, 0);
+    qToLittleEndian<quint32>(rows, bytes.data() + at + 8);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The sheet list comes from the workbook's metadata: the cells are not parsed for it. A workbook
+// whose first sheet claims one row while it holds three cannot have its cells read, and its sheets
+// are still listed (they could not be while listing parsed the whole workbook).
+TEST_F(FreexlWorkbook, TheSheetListReadsNoCell)
+{
+    SetFirstSheetRows(path_, 1);
+    EXPECT_EQ(spreadsheetReader().sheetNames(path_, {}), (QStringList{QStringLiteral("Stations"), QStringLiteral("Second")}));
+    try {
+        spreadsheetReader().readRange(path_, QStringLiteral("Stations"), {1, 1, 1, 1}, {});
+        ADD_FAILURE() << "read";
+    } catch (const SpreadsheetError& e) {
+        EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen) << e.what();
     }
 }
 
@@ -168,9 +198,10 @@ TEST_F(FreexlWorkbook, ADirectoryEntryWhoseNameOverrunsItsFieldIsRefused)
         file.close();
         SetDirectoryNameLength(path_, c.entry, c.length);
         try {
-            const auto book = spreadsheetReader().open(path_);
+            EXPECT_EQ(spreadsheetReader().sheetNames(path_, {}).size(), 2);
+            EXPECT_EQ(spreadsheetReader().readRange(path_, QStringLiteral("Second"), {1, 1, 1, 1}, {})[0][0],
+                      QStringLiteral("7"));
             EXPECT_TRUE(c.opens);
-            EXPECT_EQ(book->sheetNames().size(), 2);
         } catch (const SpreadsheetError& e) {
             EXPECT_FALSE(c.opens) << e.what();
             EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
@@ -183,69 +214,24 @@ TEST_F(FreexlWorkbook, ADirectoryEntryWhoseNameOverrunsItsFieldIsRefused)
 // reader program ends instead, and the workbook is one that cannot be read.
 TEST(WorkbookReaderProgram, AWorkbookThatEndsTheReaderCannotBeOpened)
 {
+    const test::ScopedTimeScale fullMinute("1");
     const QString path = test::sourceDir() + QStringLiteral("/tests/fuzz_cases/inputs/spreadsheet/used_area_past_the_format");
     ASSERT_TRUE(QFile::exists(path));
     try {
-        spreadsheetReader().open(path);
-        ADD_FAILURE() << "opened";
+        spreadsheetReader().readRange(path, QStringLiteral("Sheet1"), {1, 1, 1, 1}, {});
+        ADD_FAILURE() << "read";
     } catch (const SpreadsheetError& e) {
         EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
     }
 }
 
-// What the reader program writes is read back whole or not at all.
-TEST(WorkbookReaderProgram, AnAnswerCutShortIsRefused)
+TEST_F(FreexlWorkbook, AnUnknownSheetFails)
 {
-    WorkbookDump dump;
-    dump.names = QStringList{QStringLiteral("Stations"), QStringLiteral("Locked")};
-    SheetDump stations;
-    stations.selectable = true;
-    stations.rows = 3;
-    stations.cols = 2;
-    stations.cells.insert(CellKey(1, 1), {true, QStringLiteral("201")});
-    stations.cells.insert(CellKey(3, 2), {false, QStringLiteral("cell 3,2 has no text form")});
-    dump.sheets = {stations, SheetDump()};
-    const QByteArray whole = WriteDump(dump);
-
-    const auto book = WorkbookOfDump(ReadDump(whole));
-    EXPECT_EQ(book->sheetNames(), dump.names);
-    EXPECT_EQ(book->cellText(0, 1, 1), QStringLiteral("201"));
-    EXPECT_EQ(book->cellText(0, 2, 2), QString());
-    EXPECT_EQ(book->cellText(0, 4, 1), QString());   // past the used area
-    EXPECT_THROW(book->cellText(0, 3, 2), SpreadsheetError);
-    EXPECT_THROW(book->cellText(1, 1, 1), SpreadsheetError);   // a sheet that could not be selected
-
-    for (const qsizetype cut : {qsizetype(0), qsizetype(3), whole.size() / 2, whole.size() - 1}) {
-        SCOPED_TRACE(cut);
-        try {
-            ReadDump(whole.left(cut));
-            ADD_FAILURE() << "read";
-        } catch (const SpreadsheetError& e) {
-            EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
-        }
-    }
     try {
-        ReadDump(whole + QByteArray(1, '\0'));
-        ADD_FAILURE() << "read with a byte more";
-    } catch (const SpreadsheetError& e) {
-        EXPECT_EQ(e.number(), SpreadsheetError::CannotOpen);
-    }
-}
-
-TEST_F(FreexlWorkbook, AnUnknownSheetOrABadReferenceFails)
-{
-    const auto book = spreadsheetReader().open(path_);
-    try {
-        ReadRange(*book, QStringLiteral("Nope"), QStringLiteral("A1"), QStringLiteral("B2"));
+        spreadsheetReader().readRange(path_, QStringLiteral("Nope"), {1, 1, 2, 2}, {});
         ADD_FAILURE();
     } catch (const SpreadsheetError& e) {
-        EXPECT_EQ(e.number(), SpreadsheetError::NoSuchSheet);
-    }
-    try {
-        ReadRange(*book, QStringLiteral("Stations"), QStringLiteral("A0"), QStringLiteral("B2"));
-        ADD_FAILURE();
-    } catch (const SpreadsheetError& e) {
-        EXPECT_EQ(e.number(), SpreadsheetError::InvalidReference);
+        EXPECT_EQ(e.number(), SpreadsheetError::NoSuchSheet) << e.what();
     }
 }
 

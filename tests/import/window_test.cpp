@@ -2,15 +2,20 @@
 // the question, driven as a user does, over workbooks held in memory.
 #include "core/lang.h"
 #include "core/settings.h"
+#include "core/wait_message.h"
 #include "import/import_fixture.h"
 #include "import/import_form.h"
+#include "import/workbook_fixture.h"
 #include "platform/spreadsheet/fake_spreadsheet.h"
+#include "platform/spreadsheet/workbook_process.h"
 #include "import/ui/frm_import.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
 
 namespace q40::test {
 namespace {
@@ -104,6 +109,89 @@ TEST_F(ImportWindow, ARangeThatCannotBeReadLeavesThePreview)
     EXPECT_TRUE(lastMessage().startsWith(text(31700)));
     EXPECT_EQ(form_.grdFile().rows(), 4);
     EXPECT_EQ(form_.grdFile().textMatrix(2, 1), QStringLiteral("Front desk"));
+}
+
+// A workbook is read with the busy box up and its Cancel shown. Cancel, or Close, while the
+// reader program works ends that process at once and changes nothing: the preview, Create, the
+// remembered path, the chosen workbook and its sheets stay as they were, and nothing is said;
+// Close then closes the window.
+TEST_F(ImportWindow, ACancelledWorkbookReadEndsTheReaderAndChangesNothing)
+{
+    openWithWorkbook();
+    readRange(QStringLiteral("A1"), QStringLiteral("B3"));
+    ASSERT_EQ(form_.grdFile().rows(), 4);
+    const QString other = dir_.filePath(QStringLiteral("other.xls"));
+    QFile(other).open(QIODevice::WriteOnly);
+
+    const test::ScopedTimeScale fullMinute("1");
+    HangingReader hanging(dir_.path());
+    spreadsheet::ScopedReaderProgram program(hanging.program());
+    spreadsheet::ScopedSpreadsheetReader realReader(spreadsheet::FreexlReader());
+    enum class Read { Range, SheetList };
+    const struct {
+        const char* what;
+        Read read;
+        bool close;
+    } cases[] = {{"Cancel while the range is read", Read::Range, false},
+                 {"Cancel while the sheets are listed", Read::SheetList, false},
+                 {"Close while the range is read", Read::Range, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveRegistryValue(kSettingsApp, kSectionFormDef, QStringLiteral("IMPORT_FILE_PATH"), QStringLiteral("before"));
+        QFile::remove(hanging.pidFile());
+        const int shown = int(messages().size());
+        const int unloads = unloads_;
+        bool cancelShown = false;
+        QTimer press;
+        press.setInterval(5);
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            if (hanging.pid() == 0)
+                return;
+            press.stop();
+            cancelShown = CurrentWaitMessage().shown && CurrentWaitMessage().cancelVisible;
+            EXPECT_TRUE(form_.running());
+            if (c.close)
+                form_.cmdCloseClick();
+            else
+                CancelWait();
+        });
+        press.start();
+        if (c.read == Read::Range) {
+            readRange(QStringLiteral("A1"), QStringLiteral("F3"));
+        } else {
+            dialogs_.queueOpenFile(other);
+            form_.cmdFileClick();
+        }
+        EXPECT_TRUE(cancelShown);
+        ASSERT_NE(hanging.pid(), 0);
+        EXPECT_FALSE(ProcessExists(hanging.pid()));
+        EXPECT_FALSE(CurrentWaitMessage().shown);
+        EXPECT_FALSE(form_.running());
+        EXPECT_EQ(int(messages().size()), shown) << lastMessage().toStdString();
+        EXPECT_EQ(unloads_, unloads + (c.close ? 1 : 0));
+        EXPECT_EQ(form_.grdFile().rows(), 4);
+        EXPECT_EQ(form_.grdFile().cols(), 2);
+        EXPECT_EQ(form_.grdFile().textMatrix(2, 1), QStringLiteral("Front desk"));
+        EXPECT_TRUE(form_.createEnabled());
+        EXPECT_EQ(GetRegistryValue(kSettingsApp, kSectionFormDef, QStringLiteral("IMPORT_FILE_PATH")),
+                  QStringLiteral("before"));
+        EXPECT_EQ(form_.lblFile().caption(), path_);
+        EXPECT_EQ(form_.cboSheet().listCount(), 2);
+    }
+}
+
+// A named pipe given a workbook's name is refused at once, and the message says why.
+TEST_F(ImportWindow, AChosenFileThatIsNoWorkbookSaysWhy)
+{
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.xls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    spreadsheet::ScopedSpreadsheetReader realReader(spreadsheet::FreexlReader());
+    dialogs_.queueOpenFile(pipe);
+    form_.load();
+    form_.cmdFileClick();
+    EXPECT_EQ(form_.cboSheet().listCount(), 0);
+    EXPECT_TRUE(lastMessage().startsWith(text(31709) + pipe + QStringLiteral("\r\n"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("not a regular file"))) << lastMessage().toStdString();
 }
 
 TEST_F(ImportWindow, TheMappingIsCheckedBeforeAnythingIsWritten)

@@ -3,6 +3,7 @@
 #include "core/ui/busy_box.h"
 #include "platform/timing.h"
 #include "shell_fixture.h"
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -85,6 +86,27 @@ TEST_F(BusyBoxTest, CancelEndsTheWaitAsFailed)
     SetWaitCancelVisible(true);
     EXPECT_TRUE(box->cmdCancel()->isEnabled());
     EXPECT_TRUE(w.isVisible());
+}
+
+// A modal window (the import window reads its workbooks under the box) blocks input to every
+// window that is not its own: the box is kept above it, so its Cancel takes a click as the window
+// system delivers it.
+TEST_F(BusyBoxTest, CancelTakesAClickOverAModalWindow)
+{
+    mdiKonfo& w = load();
+    frmDispMsg* box = w.busyBox();
+    QDialog modal(&w);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+    ShowWaitMessage(QStringLiteral("Reading"), QStringLiteral("Please wait"));
+    SetWaitCancelVisible(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    gLinkCancel = false;
+    QPushButton* cancel = box->cmdCancel();
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(box, cancel->rect().center()));
+    EXPECT_TRUE(gLinkCancel);
+    HideWaitMessage();
 }
 
 TEST_F(BusyBoxTest, HideWithoutABoxIsHarmless)

@@ -167,10 +167,14 @@ void frmDispMsg::waitMessageChanged(const WaitMessage& message)
     cancel_->setEnabled(message.cancelEnabled);
 
     if (message.shown && !isVisible()) {
-        // Kept above the owner as its dialog would be, without sharing its disabled state.
-        if (owner_ && owner_->window()->windowHandle()) {
+        // Kept above the owner as its dialog would be, without sharing its disabled state; above
+        // a modal window when one is up (the import window), which would otherwise block Cancel.
+        QWindow* above = QGuiApplication::modalWindow();
+        if (!above && owner_)
+            above = owner_->window()->windowHandle();
+        if (above) {
             create();
-            windowHandle()->setTransientParent(owner_->window()->windowHandle());
+            windowHandle()->setTransientParent(above);
         }
         CentreOnScreen(*this);
         show();

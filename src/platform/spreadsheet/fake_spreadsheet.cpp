@@ -33,13 +33,23 @@ private:
 
 } // namespace
 
-std::unique_ptr<Workbook> FakeSpreadsheetReader::open(const QString& path)
+std::unique_ptr<Workbook> FakeSpreadsheetReader::open(const QString& path) const
 {
-    ++opens_;
     const auto it = books_.constFind(path);
     if (it == books_.constEnd())
         throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 is no workbook").arg(path));
     return std::make_unique<FakeWorkbook>(*it);
+}
+
+QStringList FakeSpreadsheetReader::sheetNames(const QString& path, const ReadWatch&)
+{
+    return open(path)->sheetNames();
+}
+
+std::vector<QStringList> FakeSpreadsheetReader::readRange(const QString& path, const QString& sheet,
+                                                          const CellRange& range, const ReadWatch&)
+{
+    return ReadRange(*open(path), sheet, range);
 }
 
 } // namespace q40::spreadsheet

@@ -17,13 +17,15 @@ public:
     };
     void addWorkbook(const QString& path, std::vector<Sheet> sheets) { books_[path] = std::move(sheets); }
     void removeWorkbook(const QString& path) { books_.remove(path); }
-    int openCount() const { return opens_; }
 
-    std::unique_ptr<Workbook> open(const QString& path) override;
+    QStringList sheetNames(const QString& path, const ReadWatch& watch) override;
+    std::vector<QStringList> readRange(const QString& path, const QString& sheet, const CellRange& range,
+                                       const ReadWatch& watch) override;
 
 private:
+    std::unique_ptr<Workbook> open(const QString& path) const;
+
     QHash<QString, std::vector<Sheet>> books_;
-    int opens_ = 0;
 };
 
 } // namespace q40::spreadsheet

@@ -3,32 +3,42 @@
 #include "platform/spreadsheet/freexl_reader.h"
 #include "platform/spreadsheet/compound_file_check.h"
 #include <QFile>
-#include <algorithm>
 #include <freexl.h>
-#include <tuple>
 
 namespace q40::spreadsheet {
 
 namespace {
 
+[[noreturn]] void cannotRead(const QString& path, const QString& why)
+{
+    throw SpreadsheetError(SpreadsheetError::CannotOpen,
+                           QStringLiteral("%1 is no workbook that can be read (%2)").arg(path, why));
+}
+
+// How much of the workbook freexl parses when it opens it.
+enum class Parse { MetadataOnly, Cells };
+
 class FreexlWorkbook final : public Workbook {
 public:
-    explicit FreexlWorkbook(const QString& path)
+    FreexlWorkbook(const QString& path, Parse parse)
     {
+        RequireRegularFile(path);
         if (!DirectoryNamesFitTheirField(path))
-            throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                                   QStringLiteral("%1 is no workbook that can be read (its directory is damaged)")
-                                       .arg(path));
+            cannotRead(path, QStringLiteral("its directory is damaged"));
         const QByteArray name = QFile::encodeName(path);
-        const int rc = freexl_open(name.constData(), &handle_);
+        const int rc = parse == Parse::Cells ? freexl_open(name.constData(), &handle_)
+                                             : freexl_open_info(name.constData(), &handle_);
         if (rc != FREEXL_OK) {
             close();
-            throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                                   QStringLiteral("%1 is no workbook that can be read (%2)").arg(path).arg(rc));
+            cannotRead(path, QString::number(rc));
         }
+        // freexl reports success on some damaged workbooks (a cell outside its sheet's used
+        // area, for one) and then answers no question about them.
         unsigned int count = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-            count = 0;
+        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+            close();
+            cannotRead(path, QStringLiteral("its cells lie outside the sheets"));
+        }
         for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
             const char* sheet = nullptr;
             if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &sheet) != FREEXL_OK || !sheet)
@@ -39,13 +49,6 @@ public:
     ~FreexlWorkbook() override { close(); }
 
     QStringList sheetNames() const override { return names_; }
-
-    // The rows and columns of the sheet's used area.
-    std::pair<unsigned int, int> usedArea(int sheet) const
-    {
-        select(sheet);
-        return {rows_, cols_};
-    }
 
     QString cellText(int sheet, int row, int col) const override
     {
@@ -109,37 +112,14 @@ private:
 
 } // namespace
 
-WorkbookDump DumpWithFreexl(const QString& path)
+QStringList SheetNamesWithFreexl(const QString& path)
 {
-    if (!QFile::exists(path))
-        throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist").arg(path));
-    const FreexlWorkbook book(path);
-    WorkbookDump dump;
-    dump.names = book.sheetNames();
-    for (int sheet = 0; sheet < dump.names.size(); ++sheet) {
-        SheetDump& dumped = dump.sheets.emplace_back();
-        try {
-            std::tie(dumped.rows, dumped.cols) = book.usedArea(sheet);
-        } catch (const SpreadsheetError&) {
-            continue;
-        }
-        dumped.selectable = true;
-        // No reference names a cell past row 65,536 or column IV, whatever a damaged file claims.
-        const quint32 rows = std::min<quint32>(dumped.rows, kMaxRows);
-        const int cols = std::min(dumped.cols, kMaxColumns);
-        for (quint32 row = 1; row <= rows; ++row) {
-            for (int col = 1; col <= cols; ++col) {
-                try {
-                    const QString text = book.cellText(sheet, int(row), col);
-                    if (!text.isEmpty())
-                        dumped.cells.insert(CellKey(row, col), {true, text});
-                } catch (const SpreadsheetError& e) {
-                    dumped.cells.insert(CellKey(row, col), {false, QString::fromStdString(e.what())});
-                }
-            }
-        }
-    }
-    return dump;
+    return FreexlWorkbook(path, Parse::MetadataOnly).sheetNames();
+}
+
+std::unique_ptr<Workbook> OpenWithFreexl(const QString& path)
+{
+    return std::make_unique<FreexlWorkbook>(path, Parse::Cells);
 }
 
 } // namespace q40::spreadsheet

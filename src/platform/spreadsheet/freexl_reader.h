@@ -1,10 +1,15 @@
 #pragma once
-#include "platform/spreadsheet/workbook_dump.h"
+#include "platform/spreadsheet/spreadsheet_reader.h"
 
+// Reading over freexl, in this process: what the workbook reader program does. Both throw
+// SpreadsheetError(CannotOpen) when the file is missing, is no regular file or is no workbook
+// freexl reads.
 namespace q40::spreadsheet {
 
-// Reads a workbook with freexl, in this process: what the workbook reader program writes out.
-// Throws SpreadsheetError(CannotOpen) when the file is missing or is no workbook freexl reads.
-WorkbookDump DumpWithFreexl(const QString& path);
+// The worksheet names, from freexl's parse of the workbook's metadata: no cell is read.
+QStringList SheetNamesWithFreexl(const QString& path);
+
+// The workbook with every cell parsed, for reading ranges.
+std::unique_ptr<Workbook> OpenWithFreexl(const QString& path);
 
 } // namespace q40::spreadsheet

@@ -1,9 +1,9 @@
 #include "platform/spreadsheet/spreadsheet_reader.h"
+#include "platform/spreadsheet/workbook_process.h"
+#include <QFileInfo>
 #include <cmath>
 
 namespace q40::spreadsheet {
-
-SpreadsheetReader& FreexlReader();   // workbook_process.cpp
 
 namespace {
 
@@ -81,22 +81,47 @@ ScopedSpreadsheetReader::~ScopedSpreadsheetReader()
     gReader = previous_;
 }
 
-std::vector<QStringList> ReadRange(const Workbook& book, const QString& sheetName, const QString& from,
-                                   const QString& to)
+QString CellRefText(const CellRef& cell)
 {
-    const int sheet = int(book.sheetNames().indexOf(sheetName.trimmed()));
+    QString letters;
+    for (int col = cell.col; col > 0; col = (col - 1) / 26)
+        letters.prepend(QChar(u'A' + (col - 1) % 26));
+    return letters + QString::number(cell.row);
+}
+
+void RequireRegularFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist").arg(path));
+    // isFile() is false for a pipe, a device or a socket, and for a folder; a link counts as what it names.
+    if (!file.isFile())
+        throw SpreadsheetError(SpreadsheetError::CannotOpen,
+                               QStringLiteral("%1 is not a regular file but a named pipe, a device or a folder, "
+                                              "so it cannot be a workbook")
+                                   .arg(path));
+}
+
+void ForEachRangeRow(const Workbook& book, const QString& sheetName, const CellRange& range,
+                     const std::function<void(QStringList&&)>& row)
+{
+    const int sheet = int(book.sheetNames().indexOf(sheetName));
     if (sheet < 0)
         throw SpreadsheetError(SpreadsheetError::NoSuchSheet, QStringLiteral("no worksheet \"%1\"").arg(sheetName));
-    const CellRange range = ParseRange(from, to);
-    std::vector<QStringList> rows;
-    rows.reserve(size_t(range.rows()));
     for (int r = range.firstRow; r <= range.lastRow; ++r) {
         QStringList cells;
         cells.reserve(range.cols());
         for (int c = range.firstCol; c <= range.lastCol; ++c)
             cells << book.cellText(sheet, r, c);
-        rows.push_back(std::move(cells));
+        row(std::move(cells));
     }
+}
+
+std::vector<QStringList> ReadRange(const Workbook& book, const QString& sheetName, const CellRange& range)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(range.rows()));
+    ForEachRangeRow(book, sheetName, range, [&rows](QStringList&& cells) { rows.push_back(std::move(cells)); });
     return rows;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 // Workbooks read for the import: the worksheets of a file by name, and the value of each cell as
 // text. Nothing is ever written. The reader in use is the freexl one (.xls files), run in the
-// workbook reader program; tests install an in-memory one.
+// workbook reader program while the caller's event loop runs; tests install an in-memory one.
 namespace q40::spreadsheet {
 
 // A failure while a workbook is read. `number` follows the spreadsheet application's error
@@ -17,6 +19,7 @@ public:
     static constexpr int CannotOpen = 1;
     static constexpr int NoSuchSheet = 2;
     static constexpr int NoTextForm = 3;   // a cell whose value has no text form
+    static constexpr int Cancelled = 4;    // the caller ended the read
     SpreadsheetError(int number, const QString& message)
         : std::runtime_error(message.toStdString()), number_(number) {}
     int number() const { return number_; }
@@ -52,6 +55,8 @@ CellRange ParseRange(const QString& from, const QString& to);
 // for 201.0, exponent form ("1E+20") only for very large or small numbers.
 QString NumberText(double value);
 
+// A workbook open in this process: what the workbook reader program reads with freexl, and what
+// the in-memory reader of the tests holds.
 class Workbook {
 public:
     virtual ~Workbook() = default;
@@ -62,13 +67,39 @@ public:
     virtual QString cellText(int sheet, int row, int col) const = 0;
 };
 
+// How far a read has come: the rows of the range received so far, and the time it has taken.
+struct ReadProgress {
+    int rowsRead = 0;
+    int rows = 0;   // 0 while the workbook is being opened, and for a sheet list
+    qint64 elapsedMs = 0;
+};
+
+// What the caller does while a workbook is read; the read lets events run meanwhile.
+struct ReadWatch {
+    // Asked after every batch of events: true ends the read at once (SpreadsheetError Cancelled).
+    std::function<bool()> cancelled;
+    // Told of every step, and at least once a second.
+    std::function<void(const ReadProgress&)> progress;
+};
+
 class SpreadsheetReader {
 public:
     virtual ~SpreadsheetReader() = default;
-    // Opens a workbook by path; throws SpreadsheetError(CannotOpen) when the file is missing or
-    // is no workbook this reader knows.
-    virtual std::unique_ptr<Workbook> open(const QString& path) = 0;
+    // The worksheet names of a workbook, in workbook order; no cell is read. Throws
+    // SpreadsheetError: CannotOpen when the file is missing, is no regular file or is no
+    // workbook this reader knows, Cancelled when the watch ended the read.
+    virtual QStringList sheetNames(const QString& path, const ReadWatch& watch) = 0;
+    // The texts of a range of the worksheet named `sheet` (as given): rows of columns. Throws
+    // SpreadsheetError as sheetNames does, NoSuchSheet for an unknown name, NoTextForm for a cell
+    // of the range that has no text.
+    virtual std::vector<QStringList> readRange(const QString& path, const QString& sheet, const CellRange& range,
+                                               const ReadWatch& watch) = 0;
 };
+
+// Throws SpreadsheetError(CannotOpen) when `path` names nothing, or something other than a
+// regular file (a named pipe, a device, a folder): such a file is no workbook, and reading one
+// could wait for ever.
+void RequireRegularFile(const QString& path);
 
 // The reader in use: the freexl one until another is set.
 SpreadsheetReader& spreadsheetReader();
@@ -86,9 +117,14 @@ private:
     SpreadsheetReader* previous_;
 };
 
-// The texts of a range of a worksheet named by its trimmed name: rows of columns. Throws
-// SpreadsheetError (1004 for an invalid reference, NoSuchSheet for an unknown name).
-std::vector<QStringList> ReadRange(const Workbook& book, const QString& sheetName, const QString& from,
-                                   const QString& to);
+// The texts of a range of a worksheet of an open workbook, named as given, handed to `row` one
+// row of columns at a time, in order. Throws SpreadsheetError (NoSuchSheet for an unknown name).
+void ForEachRangeRow(const Workbook& book, const QString& sheetName, const CellRange& range,
+                     const std::function<void(QStringList&&)>& row);
+// The same rows, all at once.
+std::vector<QStringList> ReadRange(const Workbook& book, const QString& sheetName, const CellRange& range);
+
+// "A1" for row 1, column 1.
+QString CellRefText(const CellRef& cell);
 
 } // namespace q40::spreadsheet
