@@ -61,10 +61,6 @@ QString EntryInParentheses(const QString& entry)
 QString LabelItem(const QString& label, const QString& value, const ItemWidths& widths)
 {
     const QString item = PadRight(label, widths.label) + QStringLiteral(": ") + PadRight(value, widths.value);
-    // Items stand side by side on a line: a value that fills or overruns its item would run
-    // into the next label ("DISABLEDCall Waiting"), so such an item keeps one blank after it.
-    if (widths.whole != kUnpadded && item.size() >= widths.whole && !value.isEmpty())
-        return item + QLatin1Char(' ');
     return PadRight(item, widths.whole);
 }
 

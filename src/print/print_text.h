@@ -40,8 +40,8 @@ QString EntryInBrackets(const QString& entry);
 QString EntryInParentheses(const QString& entry);
 
 // The label item: the label padded to its width, ": ", the value padded to its width, the
-// whole padded to its width. An item that fills or overruns its whole width keeps one blank
-// after it, so that it never runs into the item beside it.
+// whole padded to its width. An item that fills or overruns its whole width gets no blank: the
+// line grows, and the next item follows it directly.
 struct ItemWidths {
     int label = kUnpadded;
     int value = kUnpadded;

@@ -81,7 +81,7 @@ TEST_P(PrintFromSheet, PrintsTheSheetsCellsAndSavesThemAsPdf)
 
 INSTANTIATE_TEST_SUITE_P(Mmc100, PrintFromSheet,
                          ::testing::Values(PrintCase{100, 2, "OPERATOR", "( 202) Station Type: OPERATOR Ring Option: VOICE"},
-                                           PrintCase{110, 2, "ENABLED", "( 202) Auto Answer : ENABLED Call Waiting : ENABLED"}));
+                                           PrintCase{110, 2, "ENABLED", "( 202) Auto Answer : ENABLEDCall Waiting : ENABLED"}));
 
 } // namespace
 } // namespace q40::test

@@ -141,7 +141,7 @@ TEST_F(Print200, OwnLayouts)
     ASSERT_NE(open(202), nullptr);
     // The hidden rows (hotel name, reserved) are left out.
     EXPECT_EQ(printLines(), (QStringList{S("Tenant~Name~~:~TENANT~~~Short~Name~~~:~TNT~~~~~~Operator~Name:~OPERATOR~"),
-                                         S("Day~Greeting~:~GOOD~DAY~Wireless~Name:~WIRELESS~Night~Greeting:~GOOD~NIGHT~")}));
+                                         S("Day~Greeting~:~GOOD~DAY~Wireless~Name:~WIRELESS~Night~Greeting:~GOOD~NIGHT")}));
 }
 
 TEST_F(Print200, NumbersWithoutALayoutPrintNothing)

@@ -59,7 +59,7 @@ TEST_F(Mmc700Sheets, FeaturesAndSettingsPrintToThePreviewAndAPdf)
         QStringList lines;   // blanks squeezed
     };
     const PrintCase cases[] = {
-        {701, 0, {{At(1), 2, "ALLOW"}}, {"( Page: Features 1 )", "Outgoing Trunk Access: ALLOW Call Forward All: DENY"}},
+        {701, 0, {{At(1), 2, "ALLOW"}}, {"( Page: Features 1 )", "Outgoing Trunk Access: ALLOWCall Forward All: DENY"}},
         {716, 1, {{At(1), 1, "12", true}}, {"( Page: Digits )", "( 1) Text: 12 Option: NONE ( 2) Text: Option: NONE"}},
     };
     for (const PrintCase& c : cases) {

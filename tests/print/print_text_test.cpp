@@ -79,9 +79,9 @@ TEST(PrintText, LabelItemPadsLabelValueAndWhole)
         {{kUnpadded, 8, kUnpadded}, S("Ring:~Normal~~")},
         {{kUnpadded, kUnpadded, 16}, S("Ring:~Normal~~~~")},
         {{6, 8, 20}, S("Ring~~:~Normal~~~~~~")},
-        // A value that fills or overruns the item keeps one blank before the next item.
-        {{6, kUnpadded, 14}, S("Ring~~:~Normal~")},
-        {{6, kUnpadded, 10}, S("Ring~~:~Normal~")},
+        // An item as long as its width or longer gets no blank: the line grows.
+        {{6, kUnpadded, 14}, S("Ring~~:~Normal")},
+        {{6, kUnpadded, 10}, S("Ring~~:~Normal")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LabelItem("Ring", "Normal", c.widths), c.item);

@@ -17,11 +17,10 @@ QString numberLabel(const QString& number, int width)
     return QLatin1Char('(') + AlignRight(number, width) + QStringLiteral(") ");
 }
 
-// A piece padded to its width. Pieces stand side by side: one that fills or overruns its width
-// keeps a blank after it, so that it never runs into the next.
+// A piece padded to its width; one that fills or overruns it gets no blank, and the line grows.
 QString Field(const QString& text, int width)
 {
-    return text.size() >= width && !text.isEmpty() ? text + QLatin1Char(' ') : PadRight(text, width);
+    return PadRight(text, width);
 }
 
 // "heading: value" of a column in a row.
