@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/applicability.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
@@ -109,6 +110,12 @@ QString fileNameOfConfiguration()
     return !gFilePath.isEmpty() && file.exists() ? file.fileName() : QString();
 }
 
+// A file another program had open is only read here: the status bar says so beside its name.
+QString readOnlyMark()
+{
+    return ConfigFileReadOnly() ? QStringLiteral(" ") + LoadTitleString(LockText::ReadOnlyMark) : QString();
+}
+
 } // namespace
 
 ProgramStateLayout ProgramStateLayoutFor(uint8_t state)
@@ -148,7 +155,8 @@ std::array<QString, 4> StatusPanelTexts(uint8_t state)
     const QString product = QStringLiteral("Dalvora Q40");
     switch (state) {
     case kStateFileOpen:
-        return {LoadTitleString(kTextOffLine), fileNameOfConfiguration() + versionsText(), countryName(), product};
+        return {LoadTitleString(kTextOffLine), fileNameOfConfiguration() + readOnlyMark() + versionsText(), countryName(),
+                product};
     case kStateOnLine:
         return {LoadTitleString(kTextOnLine),
                 LoadTitleString(kTextSite) + QStringLiteral(" : ") + gSiteName + QStringLiteral("[") + gIpAddr
@@ -180,6 +188,8 @@ void SetProgramState(uint8_t state)
             gDbConfig->close();
             gDbConfig.reset();
         }
+        if (state == kStateClosed)
+            ReleaseConfigFile();  // another program may now change the file
 
         const auto panels = StatusPanelTexts(state);
         if (window) {

@@ -1,9 +1,11 @@
 #include "sheet/sheet_dispatch.h"
 #include "core/card_lookup.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/db_error.h"
+#include "platform/db/write_failure.h"
 #include "sheet/group_registry.h"
 #include "sheet/save_refusal.h"
 #include "sheet/sheet_globals.h"
@@ -20,6 +22,32 @@ namespace q40 {
 using dialogs::MsgIcon;
 
 namespace {
+
+// Why a save wrote nothing, in the user's words, above text 2352.
+constexpr int kTextCauseReadOnly = 32420;
+constexpr int kTextCauseDiskFull = 32421;
+constexpr int kTextCauseInUse = 32422;
+constexpr int kTextCauseDiskError = 32423;
+
+int causeText(db::WriteFailure cause)
+{
+    switch (cause) {
+    case db::WriteFailure::ReadOnly: return kTextCauseReadOnly;
+    case db::WriteFailure::DiskFull: return kTextCauseDiskFull;
+    case db::WriteFailure::Busy: return kTextCauseInUse;
+    case db::WriteFailure::IoError: return kTextCauseDiskError;
+    }
+    return kTextCauseDiskError;
+}
+
+// The message of a save that wrote nothing (text 2352: nothing was written, the sheet keeps its
+// changes), with a refused cell or the cause named above it.
+void showSaveFailed(const QString& reason)
+{
+    const QString failed = LoadTitleString(SheetText::SaveFailed);
+    ShowMessage(reason.isEmpty() ? failed : reason + QStringLiteral("\n\n") + failed, SheetText::SaveFailedTitle,
+                MsgIcon::Critical);
+}
 
 // Opens an MMC's value lists into a pair of the dispatchers' record sets and closes them
 // again on every way out, so that no group procedure sees the lists of another MMC.
@@ -250,8 +278,12 @@ SaveOutcome Update_DataToDbOfMmc(int mmc, int tenant, int group)
 SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, int group)
 {
     SheetWindow* window = &sheetWindow;
+    if (ConfigFileReadOnly()) {
+        showSaveFailed(LoadTitleString(LockText::OpenedReadOnly));
+        return SaveOutcome::Failed;
+    }
     bool saved = false;
-    QString refusal;
+    QString reason;  // a refused cell, or why the file could not be written
     std::vector<std::function<void()>> commitActions;
     {
         gCommitActions = &commitActions;
@@ -268,7 +300,11 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
                     transaction.commit();
             }
         } catch (const SaveRefusal& e) {
-            refusal = e.text();
+            reason = e.text();
+            saved = false;
+        } catch (const db::WriteFailureError& e) {
+            qWarning("Save of MMC %d failed: %s", mmc, e.what());
+            reason = LoadTitleString(causeText(e.cause()));
             saved = false;
         } catch (const std::exception& e) {
             qWarning("Save of MMC %d failed: %s", mmc, e.what());
@@ -281,10 +317,8 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
             action();
     }
     if (!saved) {
-        // A refused cell is named above the general text.
-        const QString failed = LoadTitleString(SheetText::SaveFailed);
-        ShowMessage(refusal.isEmpty() ? failed : refusal + QStringLiteral("\n\n") + failed, SheetText::SaveFailedTitle,
-                    MsgIcon::Critical);
+        // Named above the general text.
+        showSaveFailed(reason);
         return SaveOutcome::Failed;
     }
     window->setSheetChanged(false);

@@ -1,6 +1,7 @@
 #include "shell/config_file.h"
 #include "core/applicability.h"
 #include "core/capacity.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/version_text.h"
@@ -182,7 +183,7 @@ int finalStep()
 
 int checkFileForm(bool transfer)
 {
-    gDbConfig = db::Database::open(gFilePath);
+    gDbConfig = db::Database::open(gFilePath, ConfigFileReadOnly());
     // Intact tables over damaged pages would open and show every sheet empty.
     if (!gDbConfig->quickCheck().isEmpty())
         return kCheckUnreadable;
@@ -231,7 +232,9 @@ int checkFileForm(bool transfer)
     } else {
         const QString prompt = text(2123) + kCrLf + text(2122) + kCrLf + kCrLf +
                                versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
-        const bool convert = dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
+        // A file opened read-only is used at its own version: converting it would write it.
+        const bool convert = !ConfigFileReadOnly() &&
+                             dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
                                                            MsgButtons::YesNo) == MsgResult::Yes;
         const int reached = convert ? convertFile(v, kProgramVersion) : v;
         gDbVersion = reached;  // the file is used at the version it holds
@@ -336,6 +339,7 @@ bool CreateWorkDatabase(const QString& path)
 bool OpenWorkingCopy()
 {
     gDbConfig.reset();
+    ReleaseConfigFile();
     const QString work = paths::workDbPath();
     if (QFileInfo::exists(work)) {
         try {

@@ -1,4 +1,5 @@
 #include "common/program_globals.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/mmc_list.h"
@@ -15,6 +16,7 @@ namespace q40::test {
 void ResetProgramGlobals()
 {
     gDbConfig.reset();
+    ReleaseConfigFile();
     gCountryId = 1;
     gSystemIndex = 1;
     gDbVersion = 411;

@@ -1,5 +1,6 @@
 // The fill and save dispatch: which group an MMC goes to, what every sheet gets after its
 // fill, and a save that either writes everything or nothing.
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "sheet/mmc_entries.h"
@@ -9,6 +10,7 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/windowless_sheet.h"
 #include "sheet_fixture.h"
+#include <sqlite3.h>
 #include <string>
 
 using namespace q40;
@@ -262,6 +264,81 @@ TEST_F(FailingSaveTest, ASaveThatGoesThroughWritesEveryRow)
     EXPECT_EQ(after[2][1].toInt(), 200);
     EXPECT_FALSE(sheet_->sheetChanged());
     EXPECT_FALSE(shownText(SheetText::SaveFailed, SheetText::SaveFailedTitle));
+}
+
+// A save the file refuses says why, in words the user can act on, and still that nothing was
+// written and the sheet keeps its changes.
+TEST_F(FailingSaveTest, AFailedSaveNamesWhyTheFileCouldNotBeWritten)
+{
+    GridModel& g = sheet_->grdForm();
+    // Enough rows that the file must grow to hold them.
+    g.setRows(g.fixedRows() + 3000);
+    for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        g.setTextMatrix(r, 0, QString::number(r));
+        g.setTextMatrix(r, 1, "8");
+    }
+    const QString path = gDbConfig->path();
+    std::unique_ptr<db::Database> otherProgram;
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        int cause;  // the text that names it
+    };
+    const Case cases[] = {
+        {"the file is read-only", [&] { gDbConfig = db::Database::open(path, true); }, 32420},
+        {"the disk is full",
+         [&] {
+             // The file, without free pages, may not grow by one: SQLite's own refusal when the disk
+             // has no room.
+             sqlite3_exec(gDbConfig->handle(), "VACUUM; PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+         },
+         32421},
+        {"another program keeps the file locked",
+         [&] {
+             otherProgram = db::Database::open(path);
+             sqlite3_exec(otherProgram->handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+         },
+         32422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gDbConfig = db::Database::open(path);
+        const QList<QVariantList> before = table();
+        c.prepare();
+        sheet_->setSheetChanged(true);
+        dialogs_.clear();
+
+        sheet_->ExcutetbrChildFunction(SheetButton::Save);
+
+        otherProgram.reset();
+        gDbConfig = db::Database::open(path);
+        EXPECT_EQ(table(), before);
+        EXPECT_TRUE(sheet_->sheetChanged()) << "the edits are still unsaved";
+        const auto messages = dialogs_.prompts(dialogs::PromptKind::MessageBox);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].prompt, LoadTitleString(c.cause) + "\n\n" + LoadTitleString(SheetText::SaveFailed));
+        EXPECT_EQ(messages[0].title, LoadTitleString(SheetText::SaveFailedTitle));
+    }
+}
+
+// A file opened read-only, because another program had it open, is not written by a save.
+TEST_F(FailingSaveTest, ASaveInAFileOpenedReadOnlyWritesNothing)
+{
+    const QList<QVariantList> before = table();
+    UseConfigFileReadOnly(gDbConfig->path());
+    GridModel& g = sheet_->grdForm();
+    g.setTextMatrix(g.fixedRows(), 1, "9");
+    sheet_->setSheetChanged(true);
+
+    sheet_->ExcutetbrChildFunction(SheetButton::Save);
+    ReleaseConfigFile();
+
+    EXPECT_EQ(table(), before);
+    EXPECT_TRUE(sheet_->sheetChanged());
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(LockText::OpenedReadOnly) + "\n\n" +
+                                          LoadTitleString(SheetText::SaveFailed),
+                                      LoadTitleString(SheetText::SaveFailedTitle)))
+        << "why, and that nothing was written and the edits are kept";
 }
 
 TEST(SortGridByColumn, KeyedRowsComeFirstInOrderAndEveryRowIsNumbered)

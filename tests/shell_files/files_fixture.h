@@ -2,6 +2,7 @@
 #include "common/program_globals.h"
 #include "core/capacity.h"
 #include "core/code_tables.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/mmc_list.h"
@@ -76,6 +77,7 @@ protected:
         SetMainWindowPort(nullptr);
         SetEndProgramHandler({});
         gDbConfig.reset();
+        ReleaseConfigFile();
         gDbSheetInfo.reset();
         ResetLanguageCache();
         gOnLine = false;

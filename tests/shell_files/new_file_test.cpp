@@ -41,7 +41,9 @@ TEST_F(NewFile, CreatesAQvmFileEntersStateTwoAndShowsTheWholeTree)
     for (const char* title : {"100 Station Type", "724 Number Plan", "806 Card Configuration", "857 Virtual Cabinet"})
         EXPECT_TRUE(m_tree->findItems(QString::fromLatin1(title), Qt::MatchExactly | Qt::MatchRecursive).size() == 1) << title;
     EXPECT_FALSE(m_pane.isHidden());
-    // Nothing but the file itself is left in the folder.
+    // Nothing but the file itself is left in the folder, and its lock while it is open.
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("site.QVM"), QStringLiteral("site.QVM.lock")}));
+    closeFile();
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("site.QVM")});
 }
 

@@ -407,7 +407,15 @@ void Database::beginTrans()
 {
     Connection& c = *connection_;
     c.endSnapshot();
-    c.exec(c.transactionDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(c.transactionDepth));
+    if (c.transactionDepth > 0)
+        c.exec(QStringLiteral("SAVEPOINT ") + savepointName(c.transactionDepth));
+    else if (sqlite3_db_readonly(c.requireOpen(), "main") == 1)
+        c.exec(QStringLiteral("BEGIN"));
+    else
+        // The write lock is taken at once, waiting while another program holds it: a transaction
+        // that read first and wanted to write later would be refused at once, without a wait, when
+        // another connection was writing (SQLite cannot wait there without risking a deadlock).
+        c.exec(QStringLiteral("BEGIN IMMEDIATE"));
     ++c.transactionDepth;
 }
 

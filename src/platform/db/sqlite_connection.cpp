@@ -1,4 +1,5 @@
 #include "platform/db/sqlite_connection.h"
+#include "platform/db/write_failure.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -58,6 +59,15 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context)
     case SQLITE_CANTOPEN:
         code = DbErrorCode::CannotOpen;
         break;
+    case SQLITE_READONLY:
+        throw WriteFailureError(WriteFailure::ReadOnly, message);
+    case SQLITE_FULL:
+        throw WriteFailureError(WriteFailure::DiskFull, message);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw WriteFailureError(WriteFailure::Busy, message);
+    case SQLITE_IOERR:
+        throw WriteFailureError(WriteFailure::IoError, message);
     case SQLITE_CONSTRAINT:
         throw constraintError(detail, context);
     case SQLITE_ERROR:

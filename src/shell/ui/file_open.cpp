@@ -1,4 +1,5 @@
 // File > New, File > Open and File > Save As: the file dialog and what follows it.
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
@@ -7,6 +8,7 @@
 #include "shell/config_file.h"
 #include "shell/targets.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace q40 {
@@ -35,8 +37,38 @@ dialogs::FileDialogRequest fileRequest(int mode)
     return request;
 }
 
+// Takes the file's lock, or finds out how the file may be used. True when the file may be opened:
+// locked for this program, or, off-line, read-only where the user chose it. A transfer and a new
+// file need the lock: they write the file.
+bool claimFile(const QString& path, bool mayReadOnly)
+{
+    const ConfigLockAttempt attempt = LockConfigFile(path);
+    if (attempt.result == FileLock::Result::Held)
+        return true;
+    auto& d = dialogs::dialogs();
+    const bool elsewhere = attempt.result == FileLock::Result::HeldElsewhere;
+    const QString why = elsewhere ? FileInUseText(path, attempt.owner)
+                                  : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path),
+                                                                   QDir::toNativeSeparators(FileLock::LockPathOf(path)));
+    if (!mayReadOnly) {
+        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
+                     MsgIcon::Exclamation, MsgButtons::OK);
+        return false;
+    }
+    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), text(LockText::Title), MsgIcon::Question,
+                     MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
+    UseConfigFileReadOnly(path);
+    return true;
+}
+
 void openExisting()
 {
+    // A file sent to or received from the system is written: only a file used off-line may be read.
+    if (!claimFile(gFilePath, !gOnLine)) {
+        gTransferMode = 0;
+        return;
+    }
     const int result = SystemValidCheck();
     if (result == kCheckPassed) {
         ShowPasscodeDialog();
@@ -65,6 +97,7 @@ void FileNewOrOpen(int mode)
     if (mode == kModeOpen) {
         if (exists) {
             openExisting();
+            ReleaseConfigFileUnlessOpen();
             return;
         }
         if (d.messageBox(text(2130) + kCrLf + text(2131), text(2132), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
@@ -73,7 +106,13 @@ void FileNewOrOpen(int mode)
         if (d.messageBox(text(2110), text(2111), MsgIcon::Question, MsgButtons::YesNoDefaultNo) != MsgResult::Yes)
             return;
     }
+    // Another program's file is not replaced under it, nor made twice at once.
+    if (!claimFile(gFilePath, false)) {
+        gTransferMode = 0;
+        return;
+    }
     ShowNewFileDialog();
+    ReleaseConfigFileUnlessOpen();
 }
 
 } // namespace q40

@@ -1,5 +1,6 @@
 // The click handlers of the main window's menus and toolbar. What needs no widget is in
 // shell/menu_commands.h; the window arrangement, the display setup and the help are here.
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
@@ -58,7 +59,15 @@ void mdiKonfo::mnuOption_Click(int index)
     if (index != 4 && gOpenSheetCount > 0)
         CloseAllSheets();
     switch (index) {
-    case 0: ShowImportDialog(); break;
+    case 0:
+        // An import writes the file; a file opened read-only is not written.
+        if (ConfigFileReadOnly())
+            dialogs::dialogs().messageBox(LoadTitleString(LockText::OpenedReadOnly) + QStringLiteral("\r\n") +
+                                              LoadTitleString(LockText::NoImportReadOnly),
+                                          LoadTitleString(LockText::Title), MsgIcon::Exclamation);
+        else
+            ShowImportDialog();
+        break;
     case 1: FileUploadCommand(); break;
     case 4: {
         QAction* item = mnuOption(4);

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/file_lock.h"
+#include <QString>
+#include <optional>
+
+// One program changes a configuration file at a time. The file in use is locked beside it
+// (platform/file_lock.h) from the moment it is chosen until it is closed, so another program, on
+// this computer or another one, can only read it. A file whose lock another program holds may be
+// opened read-only: it is opened for reading only, and nothing is written to it.
+namespace q40 {
+
+struct ConfigLockAttempt {
+    FileLock::Result result = FileLock::Result::CannotLock;
+    std::optional<FileLockOwner> owner;  // who holds it, when another program does
+};
+
+// Takes the lock of the configuration file at `path` (letting go of a lock held for another file).
+ConfigLockAttempt LockConfigFile(const QString& path);
+
+// The file at `path` is used read-only: it is not locked, and ConfigFileReadOnly() is true until
+// it is closed.
+void UseConfigFileReadOnly(const QString& path);
+bool ConfigFileReadOnly();
+
+// Lets go of the lock (or the read-only use) of the configuration file.
+void ReleaseConfigFile();
+// The same, unless the configuration database is the file: after a command that may or may not
+// have opened the file it locked (a refused check, a cancelled passcode or new-file dialog).
+void ReleaseConfigFileUnlessOpen();
+
+// The message that tells who has the file at `path` open: the file, the user, the computer, the
+// program and since when.
+QString FileInUseText(const QString& path, const std::optional<FileLockOwner>& owner);
+
+// Language texts of the file lock and of the causes of a failed write.
+namespace LockText {
+constexpr int InUse = 32400;            // %1 the file; the holder's lines follow
+constexpr int User = 32401;
+constexpr int Computer = 32402;
+constexpr int Program = 32403;
+constexpr int Since = 32404;
+constexpr int Unknown = 32405;
+constexpr int AskReadOnly = 32406;      // open it read-only? (Yes, No)
+constexpr int NotForChange = 32407;     // New, Save As or a transfer cannot use it now
+constexpr int DeleteIfGone = 32408;     // %1 the lock file: a holder on another computer
+constexpr int CannotLock = 32409;       // %1 the file, %2 the lock file: the folder is write-protected
+constexpr int Title = 32410;
+constexpr int ReadOnlyMark = 32411;     // after the file's name in the status bar
+constexpr int OpenedReadOnly = 32412;  // the file was opened read-only (a save, an import)
+constexpr int NoImportReadOnly = 32413;
+} // namespace LockText
+
+} // namespace q40
