@@ -287,7 +287,7 @@ TEST_F(PrintToFile, TheCardSheetListsThePortsOfEachShownCard)
     const int trunk = part.indexOf(QRegularExpression(R"(^ \(.* 4: 8TRK\)$)"));
     ASSERT_GE(trunk, 0) << text.toStdString();
     EXPECT_TRUE(part.value(trunk + 2).startsWith("1 ")) << "the card's first port, numbered as the sheet shows it";
-    EXPECT_TRUE(part.value(trunk + 9).startsWith("8 ")) << "its last";
+    EXPECT_EQ(part.value(trunk + 9), "8") << "its last, without a device\n" << text.toStdString();
     EXPECT_TRUE(part.value(trunk + 2).endsWith("LOOP TRUNK")) << "device 19 off its own card reads as device 6\n"
         << part.value(trunk + 2).toStdString();
     const int misc = part.indexOf(QRegularExpression(R"(^ \(.* 8: MISC\)$)"));

@@ -12,7 +12,7 @@
 namespace q40::test {
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     QString out;
     QString err;
@@ -20,13 +20,13 @@ struct Run {
 };
 
 // Runs a program of the build in an empty working folder of its own.
-Run run(const QString& program, const QStringList& arguments)
+Outcome run(const QString& program, const QStringList& arguments)
 {
     QTemporaryDir folder;
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.start(QDir(programDir()).filePath(program), arguments);
-    Run result;
+    Outcome result;
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -56,7 +56,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndDoesNothingElse)
     for (const Tool& tool : kTools) {
         SCOPED_TRACE(tool.name);
         for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")} + tool.work}) {
-            const Run r = run(QString::fromLatin1(tool.name), arguments);
+            const Outcome r = run(QString::fromLatin1(tool.name), arguments);
             EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
             EXPECT_TRUE(r.out.contains(QLatin1String(tool.name))) << "the usage names the program\n" << r.out.toStdString();
             EXPECT_TRUE(r.filesLeft.isEmpty()) << r.filesLeft.join(' ').toStdString();
@@ -69,7 +69,7 @@ TEST(CommandLine, AnUnknownOptionIsRefusedWithExitCodeTwo)
     for (const Tool& tool : kTools) {
         SCOPED_TRACE(tool.name);
         for (const QString& unknown : {QStringLiteral("--frobnicate"), QStringLiteral("-z")}) {
-            const Run r = run(QString::fromLatin1(tool.name), QStringList{unknown} + tool.work);
+            const Outcome r = run(QString::fromLatin1(tool.name), QStringList{unknown} + tool.work);
             EXPECT_EQ(r.exitCode, 2) << r.out.toStdString() << r.err.toStdString();
             EXPECT_TRUE(r.err.contains(unknown.mid(unknown.lastIndexOf(QLatin1Char('-')) + 1)))
                 << "the message names it\n" << r.err.toStdString();
