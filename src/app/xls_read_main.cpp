@@ -42,8 +42,15 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
+    const QString first = arguments.value(0);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        std::fputs(ReaderUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     const auto request = ParseReaderArguments(arguments);
     if (!request) {
+        if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("--sheets") && first != QLatin1String("--range"))
+            std::fprintf(stderr, "q40xlsread: unknown option '%s'\n", qPrintable(first));
         std::fputs(ReaderUsage().toLocal8Bit().constData(), stderr);
         return 2;
     }

@@ -178,9 +178,13 @@ QString UnpackString(int count, int pos)
 {
     requireByteArgument(count, "byte count");
     requireRange(gReassembly.size(), pos, count, "reassembly buffer");
-    QByteArray bytes = gReassembly.mid(pos, count);
-    bytes.replace('\0', kBlank);
-    const QString text = codec::fromAnsi(bytes);
+    // NUL bytes pad a text; other control characters have no place in one (no road of the
+    // program's own lets them in): both become blanks.
+    QString text = codec::fromAnsi(gReassembly.mid(pos, count));
+    for (QChar& c : text) {
+        if (codec::isControlCharacter(c.unicode()))
+            c = QLatin1Char(kBlank);
+    }
     const BlankTrim trim = trimBlanks(text);
     return text.mid(trim.start, trim.end - trim.start);
 }

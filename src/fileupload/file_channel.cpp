@@ -195,7 +195,7 @@ bool ProgramFileChannel::sendUploadInfo(const QByteArray& info)
 bool ProgramFileChannel::sendFile(const QString& path)
 {
     earlyReports_.clear();
-    QFile file(path.trimmed());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 length = file.size();

@@ -47,6 +47,7 @@ constexpr int kTextTooLong = 31900;
 constexpr int kTitleOpenFile = 31901;
 constexpr int kTextNotAProgramFile = 31902;
 constexpr int kTextNoKind = 31903;
+constexpr int kTextNotFound = 31904;
 constexpr int kTitleProgramFile = 2154;
 
 constexpr int kRowHeight = 300;
@@ -188,6 +189,13 @@ void UploadForm::cmdOpenClick()
         emit changed();
         return;
     }
+    // The file read and sent is the one chosen, to the letter: a name that differs from a file's
+    // only by blanks names no file, and must not lead to that file.
+    if (!QFileInfo(chosen).isFile()) {
+        message(text(kTextNotFound).arg(QFileInfo(chosen).fileName()), kTitleProgramFile, MsgIcon::Exclamation);
+        return;
+    }
+    // The name as the system stores it: its name field is padded with blanks.
     const QString fileName = QFileInfo(chosen).fileName().toUpper().trimmed();
     if (!HasKnownPrefix(fileName)) {
         const MsgResult answer = message(text(kTextUnknownPrefix1) + QLatin1Char('\n') + text(kTextUnknownPrefix2),
@@ -219,7 +227,7 @@ void UploadForm::cmdOpenClick()
 
 bool UploadForm::fetchUploadFile(const QString& fileName)
 {
-    QFile file(path_.caption().trimmed());
+    QFile file(path_.caption());
     QByteArray start;
     fileLength_ = 0;
     if (file.open(QIODevice::ReadOnly)) {
@@ -253,7 +261,7 @@ void UploadForm::cmdUploadClick()
         message(text(kTextUploadFailed), kTitleUploadFailed, MsgIcon::Critical);
         return;
     }
-    const qint64 length = QFileInfo(path_.caption().trimmed()).size();
+    const qint64 length = QFileInfo(path_.caption()).size();
     if (length > kMaxFileBytes) {
         message(text(kTextTooLong).arg(length).arg(kMaxFileBytes), kTitleUploadFailed, MsgIcon::Critical);
         return;

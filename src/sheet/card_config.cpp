@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
+#include <set>
 #include <utility>
 
 namespace q40 {
@@ -80,12 +82,17 @@ void setPortDevice(long long port, std::uint8_t device)
     gPortDeviceSaved[port] = device;
 }
 
-void loadPorts()
+// The physical port ranges of port_info (cabinets 0 and 1), in Start order, applicable or not.
+std::unique_ptr<db::Recordset> physicalRanges()
 {
-    auto ports = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
-    auto ranges = gDbSheetInfo->openRecordset(
+    return gDbSheetInfo->openRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and cabinet <> 255 and cabinet < 2 ORDER BY start"),
         {int(gSystemIndex)});
+}
+
+void loadPorts()
+{
+    auto ranges = physicalRanges();
     if (ranges->eof())
         return;
     // The arrays reach the largest End of the physical ranges, whether a range applies or not:
@@ -98,12 +105,11 @@ void loadPorts()
     gPortDevice.reset(lastPort);
     gPortDeviceSaved.reset(lastPort);
 
-    // The rows of ports that have none are added in one transaction: one commit for each row made
-    // opening a file without them take seconds.
-    db::Transaction transaction(*gDbConfig);
+    AddMissingCardPorts(*gDbConfig);
 
     // The device of each port that has a row (the first row of a port counts).
     std::map<int, QVariant> known;
+    auto ports = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
     for (; !ports->eof(); ports->moveNext()) {
         const int port = ports->field(kPos8061Port).toInt();
         if (!known.count(port))
@@ -118,22 +124,9 @@ void loadPorts()
         const int start = ranges->field(QStringLiteral("Start")).toInt();
         const int end = ranges->field(QStringLiteral("End")).toInt();
         const std::uint8_t rangeDevice = std::uint8_t(ranges->field(QStringLiteral("Device")).toInt());
-        int position = 0;
-        for (int p = start; p <= end; ++p, ++position) {
+        for (int p = start; p <= end; ++p) {
             const auto found = known.find(p);
-            if (found == known.end()) {
-                ports->addNew();
-                ports->setField(kPos8061Port, p);
-                ports->setField(kPos8061Device, rangeDevice);
-                ports->setField(kPos8061Cabinet, cabinet);
-                ports->setField(kPos8061Slot, slot);
-                ports->setField(kPos8061Position, position);
-                ports->update();
-                known[p] = int(rangeDevice);
-                setPortDevice(p, rangeDevice);
-            } else {
-                setPortDevice(p, byteOr(found->second, rangeDevice));
-            }
+            setPortDevice(p, found == known.end() ? rangeDevice : byteOr(found->second, rangeDevice));
         }
         // A module card decides its ports' devices by the modules it carries.
         checkSlot(cabinet, slot);
@@ -150,7 +143,6 @@ void loadPorts()
                 setPortDevice(start + kPortsPerModule * f + i, device);
         }
     }
-    transaction.commit();
 }
 
 } // namespace
@@ -192,6 +184,39 @@ std::uint8_t PortDeviceArray::operator[](long long port) const
     if (port < 0 || port >= size())
         throw IndexError(QStringLiteral("port %1 outside the port devices").arg(port));
     return devices_[std::size_t(port)];
+}
+
+void AddMissingCardPorts(db::Database& config)
+{
+    if (!gDbSheetInfo)
+        return;
+    std::set<int> known;
+    auto ports = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    for (; !ports->eof(); ports->moveNext())
+        known.insert(ports->field(kPos8061Port).toInt());
+
+    // One transaction: one commit for each row made opening a file without them take seconds,
+    // and a failure half-way leaves the table as it was.
+    db::Transaction transaction(config);
+    for (auto ranges = physicalRanges(); !ranges->eof(); ranges->moveNext()) {
+        if (!IsRowApplicable(*ranges))
+            continue;
+        const int start = ranges->field(QStringLiteral("Start")).toInt();
+        const int end = ranges->field(QStringLiteral("End")).toInt();
+        int position = 0;
+        for (int p = start; p <= end; ++p, ++position) {
+            if (!known.insert(p).second)
+                continue;   // a port's own record is never touched; it still counts for the position
+            ports->addNew();
+            ports->setField(kPos8061Port, p);
+            ports->setField(kPos8061Device, int(std::uint8_t(ranges->field(QStringLiteral("Device")).toInt())));
+            ports->setField(kPos8061Cabinet, ranges->field(QStringLiteral("cabinet")));
+            ports->setField(kPos8061Slot, ranges->field(QStringLiteral("slot")));
+            ports->setField(kPos8061Position, position);
+            ports->update();
+        }
+    }
+    transaction.commit();
 }
 
 void Init_CardConfig()

@@ -7,6 +7,10 @@
 // these arrays, and its save writes them back to the tables 806, 8061 and 724.
 namespace q40 {
 
+namespace db {
+class Database;
+}
+
 constexpr int kCardCabinets = 2;
 constexpr int kCardMapSlots = 13;        // 0..7 slots, 8..12 the module byte of the card in slot - 8
 constexpr int kPhysicalSlots = 8;
@@ -55,10 +59,17 @@ inline PortDeviceArray gPortDevice;       // device code per port, as edited in 
 inline PortDeviceArray gPortDeviceSaved;  // the same as last loaded or saved
 
 // Builds the arrays from the tables 806 and 8061 of the configuration and the physical port
-// ranges of port_info, adding to 8061 (at once) every port of those ranges that it lacks.
-// Runs each time the card sheet is laid out. A database error or a port outside the arrays
-// ends it quietly: the arrays keep what was loaded, the rows added stay.
+// ranges of port_info, adding to 8061 first the ports it lacks (AddMissingCardPorts). Runs each
+// time the card sheet is laid out. A database error or a port outside the arrays ends it
+// quietly: the arrays keep what was loaded.
 void Init_CardConfig();
+
+// Adds to table 8061 of `config` a record for every port of the applicable physical port ranges
+// of port_info (cabinets 0 and 1) that has none: the port, the range's device, cabinet and slot,
+// and the port's position in the range. A file has them as soon as it is made or opened, so the
+// sheets that list the ports of the cards (803) need not wait for the card sheet. A record that
+// is there is never changed. All or nothing: a database error (thrown) leaves the table as it was.
+void AddMissingCardPorts(db::Database& config);
 
 // Sets the device of a port in gPortDevice; a port the array does not hold is left alone.
 void SetPortDevice(int port, int device);

@@ -12,9 +12,11 @@
 #include "platform/file_mode.h"
 #include "platform/paths.h"
 #include "platform/vb/runtime.h"
+#include "sheet/card_config.h"
 #include "shell/file_header.h"
 #include "shell/targets.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -351,6 +353,17 @@ bool OpenWorkingCopy()
         }
     }
     return CreateWorkDatabase(work);
+}
+
+void AddCardPortsOfOpenedFile()
+{
+    if (!gDbConfig)
+        return;
+    try {
+        AddMissingCardPorts(*gDbConfig);
+    } catch (const db::DbError& e) {
+        qWarning("The card ports of the file were not added: %s", e.what());
+    }
 }
 
 int LastCheckedFileVersion()

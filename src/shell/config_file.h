@@ -30,6 +30,11 @@ bool MakeTemplateCopy(const QString& path);
 // when no configuration database is open then.
 bool OpenWorkingCopy();
 
+// Gives the file just opened the card port records it lacks (AddMissingCardPorts,
+// sheet/card_config.h), before any sheet lists them. A failure leaves the file as it was (a
+// file that cannot be written, for one) and is logged; the card sheet tries again.
+void AddCardPortsOfOpenedFile();
+
 // The version of the file that the last check read (version x 100); 0 before any.
 int LastCheckedFileVersion();
 

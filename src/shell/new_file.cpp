@@ -5,6 +5,7 @@
 #include "shell/config_file.h"
 #include "shell/number_plan.h"
 #include "shell/targets.h"
+#include "sheet/card_config.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,7 @@ void fillNewFile(const header::FileHeader& fileHeader)
     db::Transaction work(*gDbConfig);
     Init_NumberPlan();
     Init_VirtualCabinet();
+    AddMissingCardPorts(*gDbConfig);
     header::WriteFileHeader(*gDbConfig, fileHeader);
     work.commit();
 }

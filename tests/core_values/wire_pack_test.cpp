@@ -162,7 +162,9 @@ TEST_F(WirePackTest, UnpackFieldBytesAndWords)
     EXPECT_EQ(rs.fields(), (QVariantList{QVariant(), 0, 255, 7, -32768, -1, 300, 32767}));
 }
 
-TEST_F(WirePackTest, UnpackStringTurnsNulsIntoBlanksAndTrims)
+// A text from the system takes no control character into the file (no road of the program's own
+// lets one in): NUL padding and the others alike become blanks.
+TEST_F(WirePackTest, UnpackStringTurnsControlCharactersIntoBlanksAndTrims)
 {
     struct Case { QByteArray received; QString text; };
     const Case cases[] = {
@@ -172,6 +174,8 @@ TEST_F(WirePackTest, UnpackStringTurnsNulsIntoBlanksAndTrims)
         {"  x y  ", "x y"},
         {"\xE9t\xE9", QString::fromUtf8("été")},
         {"\x80", QString::fromUtf8("€")},
+        {"\x01" "Anna\x02", "Anna"},
+        {"Ed\nFa\tGo\x7f", "Ed Fa Go"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.received.toHex().toStdString());

@@ -239,6 +239,33 @@ TEST_F(UploadWindow, UploadsWithTheBusyBoxAndReportsTheElapsedTimes)
     EXPECT_TRUE(listed);
 }
 
+// A file's name may end in a blank beside a file without it: the one chosen is the one read
+// and sent. A name that differs from every file by blanks names none, and is refused.
+TEST_F(UploadWindow, TheFileUploadedIsExactlyTheFileChosen)
+{
+    connectAndShow();
+    const QString plain = programFile(QStringLiteral("GUV106.ZPG"), 2500, "MAIN GUV", "V1.0");
+    const QString blank = programFile(QStringLiteral("GUV106.ZPG "), 3000, "MAIN GUV", "V2.0");
+    const QString other = programFile(QStringLiteral("GUV107.ZPG"), 2000, "MAIN GUV", "V3.0");
+
+    choose(other + QLatin1Char(' '));
+    ASSERT_FALSE(messages().isEmpty()) << "the user is told";
+    EXPECT_EQ(messages().last(), text(31904).arg(QStringLiteral("GUV107.ZPG ")) + "|" + text(2154));
+    EXPECT_EQ(form_.lblPath().caption(), "") << "nothing was chosen";
+    EXPECT_FALSE(form_.uploadEnabled());
+
+    choose(plain);
+    choose(blank);
+    EXPECT_EQ(form_.lblPath().caption(), blank);
+    EXPECT_EQ(form_.lblVersion().caption(), "V2.0");
+    form_.cmdUploadClick();
+    EXPECT_EQ(sim_.programStorage().lastUpload().content.size(), 3000);
+    EXPECT_EQ(sim_.programStorage().lastUpload().content, [&] {
+        QFile file(blank);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+}
+
 // The main window as the busy box sees it: disabled while the box is up.
 class MainWindowStandIn : public MainWindowPort {
 public:

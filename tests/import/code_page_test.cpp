@@ -64,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{728, {{"11", kOmega}, {"12", "Anna"}}, {1, 2}, "728", 2}),
     [](const auto& info) { return "Mmc" + std::to_string(info.param.mmc); });
 
+// Control characters have a code in every code page, but typing never enters them and no cell
+// shows them: a row holding one in any mapped cell (a name, or a station number) is refused as
+// a row the code page cannot hold is, each named by its code.
+class ImportedControlCharacters : public ImportCase {};
+
+TEST_F(ImportedControlCharacters, ARowWithAControlCharacterInAnyCellIsRefusedWhole)
+{
+    for (int port = 30; port < 36; ++port)
+        addStation(port, 1, QString::number(9171 + port));
+    const std::vector<QStringList> rows{
+        {"9201", QStringLiteral("Anna\x01")}, {"9202", QStringLiteral("\x02" "Bob\x02")},
+        {"9203", QStringLiteral("Cy\tDe")},   {"9204", QStringLiteral("Ed\nFa")},
+        {"9205\t", QStringLiteral("Gus")},    {"9206", QStringLiteral("Eve")}};
+    const auto result = importRows(104, rows, {1, 2});
+    std::vector<std::pair<int, QString>> refused;
+    for (const auto& r : result.refused)
+        refused.emplace_back(r.row, r.characters);
+    const std::vector<std::pair<int, QString>> expected{
+        {1, "U+0001"}, {2, "U+0002"}, {3, "U+0009"}, {4, "U+000A"}, {5, "U+0009"}};
+    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(result.written, 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM 104"), 1), QStringList{QStringLiteral("Eve")});
+}
+
 class ImportedTextsInRussian : public ImportCase {
 protected:
     void SetUp() override

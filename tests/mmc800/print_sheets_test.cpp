@@ -27,13 +27,14 @@ TEST_F(PrintSheets, TheCardMapPrintsEachSlotAndThreePortsALine)
     ASSERT_GE(lines.size(), 7) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("( Cabinet: 1 )"));
     EXPECT_EQ(lines[1], QStringLiteral("Slot: 1 Card: 4MOD Second Card:"));
-    EXPECT_EQ(lines[2], QStringLiteral("(0 ) MODULE SLT (1 ) MODULE SLT (2 ) MODULE SLT"));
-    EXPECT_EQ(lines[3], QStringLiteral("(3 ) MODULE SLT (4 ) MODULE TRK (5 ) MODULE TRK"));
+    // The ports are numbered as the sheet's port list shows them: its fifth row is port 5.
+    EXPECT_EQ(lines[2], QStringLiteral("(1 ) MODULE SLT (2 ) MODULE SLT (3 ) MODULE SLT"));
+    EXPECT_EQ(lines[3], QStringLiteral("(4 ) MODULE SLT (5 ) MODULE TRK (6 ) MODULE TRK"));
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\("))).size(), 1 + 6) << "16 ports, three a line";
     EXPECT_EQ(lines[8], QStringLiteral("Slot: 2 Card: Second Card:"));
     keepScreenshots(QStringLiteral("mmc806"));
     const QString pdf = printedPdf();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("(3 ) MODULE SLT (4 ) MODULE TRK (5 ) MODULE TRK"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("(4 ) MODULE SLT (5 ) MODULE TRK (6 ) MODULE TRK"))) << pdf.toStdString();
 }
 
 TEST_F(PrintSheets, TheParametersPrintFiveItemsALine)
@@ -55,7 +56,7 @@ TEST_F(PrintSheets, TheParametersPrintFiveItemsALine)
 // The header line names the tenant and the cabinet although the tenant selector is hidden.
 TEST_F(PrintSheets, PortTenantsNameBothSelections)
 {
-    execute(QStringLiteral("INSERT INTO 8061 VALUES (2, 0, 0, 0, 2)"));
+    execute(QStringLiteral("UPDATE 8061 SET device_id = 0 WHERE port_no = 2"));
     ASSERT_NE(open(803), nullptr);
     EXPECT_EQ(printed(), (QStringList{"( Tenant: 1 Cabinet: 1 )", "Slot: 1 Position: 3 Device: SLT Tenant: 1"}));
 }

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/port_device.h"
 #include "mmc800_fixture.h"
 
 namespace q40::test {
@@ -155,7 +156,7 @@ TEST_F(Mmc800, TheMmcAccessOfATenantLeavesTheOtherAlone)
 TEST_F(Mmc800, APortsTenantClearsItsNumberOfTheOtherTenant)
 {
     useFile();
-    execute(QStringLiteral("INSERT INTO 8061 VALUES (2, 0, 0, 0, 2)"));
+    execute(QStringLiteral("UPDATE 8061 SET device_id = 0 WHERE port_no = 2"));
     numberStation(2, QStringLiteral("202"), QStringLiteral("302"));
     ASSERT_NE(open(803), nullptr);
     ASSERT_EQ(grid().rows(), 2) << "one port with a device";
@@ -170,6 +171,30 @@ TEST_F(Mmc800, APortsTenantClearsItsNumberOfTheOtherTenant)
     EXPECT_EQ(stored(QStringLiteral("803"), 3), 0);
     EXPECT_EQ(stored(QStringLiteral("724"), 3, QStringLiteral("port_no = 2")), QString());
     EXPECT_EQ(recordCount(QStringLiteral("803")), 1);
+}
+
+// The card ports are in a file as soon as it is made or opened, not only once the card sheet
+// was laid out: a port given its device (as the trunk, station and IP sheets give it, through the
+// shared writer) is listed by the port tenant sheet of a new file whose card sheet was never
+// opened. A file that lacks them gets them when it is opened; the records it holds stay as they are.
+TEST_F(Mmc800, ThePortTenantSheetListsTheCardPortsWithoutTheCardSheet)
+{
+    useFile();
+    const PortDeviceRows written = SetDeviceOfPort(30, 0);
+    EXPECT_TRUE(written.portTable) << "the port's record is there";
+    ASSERT_NE(open(803), nullptr);
+    ASSERT_EQ(grid().rows(), 2) << "the one port with a device";
+    EXPECT_EQ(rowTexts(1, 0, 3), (QStringList{"2", "7", "SLT", "1"}));
+    closeSheet();
+
+    const int records = recordCount(QStringLiteral("8061"));
+    execute(QStringLiteral("DELETE FROM 8061 WHERE cabinet < 2 AND port_no <> 30"));
+    execute(QStringLiteral("UPDATE 8061 SET port = 99 WHERE port_no = 30"));
+    reopenFile();
+    EXPECT_EQ(recordCount(QStringLiteral("8061")), records);
+    EXPECT_EQ(recordCount(QStringLiteral("8061"), QStringLiteral("port_no = 31 AND cabinet = 0 AND slot = 1 AND port = 7")), 1);
+    EXPECT_EQ(stored(QStringLiteral("8061"), 4, QStringLiteral("port_no = 30")), 99) << "a record held is not changed";
+    EXPECT_EQ(portDevice(30), 0);
 }
 
 TEST_F(Mmc800, TheResetItemAlwaysOpensAtItsFirstCode)

@@ -273,8 +273,8 @@ TEST_F(PrintToFile, TheCardSheetListsThePortsOfEachShownCard)
     execute("UPDATE 806 SET card_id = 40 WHERE cabinet_no = 0 AND slot_no = 7");
     // The first port of slot 3 (72) carries the caller-id trunk device, the first miscellaneous
     // port (120) the music source.
-    execute("INSERT INTO 8061 (port_no, device_id, cabinet, slot, port) VALUES (72, 19, 0, 3, 0)");
-    execute("INSERT INTO 8061 (port_no, device_id, cabinet, slot, port) VALUES (120, 15, 0, 5, 0)");
+    execute("UPDATE 8061 SET device_id = 19 WHERE port_no = 72");
+    execute("UPDATE 8061 SET device_id = 15 WHERE port_no = 120");
     tick(806);
     printTo(target_);
     const QStringList part = section(target_, 806);
@@ -286,7 +286,8 @@ TEST_F(PrintToFile, TheCardSheetListsThePortsOfEachShownCard)
     EXPECT_EQ(cardLines, 2) << "one line per card in cabinet 1; cabinet 2 is empty\n" << text.toStdString();
     const int trunk = part.indexOf(QRegularExpression(R"(^ \(.* 4: 8TRK\)$)"));
     ASSERT_GE(trunk, 0) << text.toStdString();
-    EXPECT_TRUE(part.value(trunk + 2).startsWith("1 ")) << "the card's first port";
+    EXPECT_TRUE(part.value(trunk + 2).startsWith("1 ")) << "the card's first port, numbered as the sheet shows it";
+    EXPECT_EQ(part.value(trunk + 9), "8") << "its last, without a device\n" << text.toStdString();
     EXPECT_TRUE(part.value(trunk + 2).endsWith("LOOP TRUNK")) << "device 19 off its own card reads as device 6\n"
         << part.value(trunk + 2).toStdString();
     const int misc = part.indexOf(QRegularExpression(R"(^ \(.* 8: MISC\)$)"));

@@ -91,3 +91,43 @@ INSTANTIATE_TEST_SUITE_P(, CodePageOfNames,
                                            Case{"Жук", 13, ""},
                                            Case{"№ 5", 13, ""},
                                            Case{"Ωmega", 13, "\"Ω\""}));
+
+namespace {
+
+// Control characters have a code in every code page but no place in a name, and typing never
+// enters them. A pasted text may hold one (a line feed alone does not end a clipboard line): it
+// is refused with the same message, the character named by its code.
+class ControlCharactersInNames : public RulesWindowFixture {
+protected:
+    void SetUp() override
+    {
+        RulesWindowFixture::SetUp();
+        registerFill({0, 1, 2}, {"DESK"});
+        ASSERT_NE(openMmc(kNameMmc), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(ControlCharactersInNames, APastedNameWithOneIsRefused)
+{
+    MemoryClipboard board;
+    ScopedClipboard use(board);
+    const struct {
+        QString text;
+        QString named;
+    } cases[] = {{QStringLiteral("Anna\x01"), QStringLiteral("U+0001")},
+                 {QStringLiteral("Ed\nFa"), QStringLiteral("U+000A")},
+                 {QStringLiteral("\x02" "Bob\x02\x7f"), QStringLiteral("U+0002, U+007F")},
+                 {QStringLiteral("Ω\x01"), QStringLiteral("\"Ω\", U+0001")}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        board.setText(c.text);
+        sheet_->grdForm().select(1, kNameCol);
+        PasteCells(*sheet_, sheet_->grdForm());
+        EXPECT_EQ(cell(1, kNameCol), QStringLiteral("DESK")) << "the text stays as it was";
+        expected << LoadTitleString(kNotInCodePage).arg(c.named) + QLatin1Char('|') + LoadTitleString(kInputError);
+    }
+    EXPECT_EQ(messages(), expected);
+}

@@ -92,7 +92,7 @@ TEST_F(NewFilePlan, TwentyFourVirtualSlotsWithTheirDefaultCards)
 
 TEST_F(NewFilePlan, VirtualPortsInTable8061)
 {
-    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 WHERE cabinet >= 2 ORDER BY port_no"));
     ASSERT_EQ(rs->recordCount(), 432 - 240);  // four logical cabinets of six slots of eight ports
     rs->findFirst(QStringLiteral("port_no = 248"));
     ASSERT_FALSE(rs->noMatch());
@@ -105,6 +105,31 @@ TEST_F(NewFilePlan, VirtualPortsInTable8061)
     EXPECT_EQ(rs->field(2).toInt(), 5);
     EXPECT_EQ(rs->field(3).toInt(), 5);
     EXPECT_EQ(rs->field(4).toInt(), 7);
+}
+
+// The ports of the two cabinets are in table 8061 from the start, each once, as the card sheet
+// would add them: the sheets that list the cards' ports (803) need not wait for it.
+TEST_F(NewFilePlan, CardPortsInTable8061)
+{
+    std::map<int, QVariantList> expected;
+    auto ranges = gDbSheetInfo->openRecordset(
+        QStringLiteral("SELECT * FROM port_info WHERE syskind = 1 and cabinet < 2 ORDER BY start"));
+    for (; !ranges->eof(); ranges->moveNext()) {
+        if (!IsRowApplicable(*ranges))
+            continue;
+        const int start = ranges->field(QStringLiteral("Start")).toInt();
+        for (int p = start; p <= ranges->field(QStringLiteral("End")).toInt(); ++p)
+            expected[p] = {ranges->field(QStringLiteral("Device")).toInt(), ranges->field(QStringLiteral("cabinet")).toInt(),
+                           ranges->field(QStringLiteral("slot")).toInt(), p - start};
+    }
+    ASSERT_EQ(expected.size(), 238u) << "ports 0 to 237 at V4.11";
+    std::map<int, QVariantList> stored;
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 WHERE cabinet < 2"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const QVariantList fields{rs->field(1).toInt(), rs->field(2).toInt(), rs->field(3).toInt(), rs->field(4).toInt()};
+        EXPECT_TRUE(stored.emplace(rs->field(0).toInt(), fields).second) << "port twice: " << rs->field(0).toInt();
+    }
+    EXPECT_EQ(stored, expected);
 }
 
 // The edge cases of the two procedures, on reference rows of our own.

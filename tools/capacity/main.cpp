@@ -4,6 +4,7 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "platform/command_options.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
@@ -14,13 +15,20 @@
 
 int main(int argc, char** argv)
 {
+    const q40::cli::Usage usage{"q40fullfile", "usage: q40fullfile [--version N] OUT.QVM\n"
+                                               "  writes the configuration file at full capacity, of database version N\n"
+                                               "  (411 for V4.11 unless given)\n", 1, 1};
+    const q40::cli::Parsed parsed = q40::cli::ParseArguments(argc, argv, {{"--version", true}}, usage);
+    if (!parsed.args)
+        return parsed.exitCode;
     int version = capacity::kNewestVersion;
-    if (argc == 4 && QByteArray(argv[1]) == "--version")
-        version = QByteArray(argv[2]).toInt();
-    if ((argc != 2 && argc != 4) || version <= 0) {
-        std::fprintf(stderr, "usage: q40fullfile [--version N] OUT.QVM\n");
-        return 2;
+    if (parsed.args->has("--version")) {
+        bool number = false;
+        version = parsed.args->value("--version").toInt(&number);
+        if (!number || version <= 0)
+            return q40::cli::Refuse(usage, QStringLiteral("--version takes a database version, such as 411")).exitCode;
     }
+    const QString target = parsed.args->positional.first();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dataHome;
@@ -33,7 +41,7 @@ int main(int argc, char** argv)
     q40::InitCodeTables();
     capacity::FullFileCounts counts;
     QString error;
-    if (!capacity::WriteFullCapacityFile(QString::fromLocal8Bit(argv[argc - 1]), &counts, &error, version)) {
+    if (!capacity::WriteFullCapacityFile(target, &counts, &error, version)) {
         std::fprintf(stderr, "q40fullfile: %s\n", qPrintable(error));
         return 1;
     }

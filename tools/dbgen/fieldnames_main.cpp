@@ -1,5 +1,6 @@
 #include "dbgen/catalogue.h"
 #include "dbgen/field_names.h"
+#include "platform/command_options.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,16 @@ bool writeIfChanged(const QString& path, const QString& text)
 
 int main(int argc, char** argv)
 {
+    const q40::cli::Usage usage{"q40fieldnames", "usage: q40fieldnames --source DATA_DIR --out DIR\n"};
+    const q40::cli::Parsed parsed =
+        q40::cli::ParseArguments(argc, argv, {{"--source", true}, {"--out", true}}, usage);
+    if (!parsed.args)
+        return parsed.exitCode;
+    if (!parsed.args->has("--source") || !parsed.args->has("--out"))
+        return q40::cli::Refuse(usage, QStringLiteral("--source and --out are needed")).exitCode;
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5 || args[1] != QLatin1String("--source") || args[3] != QLatin1String("--out")) {
-        std::fputs("usage: q40fieldnames --source DATA_DIR --out DIR\n", stderr);
-        return 2;
-    }
     using namespace q40::dbgen;
-    const QDir data(args[2]);
+    const QDir data(parsed.args->value("--source"));
     Problems problems;
     const Catalogue config = readCatalogue(data.filePath(QStringLiteral("schema/config")), data.path(), problems);
     const Catalogue reference = readCatalogue(data.filePath(QStringLiteral("schema/reference")), data.path(), problems);
@@ -44,7 +47,7 @@ int main(int argc, char** argv)
         err << problems.count() << " problem(s): the field names were not written\n";
         return 1;
     }
-    const QDir out(args[4]);
+    const QDir out(parsed.args->value("--out"));
     if (!QDir().mkpath(out.path()) || !writeIfChanged(out.filePath(QStringLiteral("field_positions.h")), files.header) ||
         !writeIfChanged(out.filePath(QStringLiteral("field_position_list.inc")), files.list)) {
         err << "cannot write the field names to " << out.path() << '\n';

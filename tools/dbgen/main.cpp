@@ -3,6 +3,7 @@
 #include "dbgen/db_writer.h"
 #include "dbgen/program_field_names.h"
 #include "shell/new_file.h"
+#include "platform/command_options.h"
 #include "platform/db/db_error.h"
 #include <QCoreApplication>
 #include <QTextStream>
@@ -21,12 +22,14 @@
 //                                             CODE (four characters), 1234 when not given
 namespace {
 
-int usage()
+const q40::cli::Usage kUsage{"q40dbgen",
+                             "usage: q40dbgen --source DATA_DIR --out DB_DIR\n"
+                             "       q40dbgen --check --source DATA_DIR\n"
+                             "       q40dbgen --old-version N --template TEMPLATE --out FILE [--passcode CODE]\n"};
+
+int usage(const QString& reason)
 {
-    std::fputs("usage: q40dbgen --source DATA_DIR --out DB_DIR\n"
-               "       q40dbgen --check --source DATA_DIR\n"
-               "       q40dbgen --old-version N --template TEMPLATE --out FILE [--passcode CODE]\n", stderr);
-    return 2;
+    return q40::cli::Refuse(kUsage, reason).exitCode;
 }
 
 int report(const q40::dbgen::Problems& problems, const char* what)
@@ -42,33 +45,29 @@ int report(const q40::dbgen::Problems& problems, const char* what)
 
 int main(int argc, char** argv)
 {
+    const q40::cli::Parsed parsed = q40::cli::ParseArguments(
+        argc, argv,
+        {{"--check"}, {"--source", true}, {"--out", true}, {"--template", true}, {"--old-version", true}, {"--passcode", true}},
+        kUsage);
+    if (!parsed.args)
+        return parsed.exitCode;
     QCoreApplication app(argc, argv);
-    QString source;
-    QString out;
-    bool check = false;
-    QString templatePath;
+    const q40::cli::Arguments& args = *parsed.args;
+    const QString source = args.value("--source");
+    const QString out = args.value("--out");
+    const bool check = args.has("--check");
+    const QString templatePath = args.value("--template");
+    const QString passcode = args.value("--passcode", q40::convert::kOldVersionPasscode);
     int oldVersion = 0;
-    QString passcode = q40::convert::kOldVersionPasscode;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--check"))
-            check = true;
-        else if (args[i] == QLatin1String("--source") && i + 1 < args.size())
-            source = args[++i];
-        else if (args[i] == QLatin1String("--out") && i + 1 < args.size())
-            out = args[++i];
-        else if (args[i] == QLatin1String("--template") && i + 1 < args.size())
-            templatePath = args[++i];
-        else if (args[i] == QLatin1String("--old-version") && i + 1 < args.size())
-            oldVersion = args[++i].toInt();
-        else if (args[i] == QLatin1String("--passcode") && i + 1 < args.size())
-            passcode = args[++i];
-        else
-            return usage();
+    if (args.has("--old-version")) {
+        bool number = false;
+        oldVersion = args.value("--old-version").toInt(&number);
+        if (!number || oldVersion <= 0)
+            return usage(QStringLiteral("--old-version takes a database version, such as 245"));
     }
     if (oldVersion > 0) {
         if (templatePath.isEmpty() || out.isEmpty())
-            return usage();
+            return usage(QStringLiteral("--old-version needs --template and --out"));
         if (q40::CheckNewPasscode(passcode, passcode) != q40::NewPasscodeProblem::None) {
             std::fputs("q40dbgen: a passcode has four characters and no blank at either end\n", stderr);
             return 2;
@@ -82,7 +81,7 @@ int main(int argc, char** argv)
         }
     }
     if (source.isEmpty() || (!check && out.isEmpty()))
-        return usage();
+        return usage(check ? QStringLiteral("--check needs --source") : QStringLiteral("--source and --out are needed"));
 
     using namespace q40::dbgen;
     if (check) {

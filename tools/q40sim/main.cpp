@@ -67,7 +67,7 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stands in for the telephone system on the network."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Configuration file to serve (.QVM); uploads are written into it."), QStringLiteral("file"));
     const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("Address to listen on."), QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption passcode(QStringLiteral("passcode"), QStringLiteral("The system's passcode (default: the file's)."), QStringLiteral("code"));
@@ -79,7 +79,21 @@ int main(int argc, char** argv)
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
     const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
     parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle});
-    parser.process(app);
+    // The help on standard output with exit code 0; an option it does not know, or an argument it
+    // takes none of, is refused with exit code 2 before anything starts.
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "q40sim: %s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "q40sim: unexpected argument %s\n%s", qPrintable(parser.positionalArguments().first()),
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
 
     const QString dbDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_Q40/");
     QTemporaryDir scratch;

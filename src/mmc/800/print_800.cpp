@@ -176,7 +176,10 @@ void printCardMap(PrintContext& p)
             const QVariant device = ports->field(F8061::device_id);
             if (device.isNull() || device.toInt() == kNoDevice)
                 continue;
-            p.line += QLatin1Char('(') + PadRight(ports->field(F8061::port).toString(), 2) + QStringLiteral(") ")
+            // Numbered from 1 within the card, as the sheet's port list shows them.
+            const QVariant position = ports->field(F8061::port);
+            const QString number = position.isNull() ? QString() : QString::number(position.toInt() + 1);
+            p.line += QLatin1Char('(') + PadRight(number, 2) + QStringLiteral(") ")
                       + PadRight(DeviceNameOf(device.toInt(), DeviceRow::FirstRowOfCode), 18);
             p.endItem(3, QStringLiteral(" "));
         }

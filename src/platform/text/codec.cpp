@@ -199,4 +199,9 @@ QString unencodable(const QString& text)
     return QString::fromUcs4(codePoints.data(), qsizetype(codePoints.size()));
 }
 
+bool isControlCharacter(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Control;
+}
+
 } // namespace q40::codec

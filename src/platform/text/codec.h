@@ -15,5 +15,8 @@ int ansiLength(const QString& text);        // bytes of toAnsi(text)
 // The characters of `text` that the code page has no code for (toAnsi would make them '?'),
 // each once, in the order they first appear; empty when the whole text can be stored.
 QString unencodable(const QString& text);
+// Whether `c` is a control character (Unicode category Cc: U+0000-U+001F, U+007F-U+009F): it
+// has a code in every code page but no place in a text, since typing never enters it.
+bool isControlCharacter(char32_t c);
 
 } // namespace q40::codec

@@ -135,6 +135,7 @@ void frmPW::refuseWrongEntry()
 void frmPW::continueAfterPasscode()
 {
     if (!gOnLine) {
+        AddCardPortsOfOpenedFile();
         SetProgramState(2);
         GetSystemOptions();
         GetPortTenant();
