@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 #include "common/damaged_file.h"
+#include "convert/old_version_file.h"
 #include "shell/file_header.h"
 #include "shell/new_file.h"
 
@@ -174,6 +175,14 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     EXPECT_EQ(m_dialogs.prompts(PromptKind::MessageBox).first().prompt, text(2229) + "\r\n" + text(2230) + "\r\n" + text(2231));
     EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.12, System:4.11]");
 
+    m_dialogs.clear();
+    m_dialogs.queueMessage(MsgResult::Yes);
+    queuePasscodes({QStringLiteral("1234")});
+    open(file);
+    EXPECT_EQ(gDbVersion, 412);
+    EXPECT_EQ(programState(), 2);
+    closeFile();
+
     // No version was ever numbered 0 or below: such a file is refused without a question.
     for (const auto& [version, shown] : {std::pair{0, "0.00"}, std::pair{-1, "-0.01"}}) {
         setHeader(file, QStringLiteral("db_version"), version);
@@ -183,13 +192,6 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
         EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:" + shown + ", System:4.11]");
         EXPECT_TRUE(onWorkingCopy()) << version;
     }
-
-    m_dialogs.clear();
-    m_dialogs.queueMessage(MsgResult::Yes);
-    queuePasscodes({QStringLiteral("1234")});
-    open(file);
-    EXPECT_EQ(gDbVersion, 412);
-    EXPECT_EQ(programState(), 2);
 }
 
 TEST_F(OpenFile, ExtensionRule)
@@ -449,8 +451,9 @@ TEST_F(OnLineCheck, ATransferFileIsComparedWithTheSystem)
 
 TEST_F(OnLineCheck, AnOlderTransferFileWhoseConversionIsDeclinedIsRefused)
 {
-    const QString file = makeFile(QStringLiteral("older.QVM"));
-    setHeader(file, QStringLiteral("db_version"), 405);
+    // A file in the layout of its version: one of another is not converted (CONVERSION.md).
+    const QString file = path(QStringLiteral("older.QVM"));
+    convert::WriteOldVersionFile(makeFile(QStringLiteral("made.QVM")), file, 405);
     gOnLine = true;
     gTransferMode = 1;
     gFilePath = file;
