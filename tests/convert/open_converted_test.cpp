@@ -175,7 +175,7 @@ TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
                                      text(stored(QStringLiteral("732"), 4, where, {entry})),
                                      text(stored(QStringLiteral("732"), 5, where, {entry})));
         const int value = version < 410 ? destination.moved : destination.value;
-        EXPECT_EQ(now, QStringLiteral("K%1 %2 %3").arg(entry).arg(text(destination.kind)).arg(value)) << "entry " << entry;
+        EXPECT_EQ(now.toStdString(), QStringLiteral("K%1 %2 %3").arg(entry).arg(text(destination.kind)).arg(value).toStdString());
         ++entry;
     }
     EXPECT_NE(open(724), nullptr);
