@@ -136,8 +136,26 @@ ChainPlan PlanChain(int from, int to)
     return plan;
 }
 
+namespace {
+
+// Layouts that the copies do not tell. The V4.11 step copies only the first eight fields of
+// table 820 (the template's defaults come back in fields 8 and 9), while the address list of
+// V2.69 to V4.10 holds ten: its second text is field 9.
+struct KnownLayout {
+    int table;
+    int fromVersion;
+    int toVersion;
+    int fields;
+};
+constexpr KnownLayout kKnownLayouts[] = {{820, 269, 410, 10}};
+
+} // namespace
+
 int FieldCountAt(int table, int version)
 {
+    for (const KnownLayout& layout : kKnownLayouts)
+        if (layout.table == table && layout.fromVersion <= version && version <= layout.toVersion)
+            return layout.fields;
     for (const ConversionStep& step : kSteps) {
         // A file has had every step whose range of versions lies below its own (V2.61's ends
         // at 2.59: a file of 2.60 has its layout).
@@ -150,6 +168,18 @@ int FieldCountAt(int table, int version)
         }
     }
     return -1;
+}
+
+bool RecreatedBefore(int table, int version)
+{
+    for (const ConversionStep& step : kSteps) {
+        if (step.lastFrom >= version)
+            break;
+        for (const StepAction& action : step.actions)
+            if (action.table == table && action.kind == ActionKind::Copy)
+                return true;
+    }
+    return false;
 }
 
 } // namespace q40::convert

@@ -1,6 +1,7 @@
 #include "convert/convert_database.h"
 #include "convert/conversion_log.h"
 #include "convert/conversion_steps.h"
+#include "convert/scratch_copy.h"
 #include "convert/table_recreation.h"
 #include "convert/virtual_cabinet.h"
 #include "core/globals.h"
@@ -10,14 +11,10 @@
 #include "platform/db/database.h"
 #include "platform/db/durability.h"
 #include "platform/dialogs/dialog_service.h"
-#include "platform/file_mode.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
 
 namespace q40 {
 
@@ -63,51 +60,6 @@ void perform(const ConversionContext& context, const StepAction& action)
         break;
     }
 }
-
-// The copy of the file that the steps work on, beside it (so the final rename stays on one
-// file system). Removed unless it has taken the file's place.
-class ScratchCopy {
-public:
-    explicit ScratchCopy(const QString& original)
-        : original_(QFileInfo(original).absoluteFilePath()),
-          copy_(QFileInfo(original_).absolutePath() + QStringLiteral("/.") + QFileInfo(original_).fileName()
-                + QStringLiteral(".convert.XXXXXX"))
-    {
-    }
-
-    bool make()
-    {
-        QFile source(original_);
-        if (!source.open(QIODevice::ReadOnly) || !copy_.open())
-            return false;
-        for (;;) {
-            const QByteArray block = source.read(1 << 20);
-            if (block.isEmpty())
-                break;
-            if (copy_.write(block) != block.size())
-                return false;
-        }
-        const bool ok = source.error() == QFileDevice::NoError && copy_.flush();
-        copy_.close();
-        return ok;
-    }
-    QString path() const { return copy_.fileName(); }
-
-    // The copy in the file's place, with the file's permissions, in one rename.
-    bool replaceOriginal()
-    {
-        if (!files::setMode(copy_.fileName(), files::modeFor(original_)))
-            return false;
-        if (std::rename(QFile::encodeName(copy_.fileName()).constData(), QFile::encodeName(original_).constData()) != 0)
-            return false;
-        copy_.setAutoRemove(false);
-        return true;
-    }
-
-private:
-    QString original_;
-    QTemporaryFile copy_;
-};
 
 bool samePath(const QString& a, const QString& b)
 {

@@ -24,25 +24,6 @@ void keepFirstFields(db::Database& file, const QString& name, int count)
     file.execute(QStringLiteral("DROP TABLE [%1]").arg(whole));
 }
 
-// Layouts that the conversion's copies do not tell. The V4.11 step copies only the first eight
-// fields of table 820 (the template's defaults come back in fields 8 and 9), while the address
-// list of V2.69 to V4.10 holds ten: its second text is field 9.
-struct KnownLayout {
-    int table;
-    int fromVersion;
-    int toVersion;
-    int fields;
-};
-constexpr KnownLayout kKnownLayouts[] = {{820, 269, 410, 10}};
-
-int fieldCountAt(int table, int version)
-{
-    for (const KnownLayout& layout : kKnownLayouts)
-        if (layout.table == table && layout.fromVersion <= version && version <= layout.toVersion)
-            return layout.fields;
-    return FieldCountAt(table, version);
-}
-
 } // namespace
 
 void WriteOldVersionFile(const QString& templatePath, const QString& target, int version, const QString& passcode)
@@ -64,7 +45,7 @@ void WriteOldVersionFile(const QString& templatePath, const QString& target, int
         const QString name = QString::number(table);
         if (!file->tableExists(name))
             continue;
-        const int count = fieldCountAt(table, version);
+        const int count = FieldCountAt(table, version);
         if (count == 0)
             file->execute(QStringLiteral("DROP TABLE [%1]").arg(name));
         else if (count > 0)

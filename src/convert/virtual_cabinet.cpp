@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/wait_message.h"
 #include "data/field_positions.h"
+#include "mmc/720/destination_kinds.h"
 #include "platform/db/database.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,9 @@ const std::map<int, PortFields>& portFieldTable()
         kept({712}, {4});
         kept({714}, range(4, 10));
         kept({718}, {1});
-        // 732 is kept here one record per destination entry (MMC_720.md): its positions 2..100
-        // hold no ports, so it has none to renumber.
+        // One record per destination entry: its value is a port only where its kind names a
+        // station (a group number, a digit string or a pilot number stays as it is).
+        t[732] = {{F732::value}, false, false, F732::kind};
         kept({733}, {12, 15, 18, 21});
         kept({759}, range(2, 13));
         kept({763}, {5, 6});
@@ -90,6 +92,11 @@ bool isNumber(const QString& name, int* number)
     return ok && !name.isEmpty() && name.at(0).isDigit();
 }
 
+bool holdsStationPort(const QVariant& kind)
+{
+    return !kind.isNull() && destination::HoldsStationPort(kind.toInt());
+}
+
 void renumber(db::Recordset& rs, const PortFields& fields)
 {
     if (fields.textPortOfEntry200) {
@@ -107,6 +114,8 @@ void renumber(db::Recordset& rs, const PortFields& fields)
         return;
     }
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (fields.kindPosition >= 0 && !holdsStationPort(rs.field(fields.kindPosition)))
+            continue;
         rs.edit();
         for (int position : fields.positions)
             rs.setField(position, MapPortNo(rs.field(position)));

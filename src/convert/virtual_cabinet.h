@@ -13,11 +13,13 @@ class ConversionLog;
 
 // Where a table keeps ports: the field positions, and whether the records of removed ports go
 // (exactly the tables whose position 0 is a port). Table 709 keeps one port as text in the
-// record of entry 200 (`textPortOfEntry200`).
+// record of entry 200 (`textPortOfEntry200`). In a table of destinations (732) the positions
+// hold a port only in the records whose field `kindPosition` names a kind that keeps a station.
 struct PortFields {
     std::vector<int> positions;
     bool deleteRemoved = false;
     bool textPortOfEntry200 = false;
+    int kindPosition = -1;
 };
 
 // The port fields of `table`; nullptr for a table that holds no ports.

@@ -5,6 +5,8 @@ namespace q40 {
 
 QString VersionText(int version)
 {
+    if (version < 0)
+        return QLatin1Char('-') + VersionText(-version);
     // At least three digits, so that a version below 1.00 still has a digit before the point.
     const QString digits = QString::number(version).rightJustified(3, QLatin1Char('0'));
     return digits.left(digits.size() - 2) + QLatin1Char('.') + digits.right(2);

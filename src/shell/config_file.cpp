@@ -36,10 +36,13 @@ constexpr qint64 kCopyBlock = 1048576;
 constexpr int kTitleProgram = 112;
 
 int gLastFileVersion = 0;
-// The version a refusal names after "File:": the file's own where a transfer refuses the file's
-// version, else the system version the check left (gSystemVersion). The file's version is kept
-// here, not in gSystemVersion, so that a refused transfer leaves the connected system's version.
+// The versions a refusal names after "File:" and "System:": where the file's own database
+// version is refused, that version and the one it was measured against (the system's in a
+// transfer, the program's off-line); when logging in, the system version and the database
+// version of the system. Kept here, not in gSystemVersion, so that a refused transfer leaves the
+// connected system's version.
 int gRefusedFileVersion = 0;
+int gRefusedSystemVersion = 0;
 
 // Told beside a refusal: the version a conversion in this check brought the file to (0: none),
 // so the user knows the file was changed, and why the file is refused where the refusal's own
@@ -49,11 +52,18 @@ QString gRefusalReason;
 
 constexpr int kTextConvertedButRefused = 31804;
 constexpr int kTextNoPasscode = 32000;
+constexpr int kTextLayoutOfAnotherVersion = 31805;
+
+int refuseVersion(int fileVersion, int systemVersion)
+{
+    gRefusedFileVersion = fileVersion;
+    gRefusedSystemVersion = systemVersion;
+    return kCheckVersionRefused;
+}
 
 int refuseTransferVersion(int fileVersion)
 {
-    gRefusedFileVersion = fileVersion;
-    return kCheckVersionRefused;
+    return refuseVersion(fileVersion, gDbVersion);
 }
 
 QString text(int id) { return LoadTitleString(id); }
@@ -168,23 +178,35 @@ QString versionNote(const QString& fileLabel, int fileVersion, const QString& ot
         .arg(fileLabel, VersionText(fileVersion), otherLabel, VersionText(otherVersion));
 }
 
-int finalStep()
+// `refusedFile` and `refusedSystem`: the versions a refusal names.
+int finalStep(int refusedFile, int refusedSystem)
 {
-    gRefusedFileVersion = gSystemVersion;
     if (gDbVersion == 100 || gDbVersion == 101)
-        return kCheckVersionRefused;
+        return refuseVersion(refusedFile, refusedSystem);
     if (gDbVersion > kProgramVersion) {
         const MsgResult answer = dialogs::dialogs().messageBox(text(2229) + kCrLf + text(2230) + kCrLf + text(2231),
                                                                text(kTitleProgram), MsgIcon::Question, MsgButtons::YesNo);
         if (answer != MsgResult::Yes)
-            return kCheckVersionRefused;
+            return refuseVersion(refusedFile, refusedSystem);
     }
     InitSystemCapacity();
     return kCheckPassed;
 }
 
+// A file whose tables are not those of the version it names is not converted: the steps would
+// drop its newer fields and move its ports a second time. It is refused and left as it was.
+bool tablesMatchVersion(int version, int target)
+{
+    const QString mismatch = ConversionLayoutMismatch(version, target);
+    if (mismatch.isEmpty())
+        return true;
+    gRefusalReason = text(kTextLayoutOfAnotherVersion).arg(VersionText(version)) + kCrLf + mismatch;
+    return false;
+}
+
 int checkFileForm(bool transfer)
 {
+    RemoveAbandonedConversionCopies(gFilePath);
     gDbConfig = db::Database::open(gFilePath, ConfigFileReadOnly());
     // Intact tables over damaged pages would open and show every sheet empty.
     if (!gDbConfig->quickCheck().isEmpty())
@@ -212,6 +234,9 @@ int checkFileForm(bool transfer)
         return kCheckUnreadable;
     const int v = file.version.toInt();
     gLastFileVersion = v;
+    // No version was ever numbered so: what the file is cannot be known.
+    if (v <= 0)
+        return refuseVersion(v, transfer ? gDbVersion : kProgramVersion);
     if (transfer) {
         if (v < gDbVersion) {
             const QString prompt = text(2120) + kCrLf + text(2121) + kCrLf + text(2122) + kCrLf + kCrLf +
@@ -219,6 +244,8 @@ int checkFileForm(bool transfer)
             if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) !=
                 MsgResult::Yes)
                 return refuseTransferVersion(v);
+            if (!tablesMatchVersion(v, gDbVersion))
+                return kCheckUnreadable;
             // A file that is not brought to the system's version is never sent as if it were.
             const int reached = convertFile(v, gDbVersion);
             if (reached != gDbVersion)
@@ -238,6 +265,8 @@ int checkFileForm(bool transfer)
         const bool convert = !ConfigFileReadOnly() &&
                              dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
                                                            MsgButtons::YesNo) == MsgResult::Yes;
+        if (convert && !tablesMatchVersion(v, kProgramVersion))
+            return kCheckUnreadable;
         const int reached = convert ? convertFile(v, kProgramVersion) : v;
         gDbVersion = reached;  // the file is used at the version it holds
         if (reached != v) {
@@ -265,7 +294,8 @@ int checkFileForm(bool transfer)
 
     if (!transfer)
         gSystemVersion = header::SystemVersionOfFile(*gDbConfig);
-    return finalStep();
+    // Off-line the version refused is the file's own, measured against the program's.
+    return transfer ? finalStep(gSystemVersion, gDbVersion) : finalStep(gDbVersion, kProgramVersion);
 }
 
 int checkSystemForm()
@@ -302,7 +332,7 @@ int checkSystemForm()
     gRingPlan[0] = static_cast<std::uint8_t>(plan1.toInt());
     gRingPlan[1] = static_cast<std::uint8_t>(plan2.toInt());
     rs->close();
-    return finalStep();
+    return finalStep(gSystemVersion, gDbVersion);
 }
 
 // A field of table 860 is set when it is not Null, not 255 and not 0.
@@ -427,7 +457,7 @@ void ShowCheckFailure(int result)
         break;
     case kCheckVersionRefused:
         tell(text(9330) + kCrLf + kCrLf +
-                 versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gDbVersion),
+                 versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gRefusedSystemVersion),
              kTitleProgram);
         break;
     default:

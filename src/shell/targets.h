@@ -80,5 +80,10 @@ void UnloadFileUploadDialog();
 
 // Database conversion (convert/).
 bool ConvertDatabase(int fromVersion, int toVersion);
+// What keeps the configuration in hand (gDbConfig), which names `fromVersion`, from being
+// converted to `toVersion`: tables that do not have the layout of that version. Empty when none.
+QString ConversionLayoutMismatch(int fromVersion, int toVersion);
+// Removes beside `file` what conversions of it that did not finish left there.
+void RemoveAbandonedConversionCopies(const QString& file);
 
 } // namespace q40

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "print/ui/frm_print.h"
 #include "shell/file_header.h"
+#include "old_versions.h"
 #include <QDir>
 #include <QProcess>
 
@@ -105,9 +106,28 @@ TEST_F(OpenConvertedFile, NoKeepsTheFileAtItsVersionYesConvertsIt)
     EXPECT_TRUE(PdfText(pdf).contains(printed));
 }
 
+// Entries of an MMC 732 destination table: a destination keeps a station's port only where its
+// kind names a station.
+struct Destination {
+    QVariant kind;
+    int value;
+    int moved;  // after a conversion through V4.10
+};
+const Destination kDestinations[] = {
+    {1, 240, 238},           // a station
+    {3, 560, 368},           // a kind of no meaning of its own keeps a station as well
+    {1, 239, -1},            // a station whose port has no place any more
+    {2, 240, 240},           // a group number
+    {6, 240, 240},           // "P" and a number
+    {13, 240, 240},          // "SPD" and a number
+    {14, 240, 240},          // a digit string
+    {4, -1, -1},             // "B"
+    {255, 240, 240},         // no kind
+    {QVariant(), 240, 240},  // no kind
+};
+
 // Each layout the old-version writer makes is converted to V4.11 on opening, and the file then
-// opens. Files of one step's range of versions share a layout: the first version of each range
-// stands for it, and 2.59 beside 2.60, where the 2.61 layout begins.
+// opens.
 class EveryOldVersion : public SheetHarness, public ::testing::WithParamInterface<int> {
 protected:
     QString oldFile(int version)
@@ -116,23 +136,52 @@ protected:
         convert::WriteOldVersionFile(paths::templateDbPath(), file, version);
         return file;
     }
+    // The file with the destinations above as table 3 of tenant 1, its only entries.
+    static QString withDestinations(const QString& file)
+    {
+        auto db = db::Database::open(file);
+        db->execute(QStringLiteral("DELETE * FROM 732"));
+        int entry = 0;
+        for (const Destination& destination : kDestinations) {
+            db->execute(QStringLiteral("INSERT INTO 732 (tenant_no, table_no, entry_no, digits, kind, value) VALUES (1, 3, ?, ?, ?, ?)"),
+                        {entry, QStringLiteral("K%1").arg(entry), destination.kind, destination.value});
+            ++entry;
+        }
+        return file;
+    }
+    static QString text(const QVariant& value) { return value.isNull() ? QStringLiteral("Null") : value.toString(); }
 };
 
+// The destinations of MMC 732 move with their stations in the conversion through V4.10 (a file
+// of V4.10 already counts in the new ports); every other value, and the entry, key and kind of
+// each, stay as they were.
 TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
 {
     const int version = GetParam();
     answerConversion(dialogs::MsgResult::Yes);
-    useFile({.version = version, .fixture = oldFile(version)});
+    useFile({.version = version, .fixture = withDestinations(oldFile(version))});
     const QString told = messages().join(QStringLiteral(" | "));
     EXPECT_EQ(messages().size(), 1) << "the conversion question alone: " << told.toStdString();
     EXPECT_EQ(gDbVersion, 411) << told.toStdString();
     EXPECT_EQ(stored(QStringLiteral("file_info"), header::kFileDbVersion), 411);
     EXPECT_FALSE(gPasscode.isEmpty()) << "the file was taken with its passcode";
+
+    EXPECT_EQ(recordCount(QStringLiteral("732")), int(std::size(kDestinations)));
+    int entry = 0;
+    for (const Destination& destination : kDestinations) {
+        const QString where = QStringLiteral("tenant_no = 1 and table_no = 3 and entry_no = ?");
+        const QString now = QStringLiteral("%1 %2 %3")
+                                .arg(text(stored(QStringLiteral("732"), 3, where, {entry})),
+                                     text(stored(QStringLiteral("732"), 4, where, {entry})),
+                                     text(stored(QStringLiteral("732"), 5, where, {entry})));
+        const int value = version < 410 ? destination.moved : destination.value;
+        EXPECT_EQ(now.toStdString(), QStringLiteral("K%1 %2 %3").arg(entry).arg(text(destination.kind)).arg(value).toStdString());
+        ++entry;
+    }
     EXPECT_NE(open(724), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(OldVersionWriter, EveryOldVersion,
-                         ::testing::Values(239, 243, 245, 246, 247, 259, 260, 262, 264, 265, 267, 269, 410));
+INSTANTIATE_TEST_SUITE_P(OldVersionWriter, EveryOldVersion, ::testing::ValuesIn(kOldVersions));
 
 // A V3.00 file has the address list's second text (MMC 820, field 9), which the sheet shows at
 // the file's own version.

@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 #include "common/damaged_file.h"
+#include "convert/old_version_file.h"
 #include "shell/file_header.h"
 #include "shell/new_file.h"
 
@@ -159,11 +160,12 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
 {
     const QString file = makeFile(QStringLiteral("v.QVM"));
     setHeader(file, QStringLiteral("db_version"), 101);
-    // The message names the system version the file was made for, and the database version.
+    // The message names the file's database version as the file's, beside the program's, not
+    // the system version the file was made for.
     db::Database::open(file)->execute(QStringLiteral("INSERT INTO 727 (index, ver_major, ver_minor) VALUES (0, 4, 2)"));
     m_dialogs.queueMessage(MsgResult::No);  // no conversion
     open(file);
-    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.02, System:1.01]");
+    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:1.01, System:4.11]");
     EXPECT_TRUE(onWorkingCopy());
 
     setHeader(file, QStringLiteral("db_version"), 412);
@@ -171,7 +173,7 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     m_dialogs.queueMessage(MsgResult::No);  // to the above-4.11 question
     open(file);
     EXPECT_EQ(m_dialogs.prompts(PromptKind::MessageBox).first().prompt, text(2229) + "\r\n" + text(2230) + "\r\n" + text(2231));
-    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.02, System:4.12]");
+    EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:4.12, System:4.11]");
 
     m_dialogs.clear();
     m_dialogs.queueMessage(MsgResult::Yes);
@@ -179,6 +181,17 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     open(file);
     EXPECT_EQ(gDbVersion, 412);
     EXPECT_EQ(programState(), 2);
+    closeFile();
+
+    // No version was ever numbered 0 or below: such a file is refused without a question.
+    for (const auto& [version, shown] : {std::pair{0, "0.00"}, std::pair{-1, "-0.01"}}) {
+        setHeader(file, QStringLiteral("db_version"), version);
+        m_dialogs.clear();
+        open(file);
+        ASSERT_EQ(m_dialogs.prompts(PromptKind::MessageBox).size(), 1) << version;
+        EXPECT_EQ(lastMessage().prompt, text(9330) + "\r\n\r\n[File:" + shown + ", System:4.11]");
+        EXPECT_TRUE(onWorkingCopy()) << version;
+    }
 }
 
 TEST_F(OpenFile, ExtensionRule)
@@ -438,8 +451,9 @@ TEST_F(OnLineCheck, ATransferFileIsComparedWithTheSystem)
 
 TEST_F(OnLineCheck, AnOlderTransferFileWhoseConversionIsDeclinedIsRefused)
 {
-    const QString file = makeFile(QStringLiteral("older.QVM"));
-    setHeader(file, QStringLiteral("db_version"), 405);
+    // A file in the layout of its version: one of another is not converted (CONVERSION.md).
+    const QString file = path(QStringLiteral("older.QVM"));
+    convert::WriteOldVersionFile(makeFile(QStringLiteral("made.QVM")), file, 405);
     gOnLine = true;
     gTransferMode = 1;
     gFilePath = file;

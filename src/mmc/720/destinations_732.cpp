@@ -8,6 +8,7 @@
 #include "core/port_lookup.h"
 #include "core/rounding.h"
 #include "data/field_positions.h"
+#include "mmc/720/destination_kinds.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -22,16 +23,7 @@ namespace {
 
 constexpr int kTextNoKind = 10000;
 
-enum Kind {
-    kKindNone = 0,
-    kKindGroup = 2,
-    kKindBusy = 4,
-    kKindPilot = 6,
-    kKindCallback = 7,
-    kKindDisconnect = 8,
-    kKindSpeedDial = 13,
-    kKindDigits = 14,
-};
+using namespace destination;
 
 bool isWordNotSet(const QVariant& stored)
 {
