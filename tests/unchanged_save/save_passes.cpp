@@ -76,14 +76,13 @@ void SavePasses::closeConfiguration()
     QFile::remove(filePath());
 }
 
-void SavePasses::thinAndShareStations(const QString& path)
+void SavePasses::thinAndShareStations(const QString& path, int numberedEvery)
 {
     constexpr int kSecondCabinet = 1;
-    constexpr int kNumberedEvery = 8;
     auto config = db::Database::open(path);
     db::Transaction transaction(*config);
     config->execute(QStringLiteral("UPDATE 724 SET tenant1_no = NULL, tenant2_no = NULL WHERE port_no % ? <> 0"),
-                    {kNumberedEvery});
+                    {numberedEvery});
     auto ports = config->openRecordset(QStringLiteral("SELECT port_no, slot, port FROM 8061 WHERE cabinet = ?"),
                                        {kSecondCabinet});
     for (; !ports->eof(); ports->moveNext()) {
@@ -138,7 +137,7 @@ void SavePasses::useConfiguration(const ConfigurationFile& file)
             << "no file at full capacity of version " << file.version;
         QFile::setPermissions(made.fixture, QFile::ReadOwner | QFile::WriteOwner);
         if (file.kind == FileKind::OlderVersion)
-            thinAndShareStations(made.fixture);
+            thinAndShareStations(made.fixture, file.numberedEvery);
     }
     useFile(made);
 }

@@ -21,6 +21,7 @@ struct ConfigurationFile {
     FileKind kind;
     int version;
     int country = 1;   // the country a new file is made for
+    int numberedEvery = 8;   // an older version's file keeps the numbers of one station port in so many
 };
 
 enum class PassOutcome {
@@ -45,7 +46,7 @@ private:
     void makeNewFile(const QString& path, int country);
     void saveSlice(int mmc, const QString& slice);
     void expectOnlyNotices(int mmc, int toldBefore);
-    static void thinAndShareStations(const QString& path);
+    static void thinAndShareStations(const QString& path, int numberedEvery);
 };
 
 } // namespace q40::test
