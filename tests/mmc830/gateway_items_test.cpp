@@ -49,7 +49,12 @@ TEST_F(Mmc830, TheNetworkItemsKeepTheGatewayNamesUnlessTheyChange)
 {
     useFile();
     putRecord(QStringLiteral("834"), {{0, QString()}, {7, QStringLiteral("AB")}});
+    std::map<int, QVariant> item0{{0, 0}};
+    for (int field = 2; field <= 15; ++field)
+        item0[field] = 32;   // the empty name, as its run holds it
+    putBytes(QStringLiteral("837"), item0, 20, bytes({65, 66}) + repeated(32, 16));
     ASSERT_NE(open(837), nullptr);
+    ASSERT_EQ(cell(6, 1), QStringLiteral("AB"));
     ASSERT_TRUE(save());
     EXPECT_EQ(stored(QStringLiteral("834"), 0), QString()) << "an empty name stays empty";
     EXPECT_EQ(stored(QStringLiteral("834"), 7), QStringLiteral("AB"));
