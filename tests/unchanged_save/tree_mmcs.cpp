@@ -49,7 +49,7 @@ std::vector<int> TreeMmcs()
         if (!procs)
             continue;
         subItems.insert(procs->subItems.begin(), procs->subItems.end());
-        if (procs->fill || procs->save)
+        if (procs->save)
             described.insert(mmc);
     }
     std::set<int> mmcs = offered;
