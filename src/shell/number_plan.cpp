@@ -3,8 +3,11 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/open_database.h"
+#include "core/port_device.h"
+#include "core/virtual_cabinet.h"
 #include "data/field_positions.h"
 #include "platform/db/db_error.h"
+#include <set>
 
 namespace q40 {
 
@@ -73,6 +76,7 @@ void Init_VirtualCabinet()
     }
     places->close();
 
+    std::set<int> virtualPorts;   // the ports of the version's virtual cabinets
     auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
     auto ranges = ReferenceDatabase().openRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and cabinet <> 255 and cabinet >= 2 ORDER BY start"),
@@ -84,6 +88,7 @@ void Init_VirtualCabinet()
         const int end = ranges->field(QStringLiteral("End")).toInt();
         int index = 0;
         for (int port = start; port <= end; ++port, ++index) {
+            virtualPorts.insert(port);
             ports->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
             if (!ports->noMatch())
                 continue;  // present already; it still counts for the index of the next
@@ -94,6 +99,22 @@ void Init_VirtualCabinet()
             ports->setField(F8061::slot, ranges->field(QStringLiteral("slot")));
             ports->setField(F8061::port, index);
             ports->update();
+        }
+    }
+    ports.reset();
+
+    // The ports of each place take the device of its card, as the virtual cabinet's save gives
+    // them: the port ranges' own devices need not match the default cards. A version without
+    // virtual cabinets has no such ports.
+    auto cards = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 857"));
+    for (; !cards->eof(); cards->moveNext()) {
+        const auto device = DeviceOfVirtualCard(cards->field(F857::card).toInt());
+        if (!device)
+            continue;
+        const int first = FirstPortOfVirtualPlace(cards->field(F857::lpno).toInt(), cards->field(F857::slot).toInt());
+        for (int port = first; port < first + kVirtualPortsPerPlace; ++port) {
+            if (virtualPorts.count(port))
+                SetDeviceCodeWherePresent(ConfigDatabase(), port, *device);
         }
     }
 }

@@ -220,6 +220,26 @@ TEST_F(Mmc800, ANewCountryIsTheFilesCountryAtOnce)
     EXPECT_EQ(stored(QStringLiteral("file_info"), 2), QStringLiteral("Germany"));
 }
 
+// A table without a country set shows the file's own, so that saving it unchanged keeps the
+// file in its country (code 1 would move a German file to Argentina).
+TEST_F(Mmc800, ACountryNotSetShowsTheFilesOwn)
+{
+    useFile({.country = 14});
+    for (const QVariant& stored812 : {QVariant(), QVariant(255)}) {
+        SCOPED_TRACE(stored812.isValid() ? "255 stored" : "no record");
+        execute(QStringLiteral("DELETE FROM 812"));
+        if (stored812.isValid())
+            putRecord(QStringLiteral("812"), {{0, stored812}});
+        ASSERT_NE(open(812), nullptr);
+        EXPECT_EQ(cell(1, 0), QStringLiteral("Germany"));
+        ASSERT_TRUE(save());
+        EXPECT_EQ(gCountryId, 14);
+        EXPECT_EQ(stored(QStringLiteral("file_info"), 1), 14);
+        EXPECT_EQ(stored(QStringLiteral("812"), 0), 14);
+        closeSheet();
+    }
+}
+
 TEST_F(Mmc800, ASaveWithoutACountryOfTheListIsRefused)
 {
     useFile();

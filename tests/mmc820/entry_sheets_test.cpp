@@ -260,6 +260,25 @@ TEST_F(PortEntries, AnEntryWithoutARecordShowsTheDefaults)
     EXPECT_EQ(recordCount(QStringLiteral("829")), 1);
 }
 
+// Rows 8 and 9 of a new entry are left open (255) and show the system's defaults: an unchanged
+// save keeps them open, a value stored keeps its value, and a value typed is stored.
+TEST_F(PortEntries, RowsLeftOpenStayOpenUntilTheyAreTyped)
+{
+    useFile();
+    execute(QStringLiteral("UPDATE 829 SET row8_number = 20, row9_number = 255 WHERE prt_port = 20"));
+    ASSERT_NE(open(829), nullptr);
+    EXPECT_EQ(rowTexts(8, 1, 1) + rowTexts(9, 1, 1), (QStringList{"20", "60"})) << "the defaults shown";
+    ASSERT_TRUE(save());
+    EXPECT_EQ(entryField(19, 11), 255) << "row 8 unchanged";
+    EXPECT_EQ(entryField(19, 12), 255) << "row 9 unchanged";
+    selectGroup(1);
+    EXPECT_EQ(rowTexts(8, 1, 1) + rowTexts(9, 1, 1), (QStringList{"20", "60"}));
+    ASSERT_TRUE(type(9, 1, QStringLiteral("30")));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(entryField(20, 11), 20) << "a stored 20 that shows as the default stays 20";
+    EXPECT_EQ(entryField(20, 12), 30);
+}
+
 TEST_F(PortEntries, ASaveWithoutAChosenEntryIsRefused)
 {
     useFile();

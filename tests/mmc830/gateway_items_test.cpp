@@ -43,6 +43,28 @@ TEST_F(Mmc830, TheGatewayNameGoesIntoTheNetworkItemsAndBack)
     EXPECT_EQ(cell(20, 1), QStringLiteral("Enable"));
 }
 
+// The names of 834 are kept trimmed; their runs in 837 are padded with blanks. A save of 837
+// writes a name back into 834 only when it changed, not for its padding.
+TEST_F(Mmc830, TheNetworkItemsKeepTheGatewayNamesUnlessTheyChange)
+{
+    useFile();
+    putRecord(QStringLiteral("834"), {{0, QString()}, {7, QStringLiteral("AB")}});
+    std::map<int, QVariant> item0{{0, 0}};
+    for (int field = 2; field <= 15; ++field)
+        item0[field] = 32;   // the empty name, as its run holds it
+    putBytes(QStringLiteral("837"), item0, 20, bytes({65, 66}) + repeated(32, 16));
+    ASSERT_NE(open(837), nullptr);
+    ASSERT_EQ(cell(6, 1), QStringLiteral("AB"));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(QStringLiteral("834"), 0), QString()) << "an empty name stays empty";
+    EXPECT_EQ(stored(QStringLiteral("834"), 7), QStringLiteral("AB"));
+    EXPECT_EQ(fields(QStringLiteral("837"), 20, 37, k837Item0), QVariantList(bytes({65, 66})) + repeated(32, 16));
+    put(1, 1, QStringLiteral("XY"));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(QStringLiteral("834"), 0), QStringLiteral("XY") + QString(12, QLatin1Char(' '))) << "a new name, as its run holds it";
+    EXPECT_EQ(stored(QStringLiteral("834"), 7), QStringLiteral("AB"));
+}
+
 TEST_F(Mmc830, ANameLongerThanItsRunIsCutToIt)
 {
     useFile();

@@ -198,6 +198,28 @@ TEST_P(VirtualCabinet, PlaceGivesItsPortsTheCardsDevice)
 
 INSTANTIATE_TEST_SUITE_P(Countries, VirtualCabinet, ::testing::Values(CabinetCase{0, 64}, CabinetCase{1, 65}));
 
+// A new file's virtual ports already hold their places' cards' devices: saving the sheet
+// unchanged moves none of them.
+TEST_F(StatusLists, AnUnchangedVirtualCabinetKeepsEveryPortsDevice)
+{
+    useFile();
+    const auto devices = [] {
+        QStringList rows;
+        for (const QString& table : {QStringLiteral("724"), QStringLiteral("8061")}) {
+            auto rs = gDbConfig->openRecordset(
+                QStringLiteral("SELECT * FROM %1 WHERE port_no >= 240 AND port_no <= 431 ORDER BY port_no").arg(table));
+            for (; !rs->eof(); rs->moveNext())
+                rows << QStringLiteral("%1 %2: %3").arg(table, rs->field(0).toString(), rs->field(1).toString());
+        }
+        return rows;
+    };
+    const QStringList before = devices();
+    ASSERT_EQ(before.size(), 2 * 192);
+    ASSERT_NE(open(857), nullptr);
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(devices(), before);
+}
+
 TEST_F(StatusLists, FixedSettingsShowTheFirstChoiceUntilSaved)
 {
     useFile();

@@ -60,10 +60,14 @@ TEST_F(NewFilePlan, EveryPortOfTheApplicableRanges)
             continue;
         const int start = ranges->field(QStringLiteral("Start")).toInt();
         const int end = ranges->field(QStringLiteral("End")).toInt();
+        const bool virtualRange = ranges->field(QStringLiteral("cabinet")).toInt() >= 2
+                                  && ranges->field(QStringLiteral("cabinet")).toInt() != 255;
         for (int p = start; p <= end; ++p) {
             ++expected;
             ASSERT_TRUE(devices.count(p)) << p;
-            EXPECT_EQ(devices.at(p), ranges->field(QStringLiteral("Device")).toInt()) << p;
+            if (!virtualRange) {   // the virtual ports follow their places' cards (below)
+                EXPECT_EQ(devices.at(p), ranges->field(QStringLiteral("Device")).toInt()) << p;
+            }
         }
     }
     size_t nonFeature = 0;
@@ -71,8 +75,37 @@ TEST_F(NewFilePlan, EveryPortOfTheApplicableRanges)
         nonFeature += entry.second != 208;
     EXPECT_EQ(nonFeature, expected);
     EXPECT_EQ(devices.at(0), 255);    // a card port of cabinet 1
-    EXPECT_EQ(devices.at(240), 55);   // the first virtual slot
     EXPECT_EQ(devices.rbegin()->first, 792);  // the last port of the number list
+}
+
+// The ports of every virtual place hold the device of the place's card in both tables, as the
+// virtual cabinet's save (MMC 857) gives them, so that saving that sheet unchanged moves none.
+TEST_F(NewFilePlan, VirtualPortsFollowTheirPlacesCards)
+{
+    const auto devices = planDevices();
+    auto ports = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061"));
+    std::map<int, int> portTable;
+    for (; !ports->eof(); ports->moveNext())
+        portTable[ports->field(0).toInt()] = ports->field(1).toInt();
+    const struct {
+        int port;
+        int device;
+        const char* why;
+    } cases[] = {
+        {240, 5, "card 192 (V-SLT), where the port range says 55"},
+        {256, 55, "card 193 (V-EXT), where the port range says 5"},
+        {272, 65, "card 194 (V-WIFI) in country 1"},
+        {336, 69, "card 195 (V-IP)"},
+        {368, 201, "card 198 (V-SIP)"},
+        {384, 205, "card 199 (V-TRUNK)"},
+        {431, 203, "card 202 (V-MGI)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(devices.at(c.port), c.device) << "724, port " << c.port << ": " << c.why;
+        EXPECT_EQ(portTable.at(c.port), c.device) << "8061, port " << c.port << ": " << c.why;
+    }
+    for (const auto& [port, device] : portTable)
+        EXPECT_EQ(devices.at(port), device) << "port " << port << " differs between 724 and 8061";
 }
 
 TEST_F(NewFilePlan, TwentyFourVirtualSlotsWithTheirDefaultCards)
@@ -96,7 +129,7 @@ TEST_F(NewFilePlan, VirtualPortsInTable8061)
     ASSERT_EQ(rs->recordCount(), 432 - 240);  // four logical cabinets of six slots of eight ports
     rs->findFirst(QStringLiteral("port_no = 248"));
     ASSERT_FALSE(rs->noMatch());
-    EXPECT_EQ(rs->field(1).toInt(), 55);
+    EXPECT_EQ(rs->field(1).toInt(), 5);   // the card of its place (192)
     EXPECT_EQ(rs->field(2).toInt(), 2);
     EXPECT_EQ(rs->field(3).toInt(), 1);
     EXPECT_EQ(rs->field(4).toInt(), 0);
@@ -193,6 +226,17 @@ TEST_F(PlanProcedures, PresentVirtualPortsStayButCountForTheIndex)
     ASSERT_EQ(places->recordCount(), 1);
     EXPECT_EQ(places->field(2).toInt(), 77);
     EXPECT_EQ(gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 857"))->recordCount(), 24);
+}
+
+// A version whose numbering has no virtual cabinet there keeps the devices of the ports where
+// the places would be.
+TEST_F(PlanProcedures, PortsOutsideTheVirtualRangesKeepTheirDevices)
+{
+    range(255, 255, 240, 247, 13);
+    Init_NumberPlan();
+    Init_VirtualCabinet();
+    EXPECT_EQ(ports(QStringLiteral("SELECT * FROM 724 WHERE Device = 13 ORDER BY port_no")),
+              (QList<int>{240, 241, 242, 243, 244, 245, 246, 247}));
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "unchanged_save/save_passes.h"
 #include "common/sheet_test_support.h"
 #include "common/test_paths.h"
+#include "core/applicability.h"
+#include "core/lang.h"
 #include "core/globals.h"
 #include "core/mmc_list.h"
 #include "core/program_state.h"
 #include "shell/targets.h"
+#include "sheet/sheet_messages.h"
 #include "sheet/sheet_window.h"
+#include "shell/ui/frm_new_pw.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <algorithm>
 #include <vector>
@@ -40,6 +47,23 @@ std::vector<int> entriesToChoose(const ComboModel& selector)
     return {0, 1, count / 2, count - 1};
 }
 
+// The messages a sheet gives on its own, as "prompt|title": the notice of a sheet without
+// entries, and the notices of the options and modes that keep an MMC closed (the texts the
+// opening shows, two lines under the program's name).
+const QStringList& ownNotices()
+{
+    static const QStringList notices = [] {
+        constexpr int kProgramName = 112;
+        const int gates[][2] = {{2322, 2323}, {2325, 2326}, {2332, 2333}, {2327, 2328}};
+        QStringList texts{LoadTitleString(SheetText::EmptySheet) + QLatin1Char('|') + LoadTitleString(SheetText::EmptySheetTitle)};
+        for (const auto& gate : gates)
+            texts << LoadTitleString(gate[0]) + QStringLiteral("\r\n") + LoadTitleString(gate[1]) + QLatin1Char('|')
+                         + LoadTitleString(kProgramName);
+        return texts;
+    }();
+    return notices;
+}
+
 } // namespace
 
 void SavePasses::closeConfiguration()
@@ -52,14 +76,13 @@ void SavePasses::closeConfiguration()
     QFile::remove(filePath());
 }
 
-void SavePasses::thinAndShareStations(const QString& path)
+void SavePasses::thinAndShareStations(const QString& path, int numberedEvery)
 {
     constexpr int kSecondCabinet = 1;
-    constexpr int kNumberedEvery = 8;
     auto config = db::Database::open(path);
     db::Transaction transaction(*config);
     config->execute(QStringLiteral("UPDATE 724 SET tenant1_no = NULL, tenant2_no = NULL WHERE port_no % ? <> 0"),
-                    {kNumberedEvery});
+                    {numberedEvery});
     auto ports = config->openRecordset(QStringLiteral("SELECT port_no, slot, port FROM 8061 WHERE cabinet = ?"),
                                        {kSecondCabinet});
     for (; !ports->eof(); ports->moveNext()) {
@@ -71,30 +94,66 @@ void SavePasses::thinAndShareStations(const QString& path)
     transaction.commit();
 }
 
+// File > New as the user fills in its dialog, the country chosen by its name.
+void SavePasses::makeNewFile(const QString& path, int country)
+{
+    auto countries = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = 812"));
+    const QString name = GetItemText(*countries, country);
+    countries.reset();
+    ASSERT_FALSE(name.isEmpty()) << "no country " << country << " in the list";
+    QFile::remove(path);
+    dialogs_.queueSaveFile(path);
+    dialogs_.queueModal([name](QObject* form) {
+        auto* dialog = qobject_cast<frmNewPW*>(form);
+        if (!dialog)
+            return 0;
+        dialog->cboCountry()->setCurrentIndex(dialog->cboCountry()->findText(name));
+        dialog->txtPassword()->setText(QStringLiteral("1234"));
+        dialog->txtConfirm()->setText(QStringLiteral("1234"));
+        dialog->cmdOk()->click();
+        return dialog->result();
+    });
+    FileNewOrOpen(0);
+    ASSERT_TRUE(gDbConfig) << "File > New did not make the file";
+    ASSERT_EQ(int(gCountryId), country);
+    SetProgramState(kStateClosed);
+}
+
 void SavePasses::useConfiguration(const ConfigurationFile& file)
 {
     closeConfiguration();
     SheetFile made;
     made.version = file.version;
-    if (file.kind != FileKind::New) {
+    made.country = file.country;
+    if (file.kind == FileKind::New) {
+        made.fixture = dir_.filePath(QStringLiteral("new.QVM"));
+        makeNewFile(made.fixture, file.country);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    } else {
         made.fixture = dir_.filePath(QStringLiteral("full_capacity.QVM"));
         QFile::remove(made.fixture);
         ASSERT_TRUE(QFile::copy(builtFixtureDir() + QStringLiteral("/full_capacity_%1.QVM").arg(file.version), made.fixture))
             << "no file at full capacity of version " << file.version;
         QFile::setPermissions(made.fixture, QFile::ReadOwner | QFile::WriteOwner);
         if (file.kind == FileKind::OlderVersion)
-            thinAndShareStations(made.fixture);
+            thinAndShareStations(made.fixture, file.numberedEvery);
     }
     useFile(made);
 }
 
 void SavePasses::saveSlice(int mmc, const QString& slice)
 {
-    if (!sheet()->tbrChild().buttonEnabled(SheetButton::Save))
-        return;
     const int told = int(messages().size());
     EXPECT_TRUE(save()) << "MMC " << mmc << ", " << slice.toStdString() << ": the save failed; told "
                         << messages().mid(told).join(QStringLiteral(" / ")).toStdString();
+}
+
+void SavePasses::expectOnlyNotices(int mmc, int toldBefore)
+{
+    for (const QString& told : messages().mid(toldBefore)) {
+        EXPECT_TRUE(ownNotices().contains(told)) << "MMC " << mmc << " told the user: " << told.toStdString();
+    }
 }
 
 PassOutcome SavePasses::saveEverySlice(int mmc)
@@ -106,7 +165,8 @@ PassOutcome SavePasses::saveEverySlice(int mmc)
     if (!open(mmc)) {
         // A refusal says why (the hotel MMCs without the hotel option, for instance).
         EXPECT_GT(messages().size(), told) << "MMC " << mmc << " did not open, and nothing was said";
-        return PassOutcome::NotOffered;
+        expectOnlyNotices(mmc, told);
+        return PassOutcome::Refused;
     }
     bool saved = false;
     for (const int t : entriesToChoose(sheet()->cboTenant())) {
@@ -116,12 +176,14 @@ PassOutcome SavePasses::saveEverySlice(int mmc)
         for (const int g : groups) {
             if (g >= 0)
                 selectGroup(g);
-            const bool canSave = sheet()->tbrChild().buttonEnabled(SheetButton::Save);
+            if (!sheet()->tbrChild().buttonEnabled(SheetButton::Save))
+                continue;
             saveSlice(mmc, QStringLiteral("tenant entry %1, group entry %2").arg(t).arg(g));
-            saved = saved || canSave;
+            saved = true;
         }
     }
     closeSheet();
+    expectOnlyNotices(mmc, told);
     return saved ? PassOutcome::Saved : PassOutcome::NothingSaved;
 }
 

@@ -1,6 +1,5 @@
 #include "unchanged_save/table_rows.h"
 #include <QFile>
-#include <QList>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <algorithm>
@@ -11,26 +10,19 @@ namespace q40::test {
 
 namespace {
 
-using TableRows = std::map<QString, QList<QByteArray>>;
-
 // Whole numbers as digits, real numbers with an "r", texts in quotes (UTF-8, as stored).
-void appendValue(QByteArray& out, sqlite3_stmt* row, int col)
+QByteArray valueOf(sqlite3_stmt* row, int col)
 {
     switch (sqlite3_column_type(row, col)) {
     case SQLITE_NULL:
-        out += "Null";
-        break;
+        return "Null";
     case SQLITE_INTEGER:
-        out += QByteArray::number(sqlite3_column_int64(row, col));
-        break;
+        return QByteArray::number(sqlite3_column_int64(row, col));
     case SQLITE_FLOAT:
-        out += QByteArray::number(sqlite3_column_double(row, col), 'g', 17) + 'r';
-        break;
+        return QByteArray::number(sqlite3_column_double(row, col), 'g', 17) + 'r';
     default:
-        out += '"';
-        out.append(reinterpret_cast<const char*>(sqlite3_column_text(row, col)), sqlite3_column_bytes(row, col));
-        out += '"';
-        break;
+        return '"' + QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(row, col)), sqlite3_column_bytes(row, col))
+               + '"';
     }
 }
 
@@ -48,30 +40,31 @@ QStringList tableNames(sqlite3* db)
     return names;
 }
 
-QList<QByteArray> rowsOf(sqlite3* db, const QString& table)
+TableRows rowsOf(sqlite3* db, const QString& table)
 {
-    QList<QByteArray> rows;
+    TableRows content;
     sqlite3_stmt* read = nullptr;
     const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr) != SQLITE_OK)
-        return {QByteArray("(not readable: ") + sqlite3_errmsg(db) + ')'};
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr) != SQLITE_OK) {
+        content.rows << QByteArrayList{QByteArray("(not readable: ") + sqlite3_errmsg(db) + ')'};
+        return content;
+    }
     const int cols = sqlite3_column_count(read);
+    for (int c = 0; c < cols; ++c)
+        content.columns << QString::fromUtf8(sqlite3_column_name(read, c));
     while (sqlite3_step(read) == SQLITE_ROW) {
-        QByteArray values;
-        for (int c = 0; c < cols; ++c) {
-            if (c > 0)
-                values += ", ";
-            appendValue(values, read, c);
-        }
-        rows << values;
+        QByteArrayList values;
+        for (int c = 0; c < cols; ++c)
+            values << valueOf(read, c);
+        content.rows << values;
     }
     sqlite3_finalize(read);
-    return rows;
+    return content;
 }
 
-TableRows readTableRows(const QString& path)
+FileTables readTables(const QString& path)
 {
-    TableRows tables;
+    FileTables tables;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         for (const QString& table : tableNames(db))
@@ -81,18 +74,38 @@ TableRows readTableRows(const QString& path)
     return tables;
 }
 
-TableRows tableRowsOf(const QByteArray& content, const QString& path)
+// A row as one line, the ignored columns shown as "~".
+QByteArray lineOf(const QByteArrayList& row, const QList<bool>& ignored)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return {};
-    file.close();
-    return readTableRows(path);
+    QByteArray line;
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        if (c > 0)
+            line += ", ";
+        line += c < ignored.size() && ignored[c] ? QByteArray("~") : row[c];
+    }
+    return line;
 }
 
-// The same pages, apart from the header's change counter and the library version that wrote it
-// (a save that writes back what was there changes nothing else).
-bool samePages(const QByteArray& a, const QByteArray& b)
+QList<QByteArray> linesOf(const TableRows& table, const IgnoredColumns& ignoredNames)
+{
+    QList<bool> ignored;
+    for (const QString& column : table.columns)
+        ignored << ignoredNames.contains(column);
+    QList<QByteArray> lines;
+    for (const QByteArrayList& row : table.rows)
+        lines << lineOf(row, ignored);
+    return lines;
+}
+
+} // namespace
+
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SamePages(const QByteArray& a, const QByteArray& b)
 {
     constexpr qsizetype kChangeCounter = 24;
     constexpr qsizetype kVersionValidFor = 92;
@@ -105,50 +118,57 @@ bool samePages(const QByteArray& a, const QByteArray& b)
     return same(0, kChangeCounter) && same(kChangeCounter + 4, kVersionValidFor) && same(kHeaderEnd, a.size());
 }
 
-} // namespace
-
-QByteArray FileContent(const QString& path)
+FileTables ReadTables(const QByteArray& content)
 {
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("tables.QVM"));
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    file.close();
+    return readTables(path);
 }
 
-std::map<QString, QStringList> MovedRows(const QByteArray& before, const QByteArray& after, int shown)
+QStringList MovedRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
 {
-    if (samePages(before, after))
+    const QList<QByteArray> a = linesOf(before, ignored);
+    const QList<QByteArray> b = linesOf(after, ignored);
+    if (a == b && before.columns == after.columns)
         return {};
-    QTemporaryDir scratch;
-    TableRows was = tableRowsOf(before, scratch.filePath(QStringLiteral("before.QVM")));
-    TableRows is = tableRowsOf(after, scratch.filePath(QStringLiteral("after.QVM")));
-    if (was.empty() || is.empty())
-        return {{QStringLiteral("(the file)"), {QStringLiteral("could not be read")}}};
-    static const QList<QByteArray> kNoRows;
-    QStringList names;
-    for (const auto& [name, rows] : was)
-        names << name;
-    for (const auto& [name, rows] : is)
-        if (!was.count(name))
-            names << name;
-    std::map<QString, QStringList> moved;
-    for (const QString& name : names) {
-        const QList<QByteArray>& a = was.count(name) ? was[name] : kNoRows;
-        const QList<QByteArray>& b = is.count(name) ? is[name] : kNoRows;
-        if (a == b)
+    QStringList lines{QStringLiteral("%1 rows before, %2 after").arg(a.size()).arg(b.size())};
+    int listed = 0;
+    for (qsizetype r = 0; r < std::max(a.size(), b.size()) && listed < shown; ++r) {
+        const QByteArray rowA = r < a.size() ? a[r] : QByteArray("(none)");
+        const QByteArray rowB = r < b.size() ? b[r] : QByteArray("(none)");
+        if (rowA == rowB)
             continue;
-        QStringList& lines = moved[name];
-        lines << QStringLiteral("%1 rows before, %2 after").arg(a.size()).arg(b.size());
-        int listed = 0;
-        for (qsizetype r = 0; r < std::max(a.size(), b.size()) && listed < shown; ++r) {
-            const QByteArray rowA = r < a.size() ? a[r] : QByteArray("(none)");
-            const QByteArray rowB = r < b.size() ? b[r] : QByteArray("(none)");
-            if (rowA == rowB)
-                continue;
-            lines << QStringLiteral("row %1 was (%2)").arg(r).arg(QString::fromUtf8(rowA))
-                  << QStringLiteral("row %1 now (%2)").arg(r).arg(QString::fromUtf8(rowB));
-            ++listed;
-        }
+        lines << QStringLiteral("row %1 was (%2)").arg(r).arg(QString::fromUtf8(rowA))
+              << QStringLiteral("row %1 now (%2)").arg(r).arg(QString::fromUtf8(rowB));
+        ++listed;
     }
-    return moved;
+    return lines;
+}
+
+QStringList LostRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
+{
+    std::map<QByteArray, int> held;
+    for (const QByteArray& line : linesOf(after, ignored))
+        ++held[line];
+    QStringList lost;
+    int count = 0;
+    for (const QByteArray& line : linesOf(before, ignored)) {
+        if (held[line] > 0) {
+            --held[line];
+            continue;
+        }
+        if (++count <= shown)
+            lost << QStringLiteral("(%1)").arg(QString::fromUtf8(line));
+    }
+    if (count == 0)
+        return {};
+    lost.prepend(QStringLiteral("%1 of %2 rows no longer held as they were (%3 rows after), such as").arg(count)
+                     .arg(before.rows.size()).arg(after.rows.size()));
+    return lost;
 }
 
 } // namespace q40::test

@@ -3,9 +3,12 @@
 
 namespace q40::test {
 
-// Every MMC the tree may offer off-line, in number order, read from the built reference
-// database's TREE_TEXT (the rows in the tree's list that are not shown only on-line), before
-// any test runs, so that each MMC is a test of its own.
+// The MMCs to save, in number order, before any test runs, so that each MMC is a test of its
+// own: every MMC of the built reference database's TREE_TEXT that the tree may offer off-line
+// (its rows in the tree's list outside the on-line group), and every MMC with a description
+// that saves a sheet, but for those shown only on-line and the sub-items a sheet saves
+// through its own group selector. Which of them a file offers is the program's own MMC list of
+// that file.
 std::vector<int> TreeMmcs();
 
 } // namespace q40::test

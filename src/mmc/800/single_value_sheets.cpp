@@ -13,7 +13,7 @@ namespace q40 {
 
 namespace {
 
-constexpr int kShownWhenNotSet = 1;   // 809 and 812 show code 1 for a value not set
+constexpr int kShownWhenNotSet = 1;   // 809 shows code 1 for a value not set
 constexpr int kEmptyValueOf809 = 1;
 constexpr int kNotInList = 255;
 
@@ -49,6 +49,13 @@ bool saveCountry(MmcContext& context)
     return true;
 }
 
+// A table without a country shows the file's own: showing another country would move the file
+// there at the next save, unasked.
+void fillCountry(MmcContext& context)
+{
+    FillSingleOption(context, gCountryId);
+}
+
 } // namespace
 
 void RegisterSingleValueSheets()
@@ -62,7 +69,7 @@ void RegisterSingleValueSheets()
                       },
                       .save = saveSystemReset,
                       .sendEndsSession = always});
-    RegisterMmc(812, {.fill = [](MmcContext& context) { FillSingleOption(context, kShownWhenNotSet); },
+    RegisterMmc(812, {.fill = fillCountry,
                       .save = saveCountry,
                       .sendEndsSession = always});
 }

@@ -24,6 +24,20 @@ QString runText(const db::Recordset& record, int first, int length)
     return codec::fromAnsi(bytes);
 }
 
+// The text of a run goes into table 834 unless the text there reads the same without the
+// run's filling blanks: 834 keeps its texts trimmed, and a run's blanks are no change.
+void setRunText(db::Recordset& gateway, int field, const QString& run, bool stored)
+{
+    const auto unpadded = [](QString text) {
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    };
+    if (stored && unpadded(gateway.field(field).toString()) == unpadded(run))
+        return;
+    gateway.setField(field, run);
+}
+
 } // namespace
 
 void CopyGatewayTo837(const db::Recordset& record834)
@@ -45,12 +59,13 @@ void CopyGatewayTo837(const db::Recordset& record834)
 void CopyNetworkItemsTo834(const db::Recordset& item0)
 {
     auto gateway = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 834"));
-    if (gateway->eof())
-        gateway->addNew();
-    else
+    const bool stored = !gateway->eof();
+    if (stored)
         gateway->edit();
-    gateway->setField(F834::row1_text, runText(item0, kNameField837, kNameRun));
-    gateway->setField(F834::row8_text, runText(item0, kDomainField837, kDomainRun));
+    else
+        gateway->addNew();
+    setRunText(*gateway, F834::row1_text, runText(item0, kNameField837, kNameRun), stored);
+    setRunText(*gateway, F834::row8_text, runText(item0, kDomainField837, kDomainRun), stored);
     for (const auto& [to, from] : kSharedFields)
         gateway->setField(to, item0.field(from));
     gateway->update();

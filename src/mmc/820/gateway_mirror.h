@@ -12,7 +12,8 @@ namespace q40::net830 {
 // padded with spaces and cut to their runs (14 and 18 fields).
 void CopyGatewayTo837(const db::Recordset& record834);
 // Copies the shared values of an item-0 record of table 837 into the first record of table 834,
-// adding it when the table has none; the names are the characters of their runs, spaces kept.
+// adding it when the table has none; the names are the characters of their runs, spaces kept,
+// except that a name of 834 that differs from its run only by the run's filling blanks stays.
 void CopyNetworkItemsTo834(const db::Recordset& item0);
 
 constexpr int kNameRun = 14;         // 837 fields 2-15: 834 field 0

@@ -13,7 +13,10 @@
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 #include "sheet/save_refusal.h"
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace q40 {
 
@@ -93,13 +96,31 @@ void fillPortEntry(MmcContext& context)
     }
 }
 
+// Rows 8 and 9 of a new entry are left open (255) and show the system's defaults: while a row
+// still shows its default, the save keeps it open instead of writing the default over it.
+void storeSettings(MmcContext& context, db::Recordset& record)
+{
+    constexpr int kOpenRows[] = {8, 9};
+    std::vector<std::pair<int, QVariant>> keptOpen;
+    for (const FieldCell& cell : settingCells()) {
+        if (std::find(std::begin(kOpenRows), std::end(kOpenRows), cell.at) == std::end(kOpenRows))
+            continue;
+        const QVariant stored = record.field(cell.field);
+        const bool open = stored.isNull() || stored.toInt() == kNotSetByte;
+        if (open && vb::Trim(context.grid().textMatrix(cell.at, kValueCol)) == vb::Trim(GetItemText(*context.itemDefault, cell.at)))
+            keptOpen.emplace_back(cell.field, stored);
+    }
+    StoreItemCells(context, record, kValueCol, settingCells());
+    for (const auto& [field, stored] : keptOpen)
+        record.setField(field, stored);
+}
+
 bool savePortEntry(MmcContext& context)
 {
     const std::optional<int> port = chosenPortEntry(context);
     if (!port)
         throw SaveRefusal(LoadTitleString(texts820::NoPortEntry));
-    EditKeyedRecord(context.table(), kKeyField, *port,
-                    [&](db::Recordset& record) { StoreItemCells(context, record, kValueCol, settingCells()); });
+    EditKeyedRecord(context.table(), kKeyField, *port, [&](db::Recordset& record) { storeSettings(context, record); });
     return true;
 }
 

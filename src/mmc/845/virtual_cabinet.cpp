@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
+#include "core/virtual_cabinet.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
@@ -25,9 +26,6 @@ constexpr int NoPlace = 31405;   // "%1" is no place of the virtual cabinet.
 
 constexpr int kNotSet = 255;
 constexpr int kFirstCabinetShown = 3;
-constexpr int kFirstPort = 240;
-constexpr int kPortsPerCabinet = 48;
-constexpr int kPortsPerPlace = 8;
 
 std::optional<int> byteOf(const QVariant& v)
 {
@@ -36,25 +34,6 @@ std::optional<int> byteOf(const QVariant& v)
     if (v.isNull() || !v.isValid() || !ok || n < 0 || n >= kNotSet)
         return std::nullopt;
     return n;
-}
-
-// The device code of the ports of a card; nullopt keeps the ports' codes.
-std::optional<int> deviceOfCard(int card)
-{
-    switch (card) {
-    case 192: return 5;
-    case 193: return 55;
-    case 194: return gCountryId == 0 ? 64 : 65;
-    case 195: return 69;
-    case 196: return 92;
-    case 197: return 79;
-    case 198: return 201;
-    case 199: return 205;
-    case 200: return 202;
-    case 201: return 204;
-    case 202: return 203;
-    default: return std::nullopt;
-    }
 }
 
 void fill857(MmcContext& context)
@@ -110,11 +89,11 @@ bool save857(MmcContext& context)
             record.setField(F857::card, place.card);
             record.setField(F857::state, place.state);
         });
-        const auto device = deviceOfCard(place.card);
+        const auto device = DeviceOfVirtualCard(place.card);
         if (!device)
             continue;
-        const int first = kFirstPort + kPortsPerCabinet * place.cabinet + kPortsPerPlace * place.slot;
-        for (int port = first; port < first + kPortsPerPlace; ++port)
+        const int first = FirstPortOfVirtualPlace(place.cabinet, place.slot);
+        for (int port = first; port < first + kVirtualPortsPerPlace; ++port)
             SetDeviceCodeWherePresent(*gDbConfig, port, *device);
     }
     return true;
