@@ -29,6 +29,9 @@ constexpr int kTextNotConvertible = 31800;
 constexpr int kTextFailed = 31801;
 constexpr int kTextPartly = 31802;
 constexpr int kTextLogFile = 31803;
+constexpr int kTextConverted = 31808;
+constexpr int kTextLogOfSuccess = 31809;
+constexpr int kTextConvertingStep = 31810;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -141,8 +144,16 @@ bool ConvertDatabase(int fromVersion, int toVersion)
         if (!copy.make())
             throw ConversionFailure(QStringLiteral("No working copy of %1 could be made beside it").arg(original));
         const ConversionContext context{copy.path(), paths::templateDbPath(), &log};
-        for (const ConversionStep* step : plan.steps)
-            RunStep(context, *step);
+        SetWaitProgressMax(double(plan.steps.size()));
+        for (size_t i = 0; i < plan.steps.size(); ++i) {
+            // The box says which step runs: a step can take a while with nothing else moving.
+            SetWaitFirstLine(LoadTitleString(kTextConvertingStep)
+                                 .arg(VersionText(plan.steps[i]->version))
+                                 .arg(i + 1)
+                                 .arg(plan.steps.size()));
+            SetWaitProgress(double(i));
+            RunStep(context, *plan.steps[i]);
+        }
         // Written whenever the layout changed, so a file's version always names its layout.
         SaveDbVersionToFile(copy.path(), plan.reached);
         if (!log.ok())
@@ -183,6 +194,10 @@ bool ConvertDatabase(int fromVersion, int toVersion)
              dialogs::MsgIcon::Information);
         return false;
     }
+    if (fromVersion != toVersion)
+        tell(LoadTitleString(kTextConverted).arg(VersionText(toVersion)) + kCrLf + kCrLf + LoadTitleString(kTextLogOfSuccess)
+                 + QLatin1Char(' ') + log.path(),
+             dialogs::MsgIcon::Information);
     return true;
 }
 

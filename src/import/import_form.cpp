@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
 #include "platform/timing.h"
 #include "platform/vb/runtime.h"
@@ -122,7 +123,7 @@ ImportForm::ImportForm(QObject* parent) : QObject(parent)
     mapping_.events().keyPressEdit = [this](int, int, int& key) {
         if (key == 8)
             return;
-        if (mapping_.editText().size() >= 2 || key < '0' || key > '9')
+        if (EditTextWithoutSelection(mapping_).size() >= 2 || key < '0' || key > '9')
             key = 0;
     };
     mapping_.events().dblClick = [this] {

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/text_compare.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/grid/grid_events.h"
 
 #include <QStringList>
@@ -508,7 +509,7 @@ void SiteListForm::onKeyPressEdit(int, int col, int& keyAscii)
     if (keyAscii == kBackspace || keyAscii == kEnter)
         return;
     if (col == kColName) {
-        if (grid_.editText().size() >= kNameMaxLength)
+        if (EditTextWithoutSelection(grid_).size() >= kNameMaxLength)
             keyAscii = 0;
         return;
     }

@@ -13,7 +13,7 @@ constexpr int kTextSaveAs = 9190;
 constexpr int kTextAllFiles = 2212;
 constexpr int kTextTextFiles = 2213;
 constexpr int kTextReplace = 2110;
-constexpr int kTextReplaceTitle = 2111;
+constexpr int kTextReplaceTitle = 2211;   // the question belongs to the printing to a file
 constexpr int kTextFilesEntry = 2;
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "rules/key_filter.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/text/codec.h"
 #include "rules/mmc_rules.h"
 #include "rules/validator_protocol.h"
@@ -16,7 +17,7 @@ void CheckKeyOfMmc(SheetSurface* sheet, int mmc, int row, int col, int& keyAscii
         if (!filter)
             return;
         GridModel& grid = sheet->grdForm();
-        const MmcKey key{*sheet, grid, mmc, row, col, keyAscii, codec::ansiLength(grid.editText())};
+        const MmcKey key{*sheet, grid, mmc, row, col, keyAscii, codec::ansiLength(EditTextWithoutSelection(grid))};
         if (!filter(key))
             keyAscii = 0;
     } catch (const std::exception&) {

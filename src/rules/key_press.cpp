@@ -1,4 +1,5 @@
 #include "rules/key_press.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/text/codec.h"
 #include "rules/edit_state.h"
 #include "rules/key_filter.h"
@@ -54,9 +55,9 @@ void grdForm_KeyPressEdit(SheetSurface& sheet, int row, int col, int& keyAscii)
     try {
         const int mmc = MmcOf(sheet);
         const int rowKey = RowKeyOf(grid, mmc, row, KeyReading::Lenient);
-        // The length is that of the text before this key, so a selection that the key would
-        // replace does not make room.
-        const int bytes = codec::ansiLength(grid.editText());
+        // The length the text will have once this key replaces the selection: a value typed
+        // over its selected whole fits as well as into an empty cell.
+        const int bytes = codec::ansiLength(EditTextWithoutSelection(grid));
         if (bytes > kMaxEditorBytes || grid.editable() != int(EditMode::KeyboardMouse)) {
             keyAscii = 0;
             return;

@@ -3,6 +3,7 @@
 #include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/wait_message.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "platform/db/write_failure.h"
@@ -110,8 +111,12 @@ void noticeEmptySheet(SheetSurface& sheet, int mmc)
     if (save)
         toolbar.setButtonEnabled(SheetButton::Save, *save);
     toolbar.setButtonEnabled(SheetButton::Print, !empty);
-    if (empty)
+    if (empty) {
+        // The sheet is laid out and filled: the busy box over it goes before the message, which
+        // would otherwise stand on top of a box that still says the sheet is being opened.
+        HideWaitMessage();
         ShowTextMessage(SheetText::EmptySheet, SheetText::EmptySheetTitle, MsgIcon::Information);
+    }
 }
 
 void sortBySortColumn(GridModel& form)

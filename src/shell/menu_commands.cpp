@@ -112,11 +112,20 @@ void FileCloseCommand()
     SetProgramState(kStateClosed);
 }
 
+bool CloseSheetsForCommand()
+{
+    if (!SaveChangedSheetsFirst())
+        return false;
+    if (gOpenSheetCount > 0)
+        CloseAllSheets();
+    return true;
+}
+
 void LinkMenuCommand(int index)
 {
     gTransferMode = 0;
-    if (gOpenSheetCount > 0)
-        CloseAllSheets();
+    if (!CloseSheetsForCommand())
+        return;
     switch (index) {
     case 0: linkOnLine(); break;
     case 1: DisconnectFromSystem(); break;

@@ -15,9 +15,14 @@ void FileNewOrOpenCommand(int index);
 // File Close: unsaved sheet edits are offered for saving first (Cancel keeps the file open),
 // then program state 3.
 void FileCloseCommand();
+// For a command that closes the sheets or replaces what they show: unsaved sheet edits are
+// offered for saving (as Exit offers them), then every sheet closes. False on Cancel, or when a
+// save failed: the sheets stay open with their edits and the command goes no further.
+bool CloseSheetsForCommand();
 
 // The Link menu: 0 On-Line, 1 Off-Line, 2 Download from System, 3 Upload to System,
-// 5 CommSetup. Every item resets the transfer direction and closes the open sheets first.
+// 5 CommSetup. Every item resets the transfer direction and closes the open sheets first
+// (CloseSheetsForCommand: Cancel ends the command).
 void LinkMenuCommand(int index);
 
 // Option > File Upload: the program-file upload, which needs a logged-in system. Off-line it

@@ -188,7 +188,12 @@ void TableCompareForm::CompareGrids()
     }
     for (int side = 0; side < 2; ++side) {
         GridModel& grid = gridData(side);
+        // Each data cell carries the added colour itself: the grid's BackColor alone gives way
+        // to the alternate-row colour on every second row, which would show an unmatched
+        // record as if it were the same.
         grid.setBackColor(kAddedColor);
+        if (grid.cols() > 1)
+            grid.setCellBackColor(1, 1, grid.rows() - 1, grid.cols() - 1, kAddedColor);
         state_[size_t(side)].assign(size_t((grid.cols() - 1) * (grid.rows() - 1)), CellMark::Added);
     }
     markDrivenBy(0, keys[0], values[0]);

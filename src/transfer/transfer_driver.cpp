@@ -20,7 +20,8 @@ namespace q40::transfer {
 namespace {
 
 constexpr int kPauseBetweenItemsMs = 20;
-constexpr int kTitleDone = 2261;
+constexpr int kTitleUploadDone = 2261;
+constexpr int kTitleDownloadDone = 2274;   // the title of the download's own question
 constexpr int kTextUploadDone = 2260;
 constexpr int kTextDownloadDone = 2262;
 constexpr int kTextTime = 20002;
@@ -107,7 +108,8 @@ void runPlainTransfer(Direction direction)
     const int seconds = int((TickCount() - start) / 1000);
     dialogs::dialogs().messageBox(LoadTitleString(upload ? kTextUploadDone : kTextDownloadDone) + QStringLiteral("\r\n")
                                       + LoadTitleString(kTextTime) + TransferTimeText(seconds),
-                                  LoadTitleString(kTitleDone), dialogs::MsgIcon::Information, dialogs::MsgButtons::OK);
+                                  LoadTitleString(upload ? kTitleUploadDone : kTitleDownloadDone),
+                                  dialogs::MsgIcon::Information, dialogs::MsgButtons::OK);
     endStep();
 }
 

@@ -29,8 +29,22 @@ TEST_F(ConvertDatabaseTest, TheLogOpensWithItsHeaderBlock)
     EXPECT_EQ(versionOf(file), 411);
 }
 
+// The first line of the busy box each time it changes while the box is up.
+class BusyBoxLines : public WaitMessageView {
+public:
+    BusyBoxLines() { SetWaitMessageView(this); }
+    ~BusyBoxLines() override { ClearWaitMessageView(this); }
+    void waitMessageChanged(const WaitMessage& message) override
+    {
+        if (message.shown && (lines.isEmpty() || lines.last() != message.firstLine))
+            lines << message.firstLine;
+    }
+    QStringList lines;
+};
+
 TEST_F(ConvertDatabaseTest, AFileOfV264ReachesV411StepByStep)
 {
+    BusyBoxLines busy;
     const QString file = oldFile(264);
     QVariantList settings(58);
     settings[0] = 7;
@@ -52,7 +66,20 @@ TEST_F(ConvertDatabaseTest, AFileOfV264ReachesV411StepByStep)
     EXPECT_TRUE(log.contains(QStringLiteral("\r\n\r\n[ Database conversion to V2.65 ]\r\n  01 : Add a new field [835]\r\n\r\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("[ Database conversion to V4.10 ]\r\n  >> Port Mapping Table\r\n")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("  03 : Add a new field [841]\r\n\r\n")));
-    EXPECT_TRUE(m_dialogs.prompts(PromptKind::MessageBox).isEmpty());
+
+    // The box says what runs from the moment it shows, and which step as each one starts.
+    QStringList steps;
+    int n = 0;
+    for (const char* version : {"2.65", "2.67", "2.69", "4.10", "4.11"})
+        steps << text(31810).arg(QLatin1String(version)).arg(++n).arg(5);
+    ASSERT_FALSE(busy.lines.isEmpty());
+    EXPECT_EQ(busy.lines.first().trimmed(), text(6030));
+    EXPECT_EQ(busy.lines.mid(1), steps);
+    // The end says so, and where the log is.
+    const auto told = m_dialogs.prompts(PromptKind::MessageBox);
+    ASSERT_EQ(told.size(), 1) << messages();
+    EXPECT_EQ(told[0].prompt, text(31808).arg(QStringLiteral("4.11")) + "\r\n\r\n" + text(31809) + " " + convert::ConversionLog::defaultPath());
+    EXPECT_EQ(told[0].icon, MsgIcon::Information);
 }
 
 TEST_F(ConvertDatabaseTest, AChainStopsBeforeALayoutNewerThanItsTarget)

@@ -161,7 +161,8 @@ TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
     answerConversion(dialogs::MsgResult::Yes);
     useFile({.version = version, .fixture = withDestinations(oldFile(version))});
     const QString told = messages().join(QStringLiteral(" | "));
-    EXPECT_EQ(messages().size(), 1) << "the conversion question alone: " << told.toStdString();
+    ASSERT_EQ(messages().size(), 2) << "the conversion question and its success: " << told.toStdString();
+    EXPECT_TRUE(messages()[1].startsWith(LoadTitleString(31808).arg(QStringLiteral("4.11")))) << told.toStdString();
     EXPECT_EQ(gDbVersion, 411) << told.toStdString();
     EXPECT_EQ(stored(QStringLiteral("file_info"), header::kFileDbVersion), 411);
     EXPECT_FALSE(gPasscode.isEmpty()) << "the file was taken with its passcode";
@@ -204,7 +205,7 @@ TEST_F(EveryOldVersion, AConvertedFileThatIsRefusedSaysTheConversionSucceeded)
     db::Database::open(file)->execute(QStringLiteral("UPDATE file_info SET passcode = NULL"));
     answerConversion(dialogs::MsgResult::Yes);
     useFile({.version = 264, .fixture = file});
-    ASSERT_EQ(messages().size(), 2) << messages().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(messages().size(), 3) << messages().join(QStringLiteral(" | ")).toStdString();
     const QString crLf = QStringLiteral("\r\n");
     EXPECT_EQ(messages().last(), LoadTitleString(31804).arg(QStringLiteral("4.11")) + crLf + crLf
                                      + LoadTitleString(9334) + crLf + crLf + LoadTitleString(32000) + "|"

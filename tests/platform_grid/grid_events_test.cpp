@@ -92,12 +92,12 @@ TEST_F(GridEventsTest, TypingRunsEnterBeforeKeyAfterInOrder)
     EXPECT_TRUE(g.isEditing());
     g.editKeyPress('x');   // refused: never reaches the editor
     g.editKeyPress('2');
-    EXPECT_EQ(g.editText(), QStringLiteral("old12"));
+    EXPECT_EQ(g.editText(), QStringLiteral("12")) << "the first key took the place of the selected old text";
     EXPECT_EQ(g.textMatrix(2, 1), QStringLiteral("old")) << "the cell changes only when the edit ends";
     g.editKeyPress(13);
     EXPECT_FALSE(g.isEditing());
-    EXPECT_EQ(log, QStringList({"enter(2,1)", "before(2,1)", "key(2,1,1) edit=old", "key(2,1,x) edit=old1",
-                                "key(2,1,2) edit=old1", "key(2,1,\r) edit=old12", "after(2,1) cell=old12 cursor=2,1"}));
+    EXPECT_EQ(log, QStringList({"enter(2,1)", "before(2,1)", "key(2,1,1) edit=old", "key(2,1,x) edit=1",
+                                "key(2,1,2) edit=1", "key(2,1,\r) edit=12", "after(2,1) cell=12 cursor=2,1"}));
 }
 
 TEST_F(GridEventsTest, KeyPressSeesTheTextBeforeTheKeyAndBackspaceIsAKey)

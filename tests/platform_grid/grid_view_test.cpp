@@ -1,3 +1,5 @@
+#include "platform/clipboard.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/ui/grid_view.h"
 #include <QApplication>
 #include <QComboBox>
@@ -106,6 +108,33 @@ TEST_F(GridViewTest, TypingIntoTheEditorWidgetGoesThroughKeyPressToo)
     EXPECT_EQ(log.last(), QStringLiteral("key(%1)").arg(QChar(8)));
     QTest::keyClick(line, Qt::Key_Enter);
     EXPECT_EQ(model.textMatrix(3, 2), QStringLiteral("a"));
+}
+
+TEST_F(GridViewTest, TheModelFollowsTheEditorsSelectionAndAPasteIsTyped)
+{
+    model.select(2, 1);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(view->editor());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(EditTextWithoutSelection(model), QString()) << "the editor opens with its text selected";
+    line->setSelection(1, 2);
+    EXPECT_EQ(EditTextWithoutSelection(model), QStringLiteral("2"));
+    QTest::keyClick(line, Qt::Key_End);
+    EXPECT_EQ(EditTextWithoutSelection(model), QStringLiteral("2-1"));
+
+    // Ctrl+V over the selected text: each character of the clipboard's first line is a key.
+    MemoryClipboard board;
+    ScopedClipboard scoped(board);
+    board.setText(QStringLiteral("4x5\r\nsecond line"));
+    line->selectAll();
+    log.clear();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), QStringLiteral("45")) << "the refused x never arrived";
+    EXPECT_EQ(log, QStringList({"key(4)", "key(x)", "key(5)"}));
+    EXPECT_EQ(line->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(line->acceptDrops());
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(model.textMatrix(2, 1), QStringLiteral("45"));
 }
 
 TEST_F(GridViewTest, ComposedInputPassesKeyPressCharacterByCharacter)

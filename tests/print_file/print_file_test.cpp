@@ -168,6 +168,7 @@ TEST_F(PrintToFile, TheDefaultFileIsReplacedOnlyWhenTheUserAgrees)
     dialogs_.queueMessage(MsgResult::No);
     form_.cmdButton_Click(0);
     EXPECT_EQ(bytes(path), QByteArray("kept"));
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(2110), LoadTitleString(2211))) << "the question is Print to File's";
     EXPECT_FALSE(dialogs_.shownMessage(LoadTitleString(2210), LoadTitleString(2211)));
 
     dialogs_.queueMessage(MsgResult::Yes);
@@ -187,6 +188,7 @@ TEST_F(PrintToFile, AChosenExistingFileIsKeptWhenTheUserSaysNo)
     dialogs_.queueMessage(MsgResult::No);
     form_.cmdPath_Click();
     EXPECT_EQ(form_.lblPath(), before);
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(2110), LoadTitleString(2211))) << "the question is Print to File's";
 }
 
 TEST_F(PrintToFile, TheFileOpensWithTheHeaderBlockAndTitlesEachMmc)

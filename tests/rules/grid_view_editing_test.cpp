@@ -131,7 +131,7 @@ TEST_F(GridViewEditingTest, TooLongTextOffersTheCut)
     EXPECT_FALSE(gEditAccepted);
 }
 
-TEST_F(GridViewEditingTest, FifthDigitIsRefusedEvenWithTheTextSelected)
+TEST_F(GridViewEditingTest, ADigitTypedOverTheSelectedTextTakesItsPlace)
 {
     GridModel& grid = sheet.grdForm();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(1, Digits).center());
@@ -140,10 +140,11 @@ TEST_F(GridViewEditingTest, FifthDigitIsRefusedEvenWithTheTextSelected)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->selectedText(), QStringLiteral("1234"));
     QTest::keyClick(view, Qt::Key_5);
-    EXPECT_EQ(editor->text(), QStringLiteral("1234"));
+    EXPECT_EQ(editor->text(), QStringLiteral("5")) << "the text it replaces makes room for it";
     QTest::keyClick(view, Qt::Key_A);
+    EXPECT_EQ(editor->text(), QStringLiteral("5")) << "not a digit";
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_EQ(editor->text(), QString()) << "Backspace passes and clears the selection";
+    EXPECT_EQ(editor->text(), QString()) << "Backspace passes";
     QTest::keyClicks(view, QStringLiteral("9x87"));
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(cell(1, Digits), QStringLiteral("987"));

@@ -40,9 +40,13 @@ TEST_F(TypingTest, DigitCellTakesDigitsUpToItsByteCount)
     layout(950, 4, 4);
     setRule(QStringLiteral("KeyPressEdit"), 950, QStringLiteral("0025"), {{3, QStringLiteral("4")}, {4, QStringLiteral("9")}});
     EXPECT_EQ(typed(1, 2, QStringLiteral("12a34*5")), QStringLiteral("1234"));
-    // The length is that of the text before the key: with "1234" in the editor, a fifth digit
-    // is refused even though the editor would replace its selected text.
-    EXPECT_EQ(type(2, 2, QStringLiteral("1234"), QStringLiteral("5")), QList<int>{0});
+    // The length is that of the text the key leaves: "1234" opens selected, so a key typed
+    // over it takes its place, and the keys after it count from there.
+    EXPECT_EQ(type(2, 2, QStringLiteral("1234"), QStringLiteral("56789")), (QList<int>{'5', '6', '7', '8', 0}));
+    EXPECT_EQ(sheet.grdForm().editText(), QStringLiteral("5678"));
+    // With the cursor after a full text and nothing selected, a fifth digit is refused.
+    sheet.grdForm().setEditText(QStringLiteral("1234"));
+    EXPECT_EQ(sheet.grdForm().editKeyPress('5'), 0);
     // Digit 5: nothing but Backspace and Enter.
     EXPECT_EQ(type(3, 3, QStringLiteral("ab"), QStringLiteral("x1\b")), (QList<int>{0, 0, 8}));
 }

@@ -114,7 +114,7 @@ TEST_F(SheetWindowEditing, TooLongTextOffersTheCut)
     EXPECT_EQ(dialogs_.pendingAnswers(), 0) << "each cut was offered";
 }
 
-TEST_F(SheetWindowEditing, FifthDigitIsRefusedEvenWithTheTextSelected)
+TEST_F(SheetWindowEditing, AKeyReplacesTheSelectedTextAndAFifthDigitIsRefused)
 {
     QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, view_->cellRect(1, Digits).center());
     QTest::keyClick(view_, Qt::Key_F2);
@@ -122,11 +122,11 @@ TEST_F(SheetWindowEditing, FifthDigitIsRefusedEvenWithTheTextSelected)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->selectedText(), QStringLiteral("1234"));
     QTest::keyClick(view_, Qt::Key_5);
-    EXPECT_EQ(editor->text(), QStringLiteral("1234"));
-    QTest::keyClick(view_, Qt::Key_Backspace);
-    QTest::keyClicks(view_, QStringLiteral("98765"));
+    EXPECT_EQ(editor->text(), QStringLiteral("5")) << "the key took the selected text's place";
+    QTest::keyClicks(view_, QStringLiteral("6789"));
+    EXPECT_EQ(editor->text(), QStringLiteral("5678"));
     QTest::keyClick(view_, Qt::Key_Return);
-    EXPECT_EQ(cell(1, Digits), QStringLiteral("9876"));
+    EXPECT_EQ(cell(1, Digits), QStringLiteral("5678"));
 }
 
 TEST_F(SheetWindowEditing, EnterInTheLastShownRowStays)

@@ -3,6 +3,7 @@
 #include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/wait_message.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
@@ -10,6 +11,7 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/windowless_sheet.h"
 #include "sheet_fixture.h"
+#include <map>
 #include <sqlite3.h>
 #include <string>
 
@@ -128,8 +130,36 @@ TEST_F(DispatchTest, TheSortColumnIsAppliedAfterTheFill)
     EXPECT_EQ(g.col(), 0);
 }
 
+// Answers as the scripted dialogs do, and notes for each message box whether the busy box was
+// up under it.
+class BusyBoxWitness : public dialogs::DialogService {
+public:
+    explicit BusyBoxWitness(dialogs::DialogService& answers) : answers_(answers) {}
+    dialogs::MsgResult messageBox(const QString& prompt, const QString& title, dialogs::MsgIcon icon,
+                                  dialogs::MsgButtons buttons) override
+    {
+        busyUnder[prompt] = CurrentWaitMessage().shown;
+        return answers_.messageBox(prompt, title, icon, buttons);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& text) override
+    {
+        return answers_.inputBox(prompt, title, text);
+    }
+    QString openFile(const dialogs::FileDialogRequest& r) override { return answers_.openFile(r); }
+    QString saveFile(const dialogs::FileDialogRequest& r) override { return answers_.saveFile(r); }
+    std::optional<qint32> chooseColor(const QString& title, qint32 c) override { return answers_.chooseColor(title, c); }
+    int showModal(const QString& name, QObject* form) override { return answers_.showModal(name, form); }
+
+    std::map<QString, bool> busyUnder;
+
+private:
+    dialogs::DialogService& answers_;
+};
+
 TEST_F(DispatchTest, AnEmptySheetDisablesSaveAndPrintAndSaysSo)
 {
+    BusyBoxWitness witness(dialogs_);
+    dialogs::ScopedDialogs watched(witness);
     RegisterSheetGroup(SheetGroup::G100, {[](SheetSurface& sheet, int, int, int) {
                                               sheet.grdForm().setRows(sheet.grdForm().fixedRows());
                                           },
@@ -139,6 +169,9 @@ TEST_F(DispatchTest, AnEmptySheetDisablesSaveAndPrintAndSaysSo)
     EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Save));
     EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Print));
     EXPECT_TRUE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle));
+    ASSERT_EQ(witness.busyUnder.count(LoadTitleString(SheetText::EmptySheet)), 1u);
+    EXPECT_FALSE(witness.busyUnder[LoadTitleString(SheetText::EmptySheet)]) << "the busy box went before the message";
+    EXPECT_FALSE(CurrentWaitMessage().shown);
 }
 
 TEST_F(DispatchTest, ColumnSheetsAreEmptyWithoutDataColumnsAndMmc705IsNeverTested)

@@ -173,3 +173,55 @@ TEST_F(UnsavedEditsTest, ExitAsksTheSameQuestionAndCancelKeepsTheProgram)
 }
 
 } // namespace
+
+namespace {
+
+// Every other command that closes the sheets or puts something else in their place asks the
+// same question; Cancel keeps the sheet and its edits, and the command goes no further.
+TEST_F(UnsavedEditsTest, EveryCommandThatClosesTheSheetsAsksFirst)
+{
+    struct Case {
+        const char* what;
+        std::function<void(mdiKonfo&)> command;
+    };
+    const Case cases[] = {
+        {"Window > Close All", [](mdiKonfo& w) { w.mnuWindow_Click(7); }},
+        {"Option > File Import", [](mdiKonfo& w) { w.mnuOption_Click(0); }},
+        {"Option > File Upload", [](mdiKonfo& w) { w.mnuOption_Click(1); }},
+        {"Option > Select Language > German", [](mdiKonfo& w) { w.mnuOption1_Click(2); }},
+        {"Link > On-Line", [](mdiKonfo& w) { w.mnuLink_Click(0); }},
+        {"Link > Off-Line", [](mdiKonfo& w) { w.mnuLink_Click(1); }},
+        {"Link > Download from System", [](mdiKonfo& w) { w.mnuLink_Click(2); }},
+        {"Link > Upload to System", [](mdiKonfo& w) { w.mnuLink_Click(3); }},
+        {"Link > CommSetup", [](mdiKonfo& w) { w.mnuLink_Click(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        if (QString::fromLatin1(c.what).contains(QLatin1String("Language")))
+            dialogs.queueMessage(MsgResult::Yes);   // the language question comes first
+        dialogs.queueMessage(MsgResult::Cancel);
+        c.command(window());
+        test::SettleEvents();
+        EXPECT_EQ(saveQuestions(), 1);
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_TRUE(sheet()->sheetChanged()) << "the edits are kept";
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_EQ(dialogs.prompts().size(), dialogs.prompts(PromptKind::MessageBox).size())
+            << "no dialog of the command came";
+        EXPECT_FALSE(window().programEnded());
+        EXPECT_EQ(gOpenSheetCount, 1);
+    }
+
+    // Answered No, the sheets close and the command goes on.
+    dialogs.clear();
+    dialogs.queueMessage(MsgResult::No);
+    window().mnuOption_Click(0);
+    test::SettleEvents();
+    EXPECT_EQ(saveQuestions(), 1);
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_EQ(dialogs.prompts(PromptKind::Modal).size(), 1) << "the import dialog came";
+    EXPECT_EQ(saves_, 0);
+}
+
+} // namespace

@@ -2,7 +2,9 @@
 #include "shell/new_file.h"
 #include "transfer/transfer_windows.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -34,6 +36,27 @@ protected:
     }
     QString m_file;
 };
+
+// The passcode dialogs are small: their width is the title's, which must show whole with the
+// title bar's icon and buttons beside it.
+TEST_F(Passcode, EachPasscodeDialogIsWideEnoughForItsTitle)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    constexpr int kIconAndButtons = 90;
+    for (const bool onLine : {false, true}) {
+        gOnLine = onLine;
+        frmPW dialog;
+        dialog.adjustSize();
+        EXPECT_EQ(dialog.windowTitle(), text(onLine ? 380 : 381));
+        EXPECT_GE(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + kIconAndButtons) << onLine;
+    }
+    gOnLine = false;
+    frmNewPW fresh;
+    fresh.adjustSize();
+    EXPECT_GE(fresh.width(), title.horizontalAdvance(fresh.windowTitle()) + kIconAndButtons);
+}
 
 TEST_F(Passcode, TwoWrongEntriesThenTheRightOneOpenTheFile)
 {

@@ -1,5 +1,8 @@
+#include "platform/ui/grid_view.h"
+#include "platform/ui/vb_color.h"
 #include "transfer/table_compare_form.h"
 #include "transfer_fixture.h"
+#include <QImage>
 
 namespace q40::test {
 namespace {
@@ -60,6 +63,48 @@ TEST_F(TableCompare, PairsRecordsByKeyAndMarksEachCell)
     EXPECT_EQ(form.cellMarkAt(0, 3, 3), Mark::Same);
     EXPECT_EQ(form.cellMarkAt(1, 2, 3), Mark::Same);
     EXPECT_TRUE(form.chkAdd(0) && form.chkModify(0) && form.chkAdd(1) && form.chkModify(1));
+}
+
+TEST_F(TableCompare, EveryDataRowIsPaintedInItsMarkWhateverTheAlternateRowColour)
+{
+    // Unmatched records on the second and fourth rows of the left grid and the third of the
+    // right, a changed tenant on the third left row and the second right one.
+    const std::vector<VbColor> alternates = {SystemColor::Window, vbRgb(235, 242, 255)};
+    for (const VbColor alternate : alternates) {
+        SCOPED_TRACE(alternate);
+        Form compared;
+        addTable(*file, {QStringLiteral("803"), kPortFields, {{10, 1, "a"}, {11, 1, "b"}, {12, 1, "c"}, {13, 1, "d"}}});
+        addTable(*work, {QStringLiteral("803"), kPortFields, {{10, 1, "a"}, {12, 2, "c"}, {14, 1, "e"}}});
+        for (int side = 0; side < 2; ++side)
+            compared.gridData(side).setBackColorAlternate(alternate);
+        file.reset();
+        work.reset();
+        compared.Form_Load(803, filePath, workPath);
+
+        EXPECT_EQ(compared.cellMarkAt(0, 2, 2), Mark::Added);
+        EXPECT_EQ(compared.cellMarkAt(0, 4, 2), Mark::Added);
+        EXPECT_EQ(compared.cellMarkAt(1, 3, 2), Mark::Added);
+        for (int side = 0; side < 2; ++side) {
+            // What a person sees: the colour each data cell is painted with, read off the view.
+            GridModel& grid = compared.gridData(side);
+            GridView view(&grid);
+            view.resize(900, 400);
+            const QImage painted = view.viewport()->grab().toImage();
+            for (int r = 1; r < grid.rows(); ++r) {
+                for (int c = 2; c < grid.cols(); ++c) {   // column 1 of row 1 holds the cursor
+                    const Mark mark = compared.cellMarkAt(side, r, c);
+                    const VbColor expected = mark == Mark::Added  ? Form::kAddedColor
+                                             : mark == Mark::Same ? Form::kSameColor
+                                                                  : Form::kModifiedColor;
+                    EXPECT_EQ(painted.pixelColor(view.cellRect(r, c).topLeft() + QPoint(3, 3)), toQColor(expected)) << "side " << side << ", row " << r << ", column " << c;
+                }
+            }
+        }
+        file = db::Database::open(filePath);
+        work = db::Database::open(workPath);
+        file->execute(QStringLiteral("DROP TABLE \"803\""));
+        work->execute(QStringLiteral("DROP TABLE \"803\""));
+    }
 }
 
 TEST_F(TableCompare, WithoutKeyFieldsRecordsPairByPosition)

@@ -86,6 +86,7 @@ TEST_F(TransferJobs, DownloadFillsANewFileWithTheSystemsItems)
     // The elapsed time closes the message; a loaded machine may take seconds, so only its form is fixed.
     const QString done = LoadTitleString(2262) + QStringLiteral("\r\n") + LoadTitleString(20002);
     EXPECT_TRUE(messages()[0].startsWith(done)) << messages()[0].toStdString();
+    EXPECT_EQ(scripted.prompts(dialogs::PromptKind::MessageBox)[0].title, LoadTitleString(2274)) << "titled as the download";
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\[ \\d+ : \\d\\d \\]$")).match(messages()[0].mid(done.size())).hasMatch())
         << messages()[0].toStdString();
     EXPECT_TRUE(workingCopyIsBack());
@@ -175,6 +176,7 @@ TEST_F(TransferJobs, PlainUploadSendsEveryItemInOrderAndEndsWithItsTime)
     EXPECT_TRUE(gUploadDone);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith(LoadTitleString(2260) + QStringLiteral("\r\n") + LoadTitleString(20002) + QStringLiteral(" [ ")));
+    EXPECT_EQ(scripted.prompts(dialogs::PromptKind::MessageBox)[0].title, LoadTitleString(2261));
     EXPECT_TRUE(workingCopyIsBack());
     EXPECT_EQ(systemRows(QStringLiteral("806")), rowsOf(file, QStringLiteral("806")));
 }

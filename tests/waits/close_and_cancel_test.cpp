@@ -147,7 +147,6 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         }
     };
     const QStringList failures = textsOf({kLinkFailedText, kFetchFailedText, kOnLineFailedText});
-    const QStringList linkFailed = textsOf({kLinkFailedText});
     startTheWait(arrival);
     ASSERT_TRUE(arrived) << "the wait was not reached";
     const qint64 unwound = sinceArrival.elapsed();
@@ -173,7 +172,8 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         if (cancelOffered()) {
             EXPECT_TRUE(cancelWasVisible) << "Cancel is offered during this wait";
             EXPECT_FALSE(gOnLine);
-            EXPECT_FALSE(shownAny(linkFailed)) << "a user who cancelled is not told the connection failed";
+            EXPECT_FALSE(shownAny(failures)) << "a user who cancelled is told of no failure: "
+                                             << messagePrompts().join(QStringLiteral(" | ")).toStdString();
         } else {
             // Going on-line ends with the session end, which starts the flags afresh; a
             // cancelled request keeps them.

@@ -1,9 +1,12 @@
 // q40sim: the telephone-system simulator as a command, for trying the program by hand.
 //   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
 //          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
-//          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS]
+//          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS] [--read-back ITEM:FAULT]...
 // --script makes the system misbehave for the next requests of an item (254: the session
 // start), for instance 254:silence or 254:trickle; the reactions are named as in the log.
+// --read-back spoils the next records of an item read back after an upload, so that a
+// verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
+// changes one byte.
 // Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
 // cards, ports and a virtual cabinet filled in.
 // Every frame both ways is printed in hexadecimal.
@@ -77,8 +80,9 @@ int main(int argc, char** argv)
     const QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("Program-file port."), QStringLiteral("port"), QStringLiteral("5003"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no frames."));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
+    const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: the next records of the item read back are spoiled."), QStringLiteral("fault"));
     const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
-    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle});
+    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle, readBack});
     // The help on standard output with exit code 0; an option it does not know, or an argument it
     // takes none of, is refused with exit code 2 before anything starts.
     if (!parser.parse(app.arguments())) {
@@ -137,6 +141,16 @@ int main(int argc, char** argv)
             return 1;
         }
         simulator.script(item, reaction, times);
+    }
+    for (const QString& entry : parser.values(readBack)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        const bool drop = parts.value(1) == QLatin1String("drop");
+        if (parts.size() < 2 || (!drop && parts.value(1) != QLatin1String("alter"))) {
+            std::fprintf(stderr, "q40sim: --read-back %s is not ITEM:drop or ITEM:alter[:OFFSET]\n", qPrintable(entry));
+            return 1;
+        }
+        simulator.scriptReadBack(parts[0].toInt(), drop ? q40sim::ReadBackFault::DropRecord : q40sim::ReadBackFault::AlterByte,
+                                 1, parts.value(2).toInt());
     }
     // A storage that is not empty, so that the program's file list has something to show.
     simulator.editProgramStorage([](q40sim::ProgramStorage& storage) {

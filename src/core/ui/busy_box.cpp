@@ -1,9 +1,11 @@
 #include "core/ui/busy_box.h"
 #include "core/lang.h"
 #include "core/ui/window_placement.h"
+#include "platform/timing.h"
 #include "platform/grid/grid_types.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +26,9 @@ constexpr int kFramesPerTrip = 24;
 constexpr int kFrameMs = 60;
 // The progress bar counts in whole steps; callers set Max and Value as numbers with fractions.
 constexpr int kProgressScale = 100;
+// How long a newly shown box is waited for to appear before it is drawn all the same.
+constexpr int kExposeLimitMs = 500;
+constexpr int kExposePollMs = 10;
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -157,6 +162,7 @@ frmDispMsg::~frmDispMsg() { ClearWaitMessageView(this); }
 
 void frmDispMsg::waitMessageChanged(const WaitMessage& message)
 {
+    const bool linesChanged = line0_->text() != message.firstLine || line1_->text() != message.secondLine;
     line0_->setText(message.firstLine);
     line1_->setText(message.secondLine);
     progressText_->setText(message.progressText);
@@ -180,10 +186,26 @@ void frmDispMsg::waitMessageChanged(const WaitMessage& message)
         show();
         raise();
         ani_->start();
+        paintOnceShown();
     } else if (!message.shown && isVisible()) {
         ani_->stop();
         hide();
+    } else if (message.shown && linesChanged && windowHandle() && windowHandle()->isExposed()) {
+        // The operation may run on without events (a conversion step): its new step shows now.
+        repaint();
     }
+}
+
+void frmDispMsg::paintOnceShown()
+{
+    // The window system shows a new window a moment after show(); a long operation that starts
+    // right after, without events, would leave the box blank until it ends. Wait for it a
+    // little, then draw the box at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < timing::scaledMs(kExposeLimitMs))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposePollMs);
+    repaint();
 }
 
 void frmDispMsg::cmdCancel_Click() { CancelWait(); }

@@ -54,6 +54,7 @@ protected:
 
 private:
     void cmdCancel_Click();
+    void paintOnceShown();
 
     QWidget* owner_;
     FileMoveAnimation* ani_;

@@ -2,6 +2,7 @@
 #include "core/applicability.h"
 #include "core/lang.h"
 #include "data/field_positions.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/grid/grid_events.h"
 #include "platform/vb/runtime.h"
 #include "rules/config_access.h"
@@ -286,7 +287,7 @@ void typeTableKey(SheetSurface& sheet, int row, int /*col*/, int& keyAscii)
 {
     const int maxLength = row == kTypeCountRow ? 3 : 2;
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit || sheet.grdToll().editText().size() >= maxLength)
+    if (!digit || EditTextWithoutSelection(sheet.grdToll()).size() >= maxLength)
         keyAscii = 0;
 }
 

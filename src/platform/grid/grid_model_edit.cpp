@@ -1,4 +1,5 @@
 // The edit session of the grid model and its events.
+#include "platform/grid/edit_selection.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_model.h"
 
@@ -53,12 +54,14 @@ void GridModel::editCell()
     editRow_ = r;
     editCol_ = c;
     editText_ = textMatrix(r, c);
+    SetEditSelection(*this, {0, int(editText_.size())});
     notify(Edit);
 }
 
 void GridModel::setEditText(const QString& text)
 {
     editText_ = text;
+    SetEditSelection(*this, {int(text.size()), 0});
     if (editing_)
         notify(Edit);
 }
@@ -66,6 +69,7 @@ void GridModel::setEditText(const QString& text)
 void GridModel::setEditTextFromView(const QString& text)
 {
     editText_ = text;
+    SetEditSelection(*this, {int(text.size()), 0});   // the view reports the editor's own next
 }
 
 void GridModel::commitEdit()
@@ -97,12 +101,25 @@ void GridModel::cancelEdit()
 }
 
 namespace {
-void appendKey(QString& text, int key)
+// A key typed without a view: it replaces the selection, as the editor would.
+void typeIntoText(QString& text, EditSelection& selection, int key)
 {
-    if (key == 8)
-        text.chop(1);
-    else if (key >= 32)
-        text.append(QChar::fromUcs4(char32_t(key)));
+    if (selection.length > 0) {
+        text.remove(selection.start, selection.length);
+        selection.length = 0;
+        if (key == 8)
+            return;
+    } else if (key == 8) {
+        if (selection.start > 0)
+            text.remove(--selection.start, 1);
+        return;
+    }
+    if (key >= 32) {
+        const char32_t ch = char32_t(key);
+        const QString typed = QString::fromUcs4(&ch, 1);
+        text.insert(selection.start, typed);
+        selection.start += int(typed.size());
+    }
 }
 } // namespace
 
@@ -121,7 +138,9 @@ int GridModel::editKeyPress(int key, const std::function<void(int)>& deliver)
     if (deliver) {
         deliver(k);
     } else {
-        appendKey(editText_, k);
+        EditSelection selection = EditSelectionOf(*this);
+        typeIntoText(editText_, selection, k);
+        SetEditSelection(*this, selection);
         notify(Edit);
     }
     return k;

@@ -1,4 +1,6 @@
 // GridView: keys, mouse and the cell editor.
+#include "platform/clipboard.h"
+#include "platform/grid/edit_selection.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/grid_cell_combo.h"
 #include "platform/ui/grid_view.h"
@@ -36,6 +38,26 @@ bool isModifierKey(int key)
         || key == Qt::Key_AltGr;
 }
 
+// The line editor of the open editor: the editor itself, or an editable combo's; null for a
+// combo that only offers its list.
+QLineEdit* lineEditorOf(QWidget* editor, bool combo)
+{
+    if (!editor)
+        return nullptr;
+    return combo ? static_cast<QComboBox*>(editor)->lineEdit() : static_cast<QLineEdit*>(editor);
+}
+
+// The model follows the editor's selection (edit_selection.h), which a typed key replaces.
+void syncEditSelection(GridModel& model, const QLineEdit* line)
+{
+    if (!line)
+        SetEditSelection(model, {int(model.editText().size()), 0});
+    else if (line->hasSelectedText())
+        SetEditSelection(model, {line->selectionStart(), line->selectionLength()});
+    else
+        SetEditSelection(model, {line->cursorPosition(), 0});
+}
+
 bool isNavigationKey(int key)
 {
     switch (key) {
@@ -50,6 +72,9 @@ bool isNavigationKey(int key)
 } // namespace
 
 // ---------------------------------------------------------------- keys
+//
+// A paste into the editor (its first line) is typed character by character, so it passes the
+// key-press event too; the editor has no menu and takes no dropped or middle-button text.
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
@@ -128,6 +153,12 @@ bool GridView::handleEditorKey(QKeyEvent* event, bool fromFilter)
         model_->navigate(navFor(key, false));
         return true;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        // A paste into the editor is typed: each character passes the cell's typing rule, the
+        // first in place of the selection.
+        typeComposed(clipboard().text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')));
+        return true;
+    }
     const int ascii = vbKeyAscii(event);
     if (ascii != 0) {
         editStartedByMouse_ = false;
@@ -178,6 +209,7 @@ void GridView::deliverKey(QKeyEvent* event, int typed, int key)
         const QString text = editorIsCombo_ ? static_cast<QComboBox*>(editor_.data())->currentText()
                                             : static_cast<QLineEdit*>(editor_.data())->text();
         model_->setEditTextFromView(text);
+        syncEditSelection(*model_, lineEditorOf(editor_, editorIsCombo_));
     }
 }
 
@@ -230,6 +262,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // The middle button's paste of the selection would pass no typing rule.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
@@ -388,10 +425,14 @@ void GridView::openEditor()
             box->setEditText(text);
             box->lineEdit()->selectAll();
             box->lineEdit()->installEventFilter(this);
+            box->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+            box->lineEdit()->setAcceptDrops(false);
         }
         connect(box, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-            if (!settingEditorText_)
+            if (!settingEditorText_) {
                 model_->setEditTextFromView(t);
+                syncEditSelection(*model_, lineEditorOf(editor_, editorIsCombo_));
+            }
         });
         connect(box, &GridCellCombo::picked, this, [this] { runGuarded("grid list pick", [this] { model_->commitEdit(); }); });
         editor_ = box;
@@ -399,16 +440,29 @@ void GridView::openEditor()
     } else {
         auto* line = new QLineEdit(viewport());
         line->setFrame(false);
+        // Text comes in through the keys only, each passing the cell's typing rule: no menu's
+        // Paste and no dropped text.
+        line->setContextMenuPolicy(Qt::NoContextMenu);
+        line->setAcceptDrops(false);
         line->setText(text);
         line->selectAll();
         connect(line, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (!settingEditorText_)
+            if (!settingEditorText_) {
                 model_->setEditTextFromView(t);
+                syncEditSelection(*model_, lineEditorOf(editor_, editorIsCombo_));
+            }
         });
         editor_ = line;
         editorIsCombo_ = false;
     }
     settingEditorText_ = false;
+    // The typing rules measure what a key leaves of the text: the model follows the selection.
+    if (QLineEdit* line = lineEditorOf(editor_, editorIsCombo_)) {
+        const auto follow = [this, line] { syncEditSelection(*model_, line); };
+        connect(line, &QLineEdit::selectionChanged, this, follow);
+        connect(line, &QLineEdit::cursorPositionChanged, this, follow);
+    }
+    syncEditSelection(*model_, lineEditorOf(editor_, editorIsCombo_));
     editor_->installEventFilter(this);
     editor_->setFont(font());
     placeEditor();
@@ -431,8 +485,10 @@ void GridView::closeEditor()
     const bool hadFocus = focus && (focus == old || old->isAncestorOf(focus));
     disconnect(old, nullptr, this, nullptr);
     old->removeEventFilter(this);
-    if (auto* box = qobject_cast<QComboBox*>(old); box && box->lineEdit())
+    if (auto* box = qobject_cast<QComboBox*>(old); box && box->lineEdit()) {
         box->lineEdit()->removeEventFilter(this);
+        disconnect(box->lineEdit(), nullptr, this, nullptr);
+    }
     old->hide();
     old->deleteLater();
     if (hadFocus)

@@ -99,6 +99,7 @@ frmNewPW::frmNewPW(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetFormCaptions(this);
+    KeepTitleInView(this, layout);
 
     connect(m_cboCountry, &QComboBox::currentIndexChanged, this, &frmNewPW::cboCountry_Click);
     connect(m_txtPassword, &QLineEdit::returnPressed, m_txtConfirm, [this] { m_txtConfirm->setFocus(); });

@@ -1,6 +1,7 @@
 #include "shell/ui/frm_pw.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/link_flags.h"
 #include "core/mmc_list.h"
 #include "core/port_lookup.h"
 #include "core/program_state.h"
@@ -74,6 +75,7 @@ frmPW::frmPW(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetFormCaptions(this);
+    KeepTitleInView(this, layout);
 
     connect(m_cmdOk, &QPushButton::clicked, this, &frmPW::cmdOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmPW::cmdCancel_Click);
@@ -152,10 +154,13 @@ void frmPW::continueAfterPasscode()
         ShowSelectItemDialog();
         return;
     } else if (!FetchBaseItemsFromSystem()) {
+        // A user who pressed Cancel asked for the end: it is no failure to report.
+        const bool cancelled = gLinkCancel;
         gOnLine = false;
         unload(QDialog::Rejected);
         DisconnectFromSystem();
-        message(2227, 2228, MsgIcon::Critical);
+        if (!cancelled)
+            message(2227, 2228, MsgIcon::Critical);
         return;
     }
 

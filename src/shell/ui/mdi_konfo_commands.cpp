@@ -55,9 +55,10 @@ void mdiKonfo::mnuLink_Click(int index) { LinkMenuCommand(index); }
 
 void mdiKonfo::mnuOption_Click(int index)
 {
-    // Partial setting acts on the next sheet opened; every other item closes the sheets first.
-    if (index != 4 && gOpenSheetCount > 0)
-        CloseAllSheets();
+    // Partial setting acts on the next sheet opened, and the language submenu only opens (the
+    // language chosen in it offers the edits); every other item closes the sheets first.
+    if (index != 3 && index != 4 && !CloseSheetsForCommand())
+        return;
     switch (index) {
     case 0:
         // An import writes the file; a file opened read-only is not written.
@@ -88,6 +89,9 @@ void mdiKonfo::mnuOption1_Click(int index)
                                       MsgIcon::Question, MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
+    // The program ends in the new language: unsaved sheet edits are offered first.
+    if (!SaveChangedSheetsFirst())
+        return;
     if (!StoreLanguage(index)) {
         // Nothing would change at the next start: say so and keep running in this language.
         reportSettingsNotSaved();
@@ -111,10 +115,7 @@ void mdiKonfo::mnuWindow_Click(int index)
     case 3: TileSheets(mdiArea_, TileDirection::Horizontal); break;
     case 4: TileSheets(mdiArea_, TileDirection::Vertical); break;
     case 5: MinimiseSheets(mdiArea_); break;
-    case 7:
-        if (gOpenSheetCount > 0)
-            CloseAllSheets();
-        break;
+    case 7: CloseSheetsForCommand(); break;
     default: break;
     }
 }

@@ -1,5 +1,8 @@
 #include "shell/ui/passcode_controls.h"
 
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -7,6 +10,8 @@ namespace q40 {
 
 namespace {
 constexpr int kPasscodeCharacters = 4;
+// The window's icon, the margins of the title and the buttons beside it, in pixels.
+constexpr int kTitleBarExtras = 120;
 }
 
 QLineEdit* MakePasscodeBox(const char* name, QWidget* parent)
@@ -33,6 +38,19 @@ void MakeFixedDialog(QDialog* dialog, const char* name, const QString& caption)
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setModal(true);
     dialog->setWindowTitle(caption);
+}
+
+int TitleBarWidth(const QString& caption)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarExtras;
+}
+
+void KeepTitleInView(QDialog* dialog, QBoxLayout* layout)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(TitleBarWidth(dialog->windowTitle()) - margins.left() - margins.right());
 }
 
 } // namespace q40

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -13,5 +14,10 @@ QLineEdit* MakePasscodeBox(const char* name, QWidget* parent);
 QPushButton* MakeCaptionButton(const char* name, int textId, QWidget* parent);
 // A fixed-size dialog without a close box: it ends only through its own buttons.
 void MakeFixedDialog(QDialog* dialog, const char* name, const QString& caption);
+// The width a dialog needs for its title bar to show the whole caption: the caption in the
+// bold title font, with room for the icon, the margins and the window manager's buttons.
+int TitleBarWidth(const QString& caption);
+// Keeps a fixed-size dialog whose layout is `layout` at least as wide as its title needs.
+void KeepTitleInView(QDialog* dialog, QBoxLayout* layout);
 
 } // namespace q40
