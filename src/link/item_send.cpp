@@ -81,6 +81,20 @@ namespace q40 {
 
 using namespace link;
 
+namespace {
+
+// Why the wait for the answer to an upload frame ended without its acceptance.
+SendFailure whyUnanswered()
+{
+    if (gLinkCancel)
+        return SendFailure::Cancelled;
+    if (!Socket().canSend())
+        return SendFailure::LinkLost;   // closed by the peer, cut off, or logged out meanwhile
+    return gUploadAnswered ? SendFailure::Refused : SendFailure::NoAnswer;
+}
+
+} // namespace
+
 void SendItemFrames(int itemId, int op, int recordLength)
 {
     ResetLinkState();
@@ -113,15 +127,21 @@ void SendItemFrames(int itemId, int op, int recordLength)
         SetProgress(bar, f.kind == FrameKindLast ? ProgressMax(bar) : sent / divisor * 100);
         ++sent;
         gReplyOk = false;
-        if (!Socket().canSend())
+        if (!Socket().canSend()) {
+            gSendFailure = SendFailure::LinkLost;
             return;
+        }
+        gUploadAnswered = false;
         Socket().send(frame);
         // The answer is one frame: the reply time is its whole limit, however it trickles.
         WaitForReply(timing::scaledMs(kReplyTimeoutMs));
         DisableReplyTimer();
-        if (!gReplyOk)
+        if (!gReplyOk) {
+            gSendFailure = whyUnanswered();
             return;  // a refused or unanswered frame fails the item; the rest is not sent
+        }
     }
+    gSendFailure = SendFailure::None;
 }
 
 } // namespace q40

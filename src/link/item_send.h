@@ -9,9 +9,9 @@ namespace q40 {
 
 // Cuts gUploadBuffer into upload frames for item `itemId` with op `op` and record length
 // `recordLength` (1..255) and sends them. The outcome is gReplyOk: true when the system accepted
-// every frame. Mended beside the plain rules: the first frame that is refused or unanswered
-// ends the item with failure, so that the system is never left holding half an item reported
-// as sent.
+// every frame, and gSendFailure says why it is false. Mended beside the plain rules: the first
+// frame that is refused or unanswered ends the item with failure, so that the system is never
+// left holding half an item reported as sent.
 void SendItemFrames(int itemId, int op, int recordLength);
 
 } // namespace q40

@@ -173,8 +173,10 @@ void UploadItemToSystem(int itemId, int op)
     gUploadSentFrames = false;
     int recordLength = 0;
     int rows = 0;
+    gSendFailure = SendFailure::None;
     if (!PackItemRecords(itemId, &recordLength, &rows)) {
         gReplyOk = false;
+        gSendFailure = SendFailure::NotPacked;
     } else if (rows == 0) {
         gReplyOk = true;  // an empty table: nothing to send, nothing refused
     } else {

@@ -10,7 +10,7 @@ namespace q40 {
 // true when the system accepted every frame, or when the table is empty (nothing to send,
 // gUploadSentFrames false); false when the item cannot be packed (no layout or table, a value
 // that does not fit its field, too many rows, MMC 997 without a sheet window) or a frame was
-// refused, unanswered or could not be sent.
+// refused, unanswered or could not be sent. gSendFailure says why it is false.
 void UploadItemToSystem(int itemId, int op);
 
 } // namespace q40

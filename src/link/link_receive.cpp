@@ -156,7 +156,8 @@ void OnDataArrival(qsizetype)
                     sendAck();
                 ParseReceivedFrames(int(length));
             } else {
-                gReplyOk = first.kind == FrameKindAck;  // the answer to an upload frame
+                gUploadAnswered = true;  // the answer to an upload frame
+                gReplyOk = first.kind == FrameKindAck;
             }
             gReplyReceived = true;
             gReceiving = false;

@@ -7,6 +7,7 @@ int gCurrentItemId = link::NoItemId;
 bool gReceiving = false;
 QByteArray gRecvBuffer;
 bool gFirstFrameSent = false;
+bool gUploadAnswered = false;
 bool gUploadSentFrames = false;
 std::vector<int> gTransferItems;
 bool gUploadDone = false;

@@ -23,6 +23,8 @@ extern QByteArray gRecvBuffer;
 
 // Sending (6.104): cleared at the start of an item, set once its first frame is built.
 extern bool gFirstFrameSent;
+// Set when the system's answer to the upload frame last sent has arrived (accepted or not).
+extern bool gUploadAnswered;
 // False when the last UploadItemToSystem sent no frame (empty table); its gReplyOk is then
 // true, as there was nothing to refuse.
 extern bool gUploadSentFrames;

@@ -190,7 +190,7 @@ bool SaveChangedSheetsFirst()
         if (answer == dialogs::MsgResult::Cancel)
             return false;
         if (answer == dialogs::MsgResult::Yes && sheet->tbrChild().buttonEnabled(SheetButton::Save)
-            && SaveSheet(*sheet) == SaveOutcome::Failed)
+            && SaveHoldsBack(SaveSheet(*sheet)))
             return false;
     }
     return true;

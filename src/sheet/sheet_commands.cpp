@@ -47,34 +47,65 @@ SheetSlice sliceOf(SheetWindow& window)
             int16_t(window.lblIndex2().number())};
 }
 
-// Sends a sheet that was just saved; a failed send ends it (the link has told the user).
-void sendSavedSheet(int mmc)
+int sendFailureText(SendFailure why)
+{
+    switch (why) {
+    case SendFailure::Refused: return SheetText::SendRefused;
+    case SendFailure::LinkLost: return SheetText::SendLinkLost;
+    case SendFailure::NotPacked: return SheetText::SendNotPacked;
+    case SendFailure::Cancelled: return SheetText::SendStopped;
+    case SendFailure::NoAnswer:
+    case SendFailure::None:
+        break;
+    }
+    return SheetText::SendUnanswered;
+}
+
+// The user is told which MMC the system did not take and why; while the program is still
+// on-line the sheet owes the send, and the message says how it is settled.
+void reportNotSent(int mmc, SendFailure why)
+{
+    QString prompt = LoadTitleString(SheetText::SendFailed).arg(mmc).arg(LoadTitleString(sendFailureText(why)));
+    if (gOnLine)
+        prompt += QStringLiteral("\n\n") + LoadTitleString(SheetText::SendStillOwed);
+    ShowMessage(prompt, SheetText::NotSentTitle, MsgIcon::Exclamation);
+}
+
+// Sends a sheet that was just saved: true when the system took every item. The first item it
+// did not take ends the send, and the user is told.
+bool sendSavedSheet(int mmc)
 {
     const MmcProcs* procs = FindMmc(mmc);
     const std::vector<int> numbers = procs && !procs->sentItems.empty() ? procs->sentItems : std::vector<int>{mmc};
+    const auto sent = [mmc](int itemId) {
+        UploadItemToSystem(itemId, kOpUploadSingle);
+        if (!gReplyOk)
+            reportNotSent(mmc, gSendFailure);
+        return gReplyOk;
+    };
     for (const int number : numbers) {
-        if (const MmcProcs* sent = FindMmc(number); sent && sent->uploadItem != 0) {
-            UploadItemToSystem(sent->uploadItem, kOpUploadSingle);
-            if (!gReplyOk)
-                return;
+        if (const MmcProcs* item = FindMmc(number); item && item->uploadItem != 0) {
+            if (!sent(item->uploadItem))
+                return false;
             continue;
         }
         const MmcListEntry* entry = MmcEntryAt(FirstMmcListIndex(number));
         if (!entry) {
+            // Nothing can send it, now or later: no send is owed.
             ShowMessage(LoadTitleString(SheetText::NotSent).arg(number), SheetText::NotSentTitle, MsgIcon::Exclamation);
             continue;
         }
-        UploadItemToSystem(entry->msg_id, kOpUploadSingle);
-        if (!gReplyOk)
-            return;
+        if (!sent(entry->msg_id))
+            return false;
         // A save that changes the system so that the session must end: the sheet windows close.
         if (procs && procs->sendEndsSession && procs->sendEndsSession()) {
             DisconnectFromSystem();
-            return;
+            return true;
         }
     }
     if (procs && procs->afterSend)
         procs->afterSend();
+    return true;
 }
 
 void endMessage(int mmc, int text, int title)
@@ -154,10 +185,23 @@ SaveOutcome SaveSheet(SheetWindow& window)
     const SaveOutcome outcome = Update_DataToDbOfMmc(window, slice.mmc, slice.tenant, slice.group);
     if (outcome != SaveOutcome::Saved)
         return outcome;   // a failed save sends nothing and settles no debt
-    window.setSendOwed(false);
-    if (gOnLine)
-        sendSavedSheet(slice.mmc);   // may end the session, which closes this window
-    return outcome;
+    if (!gOnLine) {
+        window.setSendOwed(false);
+        return outcome;
+    }
+    // Owed until the system has taken every item. The send may end the session, which closes
+    // this window.
+    window.setSendOwed(true);
+    const bool sent = sendSavedSheet(slice.mmc);
+    if (sent && IsOpenWindow(&window))
+        window.setSendOwed(false);
+    return sent ? SaveOutcome::Saved : SaveOutcome::NotSent;
+}
+
+bool SaveHoldsBack(SaveOutcome outcome)
+{
+    // Off-line again, after the link was lost, nothing is owed: the working copy has gone.
+    return outcome == SaveOutcome::Failed || (outcome == SaveOutcome::NotSent && gOnLine);
 }
 
 bool ConfirmSheetClose(SheetWindow& window)
@@ -166,8 +210,12 @@ bool ConfirmSheetClose(SheetWindow& window)
     SelectOrigin(window.grdToll());
     if (window.sheetChanged() || (gOnLine && window.sendOwed())) {
         if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
-            // The window stays open when the save fails, so that the edits are not lost.
-            if (SaveSheet(window) == SaveOutcome::Failed)
+            // The window stays open when the save fails, so that the edits are not lost, and
+            // when the system did not take it, so that the send stays owed.
+            const SaveOutcome outcome = SaveSheet(window);
+            if (!IsOpenWindow(&window))
+                return false;   // the send ended the session, which closed the window
+            if (SaveHoldsBack(outcome))
                 return false;
         }
     }

@@ -11,8 +11,12 @@ namespace q40 {
 void RunSheetCommand(SheetWindow& window, int index);
 
 // Save: writes the sheet through the save dispatch and, on-line, sends the MMC to the system.
-// Nothing is sent when the save failed. MMC 990 writes its export file instead.
+// Nothing is sent when the save failed. A send the system does not take is reported (which
+// MMC, and why) and stays owed: NotSent. MMC 990 writes its export file instead.
 SaveOutcome SaveSheet(SheetWindow& window);
+// Whether a save that a command ran before it goes on (closing the window, another page, the
+// program's exit) holds the command back: nothing was written, or the send is still owed.
+bool SaveHoldsBack(SaveOutcome outcome);
 // Close: asks to save when the sheet has unsaved edits (or, on-line, owes a send), then closes
 // the window. False when the window stays open because the save it asked for failed.
 bool CloseSheet(SheetWindow& window);

@@ -26,6 +26,8 @@ void Set_SheetOfMmc(int mmc, int tenant, int group);
 enum class SaveOutcome {
     Saved,
     Failed,     // nothing was written; the user was told; the sheet stays changed
+    NotSent,    // written, but on-line the system did not take it; the user was told, and while
+                // the program is on-line the window owes the send
     NoSheet,    // the active child is not a sheet window: nothing to save
 };
 

@@ -1,4 +1,5 @@
 #include "sheet/sheet_window_host.h"
+#include <algorithm>
 
 namespace q40 {
 
@@ -16,6 +17,14 @@ SheetWindow* ActiveSheetWindow()
         return nullptr;
     OpenSheetWindow* active = installedHost->activeChild();
     return active ? active->asSheetWindow() : nullptr;
+}
+
+bool IsOpenWindow(const OpenSheetWindow* window)
+{
+    if (!installedHost)
+        return true;
+    const std::vector<OpenSheetWindow*> windows = installedHost->openWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
 } // namespace q40

@@ -36,4 +36,10 @@ void setSheetWindowHost(SheetWindowHost* host);
 // The active child when it is a sheet window ("frmChild"), else null.
 SheetWindow* ActiveSheetWindow();
 
+// Whether the window is still among the open ones. Code that waited for the system asks before
+// it touches its window again: the loss of the link closes every sheet window meanwhile. The
+// pointer is only compared, never followed. Without a host (a window a test made on its own)
+// there is no list, and the window counts as open.
+bool IsOpenWindow(const OpenSheetWindow* window);
+
 } // namespace q40

@@ -103,6 +103,38 @@ TEST_F(Send, AConnectionLostDuringAnItemFailsIt)
     EXPECT_TRUE(scripted.shownMessage(text(2270) + QStringLiteral("\r\n") + text(2271), text(2272)));
 }
 
+// Why an item did not get through, for the message of its caller: an item that cannot be
+// packed, then each way of not taking the third of six frames.
+TEST_F(Send, AFailedItemSaysWhy)
+{
+    fastTimeOuts();
+    sim.setTrickleInterval(10);   // an answer of 800 ms, over the 300 ms it has
+    UploadItemToSystem(999, link::OpUploadSingle);   // no layout
+    EXPECT_EQ(gSendFailure, SendFailure::NotPacked);
+    stations(30);
+    const struct {
+        const char* name;
+        UploadAnswer answer;
+        SendFailure why;
+    } cases[] = {
+        {"accepted", UploadAnswer::Accept, SendFailure::None},
+        {"refused", UploadAnswer::Refuse, SendFailure::Refused},
+        {"garbage", UploadAnswer::Garbage, SendFailure::NoAnswer},
+        {"silence", UploadAnswer::Silence, SendFailure::NoAnswer},
+        {"trickle", UploadAnswer::Trickle, SendFailure::NoAnswer},
+        {"closed", UploadAnswer::Close, SendFailure::LinkLost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.scriptUploadFrame(5, 3, c.answer);
+        UploadItemToSystem(5, link::OpUploadSingle);
+        EXPECT_EQ(gReplyOk, c.why == SendFailure::None);
+        EXPECT_EQ(gSendFailure, c.why);
+        if (c.answer == UploadAnswer::Trickle)
+            timing::pause(1000);   // the late answer ends before the next item starts
+    }
+}
+
 TEST_F(Send, AnEmptyTableSendsNothingAndRefusesNothing)
 {
     stations(0);

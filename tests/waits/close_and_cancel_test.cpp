@@ -134,9 +134,11 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         arrived = true;
         sinceArrival.start();
         if (GetParam().arrives == Arrives::Close) {
-            // The exit question. An on-line save has written the file before it sends, so no
-            // save question follows.
+            // The exit question. An on-line save has written the file before it sends, but the
+            // send it stopped is still owed: once the wait is over, the save question follows.
             dialogs_.queueMessage(dialogs::MsgResult::Yes);
+            if (GetParam().during == During::OnLineSave)
+                dialogs_.queueMessage(dialogs::MsgResult::No);
             window()->close();
         } else if (cancelOffered()) {
             QPushButton* cancel = window()->busyBox()->cmdCancel();

@@ -2,11 +2,15 @@
 //   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
 //          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
 //          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS] [--read-back ITEM:FAULT]...
+//          [--upload-answer ITEM:ANSWER[:FRAME]]...
 // --script makes the system misbehave for the next requests of an item (254: the session
 // start), for instance 254:silence or 254:trickle; the reactions are named as in the log.
 // --read-back spoils the next records of an item read back after an upload, so that a
 // verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
 // changes one byte.
+// --upload-answer answers a frame (the first unless FRAME is given) of the next upload of an
+// item otherwise than by accepting it: refuse, silence, close, trickle or garbage; 5:refuse
+// refuses the next save of MMC 104 sent on-line.
 // Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
 // cards, ports and a virtual cabinet filled in.
 // Every frame both ways is printed in hexadecimal.
@@ -56,6 +60,28 @@ bool parseScript(const QString& text, int* item, q40sim::Reaction* reaction, int
     return false;
 }
 
+// "ITEM:ANSWER[:FRAME]", the answer by its name ("refuse", "garbage").
+bool parseUploadAnswer(const QString& text, int* item, q40sim::UploadAnswer* answer, int* frame)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    bool ok = false;
+    *item = parts[0].toInt(&ok);
+    if (!ok)
+        return false;
+    *frame = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
+    if (!ok || *frame < 1)
+        return false;
+    for (int a = int(q40sim::UploadAnswer::Accept); a <= int(q40sim::UploadAnswer::Garbage); ++a) {
+        if (parts[1].compare(QLatin1String(q40sim::uploadAnswerName(q40sim::UploadAnswer(a))), Qt::CaseInsensitive) == 0) {
+            *answer = q40sim::UploadAnswer(a);
+            return true;
+        }
+    }
+    return false;
+}
+
 void quitOnSignal(int)
 {
     QCoreApplication::quit();
@@ -82,7 +108,8 @@ int main(int argc, char** argv)
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
     const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: the next records of the item read back are spoiled."), QStringLiteral("fault"));
     const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
-    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle, readBack});
+    const QCommandLineOption uploadAnswer(QStringLiteral("upload-answer"), QStringLiteral("ITEM:ANSWER[:FRAME]: how a frame of the next upload of an item is answered (refuse, silence, close, trickle, garbage), e.g. 5:refuse."), QStringLiteral("answer"));
+    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle, readBack, uploadAnswer});
     // The help on standard output with exit code 0; an option it does not know, or an argument it
     // takes none of, is refused with exit code 2 before anything starts.
     if (!parser.parse(app.arguments())) {
@@ -151,6 +178,16 @@ int main(int argc, char** argv)
         }
         simulator.scriptReadBack(parts[0].toInt(), drop ? q40sim::ReadBackFault::DropRecord : q40sim::ReadBackFault::AlterByte,
                                  1, parts.value(2).toInt());
+    }
+    for (const QString& entry : parser.values(uploadAnswer)) {
+        int item = 0;
+        int frame = 1;
+        q40sim::UploadAnswer answer = q40sim::UploadAnswer::Accept;
+        if (!parseUploadAnswer(entry, &item, &answer, &frame)) {
+            std::fprintf(stderr, "q40sim: --upload-answer %s is not ITEM:ANSWER[:FRAME]\n", qPrintable(entry));
+            return 1;
+        }
+        simulator.scriptUploadFrame(item, frame, answer);
     }
     // A storage that is not empty, so that the program's file list has something to show.
     simulator.editProgramStorage([](q40sim::ProgramStorage& storage) {

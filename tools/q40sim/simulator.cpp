@@ -64,6 +64,39 @@ const char* reactionName(Reaction reaction)
     return "?";
 }
 
+const char* uploadAnswerName(UploadAnswer answer)
+{
+    switch (answer) {
+    case UploadAnswer::Accept: return "accept";
+    case UploadAnswer::Refuse: return "refuse";
+    case UploadAnswer::Silence: return "silence";
+    case UploadAnswer::Close: return "close";
+    case UploadAnswer::Trickle: return "trickle";
+    case UploadAnswer::Garbage: return "garbage";
+    }
+    return "?";
+}
+
+namespace {
+
+// Noise in place of an answer: always the same bytes, and the eighth of them, where the kind of
+// a frame would be, is never one that ends a message, so the program cannot take it for one.
+QByteArray garbageAnswer()
+{
+    QByteArray noise(100, '\0');
+    quint32 x = 0x9E3779B9u;
+    for (char& byte : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = char(x & 0xFF);
+    }
+    noise[7] = char(0x5A);
+    return noise;
+}
+
+} // namespace
+
 // Lives on the simulator's thread; everything it touches there is its own, and what the
 // scripting side shares is behind `mutex`.
 class Simulator::Worker : public QObject {
@@ -631,6 +664,9 @@ public:
             return;
         case UploadAnswer::Refuse:
             sendReply(c, {makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindRefused)});
+            return;
+        case UploadAnswer::Garbage:
+            write(c, garbageAnswer());
             return;
         case UploadAnswer::Accept:
         case UploadAnswer::Trickle:

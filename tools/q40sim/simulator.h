@@ -47,8 +47,8 @@ enum class ReadBackFault {
 };
 
 // How the system answers one frame of an upload (Trickle: accepted, one byte per trickle
-// interval).
-enum class UploadAnswer { Accept, Refuse, Silence, Close, Trickle };
+// interval; Garbage: 100 bytes of noise that never end a frame).
+enum class UploadAnswer { Accept, Refuse, Silence, Close, Trickle, Garbage };
 
 // How reply bytes are cut into writes.
 struct WritePlan {
@@ -144,5 +144,6 @@ private:
 };
 
 const char* reactionName(Reaction reaction);
+const char* uploadAnswerName(UploadAnswer answer);
 
 } // namespace q40sim

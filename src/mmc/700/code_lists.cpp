@@ -18,6 +18,7 @@
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_messages.h"
+#include "sheet/sheet_window_host.h"
 #include "sheet/sheet_window.h"
 #include "shell/targets.h"
 #include <array>
@@ -274,10 +275,15 @@ void switchRoutingPage(SheetWindow& window)
 {
     const ShownSlice shown = ShownSliceOf(window);
     if (window.sheetChanged()) {
-        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)
-            && SaveSheet(window) == SaveOutcome::Failed) {
-            SetSelectorBack(window.cboGroup(), shown.group);
-            return;
+        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
+            const SaveOutcome outcome = SaveSheet(window);
+            if (!IsOpenWindow(&window))
+                return;   // the send ended the session, which closed the window
+            // The page whose send is owed stays shown, so that a later Save sends that page.
+            if (SaveHoldsBack(outcome)) {
+                SetSelectorBack(window.cboGroup(), shown.group);
+                return;
+            }
         }
         window.setSheetChanged(false);
     }
