@@ -18,13 +18,13 @@ namespace q40 {
 namespace {
 
 // Positions of a row of 806 and of 8061.
-constexpr int kPos806Card = 2;
-constexpr int kPos806Option = 3;
-constexpr int kPos806SecondCard = 6;
-constexpr int kPos8061Port = 0;
-constexpr int kPos8061Device = 1;
-constexpr int kPos8061Cabinet = 2;
-constexpr int kPos8061Slot = 3;
+constexpr int kPos806Card = F806::card_id;
+constexpr int kPos806Option = F806::slot_option;
+constexpr int kPos806SecondCard = F806::card2_id;
+constexpr int kPos8061Port = F8061::port_no;
+constexpr int kPos8061Device = F8061::device_id;
+constexpr int kPos8061Cabinet = F8061::cabinet;
+constexpr int kPos8061Slot = F8061::slot;
 constexpr int kPos8061Position = F8061::port;
 
 constexpr int kPortsPerModule = 4;

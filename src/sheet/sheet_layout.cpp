@@ -3,6 +3,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "sheet/layout_exceptions.h"
@@ -19,16 +20,16 @@ namespace q40 {
 namespace {
 
 // Positions of a sheet_draw row.
-constexpr int kPosSelectors = 1;
-constexpr int kPosFixedCols = 2;
-constexpr int kPosFixedRows = 3;
-constexpr int kPosCols = 4;
-constexpr int kPosRows = 5;
-constexpr int kPosMerge = 6;
-constexpr int kPosSortCol = 7;
-constexpr int kPosFirstWidth = 8;     // width of column 0; columns 0..48 have one
-constexpr int kWidthColumns = 49;
-constexpr int kPosFirstHeight = 58;   // height of fixed row 0
+constexpr int kPosSelectors = F_sheet_draw::selectors;
+constexpr int kPosFixedCols = F_sheet_draw::fixed_cols;
+constexpr int kPosFixedRows = F_sheet_draw::fixed_rows;
+constexpr int kPosCols = F_sheet_draw::grid_cols;
+constexpr int kPosRows = F_sheet_draw::grid_rows;
+constexpr int kPosMerge = F_sheet_draw::merge;
+constexpr int kPosSortCol = F_sheet_draw::sort_col;
+constexpr int kPosFirstWidth = F_sheet_draw::width0;     // width of column 0; columns 0..48 have one
+constexpr int kWidthColumns = F_sheet_draw::width48 - F_sheet_draw::width0 + 1;
+constexpr int kPosFirstHeight = F_sheet_draw::height0;   // height of fixed row 0
 
 constexpr int kTextTenantCaption = 300;
 constexpr int kTextGroupCaption = 301;

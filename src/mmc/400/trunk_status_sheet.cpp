@@ -23,7 +23,7 @@ namespace {
 constexpr int kAlignCentreCentre = 4;
 constexpr int kVirtualTrunkDevice = 43;   // every port above the last physical one
 constexpr int kDeviceField = F409::device;
-constexpr int kNameOfDevice = 1;          // device_define: the name stands second
+constexpr int kNameOfDevice = F_device_define::name;
 
 struct PageWidths {
     int firstCol;

@@ -24,7 +24,7 @@ constexpr int kSecondTextFrom = 269;
 constexpr int kSecondOptionFrom = F820::col5_code_since;
 const QString kNotSetAddress = QStringLiteral("255.255.255.255");
 const QString kEntryNo = QStringLiteral("entry_no");
-constexpr int kEntryNoField = 1;
+constexpr int kEntryNoField = F820::entry_no;
 
 const std::vector<FieldCell>& entryCells()
 {

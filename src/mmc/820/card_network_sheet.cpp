@@ -20,7 +20,7 @@ namespace {
 const std::vector<int> kNetworkCards = {64, 78, 93};
 constexpr int kModuleCard = 64;   // the only card with a codec (column 10)
 constexpr int kVersionCol = 6;
-constexpr int kVersionField = 15;
+constexpr int kVersionField = F831::col6_version;
 constexpr int kPortCol = 9;
 constexpr int kCodecCol = 10;
 constexpr int kCodecFrom = 262;

@@ -17,7 +17,7 @@ namespace {
 constexpr int kValueCol = 1;
 constexpr int kNotSet = 255;
 constexpr int kPriorityRow = 18;   // field 19, shown plus one
-constexpr int kPriorityField = 19;
+constexpr int kPriorityField = F834::row18_value;
 
 FieldCell option(int row, int field, int base)
 {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kValueCol = 1;
 constexpr int kHardwareRow = 14;
-constexpr int kConfirmField = 16;
+constexpr int kConfirmField = F830::online_confirm;
 constexpr int kQuestionText = 2330;
 constexpr int kQuestionTitle = 2331;
 // The system's own fields, which no row feeds: kept by a save (the record is rewritten).

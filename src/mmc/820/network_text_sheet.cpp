@@ -25,9 +25,9 @@ constexpr int kLastListRow = 50;
 constexpr int kLists = 4;
 constexpr int kTextsPerList = 8;
 constexpr int kListTextRun = 16;
-constexpr int kSecondRecordField = 1;   // 255 in every record
+constexpr int kSecondRecordField = F836::reserved1;   // 255 in every record
 constexpr int kServerRow = 17;          // from V2.62: texts 41 and 42 store 1 and 2
-constexpr int kServerField = 108;
+constexpr int kServerField = F836::field108;
 constexpr int kShownHeight = 350;
 const QString kItem = QStringLiteral("item");
 

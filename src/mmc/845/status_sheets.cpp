@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/field_cells.h"
@@ -178,14 +179,14 @@ void fill856(MmcContext& context)
     grid.setRows(grid.fixedRows());
     auto records = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 856 ORDER BY entry_no"));
     for (; !records->eof(); records->moveNext()) {
-        const auto entry = byteOf(fieldOf(*records, 1));
+        const auto entry = byteOf(fieldOf(*records, F856::entry_no));
         if (!entry)
             continue;
         const int row = grid.rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(*entry + 1));
         bool ok = false;
-        const QVariant portField = fieldOf(*records, 0);
+        const QVariant portField = fieldOf(*records, F856::port);
         const int port = portField.toInt(&ok);
         QString station;
         if (!portField.isNull() && ok && port != -1 && port != 65535)

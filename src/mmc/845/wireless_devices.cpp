@@ -30,7 +30,7 @@ constexpr int kShownInMode1 = 15;      // 3 cards, 12 base stations "DRAS"
 constexpr int kPlaceCol = 2;
 constexpr int kCommandCol = 3;
 constexpr int kFirstCardCommandField = F847::card_command6;
-constexpr int kStationFieldOffset = 7; // data row k >= 3: field k + 7
+constexpr int kStationFieldOffset = F847::station10 - kFirstDras; // data row k >= 3: field k + 7
 
 QString kindOf(int k)
 {
@@ -79,7 +79,7 @@ void fill847(MmcContext& context)
         grid.setTextMatrix(row, kCommandCol, command);
         QString place = none;
         if (record && k < kCards)
-            place = wireless::PlaceText(fieldOf(record, k), fieldOf(record, k + kCards), none);
+            place = wireless::PlaceText(fieldOf(record, F847::card_cabinet0 + k), fieldOf(record, F847::card_slot3 + k), none);
         else if (record)
             place = present(fieldOf(record, k + kStationFieldOffset)) ? isPresent : none;
         grid.setTextMatrix(row, kPlaceCol, place);
@@ -108,8 +108,8 @@ bool save847(MmcContext& context)
                 const QString text = grid.textMatrix(row, kPlaceCol);
                 try {
                     const auto place = wireless::PlaceOfText(text, none);
-                    record.setField(k, place[0]);
-                    record.setField(k + kCards, place[1]);
+                    record.setField(F847::card_cabinet0 + k, place[0]);
+                    record.setField(F847::card_slot3 + k, place[1]);
                 } catch (const ConversionError&) {
                     RefuseCell(CellName(grid, row, kPlaceCol), LoadTitleString(Text::NoCardPlace).arg(text.trimmed()));
                 }

@@ -34,11 +34,11 @@ std::vector<FieldCell> cells846()
         return FieldCell{.at = col, .field = field, .codec = Number, .shownOffset = 1};
     };
     return {
-        onOff(2, 1, 0),
-        onOff(3, 2, 10),
-        fromOne(4, 3),
-        fromOne(5, 4),
-        onOff(6, 5, 0),
+        onOff(2, F846::registered, 0),
+        onOff(3, F846::roaming, 10),
+        fromOne(4, F846::zone),
+        fromOne(5, F846::cell),
+        onOff(6, F846::encryption, 0),
         {.at = 7, .field = F846::power, .codec = Number},
         {.at = 8, .field = F846::addr7, .codec = Address},
         {.at = 9, .field = F846::mac11, .codec = HexLoose, .noRecord = ShowsEmpty()},

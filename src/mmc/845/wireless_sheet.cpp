@@ -36,13 +36,14 @@ constexpr int kShownHeight = 350;
 
 // ---- rows and fields
 constexpr int kFirstChannelRow = 8;       // rows 8-13: the system's channels
-constexpr int kMaskHigh = 46;
-constexpr int kMaskLow = 47;
+constexpr int kMaskHigh = F845::data46;
+constexpr int kMaskLow = F845::data47;
 constexpr int kModeRow = 19;
 constexpr int kModeField = F845::data56;
 constexpr int kPowerRow = 20;             // on-line, also the level of every base station
 constexpr int kPlaceRows[3] = {33, 34, 35};
 constexpr int kPlaceCabinetField = F845::data36;    // 36-38 cabinets, 39-41 slots
+constexpr int kPlaceSlotField = F845::data39;
 constexpr int kChannelUseRow = 51;
 constexpr int kChannelUseField = F845::data40;
 constexpr int kCardPlaceRow = 59;
@@ -83,14 +84,14 @@ FieldCell pair(int row, int field)
 std::vector<FieldCell> systemCells()
 {
     std::vector<FieldCell> cells = {
-        textRun(1, 2, 6), textRun(2, 8, 5), option(3, 13, 0, 0), textRun(4, 14, 16),
-        address(5, 30), address(6, 34), address(18, 52), option(kPowerRow, 57, 10, 10),
-        option(60, 58, 0, 0, 260),
+        textRun(1, F845::data2, 6), textRun(2, F845::data8, 5), option(3, F845::data13, 0, 0), textRun(4, F845::data14, 16),
+        address(5, F845::data30), address(6, F845::data34), address(18, F845::data52), option(kPowerRow, F845::data57, 10, 10),
+        option(60, F845::data58, 0, 0, 260),
     };
     // Rows 14-17 show the codes they store (fields 48-51); not set shows the system's own choice.
     for (int row = 14; row <= 17; ++row)
-        cells.push_back(option(row, row + 34, 20, 38));
-    FieldCell repeaters = defaulted({.at = 61, .field = 59, .codec = FieldCodec::Number,
+        cells.push_back(option(row, F845::data48 + (row - 14), 20, 38));
+    FieldCell repeaters = defaulted({.at = 61, .field = F845::data59, .codec = FieldCodec::Number,
                                      .notSet = ShowsLiteral(QStringLiteral("0")), .minVersion = 260});
     cells.push_back(repeaters);
     return cells;
@@ -98,15 +99,15 @@ std::vector<FieldCell> systemCells()
 
 std::vector<FieldCell> secondSystemCells()
 {
-    std::vector<FieldCell> cells = {address(21, 2), textRun(22, 6, 12)};
+    std::vector<FieldCell> cells = {address(21, F845::data2), textRun(22, F845::data6, 12)};
     for (int row = 23; row <= 30; ++row)
-        cells.push_back(pair(row, 2 * row - 28));
+        cells.push_back(pair(row, F845::data18 + 2 * (row - 23)));
     for (const int row : {31, 32}) {
-        FieldCell flag = option(row, row + 3, 0, 0);
+        FieldCell flag = option(row, F845::data34 + (row - 31), 0, 0);
         flag.maxCode = 1;
         cells.push_back(flag);
     }
-    FieldCell name = textRun(36, 42, 16);
+    FieldCell name = textRun(36, F845::Data42, 16);
     name.readOnly = true;   // the system's own, shown only
     cells.push_back(name);
     return cells;
@@ -116,25 +117,25 @@ std::vector<FieldCell> systemValueCells()
 {
     std::vector<FieldCell> cells;
     for (int row = 37; row <= 45; ++row)
-        cells.push_back(pair(row, 2 * (row - 36)));
+        cells.push_back(pair(row, F845::data2 + 2 * (row - 37)));
     return cells;
 }
 
 std::vector<FieldCell> baseStationCells()
 {
-    FieldCell profile = option(54, 43, 100, 148);
+    FieldCell profile = option(54, F845::data43, 100, 148);
     profile.minCode = 1;
     profile.maxCode = 95;
     profile.emptyStores = 48;
-    return {address(46, 2), address(47, 6), address(48, 10),
-            defaulted({.at = 49, .field = 14, .codec = FieldCodec::HexLoose}),
-            textRun(50, 20, 20), option(52, 41, 10, 10), option(53, 42, 70, 70), profile,
-            textRun(62, 44, 11, 269)};
+    return {address(46, F845::data2), address(47, F845::data6), address(48, F845::data10),
+            defaulted({.at = 49, .field = F845::data14, .codec = FieldCodec::HexLoose}),
+            textRun(50, F845::data20, 20), option(52, F845::data41, 10, 10), option(53, F845::Data42, 70, 70), profile,
+            textRun(62, F845::data44, 11, 269)};
 }
 
 std::vector<FieldCell> cardCells()
 {
-    return {address(55, 2), address(56, 6), address(57, 10), textRun(58, 14, 20)};
+    return {address(55, F845::data2), address(56, F845::data6), address(57, F845::data10), textRun(58, F845::data14, 20)};
 }
 
 // Each page's declarations, made once.
@@ -347,7 +348,7 @@ void fillWireless(MmcContext& context)
         const db::Recordset* second = findRecord(table, 0, 1);
         FillItemCells(context, second, kValueCol, cells().second);
         for (int i = 0; i < 3; ++i)
-            fillPlace(context, kPlaceRows[i], second, kPlaceCabinetField + i, kPlaceCabinetField + 3 + i);
+            fillPlace(context, kPlaceRows[i], second, kPlaceCabinetField + i, kPlaceSlotField + i);
         break;
     }
     case WirelessPage::Kind::SystemValues:
@@ -383,7 +384,7 @@ void saveSystemPage(MmcContext& context)
     storeRecord(table, 0, 1, [&](db::Recordset& record) {
         StoreItemCells(context, record, kValueCol, cells().second);
         for (int i = 0; i < 3; ++i)
-            storePlace(context, kPlaceRows[i], record, kPlaceCabinetField + i, kPlaceCabinetField + 3 + i);
+            storePlace(context, kPlaceRows[i], record, kPlaceCabinetField + i, kPlaceSlotField + i);
     });
     if (gOnLine)
         CopyPowerLevelToStations(context, cellText(context, kPowerRow));
