@@ -23,10 +23,6 @@ constexpr int kLineTypeStations = 1021;
 constexpr int kAllStationsText = 10001;
 constexpr int kMaxCabinet = 1;     // the tenant map covers cabinets 0 and 1
 constexpr int kMaxTenantSlot = 4;  // and their slots 0 to 4
-constexpr int kMmc845MaskHigh = 46;
-constexpr int kMmc845MaskLow = 47;
-constexpr int kMmc845ChannelSlots = 6;
-constexpr int kMmc845Channels = 15;
 
 bool isBlank(const QVariant& v) { return v.isNull() || vb::Trim(v.toString()).isEmpty(); }
 
@@ -339,36 +335,6 @@ void CheckPortInUse(const QString& number1, const QString& number2, int tenant)
         }
         target->update();
     }
-}
-
-// ---- MMC 845
-
-int CheckMmc845(long channel)
-{
-    if (channel < 1 || channel > kMmc845Channels)
-        return 0;
-    auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
-    if (rs->eof())
-        return 0;
-    std::array<int, kMmc845ChannelSlots> inUse{};
-    const QVariant high = rs->field(kMmc845MaskHigh);
-    const QVariant low = rs->field(kMmc845MaskLow);
-    if (!high.isNull() && !low.isNull()) {
-        const int mask = low.toInt() + 256 * high.toInt();
-        size_t kept = 0;
-        for (int i = 0; i < kMmc845Channels; ++i) {
-            if (!(mask & (1 << (14 - i))))
-                continue;
-            if (kept >= inUse.size())
-                throw IndexError(QStringLiteral("MMC 845 uses more than %1 channels").arg(kMmc845ChannelSlots));
-            inUse[kept++] = i + 1;
-        }
-    }
-    for (size_t i = 0; i < inUse.size(); ++i) {
-        if (inUse[i] == channel)
-            return static_cast<int>(i) + 1;
-    }
-    return 0;
 }
 
 void TraceMessage(const QString&) {}

@@ -59,9 +59,6 @@ QString GetPairPort(const QString& number, int tenant);
 // 741 and 743 (table 100: field 2 only). A table where either station has no record is left
 // alone; in 741, which holds a record per tenant and port, the records of `tenant` are used.
 void CheckPortInUse(const QString& number1, const QString& number2, int tenant);
-// The position (1..6) of a channel (1..15) among the channels in use of MMC 845; 0 when it is
-// not among them. A channel mask with more than six channels raises IndexError.
-int CheckMmc845(long channel);
 // Trace hook of the database conversion; does nothing.
 void TraceMessage(const QString& text);
 

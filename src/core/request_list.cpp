@@ -1,13 +1,10 @@
 #include "core/request_list.h"
 #include "core/value_errors.h"
 #include <algorithm>
-#include <array>
 
 namespace q40 {
 
 namespace {
-
-constexpr std::array<int, 11> kPartialSettingMmcs = {102, 108, 112, 115, 304, 314, 321, 409, 701, 712, 722};
 
 constexpr int kLengthByte = 6;
 constexpr int kPayloadStart = 8;
@@ -16,11 +13,6 @@ constexpr std::size_t kMaxEntries = 36;  // 72 payload bytes
 } // namespace
 
 std::vector<std::int16_t> gSelectedPorts;
-
-bool IsSpecialMmc(int mmcNo)
-{
-    return std::find(kPartialSettingMmcs.begin(), kPartialSettingMmcs.end(), mmcNo) != kPartialSettingMmcs.end();
-}
 
 bool IsInRequestList(int value)
 {

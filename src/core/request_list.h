@@ -9,9 +9,6 @@ namespace q40 {
 // no restriction. Read while the chosen MMC is fetched, laid out and filled, then emptied.
 extern std::vector<std::int16_t> gSelectedPorts;
 
-// True for the MMCs that open through the partial-setting window when that option is on.
-bool IsSpecialMmc(int mmcNo);
-
 // True when `value` may be shown under the current partial selection.
 bool IsInRequestList(int value);
 

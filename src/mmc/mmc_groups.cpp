@@ -1,5 +1,6 @@
 #include "mmc/mmc_groups.h"
 #include "mmc/common/mmc_registry.h"
+#include <QtGlobal>
 #include <iterator>
 
 namespace q40 {
@@ -36,7 +37,6 @@ constexpr GroupLine kGroupLines[] = {
     {110, 199, SheetGroup::G100, PrintGroup::Mmc110},
     {200, 299, SheetGroup::G200, PrintGroup::Mmc200},
     {300, 399, SheetGroup::G300, PrintGroup::Mmc300},
-    {433, 433, SheetGroup::G400, PrintGroup::Mmc300},
     {400, 499, SheetGroup::G400, PrintGroup::Mmc400},
     {4251, 4251, SheetGroup::G400, PrintGroup::Mmc400},
     {500, 599, SheetGroup::G500, PrintGroup::Mmc500},
@@ -72,6 +72,24 @@ MmcRowRule ruleOfRow(SheetGroup row)
     }
 }
 
+void registerGroups()
+{
+    RegisterMmcGroup_100();
+    RegisterMmcGroup_200();
+    RegisterMmcGroup_300();
+    RegisterMmcGroup_400();
+    RegisterMmcGroup_500();
+    RegisterMmcGroup_600();
+    RegisterMmcGroup_700();
+    RegisterMmcGroup_720();
+    RegisterMmcGroup_740();
+    RegisterMmcGroup_800();
+    RegisterMmcGroup_820();
+    RegisterMmcGroup_840();
+    RegisterMmcGroup_845();
+    RegisterMmcGroup_860();
+}
+
 void registerRows()
 {
     for (const SheetGroup row : {SheetGroup::G100, SheetGroup::G200, SheetGroup::G300, SheetGroup::G400,
@@ -92,23 +110,20 @@ MmcGroupOf GroupOfMmc(int mmc)
     return kOutsideEveryGroup;
 }
 
-void RegisterMmcGroups()
+std::vector<int> RegisterMmcGroups()
 {
     registerRows();
-    RegisterMmcGroup_100();
-    RegisterMmcGroup_200();
-    RegisterMmcGroup_300();
-    RegisterMmcGroup_400();
-    RegisterMmcGroup_500();
-    RegisterMmcGroup_600();
-    RegisterMmcGroup_700();
-    RegisterMmcGroup_720();
-    RegisterMmcGroup_740();
-    RegisterMmcGroup_800();
-    RegisterMmcGroup_820();
-    RegisterMmcGroup_840();
-    RegisterMmcGroup_845();
-    RegisterMmcGroup_860();
+    const std::vector<int> twice = RunMmcRegistrationPass(registerGroups);
+    // A number registered twice keeps whichever registration ran last: a debug build stops at
+    // start-up, a release build goes on as before and says so in the log.
+    for (const int mmc : twice) {
+#ifdef QT_NO_DEBUG
+        qWarning("MMC %d is registered twice: the later registration is kept", mmc);
+#else
+        qFatal("MMC %d is registered twice", mmc);
+#endif
+    }
+    return twice;
 }
 
 void EnsureMmcGroupsRegistered()

@@ -1,6 +1,7 @@
 #pragma once
 #include "print/print_registry.h"
 #include "sheet/group_registry.h"
+#include <vector>
 
 // The MMC groups of this build. Each group folder src/mmc/NNN defines RegisterMmcGroup_NNN()
 // (in its register_NNN.cpp), which registers everything the group brings: the description of
@@ -11,7 +12,7 @@ namespace q40 {
 
 // The two groups of an MMC: the dispatch row that fills and saves it and the print group whose
 // layout prints it. They differ where a number fills with one range and prints with another
-// (433 fills with the 400s and prints with the 300s).
+// (820-829 fill with the 820s and print with the 800s).
 struct MmcGroupOf {
     SheetGroup row;
     PrintGroup print;
@@ -20,8 +21,10 @@ MmcGroupOf GroupOfMmc(int mmc);
 
 // Registers every dispatch row (with the procedures that run its MMCs' descriptions) and runs
 // every group's registration. Registrations replace earlier ones, so running it again restores
-// what a test cleared or replaced.
-void RegisterMmcGroups();
+// what a test cleared or replaced. Within the run each MMC is registered once: one registered
+// twice stops a debug build; a release build says so in the log. Returns the MMCs registered
+// twice.
+std::vector<int> RegisterMmcGroups();
 // RegisterMmcGroups once, before the first look-up of any of the registries.
 void EnsureMmcGroupsRegistered();
 

@@ -1,38 +1,20 @@
 #include "print/range_selection.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/grid/grid_model.h"
 #include "platform/vb/runtime.h"
-#include <algorithm>
-#include <array>
 
 namespace q40 {
 
-namespace {
-
-constexpr std::array kColumnKeyMmcs = {601, 603, 604, 605, 615, 807};
-
-// The sheets whose keys sit in row or column 0 (entry numbers, names); the others in 1.
-constexpr std::array kKeyIndexZeroMmcs = {105, 117, 118, 303, 304, 432, 512, 515, 610, 615, 702, 703, 705, 707,
-                                          708, 709, 710, 760, 761, 765, 802, 803, 804, 806, 820, 824, 832, 848,
-                                          851, 852, 997, 7091, 7092};
-
-template <typename List>
-bool contains(const List& list, int mmc)
-{
-    return std::find(list.begin(), list.end(), mmc) != list.end();
-}
-
-} // namespace
-
 bool RangeSelection::KeysAreColumns(int mmc)
 {
-    return contains(kColumnKeyMmcs, mmc);
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->printKeysAreColumns;
 }
 
 int RangeSelection::KeyIndex(int mmc)
 {
-    if (contains(kKeyIndexZeroMmcs, mmc) || (mmc >= 713 && mmc <= 734))
-        return 0;
-    return 1;
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs ? procs->printKeyIndex : MmcProcs{}.printKeyIndex;
 }
 
 RangeSelection::RangeSelection(GridModel& grdPrint, int mmc)

@@ -20,7 +20,8 @@ public:
     // Lists the keys of every row (column) of the grid beyond the fixed ones, all left out.
     RangeSelection(GridModel& grdPrint, int mmc);
 
-    // The MMCs whose keys are columns; and the row (column) whose cells hold the keys.
+    // Whether the MMC's keys are columns, and the row (column) whose cells hold the keys, as its
+    // description says (MmcProcs::printKeysAreColumns, printKeyIndex).
     static bool KeysAreColumns(int mmc);
     static int KeyIndex(int mmc);
 

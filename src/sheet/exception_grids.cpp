@@ -49,7 +49,7 @@ void titleColumns(GridModel& grid, int firstCol, int lastCol, int from, Text tex
 
 } // namespace
 
-void LayOutItemRows(GridModel& grid, int mmc, const ItemRows& rows)
+void LayOutItemRows(GridModel& grid, int mmc, const ItemRowsLayout& rows)
 {
     grid.setRows(grid.fixedRows());
     auto rs = openItems(mmc);

@@ -8,13 +8,13 @@
 namespace q40 {
 
 // What a sheet of item rows changes of the plain rows.
-struct ItemRows {
+struct ItemRowsLayout {
     std::function<bool(int id)> leavesOut;   // an item the sheet does not show
     bool countryDefaults = false;            // the default column shows the country's default
 };
 // MMC 210, 500, 501, 506, 510, 514 and 823: one grdForm row per applicable item_info row of the
 // MMC (its Id, its text, its default), the item names left-aligned.
-void LayOutItemRows(GridModel& grid, int mmc, const ItemRows& rows = {});
+void LayOutItemRows(GridModel& grid, int mmc, const ItemRowsLayout& rows = {});
 // LayOutItemRows on the sheet's grdForm, as an MMC's layOut (MmcProcs::layOut).
 void LayOutItemRowsOf(SheetSurface& sheet, int mmc, int tenant);
 // MMC 300: one grdForm column per applicable item, only the names row shown.

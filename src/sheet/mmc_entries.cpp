@@ -1,5 +1,6 @@
 #include "sheet/mmc_entries.h"
 #include "core/globals.h"
+#include "mmc/common/mmc_registry.h"
 #include "shell/targets.h"
 
 namespace q40 {
@@ -25,7 +26,8 @@ const MmcListEntry* SelectedMmcEntry()
 
 int ListMmcOf(int sheetMmc)
 {
-    return sheetMmc == 7091 || sheetMmc == 7092 ? 709 : sheetMmc;
+    const MmcProcs* procs = FindMmc(sheetMmc);
+    return procs && procs->listedAs != 0 ? procs->listedAs : sheetMmc;
 }
 
 } // namespace q40

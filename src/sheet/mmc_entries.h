@@ -10,8 +10,8 @@ const MmcListEntry* SelectedMmcEntry();
 const MmcListEntry* MmcEntryAt(int index);
 int MmcListCount();
 
-// MMC 709 shows its sub-items 7091 and 7092 in the same window: where the list is asked for
-// the window's MMC, both count as 709.
+// The MMC whose list entry stands for a window's MMC: its own, or the one its description names
+// (a sub-item shown in its parent's window, MmcProcs::listedAs).
 int ListMmcOf(int sheetMmc);
 
 } // namespace q40

@@ -3,16 +3,19 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/request_list.h"
+#include "mmc/common/mmc_registry.h"
 #include "shell/targets.h"
 #include "sheet/card_config.h"
 #include "sheet/mmc_entries.h"
+#include "sheet/partial_setting_lists.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window_host.h"
 #include <QDebug>
 #include <algorithm>
-#include <array>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace q40 {
 
@@ -25,19 +28,18 @@ constexpr int kTextTooManySheets = 2320;   // title 2321
 constexpr int kTextTooManySheetsTitle = 2321;
 constexpr int kTextProgramName = 112;      // the title of the refusals below
 
-// The options and modes that keep some MMCs closed, tested in this order.
-struct Gate {
-    bool (*refuses)(const MmcListEntry& entry);
-    int text1;
-    int text2;
-};
+// The hotel group of the tree (7) stays closed without option 5; an MMC's own description says
+// what else keeps it closed (MmcProcs::closedNow).
+constexpr int kHotelTreeGroup = 7;
 
-const std::array<Gate, 4> kGates = {{
-    {[](const MmcListEntry& e) { return e.mmc_group == 7 && !gOptOn5; }, 2322, 2323},
-    {[](const MmcListEntry& e) { return e.mmc_no >= 845 && e.mmc_no <= 849 && !gOptOn33; }, 2325, 2326},
-    {[](const MmcListEntry& e) { return (e.mmc_no == 746 || e.mmc_no == 748) && gOptOn39; }, 2332, 2333},
-    {[](const MmcListEntry& e) { return gWirelessMode == 2 && e.mmc_no == 847; }, 2327, 2328},
-}};
+std::optional<std::pair<int, int>> closedNow(const MmcListEntry& entry)
+{
+    if (entry.mmc_group == kHotelTreeGroup && !gOptOn5)
+        return std::pair{2322, 2323};
+    if (const MmcProcs* procs = FindMmc(entry.mmc_no); procs && procs->closedNow)
+        return procs->closedNow();
+    return std::nullopt;
+}
 
 bool isSheetFamily(const OpenSheetWindow& window)
 {
@@ -111,13 +113,11 @@ void OpenMmcSheet()
         return;
     }
 
-    for (const Gate& gate : kGates) {
-        if (gate.refuses(entry)) {
-            ShowMessage(LoadTitleString(gate.text1) + QStringLiteral("\r\n") + LoadTitleString(gate.text2),
-                        kTextProgramName, MsgIcon::Information);
-            gSelectedMmc.clear();
-            return;
-        }
+    if (const std::optional<std::pair<int, int>> closed = closedNow(entry)) {
+        ShowMessage(LoadTitleString(closed->first) + QStringLiteral("\r\n") + LoadTitleString(closed->second),
+                    kTextProgramName, MsgIcon::Information);
+        gSelectedMmc.clear();
+        return;
     }
 
     if (gPortBase && IsSpecialMmc(entry.mmc_no)) {

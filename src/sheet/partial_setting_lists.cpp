@@ -2,6 +2,7 @@
 #include "core/card_lookup.h"
 #include "core/lang.h"
 #include "data/field_positions.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
 #include <QDebug>
@@ -15,30 +16,19 @@ constexpr int kTextAllItems = 8612;
 constexpr auto kNoNumber = "[NONE]";
 constexpr auto kSeparator = " | ";
 
-struct ItemList {
-    int mmc;
-    int count;
-    int digits;
-    bool allEntry;
-};
-
-constexpr ItemList kItemLists[] = {
-    {304, 300, 3, true},
-    {314, 300, 3, true},
-    {701, 30, 2, true},
-    {712, 32, 2, false},
-};
-
-const ItemList* itemListOf(int mmc)
+const PartialSettingItems* itemListOf(int mmc)
 {
-    for (const ItemList& list : kItemLists) {
-        if (list.mmc == mmc)
-            return &list;
-    }
-    return nullptr;
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->partialItems ? &*procs->partialItems : nullptr;
 }
 
 } // namespace
+
+bool IsSpecialMmc(int mmc)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->partialSetting;
+}
 
 bool OffersPartialSettingItems(int mmc)
 {
@@ -47,7 +37,7 @@ bool OffersPartialSettingItems(int mmc)
 
 void ListPartialSettingItems(int mmc, const PartialEntrySink& add)
 {
-    const ItemList* list = itemListOf(mmc);
+    const PartialSettingItems* list = itemListOf(mmc);
     if (!list)
         return;
     try {

@@ -14,9 +14,13 @@ using PartialEntrySink = std::function<void(const QString& text, int number)>;
 // where it is (the entries made so far stay).
 void ListPartialSettingPorts(int mmc, const PartialEntrySink& add);
 
-// The items of MMC 304 and 314 (001 to 300, then text 8612 for all), 701 (01 to 30, then
-// text 8612) and 712 (01 to 32); the item number of the entry n is n - 1, of text 8612 the
-// count. Other MMCs have none.
+// Whether the MMC opens through the partial-setting window when that option is on
+// (MmcProcs::partialSetting).
+bool IsSpecialMmc(int mmc);
+
+// The items of the MMC's partial setting (MmcProcs::partialItems: 1 to the count with leading
+// zeros, then text 8612 for all where the MMC has it); the item number of the entry n is n - 1,
+// of text 8612 the count. Other MMCs have none.
 void ListPartialSettingItems(int mmc, const PartialEntrySink& add);
 
 // Whether the MMC's partial setting offers items rather than ports.

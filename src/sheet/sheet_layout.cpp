@@ -33,7 +33,6 @@ constexpr int kPosFirstHeight = F_sheet_draw::height0;   // height of fixed row 
 
 constexpr int kTextTenantCaption = 300;
 constexpr int kTextGroupCaption = 301;
-constexpr int kMmc997 = 997;
 
 // The first applicable sheet_draw row of an MMC, in table order.
 std::unique_ptr<db::Recordset> findLayoutRow(int mmc)
@@ -119,26 +118,10 @@ void layOutMerges(GridModel& grid, const QString& flags)
         grid.setMergeRow(r, digitAt(flags, 1 + grid.cols() + r) != 0);
 }
 
-QString twoHexDigits(int value)
-{
-    return (QStringLiteral("0") + QString::number(value, 16).toUpper()).right(2);
-}
-
 void layOutTitles(GridModel& grid, int mmc, const SheetTexts& texts)
 {
-    if (mmc == kMmc997) {
-        // Two title rows: named columns, then columns of eight bytes each, "00 ~ 08", "08 ~ 10" ...
-        for (int r = 0; r < 2 && r < grid.rows(); ++r) {
-            for (int c = 0; c < 6 && c < grid.cols(); ++c)
-                grid.setTextMatrix(r, c, texts.text(c));
-        }
-        int v = 0;
-        for (int c = 6; c < grid.cols(); ++c) {
-            grid.setTextMatrix(0, c, texts.text(6));
-            if (grid.rows() > 1)
-                grid.setTextMatrix(1, c, twoHexDigits(v) + QStringLiteral(" ~ ") + twoHexDigits(v + 8));
-            v += 8;
-        }
+    if (const MmcProcs* procs = FindMmc(mmc); procs && procs->layOutTitles) {
+        procs->layOutTitles(grid, [&texts](int id) { return texts.text(id); });
         return;
     }
     // Numbered across: every cell of a fixed row, the fixed cells of a data row.

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
+#include "mmc/common/mmc_registry.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/mouse_wheel.h"
 #include "sheet/sheet_commands.h"
@@ -10,9 +11,7 @@
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_selectors.h"
-#include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace q40 {
 
@@ -20,43 +19,9 @@ namespace {
 
 constexpr int kCaptionTextBase = 6001;   // + the tree group: the caption's group name
 
-struct DisabledButtons {
-    std::initializer_list<int> mmcs;
-    std::initializer_list<int> buttons;
-};
-
-// Buttons that stay off for some MMCs once the sheet is filled: sheets that cannot be printed,
-// view-only sheets, MMC 315 (its rules enable Save), MMC 889 (no clipboard).
-const std::array<DisabledButtons, 4> kDisabledButtons = {{
-    {{101, 201, 407, 424, 731, 740, 746, 751, 752, 753, 801, 810, 811, 847, 849, 8511}, {SheetButton::Print}},
-    {{108, 199, 409, 432, 727, 754, 755, 850, 851, 856, 859},
-     {SheetButton::Save, SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}},
-    {{315}, {SheetButton::Save, SheetButton::Print}},
-    {{889}, {SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}},
-}};
-
-struct Hint {
-    std::initializer_list<int> mmcs;
-    int text;
-};
-
-const std::array<Hint, 10> kHints = {{
-    {{100}, 9400},
-    {{102, 115}, 9401},
-    {{117}, 9403},
-    {{118}, 9404},
-    {{125}, 9405},
-    {{222}, 9406},
-    {{722, 723}, 9407},
-    {{724}, 9408},
-    {{820}, 9410},
-    {{829, 830, 831, 836, 837, 838, 840, 841, 842, 843, 845, 848, 863}, 9409},
-}};
-
-bool listed(std::initializer_list<int> list, int mmc)
-{
-    return std::find(list.begin(), list.end(), mmc) != list.end();
-}
+// What a view-only sheet keeps off: it has nothing to save and takes no edit.
+constexpr std::array kViewOnlyButtonsOff = {SheetButton::Save, SheetButton::Cut, SheetButton::Copy, SheetButton::Paste,
+                                            SheetButton::Repeat};
 
 void applyDisplayColours(GridModel& grid)
 {
@@ -71,7 +36,8 @@ void applyDisplayColours(GridModel& grid)
 
 bool IsViewOnlySheet(int mmc)
 {
-    return listed(kDisabledButtons[1].mmcs, mmc);
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->fill && !procs->save && !procs->saveInstead;
 }
 
 SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight)
@@ -188,20 +154,20 @@ void SheetWindow::initialise()
                    + (titled ? titled->text : entry->text));
         gActiveSheet = this;
         Draw_SheetOfMmc(mmc, 0, 0);
-        for (const DisabledButtons& row : kDisabledButtons) {
-            if (listed(row.mmcs, mmc)) {
-                for (int button : row.buttons)
-                    tbrChild().setButtonEnabled(button, false);
-            }
+        if (IsViewOnlySheet(mmc)) {
+            for (const int button : kViewOnlyButtonsOff)
+                tbrChild().setButtonEnabled(button, false);
+        }
+        if (const MmcProcs* procs = FindMmc(mmc)) {
+            for (const int button : procs->buttonsOff)
+                tbrChild().setButtonEnabled(button, false);
         }
     }
     clearClipboard();
 
     hint_.clear();
-    for (const Hint& hint : kHints) {
-        if (mmc != 0 && listed(hint.mmcs, mmc))
-            hint_ = LoadTitleString(hint.text);
-    }
+    if (const MmcProcs* procs = mmc != 0 ? FindMmc(mmc) : nullptr; procs && procs->hint != 0)
+        hint_ = LoadTitleString(procs->hint);
     showInfoLine();
 }
 

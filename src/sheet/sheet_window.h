@@ -36,8 +36,9 @@ struct SheetGridSizes {
 };
 SheetGridSizes GridSizesForWindow(int width, int height, int toolbarHeight);
 
-// The view-only sheets (MMC 108, 199, 409 ...): their Save stays off, also when they are filled
-// again for another page or tenant.
+// The view-only sheets: a description with a fill, no save and nothing Save does in place of one
+// (MMC 108, 199, 409 ...). Their Save stays off, also when they are filled again for another page
+// or tenant.
 bool IsViewOnlySheet(int mmc);
 
 // A window of the sheet family as the opening procedure counts and finds them: the sheet

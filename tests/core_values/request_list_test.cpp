@@ -22,14 +22,6 @@ protected:
 
 } // namespace
 
-TEST(PartialSettingMmcs, ExactlyTheElevenMmcsWithAList)
-{
-    for (int mmc : {102, 108, 112, 115, 304, 314, 321, 409, 701, 712, 722})
-        EXPECT_TRUE(IsSpecialMmc(mmc)) << mmc;
-    for (int mmc : {0, 100, 103, 305, 700, 723, 7220, 4251})
-        EXPECT_FALSE(IsSpecialMmc(mmc)) << mmc;
-}
-
 TEST_F(RequestListTest, EmptySelectionShowsEverything)
 {
     struct Case { std::vector<std::int16_t> selection; int value; bool shown; };

@@ -160,7 +160,7 @@ TEST_F(TrunkPrint, SheetsPrintThroughThePrintWindow)
          QStringLiteral("( 712) BOTH WAY")},
         {409, 5, QStringLiteral("( Page: Trunk Flags )"), QStringLiteral("( 701) 01: ON")},
         {425, -1, S("(~Trunk~Pair:~701~-702~~)~"), QStringLiteral("Signal Type     : LOOP START")},
-        // MMC 433 prints through the layout of the 300 group, as MMC 314 does.
+        // MMC 433 prints its flag column as MMC 314 does.
         {433, -1, QStringLiteral("( Trunk: 301 )"), QStringLiteral("( 301) ALLOW")},
     };
     for (const Case& c : cases) {

@@ -523,7 +523,7 @@ TEST(PrintDispatch, EveryNumberReachesTheLayoutOfItsGroup)
     struct Case { int mmc; PrintGroup group; };
     const Case cases[] = {
         {100, PrintGroup::Mmc100}, {109, PrintGroup::Mmc100}, {110, PrintGroup::Mmc110}, {199, PrintGroup::Mmc110},
-        {200, PrintGroup::Mmc200}, {299, PrintGroup::Mmc200}, {300, PrintGroup::Mmc300}, {433, PrintGroup::Mmc300},
+        {200, PrintGroup::Mmc200}, {299, PrintGroup::Mmc200}, {300, PrintGroup::Mmc300}, {433, PrintGroup::Mmc400},
         {432, PrintGroup::Mmc400}, {499, PrintGroup::Mmc400}, {4251, PrintGroup::Mmc400},
         {500, PrintGroup::Mmc500}, {600, PrintGroup::Mmc600}, {700, PrintGroup::Mmc700}, {719, PrintGroup::Mmc700},
         {7091, PrintGroup::Mmc700}, {7092, PrintGroup::Mmc700}, {720, PrintGroup::Mmc720}, {739, PrintGroup::Mmc720},

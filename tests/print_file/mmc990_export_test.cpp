@@ -3,7 +3,7 @@
 #include "common/sheet_harness.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
-#include "print/mmc990_export.h"
+#include "mmc/860/mmc990_export.h"
 #include "shell/targets.h"
 #include <QFile>
 #include <QRegularExpression>

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/wait_message.h"
+#include "mmc/mmc_groups.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
@@ -222,6 +223,20 @@ TEST_F(DispatchTest, AnMmcOfAGroupNotInTheBuildOpensLaidOutWithAMessage)
     EXPECT_EQ(messagesContaining(QStringLiteral("MMC 150")), 1);
     EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Save));
     EXPECT_FALSE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle));
+}
+
+TEST_F(DispatchTest, AnUndescribedMmcOfTheRowsThatRequireAFillOpensAsNotInTheBuild)
+{
+    RegisterMmcGroups();   // the program's rows and descriptions
+    for (const int mmc : {861, 898}) {
+        LayoutRow row;
+        row.rows = 4;
+        FrmChild* sheet = openWith(mmc, row);
+        ASSERT_NE(sheet, nullptr) << mmc;
+        EXPECT_EQ(sheet->grdForm().rows(), 4) << mmc;
+        EXPECT_EQ(messagesContaining(QStringLiteral("MMC %1").arg(mmc)), 1) << mmc;
+        EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Save)) << mmc;
+    }
 }
 
 // A save that writes its rows one by one and fails on the last: the dispatcher's transaction

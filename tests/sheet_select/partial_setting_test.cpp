@@ -30,6 +30,14 @@ std::vector<Entry> itemsOf(int mmc)
     return entries;
 }
 
+TEST(PartialSettingMmcs, ExactlyTheElevenMmcsWithAList)
+{
+    for (int mmc : {102, 108, 112, 115, 304, 314, 321, 409, 701, 712, 722})
+        EXPECT_TRUE(IsSpecialMmc(mmc)) << mmc;
+    for (int mmc : {0, 100, 103, 305, 700, 723, 7220, 4251})
+        EXPECT_FALSE(IsSpecialMmc(mmc)) << mmc;
+}
+
 class PartialSettingTest : public SelectFixture {
 protected:
     void SetUp() override

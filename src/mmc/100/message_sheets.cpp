@@ -134,8 +134,8 @@ bool save125(MmcContext& c)
 
 void RegisterMessageSheets()
 {
-    RegisterMmc(115, {fill115, save115});
-    RegisterMmc(125, {fill125, save125});
+    RegisterMmc(115, {.fill = fill115, .save = save115, .hint = 9401, .partialSetting = true});
+    RegisterMmc(125, {.fill = fill125, .save = save125, .hint = 9405});
 }
 
 } // namespace q40

@@ -3,6 +3,7 @@
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
+#include "sheet/sheet_window.h"
 
 // MMC 101: the sheet never shows a stored passcode, only whether a port has one. Its one use is
 // resetting a station's passcode to the default: an emptied cell stores the default passcode,
@@ -49,7 +50,7 @@ bool savePasscodes(MmcContext& context)
 
 void RegisterPasscodeSheet()
 {
-    RegisterMmc(101, {fillPasscodes, savePasscodes});
+    RegisterMmc(101, {.fill = fillPasscodes, .save = savePasscodes, .buttonsOff = {SheetButton::Print}});
 }
 
 } // namespace q40

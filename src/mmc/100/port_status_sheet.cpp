@@ -174,7 +174,8 @@ void RegisterPortStatusSheet()
                                           {{1, 8, 1}, {9, 14, 1, true}, {15, 15, 15}, {16, 22, 16},
                                            {23, 27, 1, true}, {28, 67, 1, true}});
                       },
-                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, SetPortStatusPage); }});
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, SetPortStatusPage); },
+                      .partialSetting = true});
 }
 
 } // namespace q40

@@ -83,7 +83,8 @@ void RegisterSpeedDialSheet()
     RegisterMmc(105, {.fill = fillSpeedDial,
                       .save = saveSpeedDial,
                       .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant); },
-                      .findsTypedEntry = true});
+                      .findsTypedEntry = true,
+                      .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -99,11 +99,15 @@ void RegisterStationListSheets()
     RegisterMmc(117, {.fill = [](MmcContext& c) { fillList(c, kList117); },
                       .save = saveList,
                       .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable117, tenant); },
-                      .isEmpty = isEmptyList});
+                      .isEmpty = isEmptyList,
+                      .printKeyIndex = 0,
+                      .hint = 9403});
     RegisterMmc(118, {.fill = [](MmcContext& c) { fillList(c, kList118); },
                       .save = saveList,
                       .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable118, tenant); },
-                      .isEmpty = isEmptyList});
+                      .isEmpty = isEmptyList,
+                      .printKeyIndex = 0,
+                      .hint = 9404});
 }
 
 } // namespace q40

@@ -244,7 +244,7 @@ bool save122(MmcContext& c)
 
 void RegisterStationOptionSheets()
 {
-    RegisterMmc(112, {fill112, save112});
+    RegisterMmc(112, {.fill = fill112, .save = save112, .partialSetting = true});
     RegisterMmc(114, {fill114, save114});
     RegisterMmc(119, {fill119, save119});
     RegisterMmc(120, {fill120, save120});

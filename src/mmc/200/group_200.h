@@ -6,7 +6,8 @@
 // value-list text numbers themselves (no column base); a record without a code shows text 0.
 namespace q40 {
 
-// The summaries 213, 215, 216, 218 and 220 have no description: they fill and save nothing.
+// The summaries 213, 215, 216, 218 and 220 have a description without fill or save
+// (layoutOnly): they show what the layout draws.
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterTenantSheets_200();        // 201, 202, 203, 206, 210, 214

@@ -96,7 +96,7 @@ void RegisterPortSheets_200()
                                        station(5, F212::alarm_port3), station(6, F212::alarm_port4), station(7, F212::alarm_port5),
                                        station(8, F212::alarm_port6)}));
     RegisterMmc(221, PortColumnsProcs({option(2, F221::type)}));
-    RegisterMmc(222, {fill222, save222});
+    RegisterMmc(222, {.fill = fill222, .save = save222, .hint = 9406});
     RegisterMmc(223, PortColumnsProcs({option(2, F223::associate_option)}));
     RegisterMmc(225, PortColumnsProcs({option(2, F225::recall_option)}));
 }

@@ -12,6 +12,7 @@
 #include "platform/vb/runtime.h"
 #include "mmc/common/mmc_registry.h"
 #include "sheet/exception_grids.h"
+#include "sheet/sheet_window.h"
 #include <algorithm>
 #include <cmath>
 
@@ -218,7 +219,7 @@ bool save214(MmcContext& context)
 
 void RegisterTenantSheets_200()
 {
-    RegisterMmc(201, {fill201, save201});
+    RegisterMmc(201, {.fill = fill201, .save = save201, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(202, {fill202, save202});
     RegisterMmc(203, {fill203, save203});
     RegisterMmc(206, {fill206, save206});

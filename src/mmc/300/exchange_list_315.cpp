@@ -5,6 +5,7 @@
 #include "mmc/300/group_300.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
+#include "sheet/sheet_window.h"
 #include "shell/targets.h"
 #include "sheet/sheet_messages.h"
 
@@ -53,7 +54,9 @@ void RegisterExchangeList_315()
                       .afterSend = [] {
                           BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
                           SendRequestAndWait(kItemAfterSend, 255, QString());
-                      }});
+                      },
+                      // Save waits for the rules to see both stations; the exchange list is not printed.
+                      .buttonsOff = {SheetButton::Save, SheetButton::Print}});
 }
 
 } // namespace q40

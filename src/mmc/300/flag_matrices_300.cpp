@@ -33,8 +33,16 @@ MmcProcs matrixProcs(const FlagMatrix& matrix)
 
 void RegisterFlagMatrices_300()
 {
-    RegisterMmc(304, matrixProcs(kMatrix304));
-    RegisterMmc(314, matrixProcs(kMatrix314));
+    // The partial setting offers the 300 items (001-300) and the entry for all of them.
+    const auto partialItems = [](MmcProcs& procs) {
+        procs.partialSetting = true;
+        procs.partialItems = PartialSettingItems{.count = 300, .digits = 3, .allEntry = true};
+    };
+    RegisterMmc(304, With(matrixProcs(kMatrix304), [&](MmcProcs& procs) {
+                    procs.printKeyIndex = 0;
+                    partialItems(procs);
+                }));
+    RegisterMmc(314, With(matrixProcs(kMatrix314), partialItems));
 }
 
 } // namespace q40

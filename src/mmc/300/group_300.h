@@ -2,15 +2,15 @@
 #include "sheet/sheet_surface.h"
 
 // The station sheets, MMC 300-399: per-port settings, the port group list, the flag matrices of
-// MMC 304 and 314 and the card gain sheet. The trunk sheets reuse the print layout of MMC 314
-// for MMC 433 (the print window routes 433 here).
+// MMC 304 and 314 and the card gain sheet. The trunk group prints MMC 433 with the flag column
+// layout of MMC 314 (PrintFlagColumn).
 namespace q40 {
 
 namespace print {
 class PrintContext;
 }
 
-// The group's print, as the print window calls it for MMC 300 to 399 and 433. MMC 307, 311,
+// The group's print, as the print window calls it for MMC 300 to 399. MMC 307, 311,
 // 313, 322 and 323 have no description and fill, save and print nothing.
 void PrintDataOfMmc_300(print::PrintContext& print, int mmc);
 

@@ -1,4 +1,4 @@
-// Print layouts of MMC 300 to 399, and of MMC 433, which prints as MMC 314 does.
+// Print layouts of MMC 300 to 399.
 #include "core/globals.h"
 #include "mmc/300/group_300.h"
 #include "print/print_engine.h"
@@ -180,8 +180,7 @@ void PrintDataOfMmc_300(PrintContext& p, int mmc)
     case 310:
     case 320: PrintPackedList(p, packed(4, 8)); break;
     case 312: printMmc312(p); break;
-    case 314:
-    case 433: PrintFlagColumn(p); break;
+    case 314: PrintFlagColumn(p); break;
     case 316: PrintRowLayout(p, kLayout316); break;
     case 318:
     case 319: PrintPackedList(p, packed(15, 4)); break;

@@ -9,6 +9,7 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/exception_grids.h"
 
 namespace q40 {
@@ -140,7 +141,7 @@ void RegisterStationSheets_300()
                       .save = save300,
                       .layOut = [](SheetSurface& sheet, int, int) { LayOutItemColumns(sheet.grdForm()); }});
     RegisterMmc(301, {fill301, save301});
-    RegisterMmc(302, {fill302, save302});
+    RegisterMmc(302, {.fill = fill302, .save = save302, .report = reports::ReportOfMmc_302});
     RegisterMmc(305, {fill305, save305});
     RegisterMmc(306, {fill306, save306});
 }

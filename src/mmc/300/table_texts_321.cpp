@@ -65,7 +65,7 @@ bool save321(MmcContext& context)
 
 void RegisterTableTexts_321()
 {
-    RegisterMmc(321, {fill321, save321});
+    RegisterMmc(321, {.fill = fill321, .save = save321, .partialSetting = true});
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #include "mmc/400/print_400.h"
+#include "mmc/300/group_300.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "platform/db/database.h"
@@ -372,9 +373,10 @@ void PrintDataOfMmc_400(PrintContext& print, int mmc)
     case 431: printCards(print); break;
     case 430: print430(print); break;
     case 432: print432(print); break;
+    case 433: PrintFlagColumn(print); break;   // the access matrix prints as MMC 314 does
     case 436: print436(print); break;
     case 438: print438(print); break;
-    default: break;   // 407, 424, 433 and 439-499: no lines
+    default: break;   // 407, 424 and 439-499: no lines
     }
 }
 

@@ -9,6 +9,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -126,7 +127,7 @@ bool saveCardList(MmcContext& context)
 
 void RegisterTrunkCardSheets()
 {
-    RegisterMmc(424, MmcProcs{fillCardList, saveCardList});
+    RegisterMmc(424, {.fill = fillCardList, .save = saveCardList, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(429, MmcProcs{fillCardOptions, saveCardOptions});
     RegisterMmc(431, MmcProcs{fillCardOptions, saveCardOptions});
 }

@@ -2,6 +2,7 @@
 #include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
+#include "print/reports/report_layouts.h"
 
 namespace q40 {
 
@@ -37,7 +38,10 @@ void RegisterTrunkOptionSheets()
     RegisterMmc(401, TrunkPortSheet({At(2, F401::direction, single)}));
     RegisterMmc(402, TrunkPortSheet({At(2, F402::type, single)}));
     RegisterMmc(403, TrunkPortSheet(ColumnsFrom(2, 7, CodeCell(0))));
-    RegisterMmc(404, TrunkPortSheet({At(2, F404::name, TextCell())}));
+    RegisterMmc(404, With(TrunkPortSheet({At(2, F404::name, TextCell())}), [](MmcProcs& procs) {
+                    procs.report = reports::ReportOfMmc_404;
+                    procs.reportReadsOwnTables = true;   // with MMC 405
+                }));
     RegisterMmc(405, TrunkPortSheet({At(2, F405::description, TextCell())}));
     const FieldCell destination = PortOrDigitsCell();
     RegisterMmc(406, TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }));

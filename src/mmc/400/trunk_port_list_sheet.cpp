@@ -8,6 +8,7 @@
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_window.h"
 #include <QSet>
 
 namespace q40 {
@@ -68,7 +69,7 @@ bool save407(MmcContext& context)
 
 void RegisterTrunkPortListSheet()
 {
-    RegisterMmc(407, MmcProcs{fill407, save407});
+    RegisterMmc(407, {.fill = fill407, .save = save407, .buttonsOff = {SheetButton::Print}});
 }
 
 } // namespace q40

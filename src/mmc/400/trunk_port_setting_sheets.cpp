@@ -164,7 +164,7 @@ void listTrunksOfType2(GridModel& grid, db::Recordset& ports, int tenant)
 void RegisterTrunkPortSettingSheets()
 {
     RegisterMmc(428, MmcProcs{fill428, save428});
-    RegisterMmc(432, MmcProcs{fill432, nullptr});
+    RegisterMmc(432, {.fill = fill432, .printKeyIndex = 0});
     RegisterMmc(434, TrunkPortSheet({At(2, F434::digit_count, NumberCell(0, ShowsEmpty()))}));
     RegisterMmc(435, TrunkPortSheet({At(2, F435::disconnect, disconnectCell())}));
     MmcProcs isdn436 = TrunkPortSheet(isdnColumns());

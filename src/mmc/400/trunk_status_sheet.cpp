@@ -143,7 +143,8 @@ void RegisterTrunkStatusSheet()
                                           {{2, 2, 2}, {3, 6, 3}, {7, 8, 18}, {9, 14, 12}, {15, 20, 1, true},
                                            {21, 26, 1, true}, {27, 32, 1, true}, {33, 62, 1, true}});
                       },
-                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); },
+                      .partialSetting = true});
 }
 
 } // namespace q40

@@ -8,6 +8,7 @@
 #include "mmc/500/records_500.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/mmc_registry.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/exception_lists.h"
 
 namespace q40 {
@@ -139,8 +140,10 @@ void RegisterDateListSheets()
     RegisterMmc(512, {.fill = fillHolidays,
                       .save = saveHolidays,
                       .layOut = NumberEntries(1, 6),
-                      .groupChoice = GroupChoice::Value});
-    RegisterMmc(515, {fillSpecialDates, saveSpecialDates});
+                      .groupChoice = GroupChoice::Value,
+                      .printKeyIndex = 0,
+                      .report = reports::ReportOfMmc_512});
+    RegisterMmc(515, {.fill = fillSpecialDates, .save = saveSpecialDates, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -160,7 +160,7 @@ bool saveMemberGroups(MmcContext& context)
 
 void RegisterMemberGroupSheet()
 {
-    RegisterMmc(615, {fillMemberGroups, saveMemberGroups});
+    RegisterMmc(615, {.fill = fillMemberGroups, .save = saveMemberGroups, .printKeysAreColumns = true, .printKeyIndex = 0});
 }
 
 } // namespace q40

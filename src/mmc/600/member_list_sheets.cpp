@@ -5,6 +5,7 @@
 #include "mmc/600/member_list.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_dispatch.h"
 
@@ -112,9 +113,16 @@ void RegisterMemberListSheets()
                       .save = saveMemberGroups,
                       .listPorts = ListNumberedPortColumns,
                       .portColumns = true,
-                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
-    RegisterMmc(604, {fillPageZones, [](MmcContext& c) { return saveZones(c, 0, kMembersOf604); }});
-    RegisterMmc(605, {fillSmallPageZones, [](MmcContext& c) { return saveZones(c, kFirstZoneOf605, kMembersOf605); }});
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .printKeysAreColumns = true});
+    RegisterMmc(604, {.fill = fillPageZones,
+                      .save = [](MmcContext& c) { return saveZones(c, 0, kMembersOf604); },
+                      .printKeysAreColumns = true,
+                      .report = reports::ReportOfMmc_604});
+    RegisterMmc(605, {.fill = fillSmallPageZones,
+                      .save = [](MmcContext& c) { return saveZones(c, kFirstZoneOf605, kMembersOf605); },
+                      .printKeysAreColumns = true,
+                      .report = reports::ReportOfMmc_605});
 }
 
 } // namespace q40

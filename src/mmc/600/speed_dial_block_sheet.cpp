@@ -6,6 +6,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "rules/edit_state.h"
 #include "rules/validators.h"
 #include "sheet/exception_lists.h"
@@ -111,7 +112,10 @@ void RegisterSpeedDialBlockSheet()
                           AddNumberEntries(sheet.cboGroup(), 0, gOptLimit25 == 50 ? 95 : 50);
                       },
                       .groupChoice = GroupChoice::Value,
-                      .onGroupChoice = chooseSystemBlocks});
+                      .onGroupChoice = chooseSystemBlocks,
+                      // The blocks of a tenant are one sheet: the selector only sets how many.
+                      .fileOncePerTenant = true,
+                      .report = reports::ReportOfMmc_606});
 }
 
 } // namespace q40

@@ -11,6 +11,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_dispatch.h"
 
@@ -182,7 +183,9 @@ void RegisterStationGroupSheet()
                       .save = saveStationGroups,
                       .listPorts = ListNumberedPortColumns,
                       .portColumns = true,
-                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .printKeysAreColumns = true,
+                      .report = reports::ReportOfMmc_601});
 }
 
 } // namespace q40

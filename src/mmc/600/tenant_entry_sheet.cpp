@@ -50,7 +50,7 @@ bool saveEntries(MmcContext& context)
 
 void RegisterTenantEntrySheet()
 {
-    RegisterMmc(610, {fillEntries, saveEntries});
+    RegisterMmc(610, {.fill = fillEntries, .save = saveEntries, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -13,6 +13,7 @@
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/exception_lists.h"
 #include "sheet/selector_procs.h"
 #include "sheet/sheet_commands.h"
@@ -310,8 +311,8 @@ void switchRoutingPage(SheetWindow& window)
 
 void RegisterCodeListSheets()
 {
-    RegisterMmc(707, {fillAuthCodes, saveAuthCodes});
-    RegisterMmc(708, {fillAccountCodes, saveAccountCodes});
+    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_707});
+    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_708});
     for (const RoutingPage& page : kRoutingPages)
         RegisterMmc(page.mmc, {.fill = fillRoutingCodes,
                                .save = saveRoutingCodes,
@@ -319,10 +320,13 @@ void RegisterCodeListSheets()
                                .groupChoice = GroupChoice::SubItem,
                                .subItems = {709, 7091, 7092},
                                .onGroupChoice = switchRoutingPage,
+                               .printKeyIndex = 0,
                                // The MMC list has an entry for the first page only: the other
-                               // two are sent as their own items.
-                               .uploadItem = page.mmc == 709 ? 0 : page.itemId});
-    RegisterMmc(710, {fillCodeTable, saveCodeTable});
+                               // two are sent as their own items, and the list is asked for 709
+                               // where it is asked for the window's MMC.
+                               .uploadItem = page.mmc == 709 ? 0 : page.itemId,
+                               .listedAs = page.mmc == 709 ? 0 : 709});
+    RegisterMmc(710, {.fill = fillCodeTable, .save = saveCodeTable, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -127,7 +127,10 @@ void RegisterCosFeatureSheet()
     RegisterMmc(701, {.fill = fillFeatures,
                       .save = saveFeatures,
                       .layOut = TextEntries(8711, 8715),
-                      .tenantEntries = classEntries});
+                      .tenantEntries = classEntries,
+                      // The partial setting offers the classes 01-30 and the entry for all.
+                      .partialSetting = true,
+                      .partialItems = PartialSettingItems{.count = 30, .digits = 2, .allEntry = true}});
 }
 
 } // namespace q40

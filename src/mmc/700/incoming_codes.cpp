@@ -10,6 +10,7 @@
 #include "mmc/700/group_700.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -209,7 +210,7 @@ bool saveIncomingCodes(MmcContext& context)
 
 void RegisterCodeRouteSheet()
 {
-    RegisterMmc(714, {fillIncomingCodes, saveIncomingCodes});
+    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_714});
 }
 
 } // namespace q40

@@ -185,9 +185,12 @@ void RegisterTenantTableSheets()
     RegisterMmc(711, {fillWeekTable, saveWeekTable});
     RegisterMmc(712, {.fill = fillRouteTable,
                       .save = saveRouteTable,
-                      .layOut = NumberEntries(1, 32, PartialFilter::ByNumberLessOne)});
-    RegisterMmc(713, {fillEntryTable, saveEntryTable});
-    RegisterMmc(715, {fillMessages, saveMessages});
+                      .layOut = NumberEntries(1, 32, PartialFilter::ByNumberLessOne),
+                      // The partial setting offers the tables 01-32.
+                      .partialSetting = true,
+                      .partialItems = PartialSettingItems{.count = 32, .digits = 2}});
+    RegisterMmc(713, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
+    RegisterMmc(715, {.fill = fillMessages, .save = saveMessages, .printKeyIndex = 0});
 }
 
 } // namespace q40

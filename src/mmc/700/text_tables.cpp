@@ -111,9 +111,9 @@ bool saveTextTable(MmcContext& context)
 
 void RegisterTextTableSheets()
 {
-    RegisterMmc(717, {fillSystemTexts, saveSystemTexts});
-    RegisterMmc(718, {fillTextList, saveTextList});
-    RegisterMmc(719, {fillTextTable, saveTextTable});
+    RegisterMmc(717, {.fill = fillSystemTexts, .save = saveSystemTexts, .printKeyIndex = 0});
+    RegisterMmc(718, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
+    RegisterMmc(719, {.fill = fillTextTable, .save = saveTextTable, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -81,7 +81,7 @@ void fillCardVersions(MmcContext& context)
 
 void RegisterCardVersions_727()
 {
-    RegisterMmc(727, {fillCardVersions, nullptr});
+    RegisterMmc(727, {.fill = fillCardVersions, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -259,8 +259,8 @@ bool savePlans(MmcContext& context)
 
 void RegisterDestinations_732()
 {
-    RegisterMmc(732, {.fill = fillDestinationTable, .save = saveDestinationTable, .layOut = NumberEntries(1, 12)});
-    RegisterMmc(733, {fillPlans, savePlans});
+    RegisterMmc(732, {.fill = fillDestinationTable, .save = saveDestinationTable, .layOut = NumberEntries(1, 12), .printKeyIndex = 0});
+    RegisterMmc(733, {.fill = fillPlans, .save = savePlans, .printKeyIndex = 0});
 }
 
 } // namespace q40

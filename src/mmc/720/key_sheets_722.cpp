@@ -10,6 +10,7 @@
 #include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/exception_lists.h"
 #include "sheet/key_pages.h"
 #include <vector>
@@ -218,10 +219,16 @@ void RegisterKeySheets_722()
     RegisterMmc(722, {.fill = fillKeys,
                       .save = saveKeys,
                       .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant, true); },
-                      .findsTypedEntry = true});
+                      .findsTypedEntry = true,
+                      .printKeyIndex = 0,
+                      .report = reports::ReportOfMmc_722,
+                      .hint = 9407,
+                      .partialSetting = true});
     RegisterMmc(723, {.fill = fillKeys,
                       .save = saveKeys,
-                      .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); }});
+                      .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); },
+                      .printKeyIndex = 0,
+                      .hint = 9407});
 }
 
 } // namespace q40

@@ -7,6 +7,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "print/reports/report_layouts.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -61,7 +62,7 @@ bool saveNumberList(MmcContext& context)
 
 void RegisterNumberList_728()
 {
-    RegisterMmc(728, {fillNumberList, saveNumberList});
+    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = reports::ReportOfMmc_728});
 }
 
 } // namespace q40

@@ -468,7 +468,9 @@ void RegisterNumberPlan_724()
                       .onGroupChoice = ShowNumberPlanGroup,
                       // Find looks for a port and chooses the row at its first number.
                       .findColumn = [](const GridModel&) { return kColPort; },
-                      .foundColumn = kColTenant1});
+                      .foundColumn = kColTenant1,
+                      .printKeyIndex = 0,
+                      .hint = 9408});
 }
 
 } // namespace q40

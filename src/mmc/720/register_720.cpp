@@ -19,6 +19,9 @@ void RegisterMmcGroup_720()
     RegisterTenantEntries_729();
     RegisterSlotAndGroupLists_731();
     RegisterDestinations_732();
+    for (const int summary : {736, 737})
+        RegisterMmc(summary, {.layoutOnly = "a summary that only prints: the sheet shows what its "
+                                            "layout draws, nothing is saved"});
     RegisterPrintLayout(PrintGroup::Mmc720, &PrintDataOfMmc_720);
     RegisterNumberPlanRule_724();
     RegisterKeyRules_722();

@@ -11,6 +11,7 @@
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -108,7 +109,7 @@ bool saveGroupValues(MmcContext& context)
 
 void RegisterSlotAndGroupLists_731()
 {
-    RegisterMmc(731, {fillSlotList, saveSlotList});
+    RegisterMmc(731, {.fill = fillSlotList, .save = saveSlotList, .printKeyIndex = 0, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(735, {fillGroupValues, saveGroupValues});
 }
 

@@ -162,9 +162,9 @@ bool saveTextList(MmcContext& context)
 
 void RegisterTenantEntries_729()
 {
-    RegisterMmc(729, {fillEntryTable, saveEntryTable});
-    RegisterMmc(734, {fillEntryTable, saveEntryTable});
-    RegisterMmc(730, {fillTextList, saveTextList});
+    RegisterMmc(729, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
+    RegisterMmc(734, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
+    RegisterMmc(730, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
 }
 
 } // namespace q40

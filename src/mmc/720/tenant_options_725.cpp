@@ -141,8 +141,8 @@ bool saveTenantOptions(MmcContext& context)
 
 void RegisterTenantOptions_725()
 {
-    RegisterMmc(725, {fillTenantOptions, saveTenantOptions});
-    RegisterMmc(726, {fillTenantOptions, saveTenantOptions});
+    RegisterMmc(725, {.fill = fillTenantOptions, .save = saveTenantOptions, .printKeyIndex = 0});
+    RegisterMmc(726, {.fill = fillTenantOptions, .save = saveTenantOptions, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -163,8 +163,8 @@ bool save761(MmcContext& context)
 
 void RegisterEntryLists_760()
 {
-    RegisterMmc(760, {fill760, save760});
-    RegisterMmc(761, {fill761, save761});
+    RegisterMmc(760, {.fill = fill760, .save = save760, .printKeyIndex = 0});
+    RegisterMmc(761, {.fill = fill761, .save = save761, .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace q40 {
 
@@ -20,6 +22,10 @@ void RegisterValueLists_762();        // 762, 764, 765
 void RegisterRoutingTable_763();      // 763
 // The editing rules of MMC 743-764.
 void RegisterEditingRules_740();
+
+// MMC 746 and 748 are not used while system option 39 is on: the texts of the message that
+// keeps them closed (MmcProcs::closedNow).
+std::optional<std::pair<int, int>> ClosedWithOption39();
 
 // After-edit steps the lists of the 720 group share: a name cut to `length` when the user
 // agrees, then unique (or prefix-free) in its column; a station number of the line type, with

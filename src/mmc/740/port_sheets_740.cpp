@@ -164,7 +164,8 @@ void RegisterPortSheets_740()
     RegisterMmc(743, {fill743, save743});
     RegisterMmc(748, {.fill = fill748,
                       .save = save748,
-                      .listPorts = PortsOnCards([](int card) { return card == 67 || card == 68; })});
+                      .listPorts = PortsOnCards([](int card) { return card == 67 || card == 68; }),
+                      .closedNow = ClosedWithOption39});
     RegisterMmc(749, {fill749, save749});
 }
 

@@ -28,6 +28,13 @@ void DeleteRecordsOf(int mmc, const int* tenant)
 
 } // namespace mmc740
 
+std::optional<std::pair<int, int>> ClosedWithOption39()
+{
+    if (!gOptOn39)
+        return std::nullopt;
+    return std::pair{2332, 2333};
+}
+
 void RegisterMmcGroup_740()
 {
     RegisterPortSheets_740();
@@ -36,6 +43,11 @@ void RegisterMmcGroup_740()
     RegisterEntryLists_760();
     RegisterValueLists_762();
     RegisterRoutingTable_763();
+    for (const int summary : {750, 756, 757})
+        RegisterMmc(summary, {.layoutOnly = "a summary that only prints: the sheet shows what its "
+                                            "layout draws, nothing is saved"});
+    // The code summary is view only: what the layout draws, with no edit and no save.
+    RegisterMmc(755, {.fill = [](MmcContext&) {}});
     RegisterPrintLayout(PrintGroup::Mmc740, &PrintDataOfMmc_740);
     RegisterEditingRules_740();
 }

@@ -9,6 +9,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -122,10 +123,13 @@ bool save747(MmcContext& context)
 
 void RegisterTenantSheets_740()
 {
-    RegisterMmc(740, {fillFirstChoice, save740});
+    RegisterMmc(740, {.fill = fillFirstChoice, .save = save740, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(744, {fill744, save744});
     RegisterMmc(745, {fill745, save745});
-    RegisterMmc(746, {fillFirstChoice, save746});
+    RegisterMmc(746, {.fill = fillFirstChoice,
+                      .save = save746,
+                      .buttonsOff = {SheetButton::Print},
+                      .closedNow = ClosedWithOption39});
     RegisterMmc(747, {fill747, save747});
 }
 

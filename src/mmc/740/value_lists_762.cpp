@@ -109,7 +109,7 @@ void RegisterValueLists_762()
 {
     RegisterMmc(762, {fill762, save762});
     RegisterMmc(764, {fillTextList, saveTextList});
-    RegisterMmc(765, {fillTextList, saveTextList});
+    RegisterMmc(765, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
 }
 
 } // namespace q40

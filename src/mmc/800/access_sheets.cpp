@@ -9,6 +9,7 @@
 #include "mmc/common/single_value.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -107,13 +108,14 @@ void MarkPasswordEdited(GridModel& grid)
 
 void RegisterAccessSheets()
 {
-    RegisterMmc(801, {fillPassword, savePassword});
+    RegisterMmc(801, {.fill = fillPassword, .save = savePassword, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(802, {.fill = fillAccess,
                       .save = saveAccess,
                       .layOut = [](SheetSurface& sheet, int, int) {
                           for (int n = 100; n <= 700; n += 100)
                               sheet.cboGroup().addItem(QString::number(n));
-                      }});
+                      },
+                      .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -170,11 +170,15 @@ void RegisterCardMapSheet()
                           LayOutCardPortGrid(sheet.grdToll());
                       },
                       .placeGrids = placeGrids,
+                      .writeToFile = WriteCardMapToFile,
+                      .printKeyIndex = 0,
                       // Card and device edits live outside the grid until the save.
                       .editsDropped = RestoreSavedCardConfig,
                       .afterPaste = rebuildPortDevices,
                       // The card map goes to the system with its port devices.
                       .sentItems = {806, 8061}});
+    RegisterMmc(8061, {.layoutOnly = "the port devices are read, saved and sent with the card map "
+                                      "(806); their own entry opens as its layout draws"});
 }
 
 } // namespace q40

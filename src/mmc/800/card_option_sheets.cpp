@@ -12,6 +12,7 @@
 #include "rules/rule_text.h"
 #include "sheet/card_slots.h"
 #include "sheet/exception_lists.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -182,7 +183,10 @@ bool saveCardSelection(MmcContext& context)
 void RegisterCardOptionSheets()
 {
     RegisterMmc(808, {fillLineCardOptions, saveLineCardOptions});
-    RegisterMmc(810, {.fill = fillCardSelection, .save = saveCardSelection, .layOut = TextEntries(8725, 8727)});
+    RegisterMmc(810, {.fill = fillCardSelection,
+                      .save = saveCardSelection,
+                      .layOut = TextEntries(8725, 8727),
+                      .buttonsOff = {SheetButton::Print}});
 }
 
 } // namespace q40

@@ -6,13 +6,18 @@
 // type table, card options, single values, the country and the system parameter records.
 namespace q40 {
 
-// An MMC without a description (800, 804, 813-815, 817-819) fills and saves nothing.
+// 800, 813-815 and 817-819 have no description and fill and save nothing; 804, the port
+// summary, has one without fill or save (layoutOnly).
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterAccessSheets();        // 801 system password, 802 MMC access
 void RegisterPortTenantSheet();     // 803
 void RegisterParameterSheets();     // 805, 8051
 void RegisterCardMapSheet();        // 806 (and its port table 8061)
+
+// MMC 806 printed to a file: the card grid, then each shown card's line and port list.
+class FileSheet;
+void WriteCardMapToFile(FileSheet& file);
 void RegisterTypeTableSheet();      // 807
 void RegisterCardOptionSheets();    // 808, 810
 void RegisterSingleValueSheets();   // 809, 811, 812

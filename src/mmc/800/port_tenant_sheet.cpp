@@ -105,7 +105,8 @@ void RegisterPortTenantSheet()
     RegisterMmc(803, {.fill = fillPortTenants,
                       .save = savePortTenants,
                       .layOut = NumberEntries(1, 2),
-                      .findColumn = ColumnBeforeLastFixed});
+                      .findColumn = ColumnBeforeLastFixed,
+                      .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -3,6 +3,7 @@
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/print_800.h"
+#include "mmc/common/mmc_registry.h"
 #include "print/print_registry.h"
 
 namespace q40 {
@@ -17,6 +18,8 @@ void RegisterMmcGroup_800()
     RegisterCardOptionSheets();
     RegisterSingleValueSheets();
     RegisterPairedOptionSheet();
+    RegisterMmc(804, {.layoutOnly = "the port summary: printed from its sheet texts, nothing is "
+                                     "read into the sheet or saved from it", .printKeyIndex = 0});
     RegisterPrintLayout(PrintGroup::Mmc800, &PrintDataOfMmc_800);
     RegisterEditingRules_800();
 }

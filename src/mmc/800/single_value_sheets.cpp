@@ -8,6 +8,7 @@
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/single_value.h"
 #include "platform/dialogs/dialog_service.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -68,7 +69,8 @@ void RegisterSingleValueSheets()
                                                        GetItemText(*context.itemSelect, 0));
                       },
                       .save = saveSystemReset,
-                      .sendEndsSession = always});
+                      .sendEndsSession = always,
+                      .buttonsOff = {SheetButton::Print}});
     RegisterMmc(812, {.fill = fillCountry,
                       .save = saveCountry,
                       .sendEndsSession = always});

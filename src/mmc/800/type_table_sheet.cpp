@@ -175,6 +175,7 @@ void RegisterTypeTableSheet()
                           LayOutMmc807SecondGrid(sheet.grdToll());
                       },
                       .placeGrids = placeGrids,
+                      .printKeysAreColumns = true,
                       // The second page is the second grid.
                       .printedGrid = [](SheetSurface& sheet) -> GridModel& {
                           return sheet.cboGroup().listIndex() == 1 ? sheet.grdToll() : sheet.grdForm();

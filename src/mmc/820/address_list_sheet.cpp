@@ -129,7 +129,7 @@ bool saveAddressList(MmcContext& context)
 
 void RegisterAddressListSheet()
 {
-    RegisterMmc(820, {fillAddressList, saveAddressList});
+    RegisterMmc(820, {.fill = fillAddressList, .save = saveAddressList, .printKeyIndex = 0, .hint = 9410});
 }
 
 } // namespace q40

@@ -123,7 +123,7 @@ bool saveCardNetwork(MmcContext& context)
 
 void RegisterCardNetworkSheet()
 {
-    RegisterMmc(831, {fillCardNetwork, saveCardNetwork});
+    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .hint = 9409});
 }
 
 } // namespace q40

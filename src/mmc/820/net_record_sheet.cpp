@@ -108,7 +108,8 @@ void RegisterNetworkRecordSheet()
 {
     RegisterMmc(830, {.fill = fillNetworkRecord,
                       .save = saveNetworkRecord,
-                      .sendEndsSession = [] { return gDisconnectAfter830; }});
+                      .sendEndsSession = [] { return gDisconnectAfter830; },
+                      .hint = 9409});
 }
 
 } // namespace q40

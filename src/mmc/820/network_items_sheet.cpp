@@ -402,7 +402,7 @@ bool saveNetworkItems(MmcContext& context)
 
 void RegisterNetworkItemsSheet()
 {
-    RegisterMmc(837, {fillNetworkItems, saveNetworkItems});
+    RegisterMmc(837, {.fill = fillNetworkItems, .save = saveNetworkItems, .hint = 9409});
 }
 
 } // namespace q40

@@ -169,7 +169,8 @@ void RegisterNetworkTextSheet()
     RegisterMmc(836, {.fill = fillNetworkTexts,
                       .save = saveNetworkTexts,
                       .layOut = TextEntries(8733, 8734),
-                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .hint = 9409});
 }
 
 } // namespace q40

@@ -126,7 +126,7 @@ bool saveStationSettings(MmcContext& context)
 
 void RegisterStationNumberSheets()
 {
-    RegisterMmc(824, {fillNumberList, saveNumberList});
+    RegisterMmc(824, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0});
     RegisterMmc(825, {fillStationSettings, saveStationSettings});
 }
 

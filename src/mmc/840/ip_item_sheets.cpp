@@ -240,8 +240,8 @@ bool saveItems(MmcContext& context)
 
 void RegisterIpItemSheets()
 {
-    RegisterMmc(841, {fillSettings, saveSettings});
-    RegisterMmc(843, {fillItems, saveItems});
+    RegisterMmc(841, {.fill = fillSettings, .save = saveSettings, .hint = 9409});
+    RegisterMmc(843, {.fill = fillItems, .save = saveItems, .hint = 9409});
 }
 
 } // namespace q40

@@ -109,8 +109,9 @@ void setDeviceOfType(MmcContext& context, int row, db::Recordset& record)
 
 void RegisterIpStationSheets()
 {
-    RegisterMmc(840, PortRecordProcs({.cells = stationCells()}));
-    RegisterMmc(842, PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}));
+    const auto networkHint = [](MmcProcs& procs) { procs.hint = 9409; };
+    RegisterMmc(840, With(PortRecordProcs({.cells = stationCells()}), networkHint));
+    RegisterMmc(842, With(PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}), networkHint));
     RegisterMmc(844, PortRecordProcs({.cells = phoneTypeCells(), .beforeStore = setDeviceOfType}));
 }
 

@@ -222,7 +222,7 @@ bool save854(MmcContext& context)
 
 void RegisterRecordListSheets()
 {
-    RegisterMmc(852, {fill852, save852});
+    RegisterMmc(852, {.fill = fill852, .save = save852, .printKeyIndex = 0});
     RegisterMmc(853, {.fill = fill853,
                       .save = save853,
                       // List type 3 is not offered.

@@ -11,6 +11,7 @@
 #include "core/value_errors.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
+#include "mmc/845/wireless_mode.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/criteria.h"
@@ -147,7 +148,12 @@ bool save848(MmcContext& context)
 
 void RegisterPortAddressSheet()
 {
-    RegisterMmc(848, {.fill = fill848, .save = save848, .layOut = TextEntries(8741, 8741)});
+    RegisterMmc(848, {.fill = fill848,
+                      .save = save848,
+                      .layOut = TextEntries(8741, 8741),
+                      .printKeyIndex = 0,
+                      .hint = 9409,
+                      .closedNow = ClosedWithoutWirelessOption});
 }
 
 } // namespace q40

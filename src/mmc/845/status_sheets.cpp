@@ -21,6 +21,7 @@
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/card_slots.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -292,10 +293,10 @@ int SlotDigitCount(int ports)
 void RegisterStatusSheets()
 {
     RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed});
-    RegisterMmc(851, {fill851, {}});
+    RegisterMmc(851, {.fill = fill851, .printKeyIndex = 0});
     RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }});
     RegisterMmc(859, {fill859, {}});
-    RegisterMmc(8511, {fill8511, save8511});
+    RegisterMmc(8511, {.fill = fill8511, .save = save8511, .buttonsOff = {SheetButton::Print}});
 }
 
 } // namespace q40

@@ -1,5 +1,7 @@
 #include "mmc/845/wireless_codecs.h"
+#include "core/open_database.h"
 #include "core/value_errors.h"
+#include "data/field_positions.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -109,3 +111,35 @@ std::array<int, 2> PlaceOfText(const QString& text, const QString& noneText)
 }
 
 } // namespace q40::wireless
+
+namespace q40 {
+
+int CheckMmc845(long channel)
+{
+    if (channel < 1 || channel > wireless::kChannels)
+        return 0;
+    auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 845 WHERE item = 0 and wbs_no = 0"));
+    if (rs->eof())
+        return 0;
+    std::array<int, wireless::kChannelRows> inUse{};
+    const QVariant high = rs->field(F845::data46);
+    const QVariant low = rs->field(F845::data47);
+    if (!high.isNull() && !low.isNull()) {
+        const int mask = low.toInt() + 256 * high.toInt();
+        size_t kept = 0;
+        for (int i = 0; i < wireless::kChannels; ++i) {
+            if (!(mask & (1 << (14 - i))))
+                continue;
+            if (kept >= inUse.size())
+                throw IndexError(QStringLiteral("MMC 845 uses more than %1 channels").arg(wireless::kChannelRows));
+            inUse[kept++] = i + 1;
+        }
+    }
+    for (size_t i = 0; i < inUse.size(); ++i) {
+        if (inUse[i] == channel)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+} // namespace q40

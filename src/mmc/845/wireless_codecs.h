@@ -35,3 +35,12 @@ QString PlaceText(const QVariant& cabinet, const QVariant& slot, const QString& 
 std::array<int, 2> PlaceOfText(const QString& text, const QString& noneText);
 
 } // namespace q40::wireless
+
+namespace q40 {
+
+// The position (1..6) of a channel (1..15) among the channels in use of MMC 845 (the mask of
+// its system record); 0 when it is not among them. A channel mask with more than six channels
+// raises IndexError.
+int CheckMmc845(long channel);
+
+} // namespace q40

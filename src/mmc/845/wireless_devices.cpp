@@ -8,10 +8,12 @@
 #include "core/value_errors.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
+#include "mmc/845/wireless_mode.h"
 #include "mmc/845/wireless_codecs.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -134,7 +136,14 @@ void RegisterWirelessDeviceSheet()
     RegisterMmc(847, {.fill = fill847,
                       .save = save847,
                       .layOut = [](SheetSurface&, int, int) {},
-                      .groupChoice = GroupChoice::Setting});
+                      .groupChoice = GroupChoice::Setting,
+                      .buttonsOff = {SheetButton::Print},
+                      // Without base stations (wireless mode 2) there are no devices to set.
+                      .closedNow = [] {
+                          if (const auto closed = ClosedWithoutWirelessOption())
+                              return closed;
+                          return gWirelessMode == kWirelessModeOff ? std::optional(std::pair{2327, 2328}) : std::nullopt;
+                      }});
 }
 
 } // namespace q40

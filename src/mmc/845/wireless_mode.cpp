@@ -14,6 +14,13 @@
 
 namespace q40 {
 
+std::optional<std::pair<int, int>> ClosedWithoutWirelessOption()
+{
+    if (gOptOn33)
+        return std::nullopt;
+    return std::pair{2325, 2326};
+}
+
 namespace {
 
 namespace Text {

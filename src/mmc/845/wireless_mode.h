@@ -1,6 +1,8 @@
 #pragma once
 #include "mmc/common/mmc_context.h"
 #include <QString>
+#include <optional>
+#include <utility>
 
 // The wireless mode of the configuration as MMC 845 shows and changes it (row 19 of page 0,
 // field 56 of the system record): mode 0 has 40 base stations, mode 1 twelve, mode 2 none.
@@ -8,6 +10,10 @@
 // header and the page list); on-line the system takes it only when the session ends, so the
 // user is asked whether to end it after the send.
 namespace q40 {
+
+// Without the wireless option (33) every wireless sheet (845-849) stays closed: the texts of
+// the message (MmcProcs::closedNow).
+std::optional<std::pair<int, int>> ClosedWithoutWirelessOption();
 
 // The value-list text of a mode (list ids 60-62).
 QString WirelessModeText(MmcContext& context, int mode);

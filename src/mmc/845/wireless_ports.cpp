@@ -8,10 +8,12 @@
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
+#include "mmc/845/wireless_mode.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"
+#include "sheet/sheet_window.h"
 
 namespace q40 {
 
@@ -173,11 +175,16 @@ void listCardAndPorts(GridModel& grid, db::Recordset& ports, int tenant)
 
 void RegisterWirelessPortSheets()
 {
-    RegisterMmc(846, {.fill = fill846, .save = save846, .listPorts = listSelectedPorts});
+    RegisterMmc(846, {.fill = fill846,
+                      .save = save846,
+                      .listPorts = listSelectedPorts,
+                      .closedNow = ClosedWithoutWirelessOption});
     RegisterMmc(849, {.fill = fill849,
                       .save = save849,
                       .layOut = TextEntries(8743, 8744),
-                      .listPorts = listCardAndPorts});
+                      .listPorts = listCardAndPorts,
+                      .buttonsOff = {SheetButton::Print},
+                      .closedNow = ClosedWithoutWirelessOption});
 }
 
 } // namespace q40

@@ -448,7 +448,9 @@ void RegisterWirelessSheet()
                       .save = saveWireless,
                       .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); },
                       // A new wireless mode restarts the system (gDisconnectAfter845).
-                      .sendEndsSession = [] { return gDisconnectAfter845; }});
+                      .sendEndsSession = [] { return gDisconnectAfter845; },
+                      .hint = 9409,
+                      .closedNow = ClosedWithoutWirelessOption});
 }
 
 } // namespace q40

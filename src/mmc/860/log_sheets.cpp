@@ -86,6 +86,27 @@ constexpr int kClearCol = 1;
 constexpr int kFirstDataCol = 6;
 constexpr int kDataFields = 128;
 
+QString twoHexDigits(int value)
+{
+    return (QStringLiteral("0") + QString::number(value, 16).toUpper()).right(2);
+}
+
+// Two title rows: the named columns, then columns of eight bytes each, "00 ~ 08", "08 ~ 10" ...
+void layOutTitles997(GridModel& grid, const std::function<QString(int id)>& text)
+{
+    for (int r = 0; r < 2 && r < grid.rows(); ++r) {
+        for (int c = 0; c < kFirstDataCol && c < grid.cols(); ++c)
+            grid.setTextMatrix(r, c, text(c));
+    }
+    int v = 0;
+    for (int c = kFirstDataCol; c < grid.cols(); ++c) {
+        grid.setTextMatrix(0, c, text(kFirstDataCol));
+        if (grid.rows() > 1)
+            grid.setTextMatrix(1, c, twoHexDigits(v) + QStringLiteral(" ~ ") + twoHexDigits(v + 8));
+        v += 8;
+    }
+}
+
 QString twoDigits(const QVariant& value)
 {
     return (QStringLiteral("0") + QString::number(value.toInt())).right(2);
@@ -184,8 +205,14 @@ void RegisterLogSheets()
                           if (!gOnLine && !empty)
                               return std::nullopt;
                           return !empty;
-                      }});
-    RegisterMmc(997, {.fill = fill997, .save = save997, .layOut = TextEntries(8745, 8746)});
+                      },
+                      // The log takes nothing from the clipboard and gives nothing to it.
+                      .buttonsOff = {SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}});
+    RegisterMmc(997, {.fill = fill997,
+                      .save = save997,
+                      .layOutTitles = layOutTitles997,
+                      .layOut = TextEntries(8745, 8746),
+                      .printKeyIndex = 0});
 }
 
 } // namespace q40

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace q40 {
@@ -12,6 +13,10 @@ namespace q40 {
 // What one MMC's fill or save works with: the sheet, its slice (tenant and group index), the
 // MMC's configuration table and the MMC's value lists. Every group's procedures take it.
 class SheetWindow;
+class FileSheet;
+namespace reports {
+class ReportContext;
+}
 
 class MmcContext {
 public:
@@ -43,6 +48,14 @@ enum class GroupChoice {
     Setting,   // a setting saved with the sheet: the choice only marks the sheet changed
 };
 
+// The items the partial-setting window offers for an MMC: 1 to count with leading zeros to
+// `digits`, then, with allEntry, the entry that stands for all of them.
+struct PartialSettingItems {
+    int count = 0;
+    int digits = 0;
+    bool allEntry = false;
+};
+
 // Everything about one MMC. A fill writes the MMC's tables into the sheet; a failure throws
 // and the fill dispatcher keeps the sheet from being saved. A save writes the sheet back inside
 // the save dispatcher's transaction; it throws (or returns false) when a cell cannot be stored,
@@ -51,7 +64,14 @@ enum class GroupChoice {
 struct MmcProcs {
     std::function<void(MmcContext&)> fill;
     std::function<bool(MmcContext&)> save;
+    // Why the MMC has neither: its sheet shows what the layout draws (a summary that only
+    // prints). Every MMC of the tree has a fill or this reason (tests/mmc_common).
+    const char* layoutOnly = nullptr;
     // The sheet and its print
+    // Writes the titles of the fixed cells from the MMC's sheet texts (`text`: the title of a
+    // text number). Empty: numbered across, every cell of a fixed row and the fixed cells of a
+    // data row.
+    std::function<void(GridModel& grid, const std::function<QString(int id)>& text)> layOutTitles;
     // What the MMC adds to its drawn layout before the fill: the group selector's entries, item
     // rows, header rows, a second grid (DrawLayoutException). A database error ends it quietly.
     std::function<void(SheetSurface& sheet, int mmc, int tenant)> layOut;
@@ -84,6 +104,20 @@ struct MmcProcs {
     // at. Empty and -1: the last fixed column, the first scrollable one.
     std::function<int(const GridModel& grid)> findColumn;
     int foundColumn = -1;
+    // Printing to a file writes the sheet once per tenant, not once per entry of the group
+    // selector.
+    bool fileOncePerTenant = false;
+    // Writes the filled sheet into the file of a print to a file. Empty: the sheet as shown
+    // (FileSheet::FilledSheet).
+    std::function<void(FileSheet& file)> writeToFile;
+    // Where the print window's range selection finds the key of each printed line: in a row
+    // of each column (printKeysAreColumns) or in a column of each row, at this index.
+    bool printKeysAreColumns = false;
+    int printKeyIndex = 1;
+    // The fixed report of the MMC's table (REPORTS.md); with reportReadsOwnTables the report
+    // opens its tables and tells an empty one itself. Empty: the MMC has no report.
+    std::function<void(reports::ReportContext& rc)> report;
+    bool reportReadsOwnTables = false;
     // The grid printed for the slice shown. Empty: grdForm.
     std::function<GridModel&(SheetSurface& sheet)> printedGrid;
     // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
@@ -100,10 +134,30 @@ struct MmcProcs {
     // The item id the send uses, for a sheet the MMC list has no entry of its own for (0: the
     // list's entry).
     int uploadItem = 0;
+    // The MMC whose entry of the MMC list stands for this one where the list is asked for the
+    // window's MMC (a sub-item shown in its parent's window). 0: its own.
+    int listedAs = 0;
     // Whether the send changed the system so that the session must end (the sheets close).
     std::function<bool()> sendEndsSession;
     // What follows a completed send (a list read back from the system).
     std::function<void()> afterSend;
+
+    // The sheet window
+    // The language text of the info line under the toolbar (how the sheet is filled in). 0: none.
+    int hint = 0;
+    // Toolbar buttons (SheetButton) that stay off once the window is filled: Print on a sheet
+    // that is not printed, Save on a sheet whose rules turn it on, the clipboard commands on a
+    // sheet that takes none. A view-only sheet (a fill and no save) has Save, Cut, Copy, Paste
+    // and Repeat off besides (IsViewOnlySheet).
+    std::vector<int> buttonsOff;
+    // Why the sheet does not open now (an option or a mode keeps it closed): the language texts
+    // of the two lines of the message. nullopt: it opens.
+    std::function<std::optional<std::pair<int, int>>()> closedNow;
+    // On-line with the partial-setting option (gPortBase) the sheet opens through the
+    // partial-setting window, which offers the ports of the MMC's line type or, with
+    // partialItems, the MMC's items.
+    bool partialSetting = false;
+    std::optional<PartialSettingItems> partialItems;
 
     // Editing rules
     MmcEditRules rules;   // set by RegisterMmcRules; RegisterMmc keeps them

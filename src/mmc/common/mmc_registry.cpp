@@ -2,6 +2,7 @@
 #include "mmc/mmc_groups.h"
 #include "sheet/sheet_dispatch.h"
 #include <map>
+#include <set>
 
 namespace q40 {
 
@@ -13,10 +14,25 @@ std::map<int, MmcProcs>& registry()
     return procs;
 }
 
+// What the run of the group list under way has registered; null outside a run.
+struct RegistrationPass {
+    std::set<int> described;
+    std::set<int> ruled;
+    std::vector<int> twice;
+};
+RegistrationPass* gPass = nullptr;
+
+void noteRegistration(std::set<int> RegistrationPass::*kind, int mmc)
+{
+    if (gPass && !((*gPass).*kind).insert(mmc).second)
+        gPass->twice.push_back(mmc);
+}
+
 void fill(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
 {
     const MmcProcs* procs = FindMmc(mmc);
-    if (rule.fillRequired && procs && !procs->fill)
+    // An MMC without a fill is not in this build, unless its description says why it needs none.
+    if (rule.fillRequired && (!procs || (!procs->fill && !procs->layoutOnly)))
         throw MmcNotInBuild(mmc);
     if (!rule.opensTable && (!procs || !procs->fill))
         return;
@@ -43,6 +59,7 @@ bool save(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
 void RegisterMmc(int mmc, MmcProcs procs)
 {
     EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
+    noteRegistration(&RegistrationPass::described, mmc);
     MmcProcs& entry = registry()[mmc];
     procs.rules = std::move(entry.rules);
     entry = std::move(procs);
@@ -51,7 +68,23 @@ void RegisterMmc(int mmc, MmcProcs procs)
 void RegisterMmcRules(int mmc, MmcEditRules rules)
 {
     EnsureMmcGroupsRegistered();
+    noteRegistration(&RegistrationPass::ruled, mmc);
     registry()[mmc].rules = std::move(rules);
+}
+
+std::vector<int> RunMmcRegistrationPass(const std::function<void()>& registrations)
+{
+    RegistrationPass pass;
+    RegistrationPass* const outer = gPass;
+    gPass = &pass;
+    try {
+        registrations();
+    } catch (...) {
+        gPass = outer;
+        throw;
+    }
+    gPass = outer;
+    return pass.twice;
 }
 
 const MmcProcs* FindMmc(int mmc)

@@ -9,7 +9,8 @@
 namespace q40 {
 
 // A later registration of a number replaces the earlier one; the editing rules registered for
-// the number stay (they have a registration of their own).
+// the number stay (they have a registration of their own). Within one run of the group list a
+// number is registered once: a second registration there is a mistake (RunMmcRegistrationPass).
 void RegisterMmc(int mmc, MmcProcs procs);
 // Sets the editing rules of an MMC, replacing any registered before. An MMC not registered yet
 // gets a description with the rules alone: no fill or save, which the sheet dispatch treats as
@@ -17,6 +18,18 @@ void RegisterMmc(int mmc, MmcProcs procs);
 void RegisterMmcRules(int mmc, MmcEditRules rules);
 // The description of an MMC; null when no group registered it.
 const MmcProcs* FindMmc(int mmc);
+
+// A description an engine made (PortColumnsProcs ...) with what the MMC adds to it.
+inline MmcProcs With(MmcProcs procs, const std::function<void(MmcProcs&)>& add)
+{
+    add(procs);
+    return procs;
+}
+
+// Runs `registrations` as one run of the group list and returns the MMCs registered twice in it
+// (RegisterMmc or RegisterMmcRules a second time), in order; a later registration of a number
+// outside such a run (a test replacing one) is not counted.
+std::vector<int> RunMmcRegistrationPass(const std::function<void()>& registrations);
 
 // A findColumn: the column before the last fixed one, where the row's name stands on sheets
 // whose last fixed column holds something else.

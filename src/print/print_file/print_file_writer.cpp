@@ -6,8 +6,6 @@
 #include "platform/db/database.h"
 #include "platform/db/kept_reads.h"
 #include "platform/vb/runtime.h"
-#include "sheet/card_port_list.h"
-#include "sheet/card_slots.h"
 #include "sheet/file_sheet.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_globals.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr int kTextNoEntry = 2247;
 constexpr int kTextAll = 8612;        // a selector entry that stands for all the others
-constexpr int kTextNoCard = 10000;
 constexpr int kTextWriteFailed = 31600;
 constexpr int kTextFillFailed = 31601;
 
@@ -70,43 +67,6 @@ void writeNoEntry()
     sheet().vWriteText(QStringLiteral("   ") + LoadTitleString(kTextNoEntry));
 }
 
-// The port list of the card in row `row` of the card grid (MMC 806, rows are slots + 1, the
-// group index the cabinet). False when the row names no card, or the card's slot has no ports
-// listed in port_info; the cardless slots 5 and 6 give an empty list and true.
-bool SetCardPortList(int row, int col)
-{
-    FileSheet& file = sheet();
-    GridModel& toll = file.grdToll();
-    const int cabinet = numberOf(file.lblIndex2().caption());
-    const int slot = row - 1;
-    const QString name = vb::Trim(file.grdForm().textMatrix(row, col));
-    toll.setRows(toll.fixedRows());
-    if (name.isEmpty() || name == LoadTitleString(kTextNoCard).trimmed())
-        return false;
-    const std::optional<CardType> card = CardTypeByName(name);
-    if (!card)
-        return false;
-    if (PortTableSlotOf(slot) < 0)
-        return true;
-    if (!PortRangeOfSlot(cabinet, slot))
-        return false;
-    ShowCardPorts(toll, cabinet, slot, card);
-    return true;
-}
-
-// " (<group caption> <group>-<row heading> <row>: <card>)"
-QString cardLine(int row)
-{
-    FileSheet& file = sheet();
-    const GridModel& form = file.grdForm();
-    const QString heading = form.fixedRows() > 0 && form.fixedCols() > 0
-                                ? form.textMatrix(form.fixedRows() - 1, form.fixedCols() - 1)
-                                : QString();
-    return QStringLiteral(" (") + file.lblGroup().caption() + QLatin1Char(' ') + file.cboGroup().text()
-        + QLatin1Char('-') + heading + QLatin1Char(' ') + QString::number(row) + QStringLiteral(": ")
-        + form.textMatrix(row, form.fixedCols()) + QLatin1Char(')');
-}
-
 void PrintFileOfSheet()
 {
     FileSheet& file = sheet();
@@ -143,19 +103,10 @@ void PrintFileOfSheet()
         checkFilled(current);
     }
 
-    if (current == 806) {
-        file.vSetPrintOption(2);
-        file.vPrintSheet(FileSheet::CardGrid);
-        const GridModel& form = file.grdForm();
-        for (int r = form.fixedRows(); r < form.rows(); ++r) {
-            if (!form.rowShown(r) || !SetCardPortList(r, form.fixedCols()))
-                continue;
-            file.vWriteText(cardLine(r));
-            file.vPrintSheet(FileSheet::PortList);
-        }
-    } else {
+    if (const MmcProcs* written = FindMmc(current); written && written->writeToFile)
+        written->writeToFile(file);
+    else
         file.vPrintSheet(FileSheet::FilledSheet);
-    }
 
     if (file.noData()) {
         file.setNoData(false);
@@ -176,7 +127,7 @@ void PrintFileForEachGroup()
             continue;
         file.lblIndex1().setCaption(selectorIndex(tenants));
         file.lblIndex2().setCaption(selectorIndex(groups));
-        if (numberOf(file.txtMmc().text()) == 606) {
+        if (const MmcProcs* procs = FindMmc(numberOf(file.txtMmc().text())); procs && procs->fileOncePerTenant) {
             PrintFileOfSheet();
             continue;
         }

@@ -1,4 +1,4 @@
-#include "print/mmc990_export.h"
+#include "mmc/860/mmc990_export.h"
 #include "core/conversions.h"
 #include "core/file_info_header.h"
 #include "core/lang.h"
