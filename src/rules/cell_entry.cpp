@@ -106,6 +106,9 @@ void grdForm_BeforeEdit(SheetSurface& sheet, int row, int col, bool& /*cancel*/)
 {
     GridModel& grid = sheet.grdForm();
     try {
+        // An edit accepted in this cell since it was entered is what a refused next edit in it
+        // restores, not the text the cell had on entry.
+        gOldCellText = vb::Trim(grid.textMatrix(row, col));
         // Emptied first, so that a cell whose rule cannot be read never offers another's list.
         grid.setComboList(QString());
         const int mmc = MmcOf(sheet);

@@ -34,6 +34,7 @@ constexpr DeclaredException kExceptions[] = {
     {"rules/line_type.cpp", "device codes of the line types, not MMC numbers"},
     {"core/key_texts.cpp", "key codes, not MMC numbers"},
     {"core/code_tables.cpp", "code values, not MMC numbers"},
+    {"core/virtual_cabinet.cpp", "card codes and the device codes they give, not MMC numbers"},
 };
 
 // The code of a source: comments removed and string literals emptied, the lines kept.
