@@ -110,7 +110,12 @@ int main(int argc, char** argv)
     // Each base item read by a plain socket, the best of several: the network and the simulator
     // alone. It comes first, so that the simulator has read its record layouts (once, as a real
     // system needs not) before the program's fetch is timed.
-    struct ItemTime { int item; double ms = 0; int bytes = 0; double plainMs = 0; };
+    struct ItemTime {
+        int item;
+        double ms = 0;
+        int bytes = 0;
+        double plainMs = 0;
+    };
     std::vector<ItemTime> perItem;
     {
         QTcpSocket socket;

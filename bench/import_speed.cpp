@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     input.fieldColumn = {0, 1};
     input.fieldNames = {QStringLiteral("Number"), QStringLiteral("Name")};
     input.rows = spreadsheet::spreadsheetReader().readRange(workbook, QStringLiteral("Stations"),
-                                                             {2, 1, int(rows.size()) + 1, 2}, {});
+                                                            {2, 1, int(rows.size()) + 1, 2}, {});
     const double readSeconds = clock.nsecsElapsed() / 1e9;
     clock.restart();
     const import::ImportResult result = import::Import_DataToDbOfMmc(

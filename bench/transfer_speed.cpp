@@ -141,8 +141,7 @@ double eventLoopEchoFramesPerSecond(int frames)
                     peer->write(peer->read(kEchoFrame));
                 peer->flush();
             });
-        });
-    }, Qt::BlockingQueuedConnection);
+        }); }, Qt::BlockingQueuedConnection);
 
     double rate = 0;
     QTcpSocket client;

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   libsqlite3-dev libfreexl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth python3-xlwt
+  clang-format-22
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -95,13 +95,15 @@ void WriteFrameSeeds(const QString& folder)
     QByteArray names;
     for (int i = 0; i < 6; ++i)
         names += QByteArray(1, '\0') + char(i + 1) + QByteArray("ST").append(QByteArray::number(i)).leftJustified(12, ' ');
-    const QByteArray reply = frame(5, 255, 1, link::FrameKindMore, names.left(72)) +
-                             frame(5, 255, 2, link::FrameKindLast, names.mid(72));
+    const QByteArray reply = frame(5, 255, 1, link::FrameKindMore, names.left(72)) + frame(5, 255, 2, link::FrameKindLast, names.mid(72));
     WriteSeed(folder, QStringLiteral("names_whole"), QByteArray("\x05\x00\x00", 3) + reply);
     WriteSeed(folder, QStringLiteral("names_cut"), QByteArray("\x05\x01\x01\x25", 4) + reply);
     WriteSeed(folder, QStringLiteral("refused"),
               QByteArray("\x05\x00\x00", 3) + frame(5, 255, 1, link::FrameKindError, QByteArray()));
-    const QByteArray identity("\x80\x04\x0b\x01" "1234" "\x00\x04\x0b\x01\x00\x00", 14);
+    const QByteArray identity("\x80\x04\x0b\x01"
+                              "1234"
+                              "\x00\x04\x0b\x01\x00\x00",
+                              14);
     WriteSeed(folder, QStringLiteral("identity"),
               QByteArray("\xfe\x00\x00", 3) + frame(254, 1, 1, link::FrameKindLast, identity));
 }

@@ -14,6 +14,7 @@ StepAction modify(int table, int version, const char* text) { return {K::Modify,
 StepAction logOnly(const char* text) { return {K::LogOnly, 0, 0, 0, text}; }
 
 // The log texts stand exactly as the system writes them, "05:" and the second "03" included.
+// clang-format off
 const std::vector<ConversionStep> kSteps = {
     {238, 101, 237, 238, {
         create(863, 21, "01 : Create a new table [863: Node Info]"),
@@ -101,6 +102,7 @@ const std::vector<ConversionStep> kSteps = {
         copy(841, 107, "03 : Add a new field [841]"),
     }},
 };
+// clang-format on
 
 } // namespace
 

@@ -90,7 +90,11 @@ void CopyTableFromInitDb(const ConversionContext& context, int table, int firstF
     auto old = file->openRecordset(QStringLiteral("SELECT * FROM [%1]").arg(oldName));
     if (old->fieldCount() <= lastField || target->fieldCount() <= lastField)
         throw ConversionFailure(QStringLiteral("Table %1 has %2 fields, the template's %3; fields %4 to %5 were to be carried over")
-                                    .arg(name).arg(old->fieldCount()).arg(target->fieldCount()).arg(firstField).arg(lastField));
+                                    .arg(name)
+                                    .arg(old->fieldCount())
+                                    .arg(target->fieldCount())
+                                    .arg(firstField)
+                                    .arg(lastField));
     for (; !old->eof(); old->moveNext()) {
         target->addNew();
         for (int f = firstField; f <= lastField; ++f)

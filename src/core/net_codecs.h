@@ -52,7 +52,8 @@ std::optional<int> UnsignedWordOf(const QVariant& stored);
 int SignedWordOf(double shown);
 
 // ---- bits of a byte or word as a text of "0" and "1"
-enum class BitOrder { HighFirst, LowFirst };
+enum class BitOrder { HighFirst,
+                      LowFirst };
 QString BitsText(quint32 value, int bits, BitOrder order);
 // The value of a text of `bits` characters "0" and "1"; anything else throws ConversionError.
 quint32 BitsValue(const QString& text, int bits, BitOrder order);

@@ -46,14 +46,17 @@ PortDeviceRows PortDeviceWriter::set(int port, int device)
         throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("device code %1 is no byte").arg(device));
     PortDeviceRows rows;
     rows.portTable = config_.execute(QStringLiteral("UPDATE 8061 SET %1 = ? WHERE port_no = ?").arg(quoted(portTableDevice_)),
-                                     {device, port}) > 0;
+                                     {device, port})
+                     > 0;
     if (device == kNoDevice) {
         rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ?, %2 = ?, %3 = ? WHERE port_no = ?")
                                               .arg(quoted(planDevice_), quoted(planTenant1_), quoted(planTenant2_)),
-                                          {device, QString(), QString(), port}) > 0;
+                                          {device, QString(), QString(), port})
+                          > 0;
     } else {
         rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ? WHERE port_no = ?").arg(quoted(planDevice_)),
-                                          {device, port}) > 0;
+                                          {device, port})
+                          > 0;
     }
     return rows;
 }

@@ -200,10 +200,8 @@ bool CheckNumberOfLineType(int tenant, const QString& number)
             params << lineTypes->field(F_LineType::device1 + k - 1);
         }
         params << number;
-        auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") +
-                                                alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") and ") +
-                                                stationColumn(tenant) + QStringLiteral(" = ?"),
-                                            params);
+        auto ports = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724 WHERE (") + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") and ") + stationColumn(tenant) + QStringLiteral(" = ?"),
+                                                    params);
         return !ports->eof();
     }
     return false;

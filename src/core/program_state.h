@@ -25,7 +25,10 @@ enum class StateTarget {
     TreePane,    // picForm (index 0)
 };
 
-enum class StateMark { Enabled, Disabled, Shown, Hidden };
+enum class StateMark { Enabled,
+                       Disabled,
+                       Shown,
+                       Hidden };
 
 struct StateSetting {
     StateTarget target;

@@ -29,7 +29,8 @@ void PackRequestList(QByteArray& frame)
     const qsizetype needed = kPayloadStart + 2 * static_cast<qsizetype>(count);
     if (frame.size() < needed)
         throw IndexError(QStringLiteral("request frame of %1 bytes cannot hold %2 entries")
-                             .arg(frame.size()).arg(count));
+                             .arg(frame.size())
+                             .arg(count));
     frame[kLengthByte] = static_cast<char>(2 * count);
     for (std::size_t i = 0; i < count; ++i) {
         const auto word = static_cast<std::uint16_t>(gSelectedPorts[i]);

@@ -30,7 +30,10 @@ void requireRange(qsizetype size, long long pos, long long length, const char* b
 {
     if (length < 0 || pos < 0 || pos + length > size)
         throw IndexError(QStringLiteral("%1: bytes %2..%3 outside its %4 bytes")
-                             .arg(QLatin1String(buffer)).arg(pos).arg(pos + length - 1).arg(size));
+                             .arg(QLatin1String(buffer))
+                             .arg(pos)
+                             .arg(pos + length - 1)
+                             .arg(size));
 }
 
 bool isNull(const QVariant& v)

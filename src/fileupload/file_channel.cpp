@@ -285,7 +285,7 @@ QString ElapsedReport(qint64 transferMs, qint64 writingMs)
         return QStringLiteral("[ %1 : %2 ]").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     };
     return QStringLiteral("Elapsed time for file transmission ") + minutesAndSeconds(transferMs) + QLatin1Char('\n')
-        + QStringLiteral("Elapsed time for file writting ") + minutesAndSeconds(writingMs);
+           + QStringLiteral("Elapsed time for file writting ") + minutesAndSeconds(writingMs);
 }
 
 } // namespace q40::fileupload

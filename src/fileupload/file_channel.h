@@ -59,7 +59,9 @@ public:
     void close();
 
 private:
-    enum class WaitOutcome { Reply, TimedOut, Closed };
+    enum class WaitOutcome { Reply,
+                             TimedOut,
+                             Closed };
     // Sends a request (the reply state reset first) and waits for its reply.
     bool request(const QByteArray& frame, int timeoutMs);
     // Before each request: the reply is assembled from its own bytes only.

@@ -7,7 +7,12 @@
 namespace q40::fileupload {
 
 // The kind labels of the window, by index; label 1 (LAN) is never lit and stays hidden.
-enum KindLabel { LabelGuv = 0, LabelLan = 1, LabelGuz = 2, LabelPri = 3, LabelStartup = 4, KindLabelCount = 5 };
+enum KindLabel { LabelGuv = 0,
+                 LabelLan = 1,
+                 LabelGuz = 2,
+                 LabelPri = 3,
+                 LabelStartup = 4,
+                 KindLabelCount = 5 };
 const char* KindCaption(int label);
 
 // The label of a chosen file: STARTUP when its name begins so; otherwise by the last three

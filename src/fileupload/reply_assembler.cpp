@@ -29,7 +29,7 @@ ReplyAssembler::Outcome ReplyAssembler::add(const QByteArray& arrived)
         switch (command()) {
         case kCommandList:
             complete = length % ListFrame::Size == 0
-                && quint8(buffer_.at(length - ListFrame::Size + FrameHeader::Kind.offset)) == kStatusLast;
+                       && quint8(buffer_.at(length - ListFrame::Size + FrameHeader::Kind.offset)) == kStatusLast;
             accepted_ = complete;
             break;
         case kCommandProgress:

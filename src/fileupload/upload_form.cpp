@@ -180,7 +180,7 @@ void UploadForm::cmdOpenClick()
     dialogs::FileDialogRequest request;
     request.title = text(kTitleOpenFile);
     request.filter = text(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|") + text(kTextProgramFiles)
-        + QStringLiteral("(*.pgm;*.zpg;*.pre)|*.PGM;*.ZPG;*.PRE|");
+                     + QStringLiteral("(*.pgm;*.zpg;*.pre)|*.PGM;*.ZPG;*.PRE|");
     request.filterIndex = 2;
     request.initialDir = ProgramFileFolder();
     const QString chosen = dialogs::dialogs().openFile(request);
@@ -248,7 +248,7 @@ bool UploadForm::fetchUploadFile(const QString& fileName)
     date_.setCaption(shown(ProgramHeader::Date));
     uploadInfo_ = BuildUploadInfo(target_, header, fileName, quint32(fileLength_));
     return !name_.caption().trimmed().isEmpty() && IsHeaderText(header, ProgramHeader::Version)
-        && IsHeaderText(header, ProgramHeader::Date);
+           && IsHeaderText(header, ProgramHeader::Date);
 }
 
 void UploadForm::cmdUploadClick()

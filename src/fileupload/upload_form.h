@@ -23,7 +23,12 @@ class UploadForm : public QObject {
     Q_OBJECT
 public:
     // Columns of grdList.
-    enum Column { ColNumber = 0, ColName = 1, ColSize = 2, ColDate = 3, ColDelete = 4, ColumnCount = 5 };
+    enum Column { ColNumber = 0,
+                  ColName = 1,
+                  ColSize = 2,
+                  ColDate = 3,
+                  ColDelete = 4,
+                  ColumnCount = 5 };
 
     explicit UploadForm(QObject* parent = nullptr);
     ~UploadForm() override;

@@ -95,10 +95,13 @@ QString report(const ImportResult& result)
 FieldRows FieldRowsOfMmc(int mmc)
 {
     switch (mmc) {
-    case 104: case 404: case 405: return {{1, 2}, {1, 2}};
+    case 104:
+    case 404:
+    case 405: return {{1, 2}, {1, 2}};
     case 105: return {{-kTextStationNumber, 0, 1, 2, 3}, {1, 2, 5}};
     case 705: return {{0, 1, 2, 3}, {1, 4}};
-    case 707: case 728: return {{1, 2}, {1}};
+    case 707:
+    case 728: return {{1, 2}, {1}};
     case 708: return {{1}, {1}};
     case 714: return {{1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18}, {1, 2}};
     default: return {};

@@ -25,10 +25,13 @@ ImportResult Import_DataToDbOfMmc(db::Database& config, const ImportInput& input
     ImportRun run(config, input, ask);
     try {
         switch (input.mmc) {
-        case 104: case 404: case 405: ImportStationTexts(run); break;
+        case 104:
+        case 404:
+        case 405: ImportStationTexts(run); break;
         case 105: ImportSpeedDials(run); break;
         case 705: ImportSystemSpeedDials(run); break;
-        case 707: case 708: ImportCodeList(run); break;
+        case 707:
+        case 708: ImportCodeList(run); break;
         case 714: ImportIncomingDigits(run); break;
         case 728: ImportNumberList(run); break;
         default: break;

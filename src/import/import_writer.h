@@ -18,7 +18,10 @@
 namespace q40::import {
 
 // The answer to the inline question.
-enum Answer : std::uint8_t { AnswerNo = 0, AnswerYes = 1, AnswerNoToAll = 2, AnswerYesToAll = 3 };
+enum Answer : std::uint8_t { AnswerNo = 0,
+                             AnswerYes = 1,
+                             AnswerNoToAll = 2,
+                             AnswerYesToAll = 3 };
 
 // What the window hands the writer.
 struct ImportInput {

@@ -7,7 +7,8 @@ namespace q40::link {
 
 namespace {
 
-enum Directions { ReceiveOnly = 1, Both = 3 };
+enum Directions { ReceiveOnly = 1,
+                  Both = 3 };
 
 constexpr int kAll = 0;             // from version 0
 constexpr int kNoUpperVersion = INT_MAX;
@@ -41,6 +42,7 @@ constexpr Row T(int offset, int field, int width, RunKind kind = RunKind::Text, 
 }
 
 // Byte runs: fields 0..n-1 at offsets 0..n-1, whatever the widths of db_info say.
+// clang-format off
 constexpr std::array<Row, 1> kByteRun = {B(0, 0, kToFieldCount)};
 
 constexpr std::array<Row, 1> k850 = {B(0, 0, kToFieldCount, kAll, kNoUpperVersion, ReceiveOnly)};
@@ -93,15 +95,34 @@ struct TableLayout {
     int table;
     std::span<const Row> rows;
 };
+// clang-format on
 
 const std::array<TableLayout, 24> kTables = {{
-    {805, kByteRun}, {823, kByteRun}, {830, kByteRun}, {836, kByteRun}, {837, kByteRun},
-    {839, kByteRun}, {845, kByteRun}, {8051, kByteRun},
-    {847, k847}, {899, k899}, {860, k860}, {859, k859},
-    {304, k304}, {601, k601}, {603, k603}, {604, k604}, {758, k758}, {835, k835}, {840, k840}, {841, k841},
+    {805, kByteRun},
+    {823, kByteRun},
+    {830, kByteRun},
+    {836, kByteRun},
+    {837, kByteRun},
+    {839, kByteRun},
+    {845, kByteRun},
+    {8051, kByteRun},
+    {847, k847},
+    {899, k899},
+    {860, k860},
+    {859, k859},
+    {304, k304},
+    {601, k601},
+    {603, k603},
+    {604, k604},
+    {758, k758},
+    {835, k835},
+    {840, k840},
+    {841, k841},
     {997, k997},
     // Received only; sent by the generic layout.
-    {850, k850}, {724, k724}, {990, k990},
+    {850, k850},
+    {724, k724},
+    {990, k990},
 }};
 
 // Tables 324 and 862: four bytes, then 16 groups of two byte fields and one word field.
@@ -131,7 +152,7 @@ int LayoutRun::bytes() const
 }
 
 std::optional<std::vector<LayoutRun>> BuiltInLayout(int table, int fieldCount, int recordLength, int version,
-                                                     WireDirection direction)
+                                                    WireDirection direction)
 {
     std::vector<LayoutRun> runs;
     if (table == 324 || table == 862) {

@@ -33,6 +33,6 @@ struct LayoutRun {
 // whose field count depends on the db_info row take it from `fieldCount`. Runs that would reach
 // beyond the record length `recordLength` are left out: those bytes belong to no field.
 std::optional<std::vector<LayoutRun>> BuiltInLayout(int table, int fieldCount, int recordLength, int version,
-                                                     WireDirection direction);
+                                                    WireDirection direction);
 
 } // namespace q40::link

@@ -4,7 +4,8 @@
 // transfer window's item bar prgMmc.
 namespace q40::link {
 
-enum class ProgressBar { Busy, TransferItem };
+enum class ProgressBar { Busy,
+                         TransferItem };
 
 double ProgressValue(ProgressBar bar);
 double ProgressMax(ProgressBar bar);

@@ -42,7 +42,8 @@ void message(int prompt, int title, MsgIcon icon)
     dialogs::dialogs().messageBox(LoadTitleString(prompt), LoadTitleString(title), icon);
 }
 
-enum class SystemMessage { Ignored, Answered };
+enum class SystemMessage { Ignored,
+                           Answered };
 
 // A forced log-out (sub 0 by the system, sub 2 by the administrator). The request in progress
 // has its answer only when its item ended before the log-out in the same reply.

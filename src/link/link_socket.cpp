@@ -118,8 +118,7 @@ void LinkSocket::connectTo(const QString& host, int port)
             if (generation != generation_)
                 return;
             state_ = StateError;
-            emit errorOccurred(ErrorHostNotFound, QStringLiteral("%1 is not an IPv4 address").arg(host));
-        }, Qt::QueuedConnection);
+            emit errorOccurred(ErrorHostNotFound, QStringLiteral("%1 is not an IPv4 address").arg(host)); }, Qt::QueuedConnection);
         return;
     }
     socket->connectToHost(*address, quint16(RedirectedPort(port)));
@@ -165,8 +164,7 @@ void LinkSocket::received(const QByteArray& incoming)
         state_ = StateError;
         QMetaObject::invokeMethod(this, [this, generation] {
             if (generation + 1 == generation_)
-                emit errorOccurred(ErrorOverflow, QStringLiteral("the peer sent more than a reply may hold"));
-        }, Qt::QueuedConnection);
+                emit errorOccurred(ErrorOverflow, QStringLiteral("the peer sent more than a reply may hold")); }, Qt::QueuedConnection);
         return;
     }
     pending_ += incoming;

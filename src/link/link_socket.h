@@ -56,7 +56,10 @@ public:
     static std::optional<QHostAddress> parseDottedDecimal(const QString& text);
 
     // Error codes of errorOccurred.
-    enum ErrorCode { ErrorRefused = 10061, ErrorHostNotFound = 11001, ErrorOverflow = 10055, ErrorOther = 10053 };
+    enum ErrorCode { ErrorRefused = 10061,
+                     ErrorHostNotFound = 11001,
+                     ErrorOverflow = 10055,
+                     ErrorOther = 10053 };
 
 signals:
     void connected();

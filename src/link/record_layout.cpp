@@ -16,7 +16,8 @@ constexpr int kFieldCountColumn = F_db_info::field_count;
 constexpr int kRecordLengthColumn = F_db_info::record_length;
 constexpr int kFirstWidthColumn = F_db_info::width0;
 
-enum Directions { ReceiveOnly = 1, Both = 3 };
+enum Directions { ReceiveOnly = 1,
+                  Both = 3 };
 
 // Fields of width 1 or 2 that hold one- or two-character texts instead of numbers.
 // lastField -1: to the last field of the record.

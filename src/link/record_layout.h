@@ -6,7 +6,8 @@
 // generic layout, which walks the fields of a record by their widths.
 namespace q40::link {
 
-enum class WireDirection { Receive, Send };
+enum class WireDirection { Receive,
+                           Send };
 
 struct WireRecordLayout {
     int msgId = 0;

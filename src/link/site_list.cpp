@@ -334,7 +334,8 @@ void SiteListForm::cmdCloseClick()
 {
     if (siteChanged_
         && dialogs::dialogs().messageBox(t(text::StoreChanges), t(text::StoreChangesTitle), MsgIcon::Question,
-                                         MsgButtons::YesNo) == MsgResult::Yes) {
+                                         MsgButtons::YesNo)
+               == MsgResult::Yes) {
         cmdOkClick();
         return;
     }
@@ -430,7 +431,8 @@ void SiteListForm::cmdFindClick()
         grid_.select(r, kColName);
         grid_.showCell(r, kColName);
         if (dialogs::dialogs().messageBox(name + QStringLiteral(" : ") + address + kCrLf + t(text::SearchOn), kProgramTitle,
-                                          MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+                                          MsgIcon::Question, MsgButtons::YesNo)
+            != MsgResult::Yes)
             return;
     }
     dialogs::dialogs().messageBox(t(text::NoFurtherEntry), t(text::NoFurtherEntryTitle), MsgIcon::Information);

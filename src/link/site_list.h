@@ -18,7 +18,10 @@ namespace q40::link {
 
 // Reading the address typed for a new site: four dotted decimal parts of 0..255, or twelve
 // digits in four groups of three.
-enum class NewAddressError { None, NeedsDigits /* 2396 */, PartOutOfRange /* 2025 */, BadForm /* 2033 */ };
+enum class NewAddressError { None,
+                             NeedsDigits /* 2396 */,
+                             PartOutOfRange /* 2025 */,
+                             BadForm /* 2033 */ };
 struct NewAddress {
     NewAddressError error = NewAddressError::None;
     QString canonical;  // the four values in decimal joined by "."
@@ -34,7 +37,10 @@ std::optional<QString> NormaliseGridAddress(const QString& text);
 class SiteListForm : public QObject {
     Q_OBJECT
 public:
-    enum class Control { None, NameBox, AddressBox, Grid };
+    enum class Control { None,
+                         NameBox,
+                         AddressBox,
+                         Grid };
     static constexpr int kNameMaxLength = 50;
     static constexpr int kFindFromSites = 11;
 

@@ -8,7 +8,7 @@ namespace q40::files {
 
 unsigned modeFor(const QString& target)
 {
-    struct stat st {};
+    struct stat st{};
     if (::stat(QFile::encodeName(target).constData(), &st) == 0)
         return st.st_mode & 07777;
     // The umask can only be read by setting it; the program has one thread.

@@ -29,9 +29,11 @@ private:
 };
 
 // Whether a column of width 0 (left out by the range selection) is skipped.
-enum class WidthTest { NotTested, SkipWidthZero };
+enum class WidthTest { NotTested,
+                       SkipWidthZero };
 // How the lines of a row end: always handed over, or only when they hold more than spaces.
-enum class RowEnd { Always, WhenNotBlank };
+enum class RowEnd { Always,
+                    WhenNotBlank };
 
 inline constexpr int kAllOnOneLine = 0;
 
@@ -58,7 +60,8 @@ enum class ItemPrefix {
     Station,            // "(  21) " from column 1
     EntryInParentheses  // "( 1) " from column 0
 };
-enum class LineStart { Empty, GroupPrefix };
+enum class LineStart { Empty,
+                       GroupPrefix };
 struct PackedList {
     LineStart start = LineStart::Empty;
     ItemPrefix prefix = ItemPrefix::Station;

@@ -14,8 +14,19 @@ using PrintLayout = void (*)(print::PrintContext& print, int mmc);
 // The print groups, named after their layouts. Which MMCs each prints is said by the table of
 // the MMC groups (mmc/mmc_groups.h), beside the dispatch row that fills them.
 enum class PrintGroup {
-    Mmc100 = 100, Mmc110 = 110, Mmc200 = 200, Mmc300 = 300, Mmc400 = 400, Mmc500 = 500, Mmc600 = 600,
-    Mmc700 = 700, Mmc720 = 720, Mmc740 = 740, Mmc800 = 800, Mmc830 = 830, Mmc850 = 850,
+    Mmc100 = 100,
+    Mmc110 = 110,
+    Mmc200 = 200,
+    Mmc300 = 300,
+    Mmc400 = 400,
+    Mmc500 = 500,
+    Mmc600 = 600,
+    Mmc700 = 700,
+    Mmc720 = 720,
+    Mmc740 = 740,
+    Mmc800 = 800,
+    Mmc830 = 830,
+    Mmc850 = 850,
 };
 
 // The group whose layout prints an MMC (GroupOfMmc); every number reaches some group.

@@ -15,7 +15,12 @@ class GridModel;
 // same text move one by one, each to where it was sent.
 class RangeSelection {
 public:
-    enum Button { AddAll = 0, Add = 1, DeleteAll = 2, Delete = 3, OK = 4, Cancel = 5 };
+    enum Button { AddAll = 0,
+                  Add = 1,
+                  DeleteAll = 2,
+                  Delete = 3,
+                  OK = 4,
+                  Cancel = 5 };
 
     // Lists the keys of every row (column) of the grid beyond the fixed ones, all left out.
     RangeSelection(GridModel& grdPrint, int mmc);

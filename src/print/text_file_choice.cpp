@@ -22,7 +22,7 @@ QString AskForTextFileToWrite()
     FileDialogRequest request;
     request.title = LoadTitleString(kTextSaveAs);
     request.filter = LoadTitleString(kTextAllFiles) + QStringLiteral(" (*.*)|*.*|")
-        + LoadTitleString(kTextTextFiles) + QStringLiteral("(*.txt)|*.txt|");
+                     + LoadTitleString(kTextTextFiles) + QStringLiteral("(*.txt)|*.txt|");
     request.filterIndex = kTextFilesEntry;
     // The program's folder may not be writable; the user's files live in the data folder.
     request.initialDir = paths::dataHome();

@@ -37,7 +37,9 @@ void moveToNextShownRow(GridModel& grid, int row)
 bool passesDigitClass(int digit, int key, int mmc, SheetSurface& sheet, int row, int col)
 {
     switch (digit) {
-    case 1: case 7: case 8: return true;
+    case 1:
+    case 7:
+    case 8: return true;
     case 2: return isDigit(key);
     case 3: return isDigit(key) || key == '#' || key == '*';
     case 4: CheckKeyExtraChars(mmc, key); return key != 0;
@@ -106,7 +108,9 @@ bool CheckTextByKeyPressEdit(int mmc, int row, int col, const QString& text)
             return true;
         };
         switch (rule.digit) {
-        case 1: case 5: case 6: return true;
+        case 1:
+        case 5:
+        case 6: return true;
         case 2: return all([](char b) { return isDigit(b); });
         case 3: return all([](char b) { return isDigit(b) || b == '#' || b == '*'; });
         case 4: {

@@ -182,7 +182,15 @@ int kindTextOfDevice(int device)
         int textId;
     };
     static constexpr DeviceKind kKinds[] = {
-        {69, 11}, {201, 9}, {202, 12}, {203, 12}, {204, 12}, {206, 2}, {207, 3}, {208, 5}, {209, 5},
+        {69, 11},
+        {201, 9},
+        {202, 12},
+        {203, 12},
+        {204, 12},
+        {206, 2},
+        {207, 3},
+        {208, 5},
+        {209, 5},
     };
     for (const DeviceKind& kind : kKinds)
         if (kind.device == device)

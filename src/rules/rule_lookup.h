@@ -15,7 +15,9 @@ class GridModel;
 // for per-column keying and (row key) + 1 for per-row keying.
 namespace q40::rules {
 
-enum class RuleTable { AfterEdit, BeforeEdit, KeyPressEdit };
+enum class RuleTable { AfterEdit,
+                       BeforeEdit,
+                       KeyPressEdit };
 
 struct CellRule {
     bool hasRow = false;   // the MMC has an applicable rule row in the table
@@ -29,7 +31,8 @@ CellRule LookupCellRule(RuleTable table, int mmc, int rowKey, int col);
 
 // How a row key is read from its cell: strictly (a text that is not a number throws), or
 // leniently (the number the text begins with, 0 when none).
-enum class KeyReading { Strict, Lenient };
+enum class KeyReading { Strict,
+                        Lenient };
 
 // The key of per-row rules: the row itself, or the number the row shows in the column its MMC
 // names (MmcEditRules::rowKeyCol: MMC 860 lists its items by number, not by place).

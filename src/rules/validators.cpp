@@ -32,7 +32,7 @@ std::optional<qint64> digitsValue(const QString& text)
 QString rangePrompt(int min, int max)
 {
     return RuleText(Text::RangeFrom) + QLatin1Char(' ') + QString::number(min) + QLatin1Char(' ')
-         + RuleText(Text::RangeTo) + QLatin1Char(' ') + QString::number(max) + RuleText(Text::RangeEnd);
+           + RuleText(Text::RangeTo) + QLatin1Char(' ') + QString::number(max) + RuleText(Text::RangeEnd);
 }
 
 void checkRangeOn(GridModel& grid, int row, int col, int min, int max, const QString& text)
@@ -101,7 +101,7 @@ void CheckMaxLengthCut(SheetSurface* sheet, int row, int col, int n, int length)
         return;
     GridModel& grid = sheet->grdForm();
     const QString prompt = RuleText(Text::CutStart) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ')
-                         + RuleText(Text::CutMiddle) + QStringLiteral("\r\n") + RuleText(Text::CutQuestion);
+                           + RuleText(Text::CutMiddle) + QStringLiteral("\r\n") + RuleText(Text::CutQuestion);
     const auto answer = dialogs::dialogs().messageBox(prompt, RuleText(Text::ProgramTitle),
                                                       dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo);
     if (answer == dialogs::MsgResult::Yes)

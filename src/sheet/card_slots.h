@@ -32,7 +32,8 @@ constexpr int kPortsPerModule = 4;
 // How an absent module (a first port whose device is neither 71 nor 72) is marked in the
 // module byte: the sheet's rules set only its "absent" bit (four absent modules: 240), the
 // save sets its kind bit as well (255).
-enum class AbsentModule { AbsentBitOnly, BothBits };
+enum class AbsentModule { AbsentBitOnly,
+                          BothBits };
 
 // The module byte of the module card whose ports start at `start`, from the device of each
 // module's first port: 71 sets bit m, 72 nothing, anything else bit m + 4 (and bit m for
@@ -52,7 +53,8 @@ std::optional<CardType> CardTypeByName(const QString& name);
 
 // The name of a device code (device_define): the first applicable row, or with
 // FirstRowOfCode the first row of the code whatever it applies to; empty when there is none.
-enum class DeviceRow { Applicable, FirstRowOfCode };
+enum class DeviceRow { Applicable,
+                       FirstRowOfCode };
 QString DeviceNameOf(int device, DeviceRow which = DeviceRow::Applicable);
 
 } // namespace q40

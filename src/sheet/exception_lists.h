@@ -12,7 +12,8 @@ namespace q40 {
 
 // Numbers first..last as decimal texts; with a filter, number n only when the partial
 // selection holds n - 1.
-enum class PartialFilter { None, ByNumberLessOne };
+enum class PartialFilter { None,
+                           ByNumberLessOne };
 void AddNumberEntries(ComboModel& list, int first, int last, PartialFilter filter = PartialFilter::None);
 // The entry that stands for every entry of the list: always with a negative key, else when
 // the partial selection holds the key.

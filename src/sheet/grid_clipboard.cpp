@@ -44,7 +44,7 @@ private:
 bool cursorInScrollableCells(const GridModel& grid)
 {
     return grid.col() >= grid.fixedCols() && grid.col() < grid.cols() && grid.row() >= grid.fixedRows()
-        && grid.row() < grid.rows();
+           && grid.row() < grid.rows();
 }
 
 bool isEditable(const GridModel& grid)

@@ -26,9 +26,21 @@ public:
 
 // The dispatch rows, named by the first number of their ranges (860: the row of 860-899).
 enum class SheetGroup {
-    G100 = 100, G200 = 200, G300 = 300, G400 = 400, G500 = 500, G600 = 600,
-    G700 = 700, G720 = 720, G740 = 740, G760 = 760, G800 = 800, G820 = 820,
-    G840 = 840, G860 = 860, G900 = 900,
+    G100 = 100,
+    G200 = 200,
+    G300 = 300,
+    G400 = 400,
+    G500 = 500,
+    G600 = 600,
+    G700 = 700,
+    G720 = 720,
+    G740 = 740,
+    G760 = 760,
+    G800 = 800,
+    G820 = 820,
+    G840 = 840,
+    G860 = 860,
+    G900 = 900,
 };
 
 // The row that fills and saves an MMC, as the table of the MMC groups says (GroupOfMmc,

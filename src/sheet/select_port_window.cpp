@@ -72,7 +72,7 @@ void SelectPortWindow::initialise()
     txtMmc_.setText(QString::number(mmc));
     const MmcListEntry* titled = MmcEntryAt(FirstMmcListIndex(mmc));
     caption_ = LoadTitleString(kCaptionTextBase + entry->mmc_group) + QStringLiteral(" -> ")
-             + (titled ? titled->text : entry->text);
+               + (titled ? titled->text : entry->text);
     captionChanged();
     if (OffersPartialSettingItems(mmc))
         Draw_SheetOfMmc_Exception_PortBase(mmc, 0, 0);

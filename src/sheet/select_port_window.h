@@ -8,7 +8,12 @@
 namespace q40 {
 
 // The buttons of the partial-setting window.
-enum class SelectPortButton { Add, AddAll, Remove, RemoveAll, OK, Cancel };
+enum class SelectPortButton { Add,
+                              AddAll,
+                              Remove,
+                              RemoveAll,
+                              OK,
+                              Cancel };
 
 // Where the partial-setting window puts its controls for a window size (twips); no value for a
 // window too small to rearrange (under 5400 wide or 5900 high).
@@ -68,7 +73,10 @@ public:
 
 protected:
     // The view moves the keyboard focus and redraws the buttons' state.
-    enum class Focus { Source, Target, OK, Cancel };
+    enum class Focus { Source,
+                       Target,
+                       OK,
+                       Cancel };
     virtual void setFocusTo(Focus) {}
     virtual void buttonsChanged() {}
     virtual void captionChanged() {}

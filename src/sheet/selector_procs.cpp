@@ -32,7 +32,10 @@ GroupNameFillProc& numberPlanByGroupName()
     return proc;
 }
 
-enum class Answer { NotAsked, Yes, No, SaveFailed };
+enum class Answer { NotAsked,
+                    Yes,
+                    No,
+                    SaveFailed };
 
 // The save question: Yes saves the slice still shown, to the database only, so that on-line
 // the send stays owed until a Save or Close sends it.

@@ -105,7 +105,7 @@ void noticeEmptySheet(SheetSurface& sheet, int mmc)
         return;
     }
     ToolbarModel& toolbar = sheet.tbrChild();
-    const std::optional<bool> save = IsViewOnlySheet(mmc)                ? std::nullopt
+    const std::optional<bool> save = IsViewOnlySheet(mmc)               ? std::nullopt
                                      : mmcProcs && mmcProcs->offersSave ? mmcProcs->offersSave(sheet, empty)
                                                                         : std::optional<bool>(!empty);
     if (save)

@@ -19,7 +19,8 @@ MsgResult ShowMessage(const QString& prompt, int titleId, MsgIcon icon, MsgButto
 bool AskToSaveSheet()
 {
     return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question,
-                           MsgButtons::YesNo) == MsgResult::Yes;
+                           MsgButtons::YesNo)
+           == MsgResult::Yes;
 }
 
 MsgResult AskToSaveSheetOrStay()

@@ -7,7 +7,8 @@ namespace q40 {
 
 // What a sheet is drawn on: the sheet window (frmChild) or the file sheet that stands in
 // for it while sheets are printed to a file.
-enum class SheetKind { Window, File };
+enum class SheetKind { Window,
+                       File };
 
 // The members of the current sheet (gActiveSheet) that the layout, fill, save and print
 // code reach: the grids, the selectors, their captions, the hidden fields and a few flags.

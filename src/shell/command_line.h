@@ -6,7 +6,9 @@
 // switching the mouse wheel off in the sheets.
 namespace q40 {
 
-enum class StartAction { None, OnLine, OpenFile };
+enum class StartAction { None,
+                         OnLine,
+                         OpenFile };
 
 // "DisableWheel": the sheet windows do not scroll with the mouse wheel.
 inline bool gWheelDisabled = false;

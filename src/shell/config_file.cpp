@@ -239,10 +239,8 @@ int checkFileForm(bool transfer)
         return refuseVersion(v, transfer ? gDbVersion : kProgramVersion);
     if (transfer) {
         if (v < gDbVersion) {
-            const QString prompt = text(2120) + kCrLf + text(2121) + kCrLf + text(2122) + kCrLf + kCrLf +
-                                   versionNote(QStringLiteral("File:"), v, QStringLiteral("HXU:"), gDbVersion);
-            if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) !=
-                MsgResult::Yes)
+            const QString prompt = text(2120) + kCrLf + text(2121) + kCrLf + text(2122) + kCrLf + kCrLf + versionNote(QStringLiteral("File:"), v, QStringLiteral("HXU:"), gDbVersion);
+            if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) != MsgResult::Yes)
                 return refuseTransferVersion(v);
             if (!tablesMatchVersion(v, gDbVersion))
                 return kCheckUnreadable;
@@ -259,12 +257,9 @@ int checkFileForm(bool transfer)
     } else if (v >= kProgramVersion) {
         gDbVersion = v;
     } else {
-        const QString prompt = text(2123) + kCrLf + text(2122) + kCrLf + kCrLf +
-                               versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
+        const QString prompt = text(2123) + kCrLf + text(2122) + kCrLf + kCrLf + versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
         // A file opened read-only is used at its own version: converting it would write it.
-        const bool convert = !ConfigFileReadOnly() &&
-                             dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question,
-                                                           MsgButtons::YesNo) == MsgResult::Yes;
+        const bool convert = !ConfigFileReadOnly() && dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
         if (convert && !tablesMatchVersion(v, kProgramVersion))
             return kCheckUnreadable;
         const int reached = convert ? convertFile(v, kProgramVersion) : v;
@@ -456,8 +451,7 @@ void ShowCheckFailure(int result)
         tell(text(2221), 2222);
         break;
     case kCheckVersionRefused:
-        tell(text(9330) + kCrLf + kCrLf +
-                 versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gRefusedSystemVersion),
+        tell(text(9330) + kCrLf + kCrLf + versionNote(QStringLiteral("File:"), gRefusedFileVersion, QStringLiteral("System:"), gRefusedSystemVersion),
              kTitleProgram);
         break;
     default:

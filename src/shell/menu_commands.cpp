@@ -67,7 +67,7 @@ void linkOnLine()
         message(kTextSystemRefused, kTitleSystemRefused, MsgIcon::Critical);
     } else if (check == 4) {
         const QString prompt = LoadTitleString(kTextVersionRefused) + QStringLiteral("\n\n")
-            + VersionPairText(gDbVersion, kProgramVersion);
+                               + VersionPairText(gDbVersion, kProgramVersion);
         dialogs::dialogs().messageBox(prompt, LoadTitleString(kTextProgramName), MsgIcon::Critical, MsgButtons::OK);
     }
 }
@@ -146,9 +146,10 @@ void FileUploadCommand()
     if (gFileUploadPending || gOnLine) {
         if (!gFileUploadPending) {
             const QString prompt = LoadTitleString(kTextFileUploadQuestion1) + QLatin1Char('\n')
-                + LoadTitleString(kTextFileUploadQuestion2);
+                                   + LoadTitleString(kTextFileUploadQuestion2);
             if (dialogs::dialogs().messageBox(prompt, LoadTitleString(kTextProgramName), MsgIcon::Question,
-                                              MsgButtons::YesNo) != MsgResult::Yes)
+                                              MsgButtons::YesNo)
+                != MsgResult::Yes)
                 return;
         }
         DisconnectFromSystem();
@@ -206,7 +207,7 @@ void ReportMenuCommand(int menu, int index)
 QString VersionPairText(int systemVersion, int programVersion)
 {
     return QStringLiteral("[HXU:") + splitVersion(systemVersion) + QStringLiteral(", QVM:") + splitVersion(programVersion)
-        + QStringLiteral("]");
+           + QStringLiteral("]");
 }
 
 } // namespace q40

@@ -63,8 +63,7 @@ bool CreateConfigurationFile(const QString& path, const header::FileHeader& file
             fillNewFile(fileHeader);
             gDbConfig.reset();
             const QString target = QFileInfo(path).absoluteFilePath();
-            done = files::setMode(scratch, mode) &&
-                   std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) == 0;
+            done = files::setMode(scratch, mode) && std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) == 0;
             if (done)
                 gDbConfig = db::Database::open(target);
         } catch (const db::DbError&) {

@@ -35,7 +35,7 @@ void Init_NumberPlan()
     auto plan = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 724"));
     auto features = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 724 and id <= 200)"));
     auto ranges = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ? ORDER BY start"),
-                                            {gSystemIndex});
+                                                    {gSystemIndex});
     for (; !ranges->eof(); ranges->moveNext()) {
         if (!IsRowApplicable(*ranges))
             continue;

@@ -195,9 +195,9 @@ CabinetCompareForm::Result CabinetCompareForm::load(const QString& workPath, con
     } else {
         auto file = openQuietly(filePath);
         const bool anyEmpty = readKeyed(work.get(), QStringLiteral("SELECT * FROM 806"), 2).empty()
-            || readKeyed(work.get(), QStringLiteral("SELECT * FROM 8061"), 1).empty()
-            || readKeyed(file.get(), QStringLiteral("SELECT * FROM 806"), 2).empty()
-            || readKeyed(file.get(), QStringLiteral("SELECT * FROM 8061"), 1).empty();
+                              || readKeyed(work.get(), QStringLiteral("SELECT * FROM 8061"), 1).empty()
+                              || readKeyed(file.get(), QStringLiteral("SELECT * FROM 806"), 2).empty()
+                              || readKeyed(file.get(), QStringLiteral("SELECT * FROM 8061"), 1).empty();
         if (anyEmpty) {
             prepareNotice();
             return Result::Notice;

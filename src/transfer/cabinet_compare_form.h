@@ -16,10 +16,13 @@ namespace q40::transfer {
 class CabinetCompareForm : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { CardsAndPorts, VirtualCabinet };
+    enum class Kind { CardsAndPorts,
+                      VirtualCabinet };
     // What the load found: nothing differs (the window is not shown), differences (shown with OK
     // and Close), or a table without records (shown as a notice, Close the only way on).
-    enum class Result { NothingDiffers, Differences, Notice };
+    enum class Result { NothingDiffers,
+                        Differences,
+                        Notice };
 
     static constexpr int kWidth = 4920;
     static constexpr int kHeight = 7950;

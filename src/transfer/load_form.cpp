@@ -255,7 +255,8 @@ LoadForm::Outcome LoadForm::uploadStep(std::vector<bool>& hasData)
         }
         if (!hasData[size_t(j)])
             continue;
-        const int op = j == 0 ? link::OpUploadFirst : j == n - 1 ? link::OpUploadLast : link::OpUploadMiddle;
+        const int op = j == 0 ? link::OpUploadFirst : j == n - 1 ? link::OpUploadLast
+                                                                 : link::OpUploadMiddle;
         UploadItemToSystem(item, op);
         if (gLinkCancel || cancelRequested_)
             return Outcome::Cancelled;

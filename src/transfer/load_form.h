@@ -67,7 +67,9 @@ signals:
     void changed();
 
 private:
-    enum class Outcome { Completed, Cancelled, Failed };
+    enum class Outcome { Completed,
+                         Cancelled,
+                         Failed };
     bool verifyOneRun();
     void commonEnd();
     void linkFailure(int index, int promptText, int titleText);

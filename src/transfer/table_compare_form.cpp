@@ -263,10 +263,26 @@ void TableCompareForm::search(Arrow arrow, int side)
     const int c = std::max(1, grid.col());
     int start = 0, end = 0, step = 1;
     switch (arrow) {
-    case Arrow::Down: start = C * r; end = C * R - 1; step = 1; break;
-    case Arrow::Up: start = (r - 1) * C - 1; end = 0; step = -1; break;
-    case Arrow::Right: start = (r - 1) * C + c; end = C * R - 1; step = 1; break;
-    case Arrow::Left: start = (r - 1) * C + c - 2; end = 0; step = -1; break;
+    case Arrow::Down:
+        start = C * r;
+        end = C * R - 1;
+        step = 1;
+        break;
+    case Arrow::Up:
+        start = (r - 1) * C - 1;
+        end = 0;
+        step = -1;
+        break;
+    case Arrow::Right:
+        start = (r - 1) * C + c;
+        end = C * R - 1;
+        step = 1;
+        break;
+    case Arrow::Left:
+        start = (r - 1) * C + c - 2;
+        end = 0;
+        step = -1;
+        break;
     }
     const auto& state = state_[size_t(side)];
     for (int n = start; step > 0 ? n <= end : n >= end; n += step) {

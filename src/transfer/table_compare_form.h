@@ -22,8 +22,13 @@ public:
     static constexpr int kTableMissing = 3078;  // the engine's "cannot find the table"
     static constexpr int kLoadFailed = 1;
 
-    enum class CellMark : std::uint8_t { Added = 0, Same = 1, Modified = 2 };
-    enum class Arrow { Up, Down, Left, Right };
+    enum class CellMark : std::uint8_t { Added = 0,
+                                         Same = 1,
+                                         Modified = 2 };
+    enum class Arrow { Up,
+                       Down,
+                       Left,
+                       Right };
 
     // Design size in twips; the window is never made smaller.
     static constexpr int kMinWidth = 14130;

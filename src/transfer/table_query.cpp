@@ -16,7 +16,7 @@ bool isNumber(const QVariant& v)
 {
     const int type = v.typeId();
     return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double
-        || type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::Bool;
+           || type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::Bool;
 }
 
 bool sameValue(const QVariant& f, const QVariant& w)

@@ -85,7 +85,8 @@ void runPlainTransfer(Direction direction)
         shown->showItem(i, shown->lstLoad().listCount());
         const int item = gTransferItems[size_t(i)];
         if (upload) {
-            const int op = i == 0 ? link::OpUploadFirst : i == n - 1 ? link::OpUploadLast : link::OpUploadMiddle;
+            const int op = i == 0 ? link::OpUploadFirst : i == n - 1 ? link::OpUploadLast
+                                                                     : link::OpUploadMiddle;
             UploadItemToSystem(item, op);
         } else {
             SendRequestAndWait(item, link::SubWholeItem, QString());

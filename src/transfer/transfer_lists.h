@@ -6,7 +6,8 @@
 // version and country, then the chosen items with their companions.
 namespace q40::transfer {
 
-enum class Direction { Upload, Download };
+enum class Direction { Upload,
+                       Download };
 
 // What of the configuration in hand decides which chosen items go across.
 struct TransferConditions {

@@ -7,7 +7,11 @@
 // item, every line ending with CR LF.
 namespace q40::transfer {
 
-enum class VerifyOutcome { NoMmc, NoData, NoSql, Same, NotSame };
+enum class VerifyOutcome { NoMmc,
+                           NoData,
+                           NoSql,
+                           Same,
+                           NotSame };
 
 // Verify.txt in the user's data folder.
 QString VerifyLogPath();

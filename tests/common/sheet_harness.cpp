@@ -178,7 +178,8 @@ void SheetHarness::addStation(int port, int device, const QString& tenant1, cons
 {
     const QVariant second = tenant2.isNull() ? QVariant() : QVariant(tenant2);
     if (gDbConfig->execute(QStringLiteral("UPDATE 724 SET Device = ?, tenant1_no = ?, tenant2_no = ? WHERE port_no = ?"),
-                           {device, tenant1, second, port}) == 0) {
+                           {device, tenant1, second, port})
+        == 0) {
         execute(QStringLiteral("INSERT INTO 724 (port_no, Device, tenant1_no, tenant2_no) VALUES (?, ?, ?, ?)"),
                 {port, device, tenant1, second});
     }

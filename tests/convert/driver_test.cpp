@@ -20,11 +20,11 @@ TEST_F(ConvertDatabaseTest, TheLogOpensWithItsHeaderBlock)
     ASSERT_TRUE(ConvertDatabase(411, 411)) << messages();
     const QString dashes(89, QLatin1Char('-'));
     const QString expected = dashes + "\r\n"
-        + "1, " + text(221).leftJustified(16) + "[DVQ40]\r\n"
-        + "2, " + text(8164).leftJustified(16) + "[Argentina]\r\n"
-        + "3, " + text(9204).leftJustified(16) + "[411]\r\n"
-        + "4, Conversion Date [2026-12-16    23:05:09]\r\n"
-        + dashes + "\r\n\r\n";
+                             + "1, " + text(221).leftJustified(16) + "[DVQ40]\r\n"
+                             + "2, " + text(8164).leftJustified(16) + "[Argentina]\r\n"
+                             + "3, " + text(9204).leftJustified(16) + "[411]\r\n"
+                             + "4, Conversion Date [2026-12-16    23:05:09]\r\n"
+                             + dashes + "\r\n\r\n";
     EXPECT_EQ(logText(), expected) << "a file of the version in use gives the header alone";
     EXPECT_EQ(versionOf(file), 411);
 }
@@ -132,9 +132,9 @@ TEST_F(ConvertDatabaseTest, AFailedActionLeavesTheFileAsItWasAndSaysWhy)
          "[ Database conversion to V4.10 ], 01 : Modify a table contents [ALL] (VIRTUAL CABINET)"},
         {"no 438 in the template", 250, [](ConvertDatabaseTest&) {
              db::Database::open(paths::templateDbPath())->execute(QStringLiteral("DROP TABLE 438"));
-         }, "01 : Create a new table [438: 16 Trunk Gain Control]: The template has no table 438"},
-        {"no 724", 243, [](ConvertDatabaseTest&) { gDbConfig->execute(QStringLiteral("DROP TABLE 724")); },
-         "06 : Modify a table contents [724]"},
+         },
+         "01 : Create a new table [438: 16 Trunk Gain Control]: The template has no table 438"},
+        {"no 724", 243, [](ConvertDatabaseTest&) { gDbConfig->execute(QStringLiteral("DROP TABLE 724")); }, "06 : Modify a table contents [724]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

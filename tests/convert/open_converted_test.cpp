@@ -31,9 +31,7 @@ protected:
         int to;
         QString number;
     };
-    const std::vector<MovedPort> moved_{{560, 368, QStringLiteral("3560")}, {608, 400, QStringLiteral("3608")},
-                                        {672, 424, QStringLiteral("3672")}, {696, 416, QStringLiteral("3696")},
-                                        {984, 694, QStringLiteral("3984")}};
+    const std::vector<MovedPort> moved_{{560, 368, QStringLiteral("3560")}, {608, 400, QStringLiteral("3608")}, {672, 424, QStringLiteral("3672")}, {696, 416, QStringLiteral("3696")}, {984, 694, QStringLiteral("3984")}};
 
     // A V2.64 file whose number plan numbers port 5 (kept) and the moved ports.
     QString oldFile()

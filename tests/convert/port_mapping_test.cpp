@@ -39,14 +39,45 @@ TEST_F(PortMapping, FixedRangesAndPortsPlacedByType)
     build(virtualTypes, ipTypes);
 
     const std::pair<int, int> cases[] = {
-        {0, 0}, {237, 237}, {238, -1}, {239, -1}, {240, 238}, {241, 239},
-        {242, 240}, {257, 255}, {258, -1}, {259, 256}, {261, 258},
-        {262, 259}, {274, 271}, {275, -1},  // no record: another type, as Null is
-        {304, 336}, {335, 367}, {336, -1}, {337, 272}, {338, -1},
+        {0, 0},
+        {237, 237},
+        {238, -1},
+        {239, -1},
+        {240, 238},
+        {241, 239},
+        {242, 240},
+        {257, 255},
+        {258, -1},
+        {259, 256},
+        {261, 258},
+        {262, 259},
+        {274, 271},
+        {275, -1},  // no record: another type, as Null is
+        {304, 336},
+        {335, 367},
+        {336, -1},
+        {337, 272},
+        {338, -1},
         {423, -1},  // no record: no type that has places
-        {424, -1}, {559, -1}, {560, 368}, {575, 383}, {576, -1}, {608, 400}, {623, 415}, {624, -1},
-        {672, 424}, {680, -1}, {696, 416}, {704, -1}, {728, 384}, {743, 399}, {744, -1},
-        {752, 432}, {983, 663}, {984, 694}, {1079, 789},
+        {424, -1},
+        {559, -1},
+        {560, 368},
+        {575, 383},
+        {576, -1},
+        {608, 400},
+        {623, 415},
+        {624, -1},
+        {672, 424},
+        {680, -1},
+        {696, 416},
+        {704, -1},
+        {728, 384},
+        {743, 399},
+        {744, -1},
+        {752, 432},
+        {983, 663},
+        {984, 694},
+        {1079, 789},
     };
     for (const auto& [old, now] : cases)
         EXPECT_EQ(PortMap()[old], now) << "old port " << old;
@@ -85,8 +116,15 @@ TEST_F(PortMapping, StoredValues)
 {
     build({}, {});
     const std::pair<QVariant, QVariant> cases[] = {
-        {QVariant(), QVariant()}, {QString(), QString()}, {1079, 789}, {1080, 1080}, {-1, -1},
-        {560, 368}, {744, -1}, {QStringLiteral("560"), QStringLiteral("560")}, {QStringLiteral("*12"), QStringLiteral("*12")},
+        {QVariant(), QVariant()},
+        {QString(), QString()},
+        {1079, 789},
+        {1080, 1080},
+        {-1, -1},
+        {560, 368},
+        {744, -1},
+        {QStringLiteral("560"), QStringLiteral("560")},
+        {QStringLiteral("*12"), QStringLiteral("*12")},
     };
     for (const auto& [stored, mapped] : cases) {
         const QVariant result = MapPortNo(stored);

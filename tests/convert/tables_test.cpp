@@ -84,8 +84,7 @@ TEST_F(TableRecreation, DeviceCodesByPortRangePassOverMissingPorts)
     ModifyTableContents(context(file), 724, 246);
     ModifyTableContents(context(file), 8061, 246);
 
-    const std::pair<int, int> devices[] = {{551, 1}, {552, 79}, {554, 79}, {556, 79}, {559, 79}, {560, 1}, {608, 202},
-                                           {671, 202}, {672, 203}, {695, 203}, {696, 204}, {727, 204}, {728, 1}};
+    const std::pair<int, int> devices[] = {{551, 1}, {552, 79}, {554, 79}, {556, 79}, {559, 79}, {560, 1}, {608, 202}, {671, 202}, {672, 203}, {695, 203}, {696, 204}, {727, 204}, {728, 1}};
     for (const auto& [port, device] : devices)
         EXPECT_EQ(fieldOf(file, QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), 1, {port}).toInt(), device) << port;
     for (int port : {552, 553, 559})

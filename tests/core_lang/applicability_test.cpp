@@ -57,8 +57,16 @@ TEST(SetCurrentDbVersion, OldVersionsSelectTheRowsOfTheVersionTheyShare)
 {
     const int savedVersion = gDbVersion;
     const std::pair<int, int> cases[] = {
-        {0, 100}, {100, 100}, {234, 100}, {235, 235}, {240, 241}, {241, 241},
-        {242, 241}, {245, 245}, {409, 409}, {411, 411},
+        {0, 100},
+        {100, 100},
+        {234, 100},
+        {235, 235},
+        {240, 241},
+        {241, 241},
+        {242, 241},
+        {245, 245},
+        {409, 409},
+        {411, 411},
     };
     for (const auto& [given, stored] : cases) {
         SetCurrentDbVersion(given);
@@ -197,8 +205,7 @@ TEST_F(ValueListTest, GetFieldTextReadsTheCurrentRowByTheValueListRule)
 
 TEST_F(ValueListTest, ValueListColumnIsEnglishForRussian)
 {
-    const std::pair<int, const char*> cases[] = {{kEnglish, "english"}, {kGerman, "german"}, {kItalian, "italian"},
-                                                 {kRussian, "english"}, {20, "english"}};
+    const std::pair<int, const char*> cases[] = {{kEnglish, "english"}, {kGerman, "german"}, {kItalian, "italian"}, {kRussian, "english"}, {20, "english"}};
     for (const auto& [language, column] : cases) {
         gLangIndex = static_cast<std::uint8_t>(language);
         EXPECT_EQ(ValueListColumn(), QLatin1String(column)) << language;

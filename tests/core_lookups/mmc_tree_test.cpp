@@ -75,8 +75,7 @@ TEST_F(MmcTree, KindIsEveryBitOfTheFlag)
         std::uint8_t kind;
         const char* mmcs;
     };
-    const Case cases[] = {{kMmcListTree, "100,101"}, {kMmcListPrintToFile, "101"}, {kMmcListUpload, "100"},
-                          {kMmcListDownload, "102"}};
+    const Case cases[] = {{kMmcListTree, "100,101"}, {kMmcListPrintToFile, "101"}, {kMmcListUpload, "100"}, {kMmcListDownload, "102"}};
     for (const Case& c : cases) {
         MmcList list;
         LoadMmcList(c.kind, list);

@@ -23,7 +23,11 @@ protected:
 
 TEST_F(PortDevice, BothTablesTakeTheDeviceAndNoDeviceTakesTheNumbers)
 {
-    const struct { int port, device; bool inPortTable, inPlan; QVariant tenant1; } cases[] = {
+    const struct {
+        int port, device;
+        bool inPortTable, inPlan;
+        QVariant tenant1;
+    } cases[] = {
         {4, 25, true, true, QStringLiteral("204")},
         {4, 255, true, true, QString()},
         {5, 1, true, false, QStringLiteral("(none)")},

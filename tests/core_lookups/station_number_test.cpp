@@ -29,9 +29,13 @@ TEST_F(StationNumbers, NumberOfPortByTenant)
         const char* expected;
     };
     const Case cases[] = {
-        {10, 0, "2010"}, {10, 1, "3010"}, {10, 2, "2010"},
+        {10, 0, "2010"},
+        {10, 1, "3010"},
+        {10, 2, "2010"},
         // tenant 1's number is blank: either tenant falls to tenant 2
-        {11, 0, ""}, {11, 1, "3100"}, {11, 2, "3100"},
+        {11, 0, ""},
+        {11, 1, "3100"},
+        {11, 2, "3100"},
         {12, 1, ""},   // Null reads as none
         {99, 0, ""},   // no row
         {10, 3, ""},   // no such tenant
@@ -55,10 +59,16 @@ TEST_F(StationNumbers, PortOfNumberComparesWholeTexts)
         int expected;
     };
     const Case cases[] = {
-        {"2010", 0, 10}, {"3010", 1, 10}, {"3010", 0, -1},
+        {"2010", 0, 10},
+        {"3010", 1, 10},
+        {"3010", 0, -1},
         // 201 is tenant 2's number of port 13; "0201" is another text (port 12, tenant 1)
-        {"201", 2, 13}, {"201", 0, -1}, {"0201", 2, 12}, {"0201", 0, 12},
-        {"20", 2, -1}, {"2010 ", 0, -1},
+        {"201", 2, 13},
+        {"201", 0, -1},
+        {"0201", 2, 12},
+        {"0201", 0, 12},
+        {"20", 2, -1},
+        {"2010 ", 0, -1},
         {"x'y", 0, 14},            // a quote is part of the text
         {"x' or 'a'='a", 2, -1},   // and never part of a statement
         {"5555", 2, -1},

@@ -95,8 +95,7 @@ TEST_F(SettingsTest, TreeModeIsOnOnlyForMenudisplayOne)
         const char* stored;  // nullptr: missing
         bool byFunction;
     };
-    const Case cases[] = {{"1", true}, {"0", false}, {"2", false}, {"yes", false},
-                          {"11", false}, {"", false}, {nullptr, false}};
+    const Case cases[] = {{"1", true}, {"0", false}, {"2", false}, {"yes", false}, {"11", false}, {"", false}, {nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         removeFile();
@@ -150,12 +149,9 @@ TEST_F(SettingsTest, LinkSettingsTakeTheLeadingNumberOrTheirFallBack)
         std::function<qint64()> load;
         Case cases[5];
     } tables[] = {
-        {"BAUDRATE", loadBaud, {{"missing", nullptr, 19200}, {"text", "9600", 9600}, {"2x", "38400baud", 38400},
-                                 {"abc", "abc", 0}, {"too big", "3000000000", 19200}}},
-        {"COMPORT", loadPort, {{"missing", nullptr, 1}, {"text", "3", 3}, {"half", "2.5", 2},
-                                {"abc", "abc", 0}, {"too big", "70000", 1}}},
-        {"LINKKIND", loadKind, {{"missing", nullptr, 2}, {"serial", "0", 0}, {"2x", "1x", 1},
-                                 {"negative", "-1", 2}, {"too big", "300", 2}}},
+        {"BAUDRATE", loadBaud, {{"missing", nullptr, 19200}, {"text", "9600", 9600}, {"2x", "38400baud", 38400}, {"abc", "abc", 0}, {"too big", "3000000000", 19200}}},
+        {"COMPORT", loadPort, {{"missing", nullptr, 1}, {"text", "3", 3}, {"half", "2.5", 2}, {"abc", "abc", 0}, {"too big", "70000", 1}}},
+        {"LINKKIND", loadKind, {{"missing", nullptr, 2}, {"serial", "0", 0}, {"2x", "1x", 1}, {"negative", "-1", 2}, {"too big", "300", 2}}},
     };
     for (const auto& table : tables) {
         for (const Case& c : table.cases) {

@@ -71,12 +71,18 @@ TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverTo
         const char* name;
         const char* value;
     } expected[] = {
-        {kSectionFormDef, "APPRUN", "1"},          {kSectionFormDef, "MENUDISPLAY", "0"},
-        {kSectionCommSetup, "BAUDRATE", "19200"},  {kSectionCommSetup, "COMPORT", "1"},
-        {kSectionCommSetup, "LINKKIND", "2"},      {kSectionOption, "FIXEDBACK", "-2147483633"},
-        {kSectionOption, "FIXEDFONT", "-2147483630"}, {kSectionOption, "FIELDBACK", "-2147483643"},
-        {kSectionOption, "FIELDFONT", "-2147483640"}, {kSectionOption, "ALTERCOLOR", "-2147483643"},
-        {kSectionOption, "ALTERNATE", "0"},        {kSectionFormDef, "USE_LANG", "0"},
+        {kSectionFormDef, "APPRUN", "1"},
+        {kSectionFormDef, "MENUDISPLAY", "0"},
+        {kSectionCommSetup, "BAUDRATE", "19200"},
+        {kSectionCommSetup, "COMPORT", "1"},
+        {kSectionCommSetup, "LINKKIND", "2"},
+        {kSectionOption, "FIXEDBACK", "-2147483633"},
+        {kSectionOption, "FIXEDFONT", "-2147483630"},
+        {kSectionOption, "FIELDBACK", "-2147483643"},
+        {kSectionOption, "FIELDFONT", "-2147483640"},
+        {kSectionOption, "ALTERCOLOR", "-2147483643"},
+        {kSectionOption, "ALTERNATE", "0"},
+        {kSectionFormDef, "USE_LANG", "0"},
         {kSectionFormDef, "USE_PORTBASE", "1"},
     };
     for (const auto& e : expected)
@@ -117,8 +123,7 @@ TEST_F(StartupTest, ACleanStartWritesTheDefaultsCreatesTheSiteListAndHandsOverTo
         const char* name;
         FieldType type;
         int size;
-    } fields[] = {{"address", FieldType::Text, 255}, {"port", FieldType::Text, 21}, {"kind", FieldType::Byte, 0},
-                  {"upgrade", FieldType::YesNo, 0}};
+    } fields[] = {{"address", FieldType::Text, 255}, {"port", FieldType::Text, 21}, {"kind", FieldType::Byte, 0}, {"upgrade", FieldType::YesNo, 0}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(commInfo.fields[i].name, QLatin1String(fields[i].name)) << i;
         EXPECT_EQ(commInfo.fields[i].type, fields[i].type) << i;

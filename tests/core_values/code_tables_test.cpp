@@ -30,9 +30,7 @@ struct Landmarks {
 
 Landmarks current()
 {
-    return {gPortMax, gMmc844PortBase, gGroupPortBase1, gGroupPortBase2, gFeaturePortBase,
-            gMmc824PortBase, gMmc824PortLast, gExtraPickPort,
-            {gMmc763PickPorts[0], gMmc763PickPorts[1], gMmc763PickPorts[2], gMmc763PickPorts[3]}};
+    return {gPortMax, gMmc844PortBase, gGroupPortBase1, gGroupPortBase2, gFeaturePortBase, gMmc824PortBase, gMmc824PortLast, gExtraPickPort, {gMmc763PickPorts[0], gMmc763PickPorts[1], gMmc763PickPorts[2], gMmc763PickPorts[3]}};
 }
 
 void expectLandmarks(const Landmarks& got, const Landmarks& want)
@@ -55,10 +53,17 @@ const Landmarks kBefore410 = {239, 304, 752, 792, 822, 984, 1079, 824, {976, 977
 
 TEST_F(CapacityTest, LandmarksFollowTheDatabaseVersion)
 {
-    struct Case { int version; const Landmarks* expected; };
+    struct Case {
+        int version;
+        const Landmarks* expected;
+    };
     const Case cases[] = {
-        {101, &kBefore410}, {245, &kBefore410}, {409, &kBefore410},
-        {410, &kFrom410}, {411, &kFrom410}, {409, &kBefore410},  // back again: nothing sticks
+        {101, &kBefore410},
+        {245, &kBefore410},
+        {409, &kBefore410},
+        {410, &kFrom410},
+        {411, &kFrom410},
+        {409, &kBefore410},  // back again: nothing sticks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -109,9 +114,12 @@ TEST(CodeTables, CodePairsAreUnambiguousAndEndWithAnEmptyPair)
     EXPECT_TRUE(gCodePairs[30].second.isEmpty());
     EXPECT_THROW(gCodePairs[31], IndexError);
 
-    struct Case { int index; const char* first; const char* second; };
-    const Case spot[] = {{0, "MNF04", "MNF05"}, {13, "MJC17", "MJC16"}, {18, "MJE02", "MJE01"},
-                         {25, "MJC15", "MJC14"}, {29, "MNF28", "MNF29"}};
+    struct Case {
+        int index;
+        const char* first;
+        const char* second;
+    };
+    const Case spot[] = {{0, "MNF04", "MNF05"}, {13, "MJC17", "MJC16"}, {18, "MJE02", "MJE01"}, {25, "MJC15", "MJC14"}, {29, "MNF28", "MNF29"}};
     for (const Case& c : spot) {
         EXPECT_EQ(gCodePairs[c.index].first, QLatin1String(c.first));
         EXPECT_EQ(gCodePairs[c.index].second, QLatin1String(c.second));
@@ -121,9 +129,10 @@ TEST(CodeTables, CodePairsAreUnambiguousAndEndWithAnEmptyPair)
 TEST(CodeTables, VirtualCabinetDefaultCards)
 {
     InitCodeTables();
-    struct Case { int lpno, slot, card; };
-    const Case cases[] = {{0, 0, 0xC0}, {0, 2, 0xC1}, {0, 5, 0xC2}, {1, 3, 0xC2},
-                          {2, 3, 0xC3}, {2, 4, 0xC6}, {3, 1, 0xC7}, {3, 2, 0xC8}, {3, 4, 0xC9}, {3, 5, 0xCA}};
+    struct Case {
+        int lpno, slot, card;
+    };
+    const Case cases[] = {{0, 0, 0xC0}, {0, 2, 0xC1}, {0, 5, 0xC2}, {1, 3, 0xC2}, {2, 3, 0xC3}, {2, 4, 0xC6}, {3, 1, 0xC7}, {3, 2, 0xC8}, {3, 4, 0xC9}, {3, 5, 0xCA}};
     for (const Case& c : cases)
         EXPECT_EQ(gVcDefaultCard[c.lpno][c.slot], c.card) << "lpno " << c.lpno << " slot " << c.slot;
     EXPECT_THROW(gVcDefaultCard[4][0], IndexError);

@@ -25,9 +25,17 @@ ConversionError::Kind errorKindOf(const std::function<void()>& call)
 
 TEST(WordConversions, SignedAndUnsignedAtTheBoundaries)
 {
-    struct Case { std::int32_t word; std::int16_t stored; };
+    struct Case {
+        std::int32_t word;
+        std::int16_t stored;
+    };
     const Case cases[] = {
-        {0, 0}, {1, 1}, {32767, 32767}, {32768, -32768}, {0xFFFE, -2}, {65535, -1},
+        {0, 0},
+        {1, 1},
+        {32767, 32767},
+        {32768, -32768},
+        {0xFFFE, -2},
+        {65535, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -57,7 +65,10 @@ TEST(WordConversions, ValuesThatDoNotFitAreOverflowErrors)
 
 TEST(ByteConversion, NegativeBytesBecomeUnsigned)
 {
-    struct Case { int stored; int byte; };
+    struct Case {
+        int stored;
+        int byte;
+    };
     const Case cases[] = {{-1, 255}, {-128, 128}, {-256, 0}, {0, 0}, {255, 255}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -71,13 +82,22 @@ TEST(ByteConversion, NegativeBytesBecomeUnsigned)
 
 TEST(LongConversion, UnsignedRangeAndHalfToEvenRounding)
 {
-    struct Case { double x; std::int32_t expected; };
+    struct Case {
+        double x;
+        std::int32_t expected;
+    };
     const Case cases[] = {
         {4294967295.0, -1},
         {2147483647.0, 2147483647},
         {2147483648.0, -2147483647 - 1},
         {-2147483648.0, -2147483647 - 1},
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {2.4999, 2},
+        {2.5001, 3},
         {4294967294.5, -2},  // -1.5 rounds to the even -2
     };
     for (const Case& c : cases) {
@@ -92,13 +112,25 @@ TEST(LongConversion, UnsignedRangeAndHalfToEvenRounding)
 
 TEST(DigitWord, PacksOneToFourDigitsAndNothingElse)
 {
-    struct Case { const char* text; int word; };
+    struct Case {
+        const char* text;
+        int word;
+    };
     const Case cases[] = {
-        {"4", 0x4FFF}, {"47", 0x47FF}, {"472", 0x472F}, {"4725", 0x4725},
-        {"0", 0x0FFF}, {"0000", 0x0000},
+        {"4", 0x4FFF},
+        {"47", 0x47FF},
+        {"472", 0x472F},
+        {"4725", 0x4725},
+        {"0", 0x0FFF},
+        {"0000", 0x0000},
         {"9999", -26215},  // 0x9999 as a stored (signed) value
-        {"", 0}, {"12345", 0}, {"99999999", 0},
-        {"*", 0x0FFF}, {"4*", 0x40FF}, {"#12", 0x012F}, {"a9", 0x09FF},  // a non-digit counts as 0
+        {"", 0},
+        {"12345", 0},
+        {"99999999", 0},
+        {"*", 0x0FFF},
+        {"4*", 0x40FF},
+        {"#12", 0x012F},
+        {"a9", 0x09FF},  // a non-digit counts as 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,9 +140,15 @@ TEST(DigitWord, PacksOneToFourDigitsAndNothingElse)
 
 TEST(DigitWord, UnpacksUpToTheFirstNibbleAboveNine)
 {
-    struct Case { int word; const char* text; };
+    struct Case {
+        int word;
+        const char* text;
+    };
     const Case cases[] = {
-        {0x4FFF, "4"}, {0x472F, "472"}, {0x4725, "4725"}, {0x0FFF, "0"},
+        {0x4FFF, "4"},
+        {0x472F, "472"},
+        {0x4725, "4725"},
+        {0x0FFF, "0"},
         {-1, ""},          // 0xFFFF: not set
         {0x4F25, "4"},     // digits after the first nibble above 9 are ignored
         {0, "0000"},       // so the packed empty text does not come back empty
@@ -138,7 +176,11 @@ TEST(DigitWord, EveryDigitTextOfOneToFourDigitsComesBack)
 
 TEST(DumpAddress, HexTextPlusSixteenBytesPerLine)
 {
-    struct Case { const char* text; int line; const char* code; };
+    struct Case {
+        const char* text;
+        int line;
+        const char* code;
+    };
     const Case cases[] = {
         {"1A0", 1, "000001B0"},
         {"", 0, "00000000"},

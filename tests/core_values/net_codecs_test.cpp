@@ -97,11 +97,17 @@ TEST(NetCodecs, NumbersInByteFieldsGoBothWays)
     EXPECT_EQ(QuadBytes(16909060), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_THROW(QuadBytes(4294967296.0), ConversionError);
 
-    struct Word { QVariant stored; std::optional<int> shown; };
+    struct Word {
+        QVariant stored;
+        std::optional<int> shown;
+    };
     for (const Word& w : {Word{-1, 65535}, Word{255, 255}, Word{-32768, 32768}, Word{0, 0}, Word{kNull, std::nullopt},
                           Word{70000, std::nullopt}})
         EXPECT_EQ(UnsignedWordOf(w.stored), w.shown) << w.stored.toString().toStdString();
-    struct Signed { double shown; int stored; };
+    struct Signed {
+        double shown;
+        int stored;
+    };
     for (const Signed& s : {Signed{65535, -1}, Signed{32768, -32768}, Signed{32767, 32767}, Signed{98303, 32767},
                             Signed{-5, -5}, Signed{0.5, 0}})
         EXPECT_EQ(SignedWordOf(s.shown), s.stored) << s.shown;

@@ -24,10 +24,18 @@ protected:
 
 TEST_F(RequestListTest, EmptySelectionShowsEverything)
 {
-    struct Case { std::vector<std::int16_t> selection; int value; bool shown; };
+    struct Case {
+        std::vector<std::int16_t> selection;
+        int value;
+        bool shown;
+    };
     const Case cases[] = {
-        {{}, 5, true}, {{}, 0, true},
-        {{3, 5, 9}, 5, true}, {{3, 9}, 5, false}, {{3, 9}, 9, true}, {{0}, 0, true},
+        {{}, 5, true},
+        {{}, 0, true},
+        {{3, 5, 9}, 5, true},
+        {{3, 9}, 5, false},
+        {{3, 9}, 9, true},
+        {{0}, 0, true},
     };
     for (const Case& c : cases) {
         gSelectedPorts = c.selection;

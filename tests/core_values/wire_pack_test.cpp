@@ -47,7 +47,10 @@ TEST_F(WirePackTest, FieldBytesNullIs255)
 
 TEST_F(WirePackTest, FieldBytesThatDoNotFitWriteNothing)
 {
-    struct Case { QVariant value; ConversionError::Kind kind; };
+    struct Case {
+        QVariant value;
+        ConversionError::Kind kind;
+    };
     const Case cases[] = {
         {300, ConversionError::Kind::Overflow},
         {-1, ConversionError::Kind::Overflow},
@@ -69,10 +72,18 @@ TEST_F(WirePackTest, FieldBytesThatDoNotFitWriteNothing)
 
 TEST_F(WirePackTest, FieldWordsHighByteFirstNullAndMinusOneAlike)
 {
-    struct Case { QVariant value; int high, low; };
+    struct Case {
+        QVariant value;
+        int high, low;
+    };
     const Case cases[] = {
-        {QVariant(), 255, 255}, {-1, 255, 255}, {300, 1, 44}, {0, 0, 0},
-        {32767, 0x7F, 0xFF}, {-32768, 0x80, 0x00}, {QString("-2"), 0xFF, 0xFE},
+        {QVariant(), 255, 255},
+        {-1, 255, 255},
+        {300, 1, 44},
+        {0, 0, 0},
+        {32767, 0x7F, 0xFF},
+        {-32768, 0x80, 0x00},
+        {QString("-2"), 0xFF, 0xFE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
@@ -116,7 +127,11 @@ TEST_F(WirePackTest, PositionsOutsideTheBufferAreRefused)
 
 TEST_F(WirePackTest, PackStringWritesExactlyWidthBytes)
 {
-    struct Case { QString text; int width; QByteArray expected; };
+    struct Case {
+        QString text;
+        int width;
+        QByteArray expected;
+    };
     const Case cases[] = {
         {"AB", 4, "AB  "},
         {"   ", 3, "   "},
@@ -166,7 +181,10 @@ TEST_F(WirePackTest, UnpackFieldBytesAndWords)
 // lets one in): NUL padding and the others alike become blanks.
 TEST_F(WirePackTest, UnpackStringTurnsControlCharactersIntoBlanksAndTrims)
 {
-    struct Case { QByteArray received; QString text; };
+    struct Case {
+        QByteArray received;
+        QString text;
+    };
     const Case cases[] = {
         {QByteArray("AB\0\0", 4), "AB"},
         {QByteArray(4, '\0'), ""},
@@ -174,7 +192,9 @@ TEST_F(WirePackTest, UnpackStringTurnsControlCharactersIntoBlanksAndTrims)
         {"  x y  ", "x y"},
         {"\xE9t\xE9", QString::fromUtf8("été")},
         {"\x80", QString::fromUtf8("€")},
-        {"\x01" "Anna\x02", "Anna"},
+        {"\x01"
+         "Anna\x02",
+         "Anna"},
         {"Ed\nFa\tGo\x7f", "Ed Fa Go"},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,7 @@ const QString kNetworkTable = "schema/config/820.schema";
 // A table whose field 8 the conversion to V4.11 re-sets: older files hold another value there.
 QString networkTable(const QString& field8Options)
 {
-    return "table 820\n    name TEXT(16)\n    entry_no SHORT\n    b{2..7} BYTE\n    option BYTE " + field8Options +
-           "\n    text TEXT(16)\n";
+    return "table 820\n    name TEXT(16)\n    entry_no SHORT\n    b{2..7} BYTE\n    option BYTE " + field8Options + "\n    text TEXT(16)\n";
 }
 
 } // namespace
@@ -55,7 +54,8 @@ TEST_P(DataCheckFails, AndNamesTheFault)
     DataFixture f = DataFixture::valid();
     GetParam().apply(f);
     const Problems problems = checkDataFolder(f.path());
-    EXPECT_TRUE(problems.mentions(GetParam().expected)) << "got:\n" << listed(problems);
+    EXPECT_TRUE(problems.mentions(GetParam().expected)) << "got:\n"
+                                                        << listed(problems);
 }
 
 const Breakage kBreakages[] = {

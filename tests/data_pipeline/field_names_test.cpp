@@ -49,8 +49,7 @@ TEST(FieldNames, TableAndFieldNamesBecomeIdentifiers)
         EXPECT_EQ(tableNamespace(table), ns);
     // Field names keep their spelling; a C++ keyword takes a trailing "_" (names match without case).
     const std::pair<const char*, const char*> fields[] = {
-        {"forward_option", "forward_option"}, {"System_id", "System_id"}, {"Default", "Default"},
-        {"default", "default_"}, {"index", "index"}, {"table", "table"}, {"new", "new_"}};
+        {"forward_option", "forward_option"}, {"System_id", "System_id"}, {"Default", "Default"}, {"default", "default_"}, {"index", "index"}, {"table", "table"}, {"new", "new_"}};
     for (const auto& [field, identifier] : fields)
         EXPECT_EQ(fieldIdentifier(field), identifier);
 }

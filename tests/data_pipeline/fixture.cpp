@@ -77,7 +77,11 @@ QString portRows()
 {
     const char* post = "0041099999";
     const char* pre = "0000000409";
-    struct R { int cab, slot, start, end, dev; const char* grp; const char* ver; };
+    struct R {
+        int cab, slot, start, end, dev;
+        const char* grp;
+        const char* ver;
+    };
     const R rows[] = {
         {0, 0, 0, 23, 255, "CABINET-1", "0000099999"},
         {1, 0, 136, 159, 255, "CABINET-2", "0000099999"},
@@ -97,7 +101,12 @@ QString portRows()
     QString text = "syskind\tcabinet\tslot\tStart\tEnd\tCount\tDevice\tgrp_name\tVersion\n";
     for (const R& r : rows)
         text += QStringLiteral("1\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
-                    .arg(r.cab).arg(r.slot).arg(r.start).arg(r.end).arg(r.end - r.start + 1).arg(r.dev)
+                    .arg(r.cab)
+                    .arg(r.slot)
+                    .arg(r.start)
+                    .arg(r.end)
+                    .arg(r.end - r.start + 1)
+                    .arg(r.dev)
                     .arg(QLatin1String(r.grp), QLatin1String(r.ver));
     return text;
 }

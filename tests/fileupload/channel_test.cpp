@@ -29,8 +29,7 @@ TEST_F(Channel, ListsTheStorageHoweverTheReplyIsCut)
         {"an entry cut 30/6 between frames", {30, 144}, false},
         {"one byte at a time", {144}, true},
     };
-    storeFiles({{"PRI7.ZPG", 70}, {"GUV100.ZPG", 1000}, {"A1", 1}, {"A2", 2}, {"A3", 3}, {"A4", 4}, {"A5", 5},
-                {"A6", 6}, {"A7", 7}});
+    storeFiles({{"PRI7.ZPG", 70}, {"GUV100.ZPG", 1000}, {"A1", 1}, {"A2", 2}, {"A3", 3}, {"A4", 4}, {"A5", 5}, {"A6", 6}, {"A7", 7}});
     for (const auto& c : cases) {
         storage([&](ProgramStorage& s) {
             s.setListFrameEntryBytes(c.frameEntryBytes);

@@ -111,7 +111,8 @@ TEST_F(UploadWindow, ChoosingAFileLightsItsKind)
         }
         if (c.toldNoKind) {
             EXPECT_EQ(messages().last(), text(31903).arg(QString::fromLatin1(c.file).toUpper(),
-                                                         QString::fromLatin1(c.programName)) + "|" + text(2154));
+                                                         QString::fromLatin1(c.programName))
+                                             + "|" + text(2154));
         }
         EXPECT_EQ(form_.lblPath().caption(), c.answer == MsgResult::No ? pathBefore : path) << c.file;
         EXPECT_EQ(litLabel(), c.label) << c.file;

@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{104, {{"9201", kOmega}, {"9202", "Anna"}}, {1, 2}, "104", 1},
                       TextCase{404, {{"9204", kOmega}, {"9205", "Anna"}}, {1, 2}, "404", 1},
                       TextCase{405, {{"9204", kOmega}, {"9205", "Anna"}}, {1, 2}, "405", 1},
-                      TextCase{105, {{"9201", "1", "100", "", kOmega}, {"9201", "2", "200", "", "Anna"}}, {1, 2, 3, 4, 5},
-                               "105", 5},
+                      TextCase{105, {{"9201", "1", "100", "", kOmega}, {"9201", "2", "200", "", "Anna"}}, {1, 2, 3, 4, 5}, "105", 5},
                       TextCase{705, {{"500", kOmega, "", "1"}, {"501", "Anna", "", "2"}}, {1, 2, 3, 4}, "705", 4},
                       TextCase{714, {{"11", "B", kOmega}, {"12", "B", "Anna"}}, {1, 2, 0, 0, 0, 0, 0, 3}, "714", 18},
                       TextCase{728, {{"11", kOmega}, {"12", "Anna"}}, {1, 2}, "728", 2}),
@@ -74,9 +73,12 @@ TEST_F(ImportedControlCharacters, ARowWithAControlCharacterInAnyCellIsRefusedWho
     for (int port = 30; port < 36; ++port)
         addStation(port, 1, QString::number(9171 + port));
     const std::vector<QStringList> rows{
-        {"9201", QStringLiteral("Anna\x01")}, {"9202", QStringLiteral("\x02" "Bob\x02")},
-        {"9203", QStringLiteral("Cy\tDe")},   {"9204", QStringLiteral("Ed\nFa")},
-        {"9205\t", QStringLiteral("Gus")},    {"9206", QStringLiteral("Eve")}};
+        {"9201", QStringLiteral("Anna\x01")}, {"9202", QStringLiteral("\x02"
+                                                                      "Bob\x02")},
+        {"9203", QStringLiteral("Cy\tDe")},
+        {"9204", QStringLiteral("Ed\nFa")},
+        {"9205\t", QStringLiteral("Gus")},
+        {"9206", QStringLiteral("Eve")}};
     const auto result = importRows(104, rows, {1, 2});
     std::vector<std::pair<int, QString>> refused;
     for (const auto& r : result.refused)

@@ -88,7 +88,9 @@ TEST_F(ListImport, IncomingDigitsTurnDestinationsIntoKindsAndValues)
         importRows(714,
                    {{"*7#", "9433", "9480", "9050", "9051", "9052", "b", "Night", "y", "9053", "4", ""},
                     {"##", "a", "D", "x", "", "", "", "", "Yes", "all", "", "3"},
-                    {"7B", "9051"}, {"1 2", "9051"}, {"", "9051"}},
+                    {"7B", "9051"},
+                    {"1 2", "9051"},
+                    {"", "9051"}},
                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EXPECT_EQ(result.written, 2);
     EXPECT_EQ(result.skipped, 3);

@@ -33,8 +33,7 @@ TEST_F(StationImport, StationsOfTheChosenTenantGetTheirNames)
     };
     for (const Case& c : {Case{0, QStringLiteral("(no record)"), 2}, Case{1, QStringLiteral("Cellar"), 1}}) {
         execute(QStringLiteral("DELETE FROM 104"));
-        const auto result = importRows(104, {{"9201", "Front desk"}, {"9303", "Cellar"}, {"9204", "Trunk"},
-                                             {"x", "Bad"}, {"", "Empty"}, {"9202", "Anna's room"}},
+        const auto result = importRows(104, {{"9201", "Front desk"}, {"9303", "Cellar"}, {"9204", "Trunk"}, {"x", "Bad"}, {"", "Empty"}, {"9202", "Anna's room"}},
                                        {1, 2}, c.tenant);
         EXPECT_EQ(result.written, c.written) << c.tenant;
         EXPECT_EQ(result.skipped, 6 - c.written) << c.tenant;
@@ -119,9 +118,7 @@ protected:
 TEST_F(SpeedDialImport, EachStationTakesTheNumbersItsBlocksAllow)
 {
     // Station 40 has no allotment (0-9), 41 three blocks (0-29), 42 none at all.
-    importRows(105, {{"9401", "9", "1", "", "A"}, {"9401", "10", "2", "", "B"}, {"9402", "29", "3", "", "C"},
-                     {"9402", "30", "4", "", "D"}, {"9402", "-1", "5", "", "E"}, {"9403", "0", "6", "", "F"},
-                     {"9402", "", "7", "", "G"}},
+    importRows(105, {{"9401", "9", "1", "", "A"}, {"9401", "10", "2", "", "B"}, {"9402", "29", "3", "", "C"}, {"9402", "30", "4", "", "D"}, {"9402", "-1", "5", "", "E"}, {"9403", "0", "6", "", "F"}, {"9402", "", "7", "", "G"}},
                {1, 2, 3, 4, 5});
     EXPECT_EQ(numbers(40), QStringList{"9"});
     EXPECT_EQ(numbers(41), (QStringList{"0", "29"}));
@@ -132,9 +129,7 @@ TEST_F(SpeedDialImport, EachStationTakesTheNumbersItsBlocksAllow)
 
 TEST_F(SpeedDialImport, TheReferredStationIsAPortOfItsKindOrTheFeaturePort)
 {
-    importRows(105, {{"9401", "1", "100", "9402", "N1"}, {"9401", "2", "100", "9504", "N2"},
-                     {"9401", "3", "100", "9405", "N3"}, {"9401", "4", "100", "9999", "N4"},
-                     {"9401", "5", "123456789012", "", "123456789012345678901234567890"}},
+    importRows(105, {{"9401", "1", "100", "9402", "N1"}, {"9401", "2", "100", "9504", "N2"}, {"9401", "3", "100", "9405", "N3"}, {"9401", "4", "100", "9999", "N4"}, {"9401", "5", "123456789012", "", "123456789012345678901234567890"}},
                {1, 2, 3, 4, 5});
     EXPECT_EQ(column(QStringLiteral("SELECT * FROM 105 WHERE port_no = 40 ORDER BY spd_no"), 4),
               (QStringList{"41", "504", "32767", "32767", "32767"}));
@@ -150,8 +145,7 @@ TEST_F(SpeedDialImport, TheQuestionComesOnlyForOtherDigitsOrAnotherName)
     putRecord(QStringLiteral("105"), {{0, 40}, {1, 10}, {2, 1}, {3, QStringLiteral("100")}, {5, QStringLiteral("Old")}});
     putRecord(QStringLiteral("105"), {{0, 40}, {1, 10}, {2, 2}, {3, QStringLiteral(" ")}, {5, QStringLiteral("Old")}});
     answers = {AnswerNo, AnswerYes};
-    importRows(105, {{"9401", "1", "100", "", "Old"}, {"9401", "2", "200", "", "New"}, {"9401", "1", "100", "", "New"},
-                     {"9401", "1", "300", "", "Other"}},
+    importRows(105, {{"9401", "1", "100", "", "Old"}, {"9401", "2", "200", "", "New"}, {"9401", "1", "100", "", "New"}, {"9401", "1", "300", "", "Other"}},
                {1, 2, 3, 4, 5});
     EXPECT_EQ(asked, (QStringList{"Field1 : 9401Field2 : 1", "Field1 : 9401Field2 : 1"}));
     EXPECT_EQ(stored(QStringLiteral("105"), 3, QStringLiteral("spd_no = 1")), QStringLiteral("300"));
@@ -164,8 +158,7 @@ TEST_F(SpeedDialImport, SystemSpeedDialsTakeTheNumbersOfTheSystemRecord)
     execute(QStringLiteral("DELETE FROM 606 WHERE port_no = 9999"));
     putRecord(QStringLiteral("606"), {{0, 9999}, {1, 2}});
     putRecord(QStringLiteral("705"), {{0, 20}, {1, 55}, {3, QStringLiteral("")}, {4, QStringLiteral("Old")}});
-    importRows(705, {{"49", "A", "", "1"}, {"50", "B", "9401", "2"}, {"0055", "C", "", "3"}, {"69", "D", "", "4"},
-                     {"70", "E", "", "5"}},
+    importRows(705, {{"49", "A", "", "1"}, {"50", "B", "9401", "2"}, {"0055", "C", "", "3"}, {"69", "D", "", "4"}, {"70", "E", "", "5"}},
                {1, 2, 3, 4});
     gOptLimit25 = 500;
     EXPECT_EQ(column(QStringLiteral("SELECT * FROM 705 ORDER BY spd_no"), 1), (QStringList{"50", "55", "69"}));

@@ -127,7 +127,8 @@ TEST_F(ImportWindow, ACancelledWorkbookReadEndsTheReaderAndChangesNothing)
     HangingReader hanging(dir_.path());
     spreadsheet::ScopedReaderProgram program(hanging.program());
     spreadsheet::ScopedSpreadsheetReader realReader(spreadsheet::FreexlReader());
-    enum class Read { Range, SheetList };
+    enum class Read { Range,
+                      SheetList };
     const struct {
         const char* what;
         Read read;

@@ -21,7 +21,7 @@ bool WriteWorkbook(const QString& path, const QJsonArray& sheets, QString* error
     spec.flush();
     // The distribution's interpreter, where python3-xlwt is installed.
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                               : QStringLiteral("python3");
+                                                                             : QStringLiteral("python3");
     QProcess process;
     process.start(python, {(q40::test::sourceDir() + QStringLiteral("/tests/import/make_workbook.py")), path, spec.fileName()});
     const bool ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit

@@ -27,7 +27,6 @@ void PrintTo(const HeaderCase& c, std::ostream* os)
     *os << c.what;
 }
 
-
 class MakeFrameHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(MakeFrameHeaderTest, WritesTheEightHeaderBytesAndNothingElse)

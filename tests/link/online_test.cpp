@@ -23,9 +23,17 @@ TEST(BaseItemList, DependsOnTheVersionAndTheCountry)
         std::vector<int> items;
     };
     const Case cases[] = {
-        {244, 21, base},         {245, 5, with({249})},   {409, 46, with({249})},  {410, 21, with({249, 235})},
-        {411, 0, with({249, 235})}, {411, 25, with({249, 235})}, {411, 45, with({249, 235})}, {410, 23, with({235})},
-        {410, 46, with({235})},  {411, 1, with({235})},   {411, 24, with({235})},
+        {244, 21, base},
+        {245, 5, with({249})},
+        {409, 46, with({249})},
+        {410, 21, with({249, 235})},
+        {411, 0, with({249, 235})},
+        {411, 25, with({249, 235})},
+        {411, 45, with({249, 235})},
+        {410, 23, with({235})},
+        {410, 46, with({235})},
+        {411, 1, with({235})},
+        {411, 24, with({235})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(link::BaseItemList(c.version, c.country), c.items) << c.version << "/" << c.country;
@@ -38,9 +46,7 @@ TEST(CompanionItems, SomeSheetsNeedItemsBesideTheirOwn)
         int item;
         std::vector<int> items;
     };
-    const Case cases[] = {{6, {111, 6}},   {173, {111, 173}}, {12, {181, 12}}, {46, {228, 46}}, {47, {229, 47}},
-                          {62, {57, 62}},  {82, {241, 82}},   {89, {88, 89}},  {95, {23, 95}},  {144, {144, 145}},
-                          {163, {163, 15}}, {5, {5}},          {237, {237}}};
+    const Case cases[] = {{6, {111, 6}}, {173, {111, 173}}, {12, {181, 12}}, {46, {228, 46}}, {47, {229, 47}}, {62, {57, 62}}, {82, {241, 82}}, {89, {88, 89}}, {95, {23, 95}}, {144, {144, 145}}, {163, {163, 15}}, {5, {5}}, {237, {237}}};
     for (const Case& c : cases) {
         EXPECT_EQ(link::CompanionItems(c.item), c.items) << c.item;
     }

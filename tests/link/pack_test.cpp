@@ -30,7 +30,8 @@ TEST_F(PackItem, ThreeRowsOfTenBytesGiveThirtyBytes)
     EXPECT_EQ(rowCount, 3);
     EXPECT_EQ(gUploadBuffer.toHex(' '),
               (QByteArray::fromHex("01012c") + "AB     " + QByteArray::fromHex("ffffff") + "       "
-               + QByteArray::fromHex("ffffff") + "ABCDEFG").toHex(' '));
+               + QByteArray::fromHex("ffffff") + "ABCDEFG")
+                  .toHex(' '));
 }
 
 TEST_F(PackItem, AnEmptyTablePacksNothing)
@@ -135,7 +136,8 @@ TEST_F(PackItem, TextExceptionsAreSentAsTexts)
     addLayout(919, 726, widths);
     QVariantList row;
     for (int i = 0; i < 23; ++i)
-        row.append(i == 17 ? QVariant(QStringLiteral("12")) : i == 0 ? QVariant(5) : QVariant());
+        row.append(i == 17 ? QVariant(QStringLiteral("12")) : i == 0 ? QVariant(5)
+                                                                     : QVariant());
     insertRow(QStringLiteral("726"), row);
     ASSERT_TRUE(pack(919));
     EXPECT_EQ(gUploadBuffer.at(0), char(5));

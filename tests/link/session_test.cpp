@@ -10,9 +10,9 @@
 namespace q40::test {
 namespace {
 
-using q40sim::Reaction;
 using dialogs::MsgIcon;
 using dialogs::PromptKind;
+using q40sim::Reaction;
 
 class Session : public LinkFixture {
 protected:
@@ -77,7 +77,6 @@ void PrintTo(const SessionAnswer& c, std::ostream* os)
 {
     *os << c.what;
 }
-
 
 class SessionRefused : public Session, public ::testing::WithParamInterface<SessionAnswer> {};
 

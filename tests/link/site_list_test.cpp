@@ -168,7 +168,6 @@ void PrintTo(const AddCase& c, std::ostream* os)
     *os << c.typed;
 }
 
-
 class SiteListAdd : public SiteList, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(SiteListAdd, TheAddressIsCheckedAndStoredInItsCanonicalForm)
@@ -432,7 +431,7 @@ TEST_F(SiteList, UpdateReplacesTheListAndTheAppliedSiteFollowsItsEdits)
     EXPECT_EQ(form->lblAddr().caption(), QStringLiteral("Lab renamed"));
     EXPECT_EQ(form->lblTel().caption(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(stored(), (std::vector<std::pair<QString, QString>>{{QStringLiteral("Lab renamed"), QStringLiteral("10.0.0.1")},
-                                                                 {QStringLiteral("Office"), QStringLiteral("10.0.0.2")}}));
+                                                                  {QStringLiteral("Office"), QStringLiteral("10.0.0.2")}}));
     EXPECT_EQ(stored(2).size(), 1u);   // other kinds are never touched
 
     edit(lab, 2, QStringLiteral("10.0.0.5"));

@@ -19,7 +19,6 @@ void PrintTo(const PlanCase& c, std::ostream* os)
     *os << c.what;
 }
 
-
 class PlanUploadFramesTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanUploadFramesTest, CutsAsTheRecordLengthSays)

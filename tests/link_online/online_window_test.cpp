@@ -81,7 +81,6 @@ protected:
         ClearSheetGroups();
     }
 
-
     // The position in the simulator's log of the first session end from the program and of
     // the program's close; -1 when not there.
     std::pair<int, int> sessionEndAndClose() const
@@ -99,7 +98,6 @@ protected:
         }
         return {sessionEnd, closed};
     }
-
 };
 
 } // namespace
@@ -288,8 +286,7 @@ TEST_F(OnLineWindow, TrunkSheetsShowTheSystemsValuesAndSendASavedChange)
     {
         auto system = db::Database::open(dir_.filePath(QStringLiteral("system.QVM")));
         for (const auto& [port, device, number] : std::vector<std::tuple<int, int, QString>>{
-                 {48, kLoopTrunk, QStringLiteral("701")}, {49, kLoopTrunk, QStringLiteral("702")},
-                 {72, kDigitalTrunk, QStringLiteral("711")}}) {
+                 {48, kLoopTrunk, QStringLiteral("701")}, {49, kLoopTrunk, QStringLiteral("702")}, {72, kDigitalTrunk, QStringLiteral("711")}}) {
             system->execute(QStringLiteral("INSERT INTO 8061 VALUES (?, ?, 0, ?, ?)"), {port, device, port / 24, port % 24});
             system->execute(QStringLiteral("INSERT INTO 724 VALUES (?, NULL, ?, NULL)"), {port, number});
         }

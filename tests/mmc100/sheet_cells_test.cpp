@@ -24,8 +24,14 @@ TEST_F(SheetCells, OptionCellsBothWays)
         const char* shown;
     };
     const Case shownCases[] = {
-        {0, 0, "NORMAL"}, {3, 0, "OPERATOR"}, {255, 0, "NORMAL"}, {QVariant(), 0, "NORMAL"},
-        {1, 10, "VOICE+DATA"}, {255, 10, "VOICE"}, {QVariant(), 10, "VOICE"}, {7, 10, ""},
+        {0, 0, "NORMAL"},
+        {3, 0, "OPERATOR"},
+        {255, 0, "NORMAL"},
+        {QVariant(), 0, "NORMAL"},
+        {1, 10, "VOICE+DATA"},
+        {255, 10, "VOICE"},
+        {QVariant(), 10, "VOICE"},
+        {7, 10, ""},
     };
     for (const Case& c : shownCases)
         EXPECT_EQ(OptionCellText(*list_, c.stored, c.base), QString::fromUtf8(c.shown)) << c.stored.toString().toStdString();
@@ -36,9 +42,15 @@ TEST_F(SheetCells, OptionCellsBothWays)
         int code;
     };
     const Back storedCases[] = {
-        {"OPERATOR", 0, 3}, {" operator ", 0, 3}, {"VOICE+DATA", 10, 1}, {"VOICE", 10, 0},
+        {"OPERATOR", 0, 3},
+        {" operator ", 0, 3},
+        {"VOICE+DATA", 10, 1},
+        {"VOICE", 10, 0},
         // Not set, seen through the column's base: 255 less the base.
-        {"", 0, 255}, {"   ", 10, 245}, {"UNKNOWN", 0, 255}, {"UNKNOWN", 10, 245},
+        {"", 0, 255},
+        {"   ", 10, 245},
+        {"UNKNOWN", 0, 255},
+        {"UNKNOWN", 10, 245},
         {"NORMAL", 10, 245},   // a text of the base-0 column is no code of the base-10 column
     };
     for (const Back& c : storedCases)
@@ -55,7 +67,11 @@ TEST_F(SheetCells, StationCellsBothWays)
         QString shown;
     };
     const Case shownCases[] = {
-        {kPortA, 0, "201"}, {kPortA, 1, "301"}, {-1, 0, ""}, {QVariant(), 0, ""}, {2000, 0, text(10001)},
+        {kPortA, 0, "201"},
+        {kPortA, 1, "301"},
+        {-1, 0, ""},
+        {QVariant(), 0, ""},
+        {2000, 0, text(10001)},
     };
     for (const Case& c : shownCases)
         EXPECT_EQ(StationCellText(c.stored, c.tenant), c.shown) << c.stored.toString().toStdString();
@@ -66,8 +82,13 @@ TEST_F(SheetCells, StationCellsBothWays)
         int port;
     };
     const Back storedCases[] = {
-        {"202", 0, kPortB}, {" 302 ", 1, kPortB}, {"302", 0, -1}, {"", 0, -1}, {"999", 0, -1},
-        {"0202", 0, -1}, {text(10001), 0, 2000},
+        {"202", 0, kPortB},
+        {" 302 ", 1, kPortB},
+        {"302", 0, -1},
+        {"", 0, -1},
+        {"999", 0, -1},
+        {"0202", 0, -1},
+        {text(10001), 0, 2000},
     };
     for (const Back& c : storedCases)
         EXPECT_EQ(StationCellPort(c.text, c.tenant), c.port) << c.text.toStdString();

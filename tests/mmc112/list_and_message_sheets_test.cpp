@@ -192,4 +192,3 @@ TEST_F(StationSheetsTest, PortListFollowsMmc303)
     EXPECT_EQ(stored(QStringLiteral("125"), 1, QStringLiteral("port_no = 10"), {}), QVariant(0));
     EXPECT_EQ(cell(rowOfPort(kPortA), 2), QStringLiteral("NOT LISTED"));
 }
-

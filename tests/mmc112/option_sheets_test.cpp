@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewFileCase{112, {"NO ALARM", "", "", "", "NO ALARM", "", "", "", "NO ALARM", "", "", ""}},
         NewFileCase{114, {"5", "5", "4", "4", "4", "4"}},
         NewFileCase{119, {"PRIVATE", "PRIVATE", "PRIVATE", "OVERRIDE"}},
-        NewFileCase{120, {"HEADSET OFF", "RING TO SET", "AUTO ANSWER OFF", "NO TONE", "MUTE OFF", "01", "VOLUME LOW",
-                          "CORDED"}},
+        NewFileCase{120, {"HEADSET OFF", "RING TO SET", "AUTO ANSWER OFF", "NO TONE", "MUTE OFF", "01", "VOLUME LOW", "CORDED"}},
         NewFileCase{121, {"IMMEDIATE"}},
         NewFileCase{122, {"3"}}));
 
@@ -116,8 +115,7 @@ TEST_F(StationSheetsTest, PortWithoutRecordShowsItsOwnDefaultsNotItsNeighbours)
         {112, {"DAILY", "6", "30", "MEMO"}, {"NO ALARM", "", "", ""}},
         {114, {"10", "10"}, {"5", "5"}},
         {119, {"NOT PRIVATE", "NOT PRIVATE", "NOT PRIVATE", "OVERRIDE WITH TONE"}, {"PRIVATE", "PRIVATE", "PRIVATE", "OVERRIDE"}},
-        {120, {"HEADSET ON", "RING TO HEADSET", "AUTO ANSWER ON", "ANSWER TONE", "MUTE ON", "33"},
-         {"HEADSET OFF", "RING TO SET", "AUTO ANSWER OFF", "NO TONE", "MUTE OFF", "01"}},
+        {120, {"HEADSET ON", "RING TO HEADSET", "AUTO ANSWER ON", "ANSWER TONE", "MUTE ON", "33"}, {"HEADSET OFF", "RING TO SET", "AUTO ANSWER OFF", "NO TONE", "MUTE OFF", "01"}},
         {121, {"16 SEC"}, {"IMMEDIATE"}},
         {122, {"77"}, {"3"}},
     };

@@ -14,7 +14,6 @@ inline constexpr int kPhone = 1;   // a device kind every station sheet lists
 // A new file whose number plan gives those three digital phones their numbers.
 class Mmc200Fixture : public SheetHarness {
 protected:
-
     void useStations(const SheetFile& file = {})
     {
         useFile(file);

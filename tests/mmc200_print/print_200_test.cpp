@@ -121,12 +121,8 @@ TEST_F(Print200, OwnLayouts)
     putRecord(QStringLiteral("224"), {{0, 0}, {4, 0}, {3, 2000}});
     const Case cases[] = {
         {203, {S("Operator~Station:~202")}},
-        {209, {S("(~201)~Busy~Station:~203~~~~~Busy~Option:~CAMP~ON"),
-               S("(~202)~Busy~Station:~~~~~~Busy~Option:~BUSY~TONE"),
-               S("(~203)~Busy~Station:~~~~~~Busy~Option:~BUSY~TONE")}},
-        {211, {S("(~201)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~"),
-               S("(~202)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~"),
-               S("(~203)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~")}},
+        {209, {S("(~201)~Busy~Station:~203~~~~~Busy~Option:~CAMP~ON"), S("(~202)~Busy~Station:~~~~~~Busy~Option:~BUSY~TONE"), S("(~203)~Busy~Station:~~~~~~Busy~Option:~BUSY~TONE")}},
+        {211, {S("(~201)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~"), S("(~202)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~"), S("(~203)~1:~~~~~~~~~2:~~~~~~~~~3:~~~~~~~~~4:~~~~~~~~~5:~~~~~~~~~6:~~~~~~~~~")}},
         {224, {S("Number~~~~~~~~:~1"), S("First~Station~:~"), S("Second~Station:~ALL"), S("Third~Station~:~")}},
     };
     for (const Case& c : cases) {
@@ -185,8 +181,7 @@ TEST_P(PrintWindow, PreviewsAndWritesThePdf)
     emptyTable(204);
     emptyTable(219);
     putRecord(QStringLiteral("204"), {{0, kPortB}, {1, 1}});
-    putRecord(QStringLiteral("219"), {{0, 0}, {1, 3}, {2, "845"}, {3, "07"}, {4, "0800"}, {5, "1200"}, {8, "1300"},
-                                      {9, "1730"}});
+    putRecord(QStringLiteral("219"), {{0, 0}, {1, 3}, {2, "845"}, {3, "07"}, {4, "0800"}, {5, "1200"}, {8, "1300"}, {9, "1730"}});
     FrmChild* shown = open(c.mmc);
     ASSERT_NE(shown, nullptr);
     shown->showPrintWindow();
@@ -210,15 +205,15 @@ TEST_P(PrintWindow, PreviewsAndWritesThePdf)
     ASSERT_TRUE(QFile::exists(path));
     const QString text = Squeezed(PdfText(path));
     for (const QString& line : c.lines)
-        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n"
+                                         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << "the footer";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mmc204And219, PrintWindow,
     ::testing::Values(WindowCase{204, {"( 201) NORMAL RING ( 202) DISTINCT 1 ( 203) NORMAL RING"}},
-                      WindowCase{219, {"Mode : TIME RANGES", "FIXED TIME : (8:45)", "INTERVAL : 07",
-                                       "TIME RANGES : [1](08:00) - (12:00) [2]( : ) - ( : ) [3](13:00) - (17:30)"}}));
+                      WindowCase{219, {"Mode : TIME RANGES", "FIXED TIME : (8:45)", "INTERVAL : 07", "TIME RANGES : [1](08:00) - (12:00) [2]( : ) - ( : ) [3](13:00) - (17:30)"}}));
 
 } // namespace
 } // namespace q40::test

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mmc429And431, CardSheets,
     ::testing::Values(CardCase{429, 1, {{"1", "3", "4BRI", "HDB3"}, {"1", "5", "16SLI", "AMI"}, {"2", "2", "16DLI", "AMI"}}},
                       CardCase{429, 2, {{"1", "3", "4BRI", "HDB3"}, {"1", "6", "24DLI", "AMI"}, {"2", "1", "24SLI", "AMI"}}},
-                      CardCase{431, 1,
-                               {{"1", "3", "4BRI", "LOOP TIMED"}, {"1", "5", "16SLI", "INTERNAL"}, {"2", "2", "16DLI", "INTERNAL"}}}),
+                      CardCase{431, 1, {{"1", "3", "4BRI", "LOOP TIMED"}, {"1", "5", "16SLI", "INTERNAL"}, {"2", "2", "16DLI", "INTERNAL"}}}),
     [](const ::testing::TestParamInfo<CardCase>& info) {
         return "Mmc" + std::to_string(info.param.mmc) + "Country" + std::to_string(info.param.country);
     });

@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrunkSheetTest, Mmc432ShowsTheCallLog)
 {
     useTrunkFile();
-    putRecord(QStringLiteral("432"), {{0, QStringLiteral("26-12-16")}, {1, QStringLiteral("09:15")},
-                                      {2, QStringLiteral("701")}, {3, QStringLiteral(" 5551234 ")}, {5, 255}});
+    putRecord(QStringLiteral("432"), {{0, QStringLiteral("26-12-16")}, {1, QStringLiteral("09:15")}, {2, QStringLiteral("701")}, {3, QStringLiteral(" 5551234 ")}, {5, 255}});
     ASSERT_NE(open(432), nullptr);
     ASSERT_EQ(grid().rows(), grid().fixedRows() + 1);
     EXPECT_EQ(rowTexts(grid().fixedRows(), 0, 5),

@@ -60,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Field 1 = 5 (ports 300, 302), field 2 Null (ports 308-315 set), field 25 = 0x80 (port 499 only).
         MatrixCase{{{1, 5}, {2, QVariant()}, {25, 0x80}},
                    0,
-                   {{1, kAllow}, {2, kDeny}, {3, kAllow}, {4, kDeny}, {8, kDeny}, {9, kAllow}, {16, kAllow},
-                    {17, kDeny}, {193, kDeny}, {199, kDeny}, {200, kAllow}},
-                   10, 2, 253},
+                   {{1, kAllow}, {2, kDeny}, {3, kAllow}, {4, kDeny}, {8, kDeny}, {9, kAllow}, {16, kAllow}, {17, kDeny}, {193, kDeny}, {199, kDeny}, {200, kAllow}},
+                   10,
+                   2,
+                   253},
         // The all-ports entry shows every flag set whatever port 300 holds, and saves every port.
         MatrixCase{{{1, 0}}, kAllPortsEntry, {{1, kAllow}, {2, kAllow}}, 10, 2, 253}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "Case" + std::to_string(info.index); });

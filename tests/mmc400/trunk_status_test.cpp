@@ -17,10 +17,7 @@ protected:
         TrunkSheetTest::SetUp();
         useTrunkFile();
         addTrunk(kVirtualPort, 201, QStringLiteral("790"));
-        std::map<int, QVariant> record{{0, kTrunkA}, {1, kLoopTrunk}, {2, 0}, {3, 2}, {4, 5}, {5, 255},
-                                       {6, 1}, {7, 255}, {14, QStringLiteral(" Main ")}, {16, 3},
-                                       {17, 0x0FFF}, {18, kTrunkB}, {23, 2000}, {24, 1},
-                                       {30, 0x81}, {31, 255}, {33, 0x03}, {38, 1}};
+        std::map<int, QVariant> record{{0, kTrunkA}, {1, kLoopTrunk}, {2, 0}, {3, 2}, {4, 5}, {5, 255}, {6, 1}, {7, 255}, {14, QStringLiteral(" Main ")}, {16, 3}, {17, 0x0FFF}, {18, kTrunkB}, {23, 2000}, {24, 1}, {30, 0x81}, {31, 255}, {33, 0x03}, {38, 1}};
         putRecord(QStringLiteral("409"), record);
         putRecord(QStringLiteral("409"), {{0, kVirtualPort}, {1, 201}});
         ASSERT_NE(open(409), nullptr);

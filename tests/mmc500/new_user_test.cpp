@@ -28,8 +28,7 @@ const FirstUse kSheets[] = {
     {512, {At(0), 1, "Month"}, {At(60), 0, "60"}, {{At(1), 1, "12", true}, {At(1), 2, "25", true}}},
     {513, {At(2), 0, "Alarm 2"}, {At(1), 1, ""}, {{At(3), 1, "6", true}, {At(3), 2, "45", true}}},
     {514, {At(0), 3, "Station"}, {Id("0"), 3, "NONE"}, {{Id("2"), 3, "201", true}}},
-    {515, {At(0), 4, "End Month"}, {At(20), 0, "19"}, {{At(1), 1, "2026", true}, {At(1), 2, "1", true},
-                                                      {At(1), 3, "1", true}, {At(1), 4, "1", true}, {At(1), 5, "6", true}}},
+    {515, {At(0), 4, "End Month"}, {At(20), 0, "19"}, {{At(1), 1, "2026", true}, {At(1), 2, "1", true}, {At(1), 3, "1", true}, {At(1), 4, "1", true}, {At(1), 5, "6", true}}},
 };
 
 std::vector<CellText> typedCells(const FirstUse& s)

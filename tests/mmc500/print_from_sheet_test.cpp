@@ -13,10 +13,8 @@ struct PrintCase {
 };
 
 const PrintCase kPrints[] = {
-    {506, {{Id("1"), 4, "120", true}},
-     {"Ring Back Tone: CADENCE", "Cadence 1 On: 120 Off: 200", "Hold Tone : WARBLE", "Cadence 2 On: 120 Off: 250"}},
-    {512, {{At(1), 1, "12", true}, {At(1), 2, "25", true}, {At(2), 1, "1", true}, {At(2), 2, "1", true}},
-     {"Holiday Group: 1", "( 1) 12-25 ( 2) 01-01"}},
+    {506, {{Id("1"), 4, "120", true}}, {"Ring Back Tone: CADENCE", "Cadence 1 On: 120 Off: 200", "Hold Tone : WARBLE", "Cadence 2 On: 120 Off: 250"}},
+    {512, {{At(1), 1, "12", true}, {At(1), 2, "25", true}, {At(2), 1, "1", true}, {At(2), 2, "1", true}}, {"Holiday Group: 1", "( 1) 12-25 ( 2) 01-01"}},
 };
 
 TEST_F(Mmc500Sheets, TonesAndHolidaysPrintToThePreviewAndAPdf)
@@ -28,8 +26,10 @@ TEST_F(Mmc500Sheets, TonesAndHolidaysPrintToThePreviewAndAPdf)
         const Printout printed = printThroughWindow();
         for (const QString& line : c.lines) {
             EXPECT_TRUE(printed.preview.contains(line))
-                << line.toStdString() << " not in\n" << printed.preview.join('\n').toStdString();
-            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n" << printed.pdf.toStdString();
+                << line.toStdString() << " not in\n"
+                << printed.preview.join('\n').toStdString();
+            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n"
+                                                    << printed.pdf.toStdString();
         }
         closeSheet();
     }

@@ -72,26 +72,17 @@ PrintSheet groupSelector(const QString& label, const QString& text)
 }
 
 const PrintCase kLayouts[] = {
-    {"TenantOperatorsLeaveOutRowsOutsideTheRange", 600, 7, 2, 1, 1,
-     {{0, 0, "No."}, {1, 0, "1"}, {1, 1, "201"}, {2, 0, "2"}, {3, 0, "3"}, {4, 0, "4"}, {5, 0, "5"}, {5, 1, "205"}, {6, 0, "6"}},
-     [](GridModel& g) { g.setRowHeight(2, 0); g.setRowHeight(3, 0); }, {},
-     {"No. 1: 201", "No. 4: ", "No. 5: 205", "No. 6: "}},
-    {"ZoneNumbersItsMembersWithoutGaps", 604, 129, 2, 2, 1,
-     {{0, 0, "Member"}, {0, 1, "Zone"}, {1, 1, "0"}, {31, 1, "201"}, {45, 1, "203"}},
-     [](GridModel& g) {
+    {"TenantOperatorsLeaveOutRowsOutsideTheRange", 600, 7, 2, 1, 1, {{0, 0, "No."}, {1, 0, "1"}, {1, 1, "201"}, {2, 0, "2"}, {3, 0, "3"}, {4, 0, "4"}, {5, 0, "5"}, {5, 1, "205"}, {6, 0, "6"}}, [](GridModel& g) { g.setRowHeight(2, 0); g.setRowHeight(3, 0); }, {}, {"No. 1: 201", "No. 4: ", "No. 5: 205", "No. 6: "}},
+    {"ZoneNumbersItsMembersWithoutGaps", 604, 129, 2, 2, 1, {{0, 0, "Member"}, {0, 1, "Zone"}, {1, 1, "0"}, {31, 1, "201"}, {45, 1, "203"}}, [](GridModel& g) {
          for (int r = 2; r <= 29; ++r)
              g.setRowHeight(r, 0);
      },
-     {}, {"( Zone: 0 )", "  Member1  : 201    Member2  : 203    "}},
-    {"ZoneWithoutMembersPrintsItsHeadOnly", 605, 10, 2, 2, 1, {{0, 0, "Member"}, {0, 1, "Zone"}, {1, 1, "5"}}, {}, {},
-     {"( Zone: 5 )"}},
-    {"SpeedDialBlocksPrintAsEntries", 606, 4, 3, 1, 2,
-     {{1, 0, "10"}, {1, 1, "201"}, {1, 2, "1"}, {2, 0, "11"}, {2, 1, "202"}, {2, 2, "0"}, {3, 0, "12"}, {3, 1, "203"}, {3, 2, "4"}},
-     {}, groupSelector(QStringLiteral("System Blocks"), QStringLiteral("15")),
-     {"( System Blocks: 150 )", "( 201) 10   ( 202) 0    ( 203) 40   "}},
+     {},
+     {"( Zone: 0 )", "  Member1  : 201    Member2  : 203    "}},
+    {"ZoneWithoutMembersPrintsItsHeadOnly", 605, 10, 2, 2, 1, {{0, 0, "Member"}, {0, 1, "Zone"}, {1, 1, "5"}}, {}, {}, {"( Zone: 5 )"}},
+    {"SpeedDialBlocksPrintAsEntries", 606, 4, 3, 1, 2, {{1, 0, "10"}, {1, 1, "201"}, {1, 2, "1"}, {2, 0, "11"}, {2, 1, "202"}, {2, 2, "0"}, {3, 0, "12"}, {3, 1, "203"}, {3, 2, "4"}}, {}, groupSelector(QStringLiteral("System Blocks"), QStringLiteral("15")), {"( System Blocks: 150 )", "( 201) 10   ( 202) 0    ( 203) 40   "}},
     // The amount the sheet shows, not ten times it (a multiple of 10 from 0 to 50 is typed).
-    {"AmountsPrintAsShownSevenToALine", 608, 9, 3, 1, 2, {},
-     [](GridModel& g) {
+    {"AmountsPrintAsShownSevenToALine", 608, 9, 3, 1, 2, {}, [](GridModel& g) {
          for (int r = 1; r <= 8; ++r) {
              g.setTextMatrix(r, 1, QString::number(200 + r));
              g.setTextMatrix(r, 2, QString::number(r % 6 * 10));
@@ -100,37 +91,24 @@ const PrintCase kLayouts[] = {
      {},
      {"( 201) 10   ( 202) 20   ( 203) 30   ( 204) 40   ( 205) 50   ( 206) 0    ( 207) 10   ", "( 208) 20   "}},
     {"SecondAmountsPrintAsShown", 609, 2, 3, 1, 2, {{1, 1, "201"}, {1, 2, "40"}}, {}, {}, {"( 201) 40   "}},
-    {"GroupOptionsPrintTheTimesInsideTheirOptions", 607, 3, 22, 2, 2,
-     {{0, 14, "Announce 1"}, {1, 14, "Mode"}, {0, 17, "Announce 2"}, {1, 17, "Mode"}, {2, 1, "500"},
-      {2, 14, "ON"}, {2, 15, "5"}, {2, 16, "30"}, {2, 17, "ON"}, {2, 19, "30"}},
-     [](GridModel& g) {
+    {"GroupOptionsPrintTheTimesInsideTheirOptions", 607, 3, 22, 2, 2, {{0, 14, "Announce 1"}, {1, 14, "Mode"}, {0, 17, "Announce 2"}, {1, 17, "Mode"}, {2, 1, "500"}, {2, 14, "ON"}, {2, 15, "5"}, {2, 16, "30"}, {2, 17, "ON"}, {2, 19, "30"}}, [](GridModel& g) {
          for (int c = 2; c <= 21; ++c)
              if (c != 14 && c != 17)
                  g.setColWidth(c, 0);
      },
-     {}, {"( 500)", "  Mode Announce 1 : ON(05:30)   Mode Announce 2 : ON(30)      "}},
-    {"EntriesPrintTwoToALine", 610, 6, 3, 1, 1,
-     {{0, 1, "Text"}, {0, 2, "Number"}, {1, 0, "1"}, {1, 1, "Lobby"}, {1, 2, "3"}, {2, 0, "2"}, {3, 0, "3"}, {4, 0, "4"}, {5, 0, "12"}},
-     {}, {},
-     {"(  1) Text: Lobby    Number: 3        (  2) Text:          Number:          ",
-      "(  3) Text:          Number:          (  4) Text:          Number:          ",
-      "( 12) Text:          Number:          "}},
-    {"StatusPrintsThreeToALine", 611, 2, 3, 1, 2, {{1, 1, "201"}, {1, 2, "LOG IN"}}, {}, {},
-     {"( 201) LOG IN              "}},
-    {"ReferenceNumbersPrintUnderTheirPage", 614, 2, 3, 1, 2, {{1, 1, "2001"}, {1, 2, "1"}}, {},
-     groupSelector(QStringLiteral("Page"), QStringLiteral(" STATION ")), {"( Page: STATION )", "(2001)1    "}},
-    {"SecondPortsOutsideTheRangePrintNothing", 616, 3, 3, 1, 2, {{1, 1, "201"}, {2, 1, "202"}},
-     [](GridModel& g) { g.setRowHeight(1, 0); g.setRowHeight(2, 0); }, {}, {}},
-    {"MemberGroupPrintsItsOptionAndFivePlacesALine", 615, 40, 2, 1, 1,
-     {{0, 1, "1"}, {1, 0, "Option"}, {1, 1, "NORMAL"}, {30, 1, "201"}},
-     [](GridModel& g) {
+     {},
+     {"( 500)", "  Mode Announce 1 : ON(05:30)   Mode Announce 2 : ON(30)      "}},
+    {"EntriesPrintTwoToALine", 610, 6, 3, 1, 1, {{0, 1, "Text"}, {0, 2, "Number"}, {1, 0, "1"}, {1, 1, "Lobby"}, {1, 2, "3"}, {2, 0, "2"}, {3, 0, "3"}, {4, 0, "4"}, {5, 0, "12"}}, {}, {}, {"(  1) Text: Lobby    Number: 3        (  2) Text:          Number:          ", "(  3) Text:          Number:          (  4) Text:          Number:          ", "( 12) Text:          Number:          "}},
+    {"StatusPrintsThreeToALine", 611, 2, 3, 1, 2, {{1, 1, "201"}, {1, 2, "LOG IN"}}, {}, {}, {"( 201) LOG IN              "}},
+    {"ReferenceNumbersPrintUnderTheirPage", 614, 2, 3, 1, 2, {{1, 1, "2001"}, {1, 2, "1"}}, {}, groupSelector(QStringLiteral("Page"), QStringLiteral(" STATION ")), {"( Page: STATION )", "(2001)1    "}},
+    {"SecondPortsOutsideTheRangePrintNothing", 616, 3, 3, 1, 2, {{1, 1, "201"}, {2, 1, "202"}}, [](GridModel& g) { g.setRowHeight(1, 0); g.setRowHeight(2, 0); }, {}, {}},
+    {"MemberGroupPrintsItsOptionAndFivePlacesALine", 615, 40, 2, 1, 1, {{0, 1, "1"}, {1, 0, "Option"}, {1, 1, "NORMAL"}, {30, 1, "201"}}, [](GridModel& g) {
          labelRows(g, 30, 39, QStringLiteral("Mem"));
          for (int r = 2; r <= 29; ++r)
              g.setRowHeight(r, 0);
      },
      {},
-     {"(1) Option: NORMAL     ", "  Mem 1    : 201    Mem 2    :        Mem 3    :        Mem 4    :        Mem 5    :        ",
-      "  Mem 6    :        Mem 7    :        Mem 8    :        Mem 9    :        Mem 10   :        "}},
+     {"(1) Option: NORMAL     ", "  Mem 1    : 201    Mem 2    :        Mem 3    :        Mem 4    :        Mem 5    :        ", "  Mem 6    :        Mem 7    :        Mem 8    :        Mem 9    :        Mem 10   :        "}},
     {"NoCaseNoLines", 613, 2, 3, 1, 2, {{1, 1, "201"}}, {}, {}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(GroupSheets, PrintLayouts, ::testing::ValuesIn(kLayouts),
@@ -139,10 +117,7 @@ INSTANTIATE_TEST_SUITE_P(GroupSheets, PrintLayouts, ::testing::ValuesIn(kLayouts
 // The counts of lines of the longer layouts.
 TEST(GroupSheetPrint, StationGroupPrintsItsHeadThen58ItemsIn20Lines)
 {
-    PrintCase c{"", 601, 80, 2, 2, 1,
-                {{0, 1, "432"}, {1, 1, "500"}, {2, 0, "Name"}, {2, 1, "Sales"}, {3, 0, "Group Type"}, {3, 1, "UCD"},
-                 {4, 0, "Ring Mode"}, {5, 0, "Ring Time"}, {5, 1, "15"}, {79, 0, "Queue Limit"}, {79, 1, "NO LIMIT"}},
-                [](GridModel& g) {
+    PrintCase c{"", 601, 80, 2, 2, 1, {{0, 1, "432"}, {1, 1, "500"}, {2, 0, "Name"}, {2, 1, "Sales"}, {3, 0, "Group Type"}, {3, 1, "UCD"}, {4, 0, "Ring Mode"}, {5, 0, "Ring Time"}, {5, 1, "15"}, {79, 0, "Queue Limit"}, {79, 1, "NO LIMIT"}}, [](GridModel& g) {
                     for (int r = 11; r <= 29; ++r)
                         g.setRowHeight(r, 0);
                 },

@@ -54,7 +54,8 @@ TEST_P(PrintGroupSheet, PreviewAndPdfHoldTheLines)
     for (const QString& line : print->session().document().paragraphs())
         preview << Squeezed(line);
     for (const QString& line : c.lines)
-        EXPECT_TRUE(preview.contains(line)) << line.toStdString() << "\n" << preview.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(preview.contains(line)) << line.toStdString() << "\n"
+                                            << preview.join(QLatin1Char('\n')).toStdString();
 
     // For a look at the screen: Q40_SCREENSHOT_DIR=folder keeps the sheet and its preview.
     if (const QByteArray shots = qgetenv("Q40_SCREENSHOT_DIR"); !shots.isEmpty()) {
@@ -77,12 +78,8 @@ TEST_P(PrintGroupSheet, PreviewAndPdfHoldTheLines)
 
 INSTANTIATE_TEST_SUITE_P(
     GroupSheets, PrintGroupSheet,
-    ::testing::Values(PrintCase{601, 2, QStringLiteral("Sales"),
-                                {QStringLiteral("( 500) Name: Sales"),
-                                 QStringLiteral("Group Type : NORMAL Ring Mode : SEQUENTIAL Ring Time : 15")}},
-                      PrintCase{615, 31, QStringLiteral("202"),
-                                {QStringLiteral("(1) Option: NORMAL"),
-                                 QStringLiteral("Mem 1 : Mem 2 : 202 Mem 3 : Mem 4 : Mem 5 :")}}),
+    ::testing::Values(PrintCase{601, 2, QStringLiteral("Sales"), {QStringLiteral("( 500) Name: Sales"), QStringLiteral("Group Type : NORMAL Ring Mode : SEQUENTIAL Ring Time : 15")}},
+                      PrintCase{615, 31, QStringLiteral("202"), {QStringLiteral("(1) Option: NORMAL"), QStringLiteral("Mem 1 : Mem 2 : 202 Mem 3 : Mem 4 : Mem 5 :")}}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return "Mmc" + std::to_string(info.param.mmc); });
 
 } // namespace

@@ -18,18 +18,10 @@ struct LayoutCase {
 TEST_F(Mmc700Sheets, PrintLayouts)
 {
     const LayoutCase cases[] = {
-        {"701: five shown features give 4 + 1 items", 701, 1, {}, -1,
-         {"( Page: Features 2 )",
-          "Paging     : DENY      Park       : DENY      Camp-On    : DENY      Callback   : DENY      ",
-          "Intrusion  : DENY      "}},
-        {"711: times in two digits, or blank", 711, -1, {{At(2), 1, "7"}, {At(2), 2, "5"}, {At(2), 4, "18"}}, -1,
-         {"(Sunday) Slot 1: (07:05) Table:         Slot 2: (  :  ) Table:         ",
-          "      Slot 3: (  :  ) Table:         Slot 4: (  :  ) Table:         "}},
-        {"712: the printed pairs are numbered without gaps", 712, 0, {{At(3), 1, ""}, {At(3), 6, "2"}}, 3,
-         {"( Route: 1 )", "      Zone 1: [1] Station:       Digits:       [2] Station:       Digits: 2     ",
-          "              [3] Station:       Digits:       [4] Station:       Digits:       "}},
-        {"709: the code rows under their title", 709, -1, {{At(1), 1, "12"}}, -1,
-         {"(   1) Code: 12                      "}},
+        {"701: five shown features give 4 + 1 items", 701, 1, {}, -1, {"( Page: Features 2 )", "Paging     : DENY      Park       : DENY      Camp-On    : DENY      Callback   : DENY      ", "Intrusion  : DENY      "}},
+        {"711: times in two digits, or blank", 711, -1, {{At(2), 1, "7"}, {At(2), 2, "5"}, {At(2), 4, "18"}}, -1, {"(Sunday) Slot 1: (07:05) Table:         Slot 2: (  :  ) Table:         ", "      Slot 3: (  :  ) Table:         Slot 4: (  :  ) Table:         "}},
+        {"712: the printed pairs are numbered without gaps", 712, 0, {{At(3), 1, ""}, {At(3), 6, "2"}}, 3, {"( Route: 1 )", "      Zone 1: [1] Station:       Digits:       [2] Station:       Digits: 2     ", "              [3] Station:       Digits:       [4] Station:       Digits:       "}},
+        {"709: the code rows under their title", 709, -1, {{At(1), 1, "12"}}, -1, {"(   1) Code: 12                      "}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +35,8 @@ TEST_F(Mmc700Sheets, PrintLayouts)
         int at = 0;
         for (const QString& line : c.lines) {
             const int found = int(printed.indexOf(line, at));
-            EXPECT_GE(found, 0) << "no line \"" << line.toStdString() << "\" in\n" << printed.join('\n').toStdString();
+            EXPECT_GE(found, 0) << "no line \"" << line.toStdString() << "\" in\n"
+                                << printed.join('\n').toStdString();
             at = found < 0 ? at : found + 1;
         }
         closeSheet();
@@ -70,8 +63,10 @@ TEST_F(Mmc700Sheets, FeaturesAndSettingsPrintToThePreviewAndAPdf)
         const Printout printed = printThroughWindow();
         const QString shown = printed.preview.join(QLatin1Char('\n'));
         for (const QString& line : c.lines) {
-            EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " not in\n" << shown.toStdString();
-            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n" << printed.pdf.toStdString();
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " not in\n"
+                                              << shown.toStdString();
+            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n"
+                                                    << printed.pdf.toStdString();
         }
         closeSheet();
     }

@@ -13,10 +13,8 @@ struct PrintCase {
 };
 
 const PrintCase kPrints[] = {
-    {759, {{At(1), 1, "Sales", true}, {At(1), 3, "201", true}},
-     {"( 1) Name: Sales", "Kind 1 : PORT Dest. 1 : 201 Kind 2 : NONE"}},
-    {763, {{At(1), 1, "120", true}, {At(1), 2, "Trunks", true}},
-     {"( 1) Code : 120 Digits : Trunks", "(200) Code : Digits :"}},
+    {759, {{At(1), 1, "Sales", true}, {At(1), 3, "201", true}}, {"( 1) Name: Sales", "Kind 1 : PORT Dest. 1 : 201 Kind 2 : NONE"}},
+    {763, {{At(1), 1, "120", true}, {At(1), 2, "Trunks", true}}, {"( 1) Code : 120 Digits : Trunks", "(200) Code : Digits :"}},
 };
 
 TEST_F(Mmc740Sheets, DestinationsAndRoutesPrintToThePreviewAndAPdf)
@@ -30,8 +28,10 @@ TEST_F(Mmc740Sheets, DestinationsAndRoutesPrintToThePreviewAndAPdf)
         const Printout printed = printThroughWindow();
         for (const QString& line : c.lines) {
             EXPECT_TRUE(printed.preview.contains(line))
-                << line.toStdString() << " not in\n" << printed.preview.join('\n').toStdString();
-            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n" << printed.pdf.toStdString();
+                << line.toStdString() << " not in\n"
+                << printed.preview.join('\n').toStdString();
+            EXPECT_TRUE(printed.pdf.contains(line)) << line.toStdString() << " not in the PDF:\n"
+                                                    << printed.pdf.toStdString();
         }
         closeSheet();
     }

@@ -50,17 +50,11 @@ TEST_F(Mmc740Sheets, SingleEntrySheetsStoreWhatTheirChoiceMeans)
 {
     useFile();
     const SheetCase cases[] = {
-        {"740: the second choice leaves one record holding 1", 740, {},
-         {{At(1), 0, "SEPARATE"}}, {{At(1), 0, "SHARED"}}, {{"740", 0, "1 = 1", {}, 1}}, {{At(1), 0, "SEPARATE"}}},
-        {"740: the first choice empties the table", 740, {{"740", {{0, 1}}}},
-         {}, {}, {{"740", 0, "1 = 1", {}, QStringLiteral("(no record)")}}, {}},
-        {"747: a blank number stores 80", 747, {},
-         {{At(1), 0, "80"}}, {{At(1), 0, ""}}, {{"747", 1, "tenant_no = 0", {}, 80}}, {{At(1), 0, "80"}}},
-        {"746: the tenant and the code", 746, {},
-         {}, {{At(1), 0, "OUTGOING"}}, {{"746", 0, "1 = 1", {}, 0}, {"746", 1, "1 = 1", {}, 2}}, {{At(1), 0, "NO RECORD"}}},
-        {"744: rows left at text 0 store 0", 744, {},
-         {{At(3), 1, "OFF"}}, {{At(3), 1, "ON"}}, {{"744", 3, "tenant_no = 0", {}, 1}, {"744", 1, "tenant_no = 0", {}, 0}},
-         {{At(3), 1, "ON"}}},
+        {"740: the second choice leaves one record holding 1", 740, {}, {{At(1), 0, "SEPARATE"}}, {{At(1), 0, "SHARED"}}, {{"740", 0, "1 = 1", {}, 1}}, {{At(1), 0, "SEPARATE"}}},
+        {"740: the first choice empties the table", 740, {{"740", {{0, 1}}}}, {}, {}, {{"740", 0, "1 = 1", {}, QStringLiteral("(no record)")}}, {}},
+        {"747: a blank number stores 80", 747, {}, {{At(1), 0, "80"}}, {{At(1), 0, ""}}, {{"747", 1, "tenant_no = 0", {}, 80}}, {{At(1), 0, "80"}}},
+        {"746: the tenant and the code", 746, {}, {}, {{At(1), 0, "OUTGOING"}}, {{"746", 0, "1 = 1", {}, 0}, {"746", 1, "1 = 1", {}, 2}}, {{At(1), 0, "NO RECORD"}}},
+        {"744: rows left at text 0 store 0", 744, {}, {{At(3), 1, "OFF"}}, {{At(3), 1, "ON"}}, {{"744", 3, "tenant_no = 0", {}, 1}, {"744", 1, "tenant_no = 0", {}, 0}}, {{At(3), 1, "ON"}}},
     };
     for (const SheetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +109,7 @@ TEST_F(Mmc740Sheets, ASaveThatFailsOnOneCellWritesNothing)
 {
     const RefusedSave cases[] = {
         {"748: 5300 is no card port number", 411, 748, {{Id("121"), 2, "5300"}}, {"748", 1, "port_no = 120", {}, 30}},
-        {"761: a thousandths digit with an option the list lacks", 411, 761,
-         {{At(1), 1, "WEEKLY"}, {At(1), 2, "1.005"}}, {"761", 3, "entry_no = 0", {}, 9}},
+        {"761: a thousandths digit with an option the list lacks", 411, 761, {{At(1), 1, "WEEKLY"}, {At(1), 2, "1.005"}}, {"761", 3, "entry_no = 0", {}, 9}},
         {"762: 70000 does not fit 16 bits", 411, 762, {{At(2), 1, "70000"}}, {"762", 2, "entry_no = 0", {}, 9}},
     };
     for (const RefusedSave& c : cases) {

@@ -73,7 +73,7 @@ TEST_F(PrintFrame, ItemsRunOverTheSheetAndTheLastLineIsFlushed)
     for (int r = 1; r <= 7; ++r)
         g.rows.push_back({QString::number(r), QStringLiteral("a%1").arg(r)});
     EXPECT_EQ(printed(g, 838), (std::vector<QString>{"( 1) a1    ( 2) a2    ( 3) a3    ",
-                                                      "( 4) a4    ( 5) a5    ( 6) a6    ", "( 7) a7    "}));
+                                                     "( 4) a4    ( 5) a5    ( 6) a6    ", "( 7) a7    "}));
 }
 
 TEST_F(PrintFrame, AnEvenCountOfPairsNeedsNoFlush)
@@ -118,9 +118,7 @@ TEST_F(PrintFrame, ColumnPerLineStartsWithTheRowLine)
 TEST_F(PrintFrame, AnotherPageUsesItsOwnLayoutAndAnUnknownMmcPrintsNothing)
 {
     RegisterNetPrintLayout(836, LinePerRow{.heading = Heading::GroupAsShown, .line = V(0)},
-                           Items{.heading = Heading::GroupAsShown, .firstLine = QStringLiteral("  "),
-                                 .item = Join({Lit("["), V(0), Lit("] ")}), .perLine = 3,
-                                 .restart = QStringLiteral("  ")});
+                           Items{.heading = Heading::GroupAsShown, .firstLine = QStringLiteral("  "), .item = Join({Lit("["), V(0), Lit("] ")}), .perLine = 3, .restart = QStringLiteral("  ")});
     Grid g{{{"No", "Text"}, {"1", "a"}, {"2", "b"}}};
     EXPECT_EQ(printed(g, 836), (std::vector<QString>{"( Table:  3  )", "1", "2"}));
     g.groupIndex = 1;

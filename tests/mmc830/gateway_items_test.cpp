@@ -83,8 +83,7 @@ TEST_F(Mmc830, ANameLongerThanItsRunIsCutToIt)
 TEST_F(Mmc830, TheGatewayRowsConvertTheirValues)
 {
     useFile({.version = 411, .country = 2});
-    putRecord(QStringLiteral("834"), {{0, QStringLiteral("   ")}, {2, 2}, {14, 19}, {15, 136}, {16, QVariant()}, {19, 0},
-                                      {22, 1}});
+    putRecord(QStringLiteral("834"), {{0, QStringLiteral("   ")}, {2, 2}, {14, 19}, {15, 136}, {16, QVariant()}, {19, 0}, {22, 1}});
     ASSERT_NE(open(834), nullptr);
     EXPECT_EQ(cell(1, 1), QString());
     EXPECT_EQ(cell(3, 1), QStringLiteral("G.723"));

@@ -35,8 +35,7 @@ TEST_F(Mmc830, AnEntryTableIsRewrittenFromItsCompleteRows)
     ASSERT_NE(open(833), nullptr);
     selectGroup(7);
     EXPECT_EQ(rowTexts(1, 0, 5), (QStringList{"0", "1", "1", "1", "1", ""}));
-    const QStringList rows[] = {{"10", "0", "0", "1", "8"}, {"10", "0", "", "2", ""}, {"10", "0", "0", "3", ""},
-                                {"10", "0", "0", "4", "255"}};
+    const QStringList rows[] = {{"10", "0", "0", "1", "8"}, {"10", "0", "", "2", ""}, {"10", "0", "0", "3", ""}, {"10", "0", "0", "4", "255"}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c)
             put(r + 1, c + 1, rows[r][c]);

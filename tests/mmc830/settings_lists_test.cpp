@@ -10,8 +10,7 @@ namespace {
 TEST_F(Mmc830, FrameSettingsShowTheirRowsByPageAndConvertThem)
 {
     useFile({.version = 266});
-    std::map<int, QVariant> record = {{0, 32}, {1, 1}, {2, 255}, {24, 255}, {25, 255}, {55, 0},
-                                      {63, 20}, {65, 25}, {67, 4}, {22, 0}, {36, 2}, {60, 1}};
+    std::map<int, QVariant> record = {{0, 32}, {1, 1}, {2, 255}, {24, 255}, {25, 255}, {55, 0}, {63, 20}, {65, 25}, {67, 4}, {22, 0}, {36, 2}, {60, 1}};
     putRecord(QStringLiteral("835"), record);
     ASSERT_NE(open(835), nullptr);
     EXPECT_EQ(cell(1, 1), QStringLiteral("32 Frames"));

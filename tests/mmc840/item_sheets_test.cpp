@@ -68,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, SettingsByVersion,
 TEST_F(ItemSheets, SettingsShowAndKeepTheVersionWords)
 {
     useFile();
-    putRecord("841", {{0, 2565}, {1, 291}, {2, 5}, {3, 18}, {4, 9029}, {5, 0}, {6, -1}, {9, 1041}, {78, 2565},
-                      {10, 10}, {11, 0}, {12, 0}, {13, 1}, {21, QVariant()}, {40, 129}, {47, 12}, {73, 10003},
-                      {16, QVariant()}, {17, "  "}});
+    putRecord("841", {{0, 2565}, {1, 291}, {2, 5}, {3, 18}, {4, 9029}, {5, 0}, {6, -1}, {9, 1041}, {78, 2565}, {10, 10}, {11, 0}, {12, 0}, {13, 1}, {21, QVariant()}, {40, 129}, {47, 12}, {73, 10003}, {16, QVariant()}, {17, "  "}});
     ASSERT_NE(open(841), nullptr);
     const QStringList versions = {"VA.05", "V1.23", "V0.05", "V0.12", "V23.45", "V0.00", ""};
     for (int i = 0; i < versions.size(); ++i)
@@ -174,7 +172,7 @@ TEST_F(ItemSheets, Row43RefusesAValueOutOfTensWithItsMessage)
     ASSERT_NE(open(841), nullptr);
     EXPECT_FALSE(enter(43, kValue, QStringLiteral("35")));
     ASSERT_FALSE(messages().isEmpty());
-    EXPECT_TRUE(messages().last().startsWith(QStringLiteral("The value must be a multiple of 10."))) 
+    EXPECT_TRUE(messages().last().startsWith(QStringLiteral("The value must be a multiple of 10.")))
         << messages().last().toStdString();
 }
 

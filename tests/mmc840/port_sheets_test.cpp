@@ -27,9 +27,7 @@ TEST_F(PortSheets, StationPortShowsItsRecord)
 {
     useFile();
     addPhones();
-    putRecord("840", {{0, kPort}, {1, 10}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 22}, {7, 171}, {8, QVariant()},
-                      {9, 15}, {10, 200}, {18, 5}, {19, 1}, {20, 44}, {21, 255}, {22, 1}, {23, 2}, {24, 5},
-                      {25, 95}, {30, 192}, {31, 168}, {32, 0}, {33, QVariant()}});
+    putRecord("840", {{0, kPort}, {1, 10}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 22}, {7, 171}, {8, QVariant()}, {9, 15}, {10, 200}, {18, 5}, {19, 1}, {20, 44}, {21, 255}, {22, 1}, {23, 2}, {24, 5}, {25, 95}, {30, 192}, {31, 168}, {32, 0}, {33, QVariant()}});
     putRecord("840", {{0, kPort2}, {18, 255}, {23, QVariant()}, {24, 5}, {25, 96}});
     ASSERT_NE(open(840), nullptr);
     const int row = rowOfPort(kPort);
@@ -66,8 +64,7 @@ TEST_F(PortSheets, StationPortSavesWhatItShows)
     ASSERT_TRUE(save()) << messages().join('\n').toStdString();
     EXPECT_EQ(recordCount("840", "port_no = ?", {kPort}), 1) << "a port without a record gets one";
     const std::vector<std::pair<int, QVariant>> fields = {
-        {1, QVariant()}, {5, 0}, {6, 22}, {7, 160}, {8, 241}, {9, 194}, {10, 211}, {11, QVariant()}, {14, 1},
-        {15, 1}, {16, 1}, {17, 2}, {18, 129}, {19, 156}, {20, 64}, {21, 0}, {22, 2}, {23, 4}, {24, 51}, {25, 48}};
+        {1, QVariant()}, {5, 0}, {6, 22}, {7, 160}, {8, 241}, {9, 194}, {10, 211}, {11, QVariant()}, {14, 1}, {15, 1}, {16, 1}, {17, 2}, {18, 129}, {19, 156}, {20, 64}, {21, 0}, {22, 2}, {23, 4}, {24, 51}, {25, 48}};
     for (const auto& [f, value] : fields)
         EXPECT_EQ(field("840", f, kPort), value) << "field " << f;
     EXPECT_EQ(field("840", 23, kPort2), 255) << "the not-set text stores not set";
@@ -86,7 +83,7 @@ TEST_F(PortSheets, SipPhoneInformation)
     ASSERT_NE(open(842), nullptr);
     const int row = rowOfPort(kPort);
     EXPECT_EQ(rowTexts(row, 2, 10), QStringList({"Advanced SIP", "", "2001", "2001", "2001", "TCP",
-                                                  "Register Always", "DTMF RFC2833", ""}));
+                                                 "Register Always", "DTMF RFC2833", ""}));
     const int other = rowOfPort(kPort2);
     EXPECT_EQ(cell(other, 3), "10.0.0.1");
     EXPECT_EQ(cell(other, 4), "alice");
@@ -159,8 +156,7 @@ TEST_F(PortSheets, SipPhonePorts)
     useFile({.version = 411});
     addStation(kPort, 78, QStringLiteral("3001"));
     addStation(kPort2, 78, QStringLiteral("3002"));
-    putRecord("8421", {{0, kPort2}, {1, 255}, {2, 10}, {3, 0}, {4, 0}, {5, 1}, {6, 0}, {7, 1}, {8, 2}, {9, 171},
-                       {10, 205}, {11, QVariant()}, {12, "  Desk  "}, {15, 2}});
+    putRecord("8421", {{0, kPort2}, {1, 255}, {2, 10}, {3, 0}, {4, 0}, {5, 1}, {6, 0}, {7, 1}, {8, 2}, {9, 171}, {10, 205}, {11, QVariant()}, {12, "  Desk  "}, {15, 2}});
     ASSERT_NE(open(8421), nullptr);
     EXPECT_EQ(rowTexts(rowOfPort(kPort), 2, 9),
               QStringList({"Standard SIP", "", "FFFFFFFFFFFF", "", "", "UDP", "G.711", "DTMF RFC2833"}))

@@ -45,8 +45,7 @@ TEST(IpCodecs, DecimalVersions)
 TEST(IpCodecs, HexVersionsRoundTrip)
 {
     const std::vector<std::tuple<int, QString, QString>> cases = {
-        {291, "V1.23", "V1.23"}, {5, "V0.05", "V0.05"}, {18, "V0.12", "V0.12"}, {9029, "V23.45", "V23.45"},
-        {0, "V0.00", "V0.00"}, {2565, "VA.05", "V0.05"}, {-21555, "VAB.CD", "V0.CD"}};
+        {291, "V1.23", "V1.23"}, {5, "V0.05", "V0.05"}, {18, "V0.12", "V0.12"}, {9029, "V23.45", "V23.45"}, {0, "V0.00", "V0.00"}, {2565, "VA.05", "V0.05"}, {-21555, "VAB.CD", "V0.CD"}};
     for (const auto& [word, shown, padded] : cases) {
         EXPECT_EQ(HexVersionText(word), shown) << word;
         EXPECT_EQ(HexVersionPaddedText(word), padded) << word;

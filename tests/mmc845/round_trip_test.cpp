@@ -5,7 +5,9 @@
 namespace q40::test {
 namespace {
 
-enum class Entry { Pasted, Typed, Chosen };
+enum class Entry { Pasted,
+                   Typed,
+                   Chosen };
 
 struct RoundTripCase {
     const char* name;

@@ -240,8 +240,7 @@ TEST_F(StatusLists, FixedSettingsShowTheFirstChoiceUntilSaved)
 // of more than four, else per two, rounded to the nearest and halves to even.
 TEST(StatusSlotDigits, OnePerGroupOfPorts)
 {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {6, 2},
-                                         {10, 2}, {12, 3}, {14, 4}, {16, 4}, {24, 6}};
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {6, 2}, {10, 2}, {12, 3}, {14, 4}, {16, 4}, {24, 6}};
     for (const auto& [ports, digits] : cases)
         EXPECT_EQ(SlotDigitCount(ports), digits) << ports << " ports";
 }

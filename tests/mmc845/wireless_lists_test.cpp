@@ -26,8 +26,7 @@ TEST_F(WirelessLists, StationPortsShowTheirSettings)
 {
     useFile();
     addPhones();
-    putRecord(QStringLiteral("846"), {{0, kPort}, {1, 2}, {2, 0}, {3, 0}, {4, 7}, {6, 9}, {7, 10}, {8, 0}, {9, 0}, {10, 1},
-                                      {20, 0}, {21, 0}, {22, 1}, {23, 2}, {24, 1}, {25, 33}, {26, 69}});
+    putRecord(QStringLiteral("846"), {{0, kPort}, {1, 2}, {2, 0}, {3, 0}, {4, 7}, {6, 9}, {7, 10}, {8, 0}, {9, 0}, {10, 1}, {20, 0}, {21, 0}, {22, 1}, {23, 2}, {24, 1}, {25, 33}, {26, 69}});
     ASSERT_NE(open(846), nullptr);
     const int row = rowOfPort(kPort);
     ASSERT_GT(row, 0);
@@ -183,7 +182,7 @@ TEST_F(WirelessLists, PortAddressesPrintUnderThePageHeading)
     SetDefaultSettings();
     LoadOptionSettings();
     const QString heading = QStringLiteral("( ") + sheet()->lblGroup().caption() + QStringLiteral(": ")
-                          + sheet()->cboGroup().text().trimmed() + QStringLiteral(" )");
+                            + sheet()->cboGroup().text().trimmed() + QStringLiteral(" )");
     const QString noPort = QStringLiteral("No Port ") + QString(20, ' ');
     QStringList lines = printedRaw();
     ASSERT_EQ(lines.size(), 41) << "the heading and 120 entries, three a line";

@@ -53,8 +53,7 @@ TEST_F(WirelessSheet, BaseStationShowsItsChannelByItsPlaceInTheList)
 {
     useFile();
     put845(0, 0, {{46, 34}, {47, 0}});   // channels 2 and 6
-    put845(1, 0, {{2, 10}, {3, 0}, {4, 0}, {5, 1}, {14, 0}, {15, 10}, {16, 255}, {17, QVariant()}, {18, 16},
-                  {19, 171}, {40, 6}, {43, 95}});
+    put845(1, 0, {{2, 10}, {3, 0}, {4, 0}, {5, 1}, {14, 0}, {15, 10}, {16, 255}, {17, QVariant()}, {18, 16}, {19, 171}, {40, 6}, {43, 95}});
     put845(1, 1, {{40, 9}, {43, 0}});
     ASSERT_NE(open(845), nullptr);
     selectGroup(2);

@@ -56,9 +56,20 @@ TEST_F(StatusOnLine, ShowsTheSystemsStatusAndEachSlotByItsCard)
     const GridModel& grid = sheet->grdForm();
     ASSERT_EQ(grid.rows(), 54);
     const std::pair<int, QString> cases[] = {
-        {1, "7"},          {2, ""},       {9, "16SLI"},    {10, "NONE"},     {12, "10100000"}, {13, "Yes"},
-        {17, "No"},        {27, "11000000"}, {28, "01"}, {29, "101"},      {30, ""},        {31, ""},
-        {36, "00000000"},  {38, "CNSS"},
+        {1, "7"},
+        {2, ""},
+        {9, "16SLI"},
+        {10, "NONE"},
+        {12, "10100000"},
+        {13, "Yes"},
+        {17, "No"},
+        {27, "11000000"},
+        {28, "01"},
+        {29, "101"},
+        {30, ""},
+        {31, ""},
+        {36, "00000000"},
+        {38, "CNSS"},
     };
     for (const auto& [row, text] : cases)
         EXPECT_EQ(grid.textMatrix(row, kValue), text) << "row " << row;

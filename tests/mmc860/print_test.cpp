@@ -133,8 +133,7 @@ TEST_F(PrintSystemSheets, TheStatusLogEndsWithItsTimeStamp)
     const QStringList lines = printedGrid(889, rows);
     ASSERT_EQ(lines.size(), 3);
     const auto head = [](const QString& number, const QString& status, const QString& kind) {
-        return QStringLiteral("(") + number.rightJustified(3) + QStringLiteral(") Status: ") + status.leftJustified(16) +
-               QStringLiteral("Kind: ") + kind.leftJustified(16) + QStringLiteral("Month: ");
+        return QStringLiteral("(") + number.rightJustified(3) + QStringLiteral(") Status: ") + status.leftJustified(16) + QStringLiteral("Kind: ") + kind.leftJustified(16) + QStringLiteral("Month: ");
     };
     EXPECT_EQ(lines[0], head("1", "Fault", "Link") + QStringLiteral("11-28 23:59"));
     EXPECT_EQ(lines[1], head("2", "Normal", "") + QStringLiteral("03-   09:")) << "blanks for the parts not set";
@@ -153,11 +152,9 @@ TEST_F(PrintSystemSheets, TheRecordListPrintsItsTitleAndFourDataLinesARow)
     const QStringList lines = printedGrid(997, rows, QStringLiteral(" Memory Page 1 "));
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], QStringLiteral("( List: Memory Page 1 )"));
-    EXPECT_EQ(lines[1], QStringLiteral("(  1) Date: 2000-03-02  03:04:05     Kind: ") + QStringLiteral("Alarm").leftJustified(30) +
-                            QStringLiteral("Value: 42"));
+    EXPECT_EQ(lines[1], QStringLiteral("(  1) Date: 2000-03-02  03:04:05     Kind: ") + QStringLiteral("Alarm").leftJustified(30) + QStringLiteral("Value: 42"));
     EXPECT_EQ(lines[2], QStringLiteral("    Data: 00000000000000000000000000000001 00000000000000020000000000000003"));
-    EXPECT_EQ(lines[3], QString(24, QLatin1Char(' ')) +
-                            QStringLiteral("00000000000000040000000000000005 00000000000000060000000000000007"));
+    EXPECT_EQ(lines[3], QString(24, QLatin1Char(' ')) + QStringLiteral("00000000000000040000000000000005 00000000000000060000000000000007"));
     EXPECT_EQ(printedGrid(997, {rows[0]}, QStringLiteral("Memory Page 2")), (QStringList{"( List: Memory Page 2 )"}));
 }
 

@@ -164,8 +164,7 @@ TEST_F(SystemSheets, StandardSipPhonesKeepTheirHardwareAddress)
     useFile();
     addStation(kPort, kSipPhone, QStringLiteral("2001"));
     addStation(kPort2, kSipPhone, QStringLiteral("2002"));
-    putRecord("867", {{0, kPort}, {1, 1}, {2, 10}, {3, 0}, {4, 0}, {5, 7}, {6, 0}, {7, 160}, {8, 177}, {9, 194},
-                      {10, 211}, {11, 228}, {12, "Desk"}, {14, 255}});
+    putRecord("867", {{0, kPort}, {1, 1}, {2, 10}, {3, 0}, {4, 0}, {5, 7}, {6, 0}, {7, 160}, {8, 177}, {9, 194}, {10, 211}, {11, 228}, {12, "Desk"}, {14, 255}});
     ASSERT_NE(open(867), nullptr);
     ASSERT_EQ(grid().cols(), 10);
     const int row = rowOfPort(kPort);

@@ -80,7 +80,9 @@ TEST_F(Engines, CompactingRewriteSortsAndRenumbersFromZero)
         QStringList expected;
     } cases[] = {
         {"sorted by key, blanks dropped, numbered 0..",
-         {{"30", "c"}, {"", "dropped"}, {"4", "a"}, {"12", "b"}}, false, {"4/0/a", "12/1/b", "30/2/c"}},
+         {{"30", "c"}, {"", "dropped"}, {"4", "a"}, {"12", "b"}},
+         false,
+         {"4/0/a", "12/1/b", "30/2/c"}},
         {"an empty list stays empty", {{"", "x"}}, false, {}},
         {"an empty list gets its placeholder", {{"", "x"}}, true, {"0/0/(none)"}},
     };

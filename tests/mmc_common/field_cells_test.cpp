@@ -114,8 +114,7 @@ TEST_F(FieldCells, RowsAreShownByVersionCountryAndPage)
 TEST_F(FieldCells, NumberCellsReadTheirTextsAsDeclared)
 {
     gDbVersion = 411;
-    const FieldCell byte{.at = 1, .field = 1, .codec = FieldCodec::Number, .notSet = ShowsLiteral(QStringLiteral("none")),
-                         .emptyStores = 255};
+    const FieldCell byte{.at = 1, .field = 1, .codec = FieldCodec::Number, .notSet = ShowsLiteral(QStringLiteral("none")), .emptyStores = 255};
     const FieldCell word{.at = 1, .field = 7, .codec = FieldCodec::Value};
     struct Case {
         const char* what;

@@ -23,8 +23,7 @@ protected:
         gDbSheetInfo = db::Database::open(dir_.filePath(QStringLiteral("ref.mdb")));
         db::Database* reference_ = gDbSheetInfo.get();
         const QStringList fields{QStringLiteral("mmc_no"), QStringLiteral("text_id"), QStringLiteral("english")};
-        const QList<QPair<int, QString>> texts{{40, "LOW 0"}, {42, "LOW 2"}, {46, "SAME"}, {50, "HIGH 0"},
-                                               {51, "HIGH 1"}, {56, "SAME"}, {60, "OTHER"}};
+        const QList<QPair<int, QString>> texts{{40, "LOW 0"}, {42, "LOW 2"}, {46, "SAME"}, {50, "HIGH 0"}, {51, "HIGH 1"}, {56, "SAME"}, {60, "OTHER"}};
         for (const auto& [id, text] : texts)
             InsertRow(*reference_, QStringLiteral("item_select"), fields, {9999, id, text});
         list_ = reference_->openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = 9999"));

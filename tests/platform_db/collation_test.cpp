@@ -11,8 +11,7 @@ protected:
     {
         DbFixture::SetUp();
         db->createTable({QStringLiteral("TREE_TEXT"),
-                         {{QStringLiteral("msg_id"), FieldType::Integer}, {QStringLiteral("english"), FieldType::Text, 20},
-                          {QStringLiteral("note"), FieldType::Memo}}});
+                         {{QStringLiteral("msg_id"), FieldType::Integer}, {QStringLiteral("english"), FieldType::Text, 20}, {QStringLiteral("note"), FieldType::Memo}}});
         const char* texts[] = {"beta", "Alpha", "ÄRGER", "alpha", "Gamma", "ärger", "BETA"};
         int id = 0;
         for (const char* text : texts)

@@ -173,12 +173,25 @@ TEST_F(FindCriteria, UnknownFieldIsNamed)
 
 TEST(CriteriaCompare, NumbersTextsAndNull)
 {
-    struct Case { QVariant field; QVariant literal; std::optional<int> expected; };
+    struct Case {
+        QVariant field;
+        QVariant literal;
+        std::optional<int> expected;
+    };
     const Case cases[] = {
-        {5, 5, 0}, {5, 7, -1}, {7.5, 7, 1}, {QStringLiteral("12"), 12, 0}, {12, QStringLiteral(" 12 "), 0},
-        {QStringLiteral("abc"), QStringLiteral("ABC"), 0}, {QStringLiteral("Ä"), QStringLiteral("ä"), 0},
-        {QStringLiteral("b"), QStringLiteral("A"), 1}, {3, QStringLiteral("x"), -1}, {QStringLiteral("x"), 3, 1},
-        {QVariant(), 0, std::nullopt}, {0, QVariant(), std::nullopt}, {QString(), QStringLiteral(""), 0},
+        {5, 5, 0},
+        {5, 7, -1},
+        {7.5, 7, 1},
+        {QStringLiteral("12"), 12, 0},
+        {12, QStringLiteral(" 12 "), 0},
+        {QStringLiteral("abc"), QStringLiteral("ABC"), 0},
+        {QStringLiteral("Ä"), QStringLiteral("ä"), 0},
+        {QStringLiteral("b"), QStringLiteral("A"), 1},
+        {3, QStringLiteral("x"), -1},
+        {QStringLiteral("x"), 3, 1},
+        {QVariant(), 0, std::nullopt},
+        {0, QVariant(), std::nullopt},
+        {QString(), QStringLiteral(""), 0},
         {qlonglong(9007199254740993LL), qlonglong(9007199254740992LL), 1},
     };
     for (const Case& c : cases) {

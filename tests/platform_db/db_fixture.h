@@ -68,7 +68,7 @@ std::optional<DbErrorCode> errorOf(Action&& action)
 // Readable failure output for error codes and Qt values.
 namespace q40::db {
 inline void PrintTo(DbErrorCode code, std::ostream* os) { *os << "DbErrorCode(" << int(code) << ")"; }
-}
+} // namespace q40::db
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QVariant& v, std::ostream* os)

@@ -13,8 +13,7 @@ protected:
     {
         DbFixture::SetUp();
         createNumberPlan();
-        for (const auto& row : std::vector<QVariantList>{{10, 1, "A"}, {11, 1, "B"}, {10, 2, "C"},
-                                                         {QVariant(), 3, "D"}, {12, 4, "E"}})
+        for (const auto& row : std::vector<QVariantList>{{10, 1, "A"}, {11, 1, "B"}, {10, 2, "C"}, {QVariant(), 3, "D"}, {12, 4, "E"}})
             insert(QStringLiteral("724"), {row[0], row[1], row[2], QVariant()});
         rs = db->openRecordset(QStringLiteral("SELECT * FROM 724"));
     }

@@ -78,47 +78,53 @@ TEST_F(KeptReadsTest, AWriteToTheTableIsSeenByTheNextOpen)
         std::function<void(Database&)> write;
         QVariantList after;
     } writes[] = {
-        {"statement", [](Database& d) { d.execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 20")); },
-         {10, 30}},
+        {"statement", [](Database& d) { d.execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 20")); }, {10, 30}},
         {"add through the kept record set", [](Database& d) {
              auto rs = d.openRecordset(kPlan);
              rs->addNew();
              rs->setField(0, 40);
              rs->update();
-         }, {10, 20, 30, 40}},
+         },
+         {10, 20, 30, 40}},
         {"edit through the kept record set", [](Database& d) {
              auto rs = d.openRecordset(kPlan);
              rs->findFirst(QStringLiteral("port_no = 30"));
              rs->edit();
              rs->setField(0, 5);
              rs->update();
-         }, {5, 10, 20}},
+         },
+         {5, 10, 20}},
         {"delete through the kept record set", [](Database& d) {
              auto rs = d.openRecordset(kPlan);
              rs->deleteCurrent();
-         }, {20, 30}},
+         },
+         {20, 30}},
         {"add through another record set", [](Database& d) {
              auto rs = d.openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no > 0"));
              rs->addNew();
              rs->setField(0, 40);
              rs->update();
-         }, {10, 20, 30, 40}},
+         },
+         {10, 20, 30, 40}},
         {"append-only set", [](Database& d) {
              auto rs = OpenAppendOnly(d, QStringLiteral("724"));
              rs->addNew();
              rs->setField(0, 40);
              rs->update();
-         }, {10, 20, 30, 40}},
+         },
+         {10, 20, 30, 40}},
         {"another connection's commit", [](Database& d) {
              Database::open(d.path())->execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 10"));
-         }, {20, 30}},
+         },
+         {20, 30}},
         {"rollback", [](Database& d) {
              d.beginTrans();
              d.execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 10"));
              auto rs = d.openRecordset(kPlan);
              EXPECT_EQ(rs->recordCount(), 2);
              d.rollback();
-         }, {10, 20, 30}},
+         },
+         {10, 20, 30}},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.name);

@@ -77,8 +77,7 @@ protected:
             insert(QStringLiteral("724"), {7 - port, port % 2 ? 5 : 7, QString::number(200 + port), QVariant()});
         insert(QStringLiteral("724"), {10, 9, QStringLiteral("210"), QVariant()});
         db->createTable({QStringLiteral("727"),
-                         {{QStringLiteral("index"), FieldType::Byte}, {QStringLiteral("Default"), FieldType::Byte, 0, 3},
-                          {QStringLiteral("End"), FieldType::Integer}}});
+                         {{QStringLiteral("index"), FieldType::Byte}, {QStringLiteral("Default"), FieldType::Byte, 0, 3}, {QStringLiteral("End"), FieldType::Integer}}});
         insert(QStringLiteral("727"), {1, 1, 10});
         insert(QStringLiteral("727"), {0, 2, 20});
         db->createTable({QStringLiteral("file_info"), {{QStringLiteral("model"), FieldType::Text, 20}}});

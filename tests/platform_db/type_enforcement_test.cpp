@@ -162,11 +162,7 @@ TEST_F(TypedFields, RawTextStaysTextWhereTheFieldIsText)
 
 TEST(DeclaredTypes, RoundTripThroughTheDeclaration)
 {
-    const FieldDef fields[] = {{QStringLiteral("a"), FieldType::Byte},    {QStringLiteral("a"), FieldType::Integer},
-                               {QStringLiteral("a"), FieldType::Long},    {QStringLiteral("a"), FieldType::Single},
-                               {QStringLiteral("a"), FieldType::Double},  {QStringLiteral("a"), FieldType::Text, 20},
-                               {QStringLiteral("a"), FieldType::Memo},    {QStringLiteral("a"), FieldType::YesNo},
-                               {QStringLiteral("a"), FieldType::DateTime}};
+    const FieldDef fields[] = {{QStringLiteral("a"), FieldType::Byte}, {QStringLiteral("a"), FieldType::Integer}, {QStringLiteral("a"), FieldType::Long}, {QStringLiteral("a"), FieldType::Single}, {QStringLiteral("a"), FieldType::Double}, {QStringLiteral("a"), FieldType::Text, 20}, {QStringLiteral("a"), FieldType::Memo}, {QStringLiteral("a"), FieldType::YesNo}, {QStringLiteral("a"), FieldType::DateTime}};
     for (const FieldDef& field : fields) {
         FieldDef parsed;
         ASSERT_TRUE(parseDeclaredType(declaredType(field), parsed)) << declaredType(field).toStdString();

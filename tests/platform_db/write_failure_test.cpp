@@ -73,8 +73,7 @@ TEST_F(WriteFailures, EachCauseIsNamed)
              auto d = Database::open(path);
              // Cannot go below the file's size: the file may not grow by a page.
              sqlite3_exec(d->handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
-             return d;
-         },
+             return d; },
          [&](Database& d) {
              Transaction transaction(d);
              for (int port = 10; port < 2000; ++port)
@@ -86,8 +85,7 @@ TEST_F(WriteFailures, EachCauseIsNamed)
              auto d = Database::open(path);
              holder = Database::open(path);
              sqlite3_exec(holder->handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-             return d;
-         },
+             return d; },
          [&](Database& d) { readThenWrite(d, 5); }, WriteFailure::Busy},
     };
     for (const Case& c : cases) {

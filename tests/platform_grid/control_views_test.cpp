@@ -61,8 +61,7 @@ TEST(ComboView, FollowsEveryChangeOfTheItems)
         std::function<void()> apply;
         QStringList expected;
     } steps[] = {
-        {"added in text order", [&] { for (const char* t : {"5", "3", "9", "3"}) model.addItem(QString::fromLatin1(t)); },
-         {"3", "3", "5", "9"}},
+        {"added in text order", [&] { for (const char* t : {"5", "3", "9", "3"}) model.addItem(QString::fromLatin1(t)); }, {"3", "3", "5", "9"}},
         {"chosen", [&] { model.setListIndex(2); }, {"3", "3", "5", "9"}},
         {"inserted before the chosen one", [&] { model.addItem(QStringLiteral("1")); }, {"1", "3", "3", "5", "9"}},
         {"one of two equal texts removed", [&] { model.removeItem(1); }, {"1", "3", "5", "9"}},

@@ -38,7 +38,10 @@ protected:
     bool cancelEdit = false;
 };
 
-enum class Input { Click, Space, OtherKey, EditCell };
+enum class Input { Click,
+                   Space,
+                   OtherKey,
+                   EditCell };
 
 struct ToggleCase {
     const char* name;
@@ -71,8 +74,8 @@ TEST_P(CheckToggles, TheUsersInputCyclesTheBoxThroughTheEditEvents)
     EXPECT_EQ(g.cellCheckedAt(2, 2), c.to);
     EXPECT_FALSE(g.isEditing()) << "a check box opens no text editor";
     const QStringList events = c.to != c.from
-        ? QStringList{"before(2,2)", QStringLiteral("after(2,2) %1").arg(int(c.to))}
-        : (c.fires ? QStringList{"before(2,2)"} : QStringList{});
+                                   ? QStringList{"before(2,2)", QStringLiteral("after(2,2) %1").arg(int(c.to))}
+                                   : (c.fires ? QStringList{"before(2,2)"} : QStringList{});
     EXPECT_EQ(log, events);
     EXPECT_EQ(g.cellCheckedAt(3, 2), CheckState::Unchecked) << "only the current cell";
 }
@@ -196,11 +199,17 @@ TEST(ProgressBarModel, ValueStaysBetweenMinAndMax)
     EXPECT_NEAR(bar.fraction(), 0.68, 0.01);
     EXPECT_EQ(changes, 3);
 
-    struct Refused { const char* what; std::function<void()> set; };
+    struct Refused {
+        const char* what;
+        std::function<void()> set;
+    };
     const Refused refused[] = {
-        {"above Max", [&] { bar.setValue(2.5); }}, {"below Min", [&] { bar.setValue(-1); }},
-        {"Max at Min", [&] { bar.setMax(0); }},   {"Min at Max", [&] { bar.setMin(2); }},
-        {"not a number", [&] { bar.setValue(std::nan("")); }}, {"empty range", [&] { bar.setRange(5, 5); }},
+        {"above Max", [&] { bar.setValue(2.5); }},
+        {"below Min", [&] { bar.setValue(-1); }},
+        {"Max at Min", [&] { bar.setMax(0); }},
+        {"Min at Max", [&] { bar.setMin(2); }},
+        {"not a number", [&] { bar.setValue(std::nan("")); }},
+        {"empty range", [&] { bar.setRange(5, 5); }},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.what);

@@ -95,9 +95,7 @@ TEST(MergeLayout, EmptyTextsUnflaggedRowsAndModeNeverStayApart)
 TEST(MergeLayout, RestrictedModesFollowTheCellsBeforeThem)
 {
     GridModel g;
-    fill(g, {"A|A|A",
-             "B|C|C",
-             "B|C|C"}, 3, 3);
+    fill(g, {"A|A|A", "B|C|C", "B|C|C"}, 3, 3);
     mergeAll(g, int(MergeMode::RestrictRows));
     const MergeLayout m(g);
     EXPECT_EQ(m.rangeAt(1, 1), (CellRange{1, 1, 2, 2})) << "row 1 joins 1-2 where row 0 does";

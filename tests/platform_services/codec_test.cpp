@@ -27,11 +27,13 @@ TEST_F(Codec, EncodesAndDecodesInTheLanguagesCodePage)
 {
     const RoundTrip cases[] = {
         {"plain ASCII", kEnglish, QStringLiteral("DVQ40 V4.11"), QByteArray("DVQ40 V4.11")},
-        {"western accents and euro", kItalian, QString::fromUtf8("Größe €"), QByteArray("Gr\xF6\xDF" "e \x80")},
+        {"western accents and euro", kItalian, QString::fromUtf8("Größe €"), QByteArray("Gr\xF6\xDF"
+                                                                                        "e \x80")},
         {"Korean", kKorean, QString::fromUtf8("안녕"), QByteArray("\xBE\xC8\xB3\xE7")},
         // A syllable outside the older Korean standard: only the extended code page has it.
         {"Korean extended", kKorean, QString::fromUtf8("똠"), QByteArray("\x8C\x63")},
-        {"Korean with ASCII", kKorean, QString::fromUtf8("국선1"), QByteArray("\xB1\xB9\xBC\xB1" "1")},
+        {"Korean with ASCII", kKorean, QString::fromUtf8("국선1"), QByteArray("\xB1\xB9\xBC\xB1"
+                                                                              "1")},
         {"Russian", kRussian, QString::fromUtf8("Привет"), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {"NUL kept", kEnglish, QString(QChar(0)) + u'a', QByteArray("\0a", 2)},
         {"ASCII in Korean", kKorean, QStringLiteral("ST 12"), QByteArray("ST 12")},
@@ -93,7 +95,9 @@ TEST_F(Codec, UndefinedSingleBytesSurviveARoundTrip)
 TEST_F(Codec, BrokenKoreanBytesDecodeToQuestionMarks)
 {
     codec::setLanguage(kKorean);
-    EXPECT_EQ(codec::fromAnsi(QByteArray("a\xFF" "b")), QStringLiteral("a?b"));
+    EXPECT_EQ(codec::fromAnsi(QByteArray("a\xFF"
+                                         "b")),
+              QStringLiteral("a?b"));
     // A lead byte cut off at the end of a field.
     EXPECT_EQ(codec::fromAnsi(QByteArray("\xBE\xC8\xB3")), QString::fromUtf8("안?"));
 }

@@ -46,9 +46,12 @@ TEST(ScriptedDialogs, UnscriptedQuestionsGetTheDocumentedDefaults)
         MsgResult answer;
     };
     const Case boxes[] = {
-        {MsgButtons::OK, MsgResult::OK},         {MsgButtons::OKCancel, MsgResult::OK},
-        {MsgButtons::YesNo, MsgResult::Yes},     {MsgButtons::YesNoCancel, MsgResult::Yes},
-        {MsgButtons::YesNoDefaultNo, MsgResult::No}, {MsgButtons::RetryCancel, MsgResult::Cancel},
+        {MsgButtons::OK, MsgResult::OK},
+        {MsgButtons::OKCancel, MsgResult::OK},
+        {MsgButtons::YesNo, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, MsgResult::Yes},
+        {MsgButtons::YesNoDefaultNo, MsgResult::No},
+        {MsgButtons::RetryCancel, MsgResult::Cancel},
     };
     ScriptedDialogs script;
     for (const Case& c : boxes)

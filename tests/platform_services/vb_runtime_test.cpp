@@ -13,11 +13,28 @@ TEST(Val, ReadsTheLeadingNumber)
         const char* text;
         double expected;
     } cases[] = {
-        {"19200", 19200}, {"2x", 2},      {"abc", 0},       {"", 0},          {"  42", 42},
-        {"1 2", 12},      {"\t7\n3", 73}, {"-5", -5},       {"+5", 5},        {"- 5", -5},
-        {"--5", 0},       {"1.5", 1.5},   {".5", 0.5},      {"1.2.3", 1.2},   {"1e3", 1000},
-        {"1D2", 100},     {"1e", 1},      {"1e+", 1},       {"2.5e-1x", 0.25}, {"1,000", 1},
-        {"12ab3", 12},    {"-2147483633", -2147483633.0},
+        {"19200", 19200},
+        {"2x", 2},
+        {"abc", 0},
+        {"", 0},
+        {"  42", 42},
+        {"1 2", 12},
+        {"\t7\n3", 73},
+        {"-5", -5},
+        {"+5", 5},
+        {"- 5", -5},
+        {"--5", 0},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"1.2.3", 1.2},
+        {"1e3", 1000},
+        {"1D2", 100},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2.5e-1x", 0.25},
+        {"1,000", 1},
+        {"12ab3", 12},
+        {"-2147483633", -2147483633.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
@@ -39,10 +56,23 @@ TEST(IsNumeric, FollowsTheNumericTest)
         const char* text;
         bool numeric;
     } cases[] = {
-        {" 1e3 ", true}, {"", false},    {"1e", false},   {"1e+", false},  {"   ", false},
-        {"12", true},    {"-12", true},  {"+1.5", true},  {"1.", true},    {".5", true},
-        {".", false},    {"-", false},   {"1 2", false},  {"2x", false},   {"1e-3", true},
-        {"1.5D2", true}, {"abc", false},
+        {" 1e3 ", true},
+        {"", false},
+        {"1e", false},
+        {"1e+", false},
+        {"   ", false},
+        {"12", true},
+        {"-12", true},
+        {"+1.5", true},
+        {"1.", true},
+        {".5", true},
+        {".", false},
+        {"-", false},
+        {"1 2", false},
+        {"2x", false},
+        {"1e-3", true},
+        {"1.5D2", true},
+        {"abc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsNumeric(QString::fromUtf8(c.text)), c.numeric) << '"' << c.text << '"';

@@ -11,7 +11,11 @@ using q40::test::S;
 
 TEST(PreviewDocument, HeaderAndFooterSplitAtBarsWithThePageNumber)
 {
-    struct Case { QString text; int page; QString left, centre, right; };
+    struct Case {
+        QString text;
+        int page;
+        QString left, centre, right;
+    };
     const Case cases[] = {
         {"100 Station type|| Tenant1", 1, "100 Station type", "", " Tenant1"},
         {"16-Dec-26|| Page %d ", 3, "16-Dec-26", "", " Page 3 "},
@@ -31,7 +35,11 @@ TEST(PreviewDocument, HeaderAndFooterSplitAtBarsWithThePageNumber)
 
 TEST(PreviewDocument, BandPartsGoLeftCentreAndRight)
 {
-    struct Case { BandText parts; int width; QString line; };
+    struct Case {
+        BandText parts;
+        int width;
+        QString line;
+    };
     const Case cases[] = {
         {{"Left", "Mid", "Right"}, 20, S("Left~~~~Mid~~~~Right")},
         {{"16-Dec-26", "", " Page 1 "}, 24, S("16-Dec-26~~~~~~~~Page~1~")},
@@ -46,7 +54,10 @@ TEST(PreviewDocument, BandPartsGoLeftCentreAndRight)
 
 TEST(PreviewDocument, AParagraphWiderThanThePageGoesOnInTheNextLine)
 {
-    struct Case { QString paragraph; QStringList lines; };
+    struct Case {
+        QString paragraph;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"", {""}},
         {"abc", {"abc"}},
@@ -63,7 +74,12 @@ TEST(PreviewDocument, AParagraphWiderThanThePageGoesOnInTheNextLine)
 
 TEST(PreviewDocument, PageGeometryComesFromPaperMarginsAndFont)
 {
-    struct Case { const char* name; PageSetup setup; int chars; int lines; };
+    struct Case {
+        const char* name;
+        PageSetup setup;
+        int chars;
+        int lines;
+    };
     PageSetup landscape;
     landscape.landscape = true;
     PageSetup wide;
@@ -89,7 +105,11 @@ TEST(PreviewDocument, PageCountFollowsTheLinesAndThePaper)
     doc.endDoc();
     EXPECT_EQ(doc.pageCount(), 1);   // header and footer alone
 
-    struct Case { int paragraphs; int longOnes; int pages; };
+    struct Case {
+        int paragraphs;
+        int longOnes;
+        int pages;
+    };
     const Case cases[] = {
         {67, 0, 1},
         {68, 0, 2},

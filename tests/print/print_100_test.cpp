@@ -22,11 +22,11 @@ TEST(Print100, Mmc100PrintsOneLinePerStationWithItsPadding)
     GridModel grid;
     FillGrid(grid, mmc100Sheet());
     EXPECT_EQ(PrintLines(100, grid), Lines({
-        S("(~201)~Type:~Normal~~~~~~~~Name:~Reception~~~~~"),
+                                         S("(~201)~Type:~Normal~~~~~~~~Name:~Reception~~~~~"),
         // Cells are trimmed; an empty value keeps its label and its 14 spaces.
-        S("(~202)~Type:~Hot~line~~~~~~Name:~~~~~~~~~~~~~~~"),
-        S("(2001)~Type:~Off~~~~~~~~~~~Name:~Store~~~~~~~~~"),
-    }));
+                                         S("(~202)~Type:~Hot~line~~~~~~Name:~~~~~~~~~~~~~~~"),
+                                         S("(2001)~Type:~Off~~~~~~~~~~~Name:~Store~~~~~~~~~"),
+                                     }));
 }
 
 TEST(Print100, NumbersWithoutALayoutAppendNothing)
@@ -41,9 +41,17 @@ TEST(Print100, NumbersWithoutALayoutAppendNothing)
 
 TEST(Print100, NoVisibleRowPrintsNothingButTheMmc108Title)
 {
-    struct Case { int mmc; QStringList expected; };
+    struct Case {
+        int mmc;
+        QStringList expected;
+    };
     const Case cases[] = {
-        {100, {}}, {102, {}}, {103, {}}, {104, {}}, {105, {}}, {109, {}},
+        {100, {}},
+        {102, {}},
+        {103, {}},
+        {104, {}},
+        {105, {}},
+        {109, {}},
         {108, {S("(~Page:~1-7~)")}},
     };
     PrintSheet sheet;
@@ -74,18 +82,22 @@ SheetShape mmc102Sheet()
 
 TEST(Print100, Mmc102PrintsRangesTwoToALine)
 {
-    struct Case { const char* name; int hiddenCol; QStringList expected; };
+    struct Case {
+        const char* name;
+        int hiddenCol;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"all four pairs: two full lines, no closing line", -1, {
-            S("(~201)~Ring~plan:~A"),
-            S("~~~~~~~Day~~~~~~~~~~~~~~:~08-17~~~~~~~~~~~~~~~~~~~~Night~~~~~~~:~17~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~Lunch~~~~~~~~~~~~:~08~~~~~~~~~~~~~~~~~~~~~~~Week~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-        }},
+                                                                    S("(~201)~Ring~plan:~A"),
+                                                                    S("~~~~~~~Day~~~~~~~~~~~~~~:~08-17~~~~~~~~~~~~~~~~~~~~Night~~~~~~~:~17~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                                    S("~~~~~~~Lunch~~~~~~~~~~~~:~08~~~~~~~~~~~~~~~~~~~~~~~Week~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                                }},
         {"column 5 left out: the labels follow the item's place on its line", 5, {
-            S("(~201)~Ring~plan:~A"),
-            S("~~~~~~~Day~~~~~~~~~~~~~~:~08-17~~~~~~~~~~~~~~~~~~~~Lunch~~~~~~~:~08~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~Week~~~~~~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-        }},
+                                                                                     S("(~201)~Ring~plan:~A"),
+                                                                                     S("~~~~~~~Day~~~~~~~~~~~~~~:~08-17~~~~~~~~~~~~~~~~~~~~Lunch~~~~~~~:~08~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                                                     S("~~~~~~~Week~~~~~~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                                                 }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +119,12 @@ SheetShape listSheet(int count)
 
 TEST(Print100, Mmc103And104PackFourStationsALine)
 {
-    struct Case { int mmc; int rows; int hiddenRow; QStringList expected; };
+    struct Case {
+        int mmc;
+        int rows;
+        int hiddenRow;
+        QStringList expected;
+    };
     const QString four = S("(~~21)~A~~~~~~~~~~~~~~~(~~22)~B~~~~~~~~~~~~~~~(~~23)~C~~~~~~~~~~~~~~~(~~24)~D~~~~~~~~~~~~~~~");
     const Case cases[] = {
         {103, 5, -1, {four, S("(~~25)~E~~~~~~~~~~~~~~~")}},
@@ -139,11 +156,11 @@ TEST(Print100, Mmc105PrintsTheStationOnceAndItsEntriesBelow)
     PrintSheet sheet;
     sheet.groupText = " 201 ";
     EXPECT_EQ(PrintLines(105, grid, sheet), Lines({
-        S("(~201)~[~1]~Number:~5551234~~~~~~~~~~~Time:~08-17"),
-        S("~~~~~~~[~2]~Number:~~~~~~~~~~~~~~~~~~~Time:~17"),
+                                                S("(~201)~[~1]~Number:~5551234~~~~~~~~~~~Time:~08-17"),
+                                                S("~~~~~~~[~2]~Number:~~~~~~~~~~~~~~~~~~~Time:~17"),
         // A text longer than its width is kept whole.
-        S("~~~~~~~[10]~Number:~0123456789012345678901Time:~"),
-    }));
+                                                S("~~~~~~~[10]~Number:~0123456789012345678901Time:~"),
+                                            }));
 }
 
 SheetShape mmc108Sheet()
@@ -162,21 +179,21 @@ SheetShape mmc108Sheet()
 
 TEST(Print100, Mmc108PrintsThePageOfColumnsTheGroupSelectorShows)
 {
-    struct Case { const char* page; QStringList rowLines; };
+    struct Case {
+        const char* page;
+        QStringList rowLines;
+    };
     const Case cases[] = {
-        {"0", {S("(~201)~H2:~v2~~~~~~~~~~H3:~v3~~~~~~~~~~H4:~v4~~~~~~~~~~H5:~v5~~~~~~~~~~~~~~~~~~~~~~"),
-               S("~~~~~~~H6:~v6~~~~~~~~~~H7:~v7~~~~~~~~~~~~~~~~~~~~~~~~~~H8:~v8")}},
+        {"0", {S("(~201)~H2:~v2~~~~~~~~~~H3:~v3~~~~~~~~~~H4:~v4~~~~~~~~~~H5:~v5~~~~~~~~~~~~~~~~~~~~~~"), S("~~~~~~~H6:~v6~~~~~~~~~~H7:~v7~~~~~~~~~~~~~~~~~~~~~~~~~~H8:~v8")}},
         {"1", {S("(~201)~H9:~v9~~~~H10:~v10~~H11:~v11~~H12:~v12~~H13:~v13~~H14:~v14~~H15:~v15~~")}},
-        {"2", {S("(~201)~H16:~v16~~~~~~~~~~~~H17:~v17~~~~~~~~~~~~H18:~v18~~~~~~~~~~~~H19:~v19~~~~~~~~~~~~"),
-               S("~~~~~~~H20:~v20~~~~~~~~~~~~H21:~v21~~~~~~~~~~~~H22:~v22~~~~~~~~~~~~")}},
+        {"2", {S("(~201)~H16:~v16~~~~~~~~~~~~H17:~v17~~~~~~~~~~~~H18:~v18~~~~~~~~~~~~H19:~v19~~~~~~~~~~~~"), S("~~~~~~~H20:~v20~~~~~~~~~~~~H21:~v21~~~~~~~~~~~~H22:~v22~~~~~~~~~~~~")}},
         {"3", {S("(~201)~H23:~v23~~~~H24:~v24~~~~H25:~v25~~~~H26:~v26~~~~H27:~v27~~~~")}},
         // Headings 1 and 12 print as 01 and 12.
         {"4", {S("(~201)~01:~v28~~~~~12:~v29~~~~~30:~v30~~~~~31:~v31~~~~~32:~v32~~~~~33:~v33~~~~~34:~v34~~~~~")}},
         {"5", {}},
         {"1.5", {}},
         // A caption without a leading number counts as page 0.
-        {"x", {S("(~201)~H2:~v2~~~~~~~~~~H3:~v3~~~~~~~~~~H4:~v4~~~~~~~~~~H5:~v5~~~~~~~~~~~~~~~~~~~~~~"),
-               S("~~~~~~~H6:~v6~~~~~~~~~~H7:~v7~~~~~~~~~~~~~~~~~~~~~~~~~~H8:~v8")}},
+        {"x", {S("(~201)~H2:~v2~~~~~~~~~~H3:~v3~~~~~~~~~~H4:~v4~~~~~~~~~~H5:~v5~~~~~~~~~~~~~~~~~~~~~~"), S("~~~~~~~H6:~v6~~~~~~~~~~H7:~v7~~~~~~~~~~~~~~~~~~~~~~~~~~H8:~v8")}},
     };
     GridModel grid;
     FillGrid(grid, mmc108Sheet());
@@ -206,9 +223,9 @@ TEST(Print100, RowsOfHeightZeroAreLeftOutAndOthersKeepTheirOrder)
     // The hidden flag alone does not leave a row out.
     grid.setRowHidden(3, true);
     EXPECT_EQ(PrintLines(100, grid), Lines({
-        S("(~201)~Type:~Normal~~~~~~~~Name:~Reception~~~~~"),
-        S("(2001)~Type:~Off~~~~~~~~~~~Name:~Store~~~~~~~~~"),
-    }));
+                                         S("(~201)~Type:~Normal~~~~~~~~Name:~Reception~~~~~"),
+                                         S("(2001)~Type:~Off~~~~~~~~~~~Name:~Store~~~~~~~~~"),
+                                     }));
 }
 
 } // namespace

@@ -21,11 +21,11 @@ TEST(Print110, Mmc110PrintsThreeLabelledItemsALine)
     GridModel grid;
     FillGrid(grid, mmc110Sheet());
     EXPECT_EQ(PrintLines(110, grid), Lines({
-        S("(~201)~COS~~~~~~~~~~~~~:~1~~~~~~Ring~~~~~~~~~~~~:~Normal~Pickup~~~~~~~~~~:~2~~~~~~"),
-        S("~~~~~~~Hunt~~~~~~~~~~~~:~~~~~~~~Forward~~~~~~~~~:~Yes~~~~"),
-        S("(~202)~COS~~~~~~~~~~~~~:~3~~~~~~Ring~~~~~~~~~~~~:~Off~~~~Pickup~~~~~~~~~~:~4~~~~~~"),
-        S("~~~~~~~Hunt~~~~~~~~~~~~:~1~~~~~~Forward~~~~~~~~~:~~~~~~~~"),
-    }));
+                                         S("(~201)~COS~~~~~~~~~~~~~:~1~~~~~~Ring~~~~~~~~~~~~:~Normal~Pickup~~~~~~~~~~:~2~~~~~~"),
+                                         S("~~~~~~~Hunt~~~~~~~~~~~~:~~~~~~~~Forward~~~~~~~~~:~Yes~~~~"),
+                                         S("(~202)~COS~~~~~~~~~~~~~:~3~~~~~~Ring~~~~~~~~~~~~:~Off~~~~Pickup~~~~~~~~~~:~4~~~~~~"),
+                                         S("~~~~~~~Hunt~~~~~~~~~~~~:~1~~~~~~Forward~~~~~~~~~:~~~~~~~~"),
+                                     }));
 }
 
 TEST(Print110, Mmc110LeavesOutColumnsOfWidthZeroWithoutCountingThem)
@@ -35,9 +35,9 @@ TEST(Print110, Mmc110LeavesOutColumnsOfWidthZeroWithoutCountingThem)
     grid.setColWidth(4, 0);
     grid.setRowHeight(1, 0);
     EXPECT_EQ(PrintLines(110, grid), Lines({
-        S("(~202)~COS~~~~~~~~~~~~~:~3~~~~~~Ring~~~~~~~~~~~~:~Off~~~~Hunt~~~~~~~~~~~~:~1~~~~~~"),
-        S("~~~~~~~Forward~~~~~~~~~:~~~~~~~~"),
-    }));
+                                         S("(~202)~COS~~~~~~~~~~~~~:~3~~~~~~Ring~~~~~~~~~~~~:~Off~~~~Hunt~~~~~~~~~~~~:~1~~~~~~"),
+                                         S("~~~~~~~Forward~~~~~~~~~:~~~~~~~~"),
+                                     }));
 }
 
 TEST(Print110, NumbersWithoutALayoutAppendNothing)
@@ -66,22 +66,26 @@ TEST(Print110, Mmc111PacksNineStationsALine)
     GridModel grid;
     FillGrid(grid, packedSheet(20, ""));
     EXPECT_EQ(PrintLines(111, grid), Lines({
-        S("(~~21)~3~~(~~22)~4~~(~~23)~5~~(~~24)~6~~(~~25)~7~~(~~26)~8~~(~~27)~9~~(~~28)~10~(~~29)~11~"),
-        S("(~~30)~12~(~~31)~13~(~~32)~14~(~~33)~15~(~~34)~16~(~~35)~17~(~~36)~18~(~~37)~19~(~~38)~20~"),
-        S("(~~39)~21~(~~40)~22~"),
-    }));
+                                         S("(~~21)~3~~(~~22)~4~~(~~23)~5~~(~~24)~6~~(~~25)~7~~(~~26)~8~~(~~27)~9~~(~~28)~10~(~~29)~11~"),
+                                         S("(~~30)~12~(~~31)~13~(~~32)~14~(~~33)~15~(~~34)~16~(~~35)~17~(~~36)~18~(~~37)~19~(~~38)~20~"),
+                                         S("(~~39)~21~(~~40)~22~"),
+                                     }));
 }
 
 TEST(Print110, PackedListsCloseOnlyALineThatHoldsSomething)
 {
-    struct Case { int mmc; int rows; int hiddenRow; QStringList expected; };
+    struct Case {
+        int mmc;
+        int rows;
+        int hiddenRow;
+        QStringList expected;
+    };
     const QString fourOf121 = S("(~~21)~n3~~~~~~~~~~~~~(~~22)~n4~~~~~~~~~~~~~(~~23)~n5~~~~~~~~~~~~~(~~24)~n6~~~~~~~~~~~~~");
     const Case cases[] = {
         {121, 4, -1, {fourOf121}},
         // A row of height 0 neither prints nor counts.
         {121, 5, 2, {S("(~~21)~n3~~~~~~~~~~~~~(~~22)~n4~~~~~~~~~~~~~(~~24)~n6~~~~~~~~~~~~~(~~25)~n7~~~~~~~~~~~~~")}},
-        {122, 9, -1, {S("(~~21)~n3~~(~~22)~n4~~(~~23)~n5~~(~~24)~n6~~(~~25)~n7~~(~~26)~n8~~(~~27)~n9~~(~~28)~n10~"),
-                      S("(~~29)~n11~")}},
+        {122, 9, -1, {S("(~~21)~n3~~(~~22)~n4~~(~~23)~n5~~(~~24)~n6~~(~~25)~n7~~(~~26)~n8~~(~~27)~n9~~(~~28)~n10~"), S("(~~29)~n11~")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mmc * 100 + c.rows);
@@ -118,10 +122,10 @@ TEST(Print110, Mmc112PrintsThreeLinesPerStation)
     GridModel grid;
     FillGrid(grid, mmc112Sheet());
     EXPECT_EQ(PrintLines(112, grid), Lines({
-        S("(~~21)~[Day]~Kind:~X~~~~~~~~~Time:~(07:05)~~~~~Dest:~Y~~~~~~~~~~~~~~~"),
-        S("~~~~~~~[Night]~Kind:~~~~~~~~~~~Time:~(~~:~~)~~~~~Dest:~~~~~~~~~~~~~~~~~"),
-        S("~~~~~~~[Weekend]~Kind:~Z~~~~~~~~~Time:~(~~:~~)~~~~~Dest:~201~~~~~~~~~~~~~"),
-    }));
+                                         S("(~~21)~[Day]~Kind:~X~~~~~~~~~Time:~(07:05)~~~~~Dest:~Y~~~~~~~~~~~~~~~"),
+                                         S("~~~~~~~[Night]~Kind:~~~~~~~~~~~Time:~(~~:~~)~~~~~Dest:~~~~~~~~~~~~~~~~~"),
+                                         S("~~~~~~~[Weekend]~Kind:~Z~~~~~~~~~Time:~(~~:~~)~~~~~Dest:~201~~~~~~~~~~~~~"),
+                                     }));
 }
 
 SheetShape mmc115Sheet(const QStringList& groups)
@@ -142,11 +146,15 @@ SheetShape mmc115Sheet(const QStringList& groups)
 }
 
 const QStringList kMmc115Groups = {"Split", "3", "15", "Time", "3", "15", "Split", "", "15",
-                                   "",      "1", "2",  "Time", "123", "5"};
+                                   "", "1", "2", "Time", "123", "5"};
 
 TEST(Print110, Mmc115PrintsAGroupAsValueListPairOrAsTime)
 {
-    struct Case { const char* name; bool withEntry2; QString g4; };
+    struct Case {
+        const char* name;
+        bool withEntry2;
+        QString g4;
+    };
     const Case cases[] = {
         {"the value-list text of entry 2 prints a/b", true, "3/15"},
         {"without entry 2 every complete group prints as a time", false, "03:15"},
@@ -160,11 +168,11 @@ TEST(Print110, Mmc115PrintsAGroupAsValueListPairOrAsTime)
         GridModel grid;
         FillGrid(grid, mmc115Sheet(kMmc115Groups));
         EXPECT_EQ(PrintLines(115, grid), Lines({
-            S("(~201)~Mode:~Auto~~~Delay:~5"),
-            S("~~~~~~~G4:~") + (c.g4 + QString(12, ' ')).left(12)
-                + S("G7:~03:15~~~~~~~G10:~~~~~~~~~~~~~"),
-            S("~~~~~~~G13:~~~~~~~~~~~~~G16:~23:05~~~~~~~"),
-        }));
+                                             S("(~201)~Mode:~Auto~~~Delay:~5"),
+                                             S("~~~~~~~G4:~") + (c.g4 + QString(12, ' ')).left(12)
+                                                 + S("G7:~03:15~~~~~~~G10:~~~~~~~~~~~~~"),
+                                             S("~~~~~~~G13:~~~~~~~~~~~~~G16:~23:05~~~~~~~"),
+                                         }));
     }
 }
 
@@ -176,9 +184,9 @@ TEST(Print110, Mmc115LeavesOutGroupsOfWidthZero)
     grid.setColWidth(4, 0);
     grid.setColWidth(10, 0);
     EXPECT_EQ(PrintLines(115, grid), Lines({
-        S("(~201)~Mode:~Auto~~~Delay:~5"),
-        S("~~~~~~~G7:~03:15~~~~~~~G13:~~~~~~~~~~~~~G16:~23:05~~~~~~~"),
-    }));
+                                         S("(~201)~Mode:~Auto~~~Delay:~5"),
+                                         S("~~~~~~~G7:~03:15~~~~~~~G13:~~~~~~~~~~~~~G16:~23:05~~~~~~~"),
+                                     }));
 }
 
 SheetShape mmc117Sheet()
@@ -188,12 +196,16 @@ SheetShape mmc117Sheet()
 
 TEST(Print110, Mmc117ListsTheStationsEntriesThreeALine)
 {
-    struct Case { const char* name; bool rowsVisible; QStringList expected; };
+    struct Case {
+        const char* name;
+        bool rowsVisible;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"four entries", true, {
-            S("(~201)~(~1)~John~~~~~~~~~~~~~~~~(~2)~~~~~~~~~~~~~~~~~~~~~(12)~Mary~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~(~3)~Bob~~~~~~~~~~~~~~~~~"),
-        }},
+                                   S("(~201)~(~1)~John~~~~~~~~~~~~~~~~(~2)~~~~~~~~~~~~~~~~~~~~~(12)~Mary~~~~~~~~~~~~~~~~"),
+                                   S("~~~~~~~(~3)~Bob~~~~~~~~~~~~~~~~~"),
+                               }},
         {"no visible entry: the group prefix alone", false, {S("(~201)~")}},
     };
     for (const Case& c : cases) {
@@ -220,21 +232,26 @@ SheetShape mmc118Sheet()
 
 TEST(Print110, Mmc118PrintsEachEntryWithItsRangesTwoALine)
 {
-    struct Case { const char* name; int hiddenCol; int hiddenRow; QStringList expected; };
+    struct Case {
+        const char* name;
+        int hiddenCol;
+        int hiddenRow;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"two entries, four pairs", -1, -1, {
-            S("(~201)~[~1]~Name:~Alice"),
-            S("~~~~~~~~~~~~Mon:~08-17~~~~~~~~~~~~~~~~~~~~~~~~~Tue:~17~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~~~~~~Wed:~08~~~~~~~~~~~~~~~~~~~~~~~~~~~~Thu:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~[~2]~Name:~"),
-            S("~~~~~~~~~~~~Mon:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~Tue:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~~~~~~Wed:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~Thu:~09-10~~~~~~~~~~~~~~~~~~~~~~~~~"),
-        }},
+                                                S("(~201)~[~1]~Name:~Alice"),
+                                                S("~~~~~~~~~~~~Mon:~08-17~~~~~~~~~~~~~~~~~~~~~~~~~Tue:~17~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                S("~~~~~~~~~~~~Wed:~08~~~~~~~~~~~~~~~~~~~~~~~~~~~~Thu:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                S("~~~~~~~[~2]~Name:~"),
+                                                S("~~~~~~~~~~~~Mon:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~Tue:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                S("~~~~~~~~~~~~Wed:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~Thu:~09-10~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                            }},
         {"three pairs: a closing line of one item", 4, 2, {
-            S("(~201)~[~1]~Name:~Alice"),
-            S("~~~~~~~~~~~~Mon:~08-17~~~~~~~~~~~~~~~~~~~~~~~~~Wed:~08~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-            S("~~~~~~~~~~~~Thu:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
-        }},
+                                                              S("(~201)~[~1]~Name:~Alice"),
+                                                              S("~~~~~~~~~~~~Mon:~08-17~~~~~~~~~~~~~~~~~~~~~~~~~Wed:~08~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                              S("~~~~~~~~~~~~Thu:~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                                          }},
         {"no visible entry prints nothing", -1, 0, {}},
     };
     for (const Case& c : cases) {
@@ -257,7 +274,11 @@ TEST(Print110, Mmc118PrintsEachEntryWithItsRangesTwoALine)
 
 TEST(Print110, Mmc114And119PrintLabelledValuesOnOneLine)
 {
-    struct Case { int mmc; bool allWidthsZero; QStringList expected; };
+    struct Case {
+        int mmc;
+        bool allWidthsZero;
+        QStringList expected;
+    };
     const Case cases[] = {
         // A value longer than its width is kept whole.
         {114, false, {S("(~201)~COS:~1~~~~Ring:~Normal")}},
@@ -279,16 +300,20 @@ TEST(Print110, Mmc114And119PrintLabelledValuesOnOneLine)
 
 TEST(Print110, Mmc120PadsLabelsOnTheHeadingAsTheSheetHoldsIt)
 {
-    struct Case { const char* name; std::vector<int> zeroCols; QStringList expected; };
+    struct Case {
+        const char* name;
+        std::vector<int> zeroCols;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"all columns", {}, {
-            S("(~201)~Line~~~~~~~~:~1~~~~~~~~~~~~~~~~~Mode~~~~~~:~On~~~~~~~~~~Level~~~~~~~:~3~~~~~~~~~~~"),
-            S("~~~~~~~Delay~~~~~~~:~5~~~~~~~~~~~~~~~~~Tone~~~~~~~~:~A~~~~~~~~~~~VeryLongHeadingX:~x~~~~~~~~~~~"),
-        }},
+                                S("(~201)~Line~~~~~~~~:~1~~~~~~~~~~~~~~~~~Mode~~~~~~:~On~~~~~~~~~~Level~~~~~~~:~3~~~~~~~~~~~"),
+                                S("~~~~~~~Delay~~~~~~~:~5~~~~~~~~~~~~~~~~~Tone~~~~~~~~:~A~~~~~~~~~~~VeryLongHeadingX:~x~~~~~~~~~~~"),
+                            }},
         {"column 3 left out alone", {3}, {
-            S("(~201)~Line~~~~~~~~:~1~~~~~~~~~~~~~~~~~Level~~~~~~~:~3~~~~~~~~~~~"),
-            S("~~~~~~~Delay~~~~~~~:~5~~~~~~~~~~~~~~~~~Tone~~~~~~~~:~A~~~~~~~~~~~VeryLongHeadingX:~x~~~~~~~~~~~"),
-        }},
+                                             S("(~201)~Line~~~~~~~~:~1~~~~~~~~~~~~~~~~~Level~~~~~~~:~3~~~~~~~~~~~"),
+                                             S("~~~~~~~Delay~~~~~~~:~5~~~~~~~~~~~~~~~~~Tone~~~~~~~~:~A~~~~~~~~~~~VeryLongHeadingX:~x~~~~~~~~~~~"),
+                                         }},
         {"every column left out: both lines still print", {2, 3, 4, 5, 6, 7}, {S("(~201)~"), S("~~~~~~~")}},
     };
     for (const Case& c : cases) {
@@ -310,9 +335,9 @@ TEST(Print110, Mmc125PrintsEveryColumnTwoALineAlsoOneOfWidthZero)
     FillGrid(grid, {2, {"Port", "Station", "COS", "Ring", "Hunt"}, {}, {StationRow(0, "201", {"1", "Normal", ""})}});
     grid.setColWidth(4, 0);
     EXPECT_EQ(PrintLines(125, grid), Lines({
-        S("(~201)~COS~~~~~~~~~~~:~1~~~~~~~~~~~~~~~~~~~~~~~Ring~~~~~~~~~~:~Normal~~~~~~~~~~~~~~~~~~"),
-        S("~~~~~~~Hunt~~~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~"),
-    }));
+                                         S("(~201)~COS~~~~~~~~~~~:~1~~~~~~~~~~~~~~~~~~~~~~~Ring~~~~~~~~~~:~Normal~~~~~~~~~~~~~~~~~~"),
+                                         S("~~~~~~~Hunt~~~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~"),
+                                     }));
 }
 
 TEST(Print110, Mmc199JoinsTheTwoLabelPartsWithAnUnderscore)
@@ -320,9 +345,9 @@ TEST(Print110, Mmc199JoinsTheTwoLabelPartsWithAnUnderscore)
     GridModel grid;
     FillGrid(grid, {0, {"Name", "Part", "Value"}, {}, {{" Timer ", "A", "10"}, {"", "", ""}}});
     EXPECT_EQ(PrintLines(199, grid), Lines({
-        S("Timer_A~~~~~~~~~~~~~~~~~~~~~~~~~:~10"),
-        S("_~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~:~"),
-    }));
+                                         S("Timer_A~~~~~~~~~~~~~~~~~~~~~~~~~:~10"),
+                                         S("_~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~:~"),
+                                     }));
 }
 
 } // namespace

@@ -8,7 +8,12 @@ using q40::test::S;
 
 TEST(PrintText, PaddingKeepsATextLongerThanItsWidthWhole)
 {
-    struct Case { QString text; int width; QString padded; QString aligned; };
+    struct Case {
+        QString text;
+        int width;
+        QString padded;
+        QString aligned;
+    };
     const Case cases[] = {
         {"21", 4, S("21~~"), S("~~21")},
         {"2001", 4, "2001", "2001"},
@@ -25,7 +30,12 @@ TEST(PrintText, PaddingKeepsATextLongerThanItsWidthWhole)
 
 TEST(PrintText, PrefixesOfStationsAndEntries)
 {
-    struct Case { QString number; QString station; QString bracket; QString parenthesis; };
+    struct Case {
+        QString number;
+        QString station;
+        QString bracket;
+        QString parenthesis;
+    };
     const Case cases[] = {
         {"21", S("(~~21)~"), S("[21]~"), S("(21)~")},
         {"2001", S("(2001)~"), S("[2001]~"), S("(2001)~")},
@@ -42,7 +52,9 @@ TEST(PrintText, PrefixesOfStationsAndEntries)
 
 TEST(PrintText, RangeValueOfTwoCells)
 {
-    struct Case { QString from, to, range; };
+    struct Case {
+        QString from, to, range;
+    };
     const Case cases[] = {
         {"08", "17", "08-17"},
         {"", "17", "17"},
@@ -55,7 +67,9 @@ TEST(PrintText, RangeValueOfTwoCells)
 
 TEST(PrintText, TwoDigitFormsAndTimes)
 {
-    struct Case { QString hour, minute, time; };
+    struct Case {
+        QString hour, minute, time;
+    };
     const Case cases[] = {
         {"7", "5", "(07:05)"},
         {"12", "30", "(12:30)"},
@@ -72,7 +86,10 @@ TEST(PrintText, TwoDigitFormsAndTimes)
 
 TEST(PrintText, LabelItemPadsLabelValueAndWhole)
 {
-    struct Case { ItemWidths widths; QString item; };
+    struct Case {
+        ItemWidths widths;
+        QString item;
+    };
     const Case cases[] = {
         {{}, "Ring: Normal"},
         {{6, kUnpadded, kUnpadded}, S("Ring~~:~Normal")},

@@ -127,9 +127,9 @@ TEST_F(PrintWindowTest, Mmc100PrintsItsLayoutUnderTheSheetsHeaderAndTheDatedFoot
     EXPECT_EQ(page.header, "100 Station type" + QString(92 - 16 - 8, ' ') + " Tenant1");
     EXPECT_EQ(page.footer, "16-Dec-26" + QString(92 - 9 - 8, ' ') + " Page 1 ");
     EXPECT_EQ(page.lines, Lines({
-        S("(~201)~Type:~Normal~~~~~~~~Name:~Ext~201~~~~~~~"),
-        S("(~202)~Type:~Normal~~~~~~~~Name:~Ext~202~~~~~~~"),
-    }));
+                              S("(~201)~Type:~Normal~~~~~~~~Name:~Ext~201~~~~~~~"),
+                              S("(~202)~Type:~Normal~~~~~~~~Name:~Ext~202~~~~~~~"),
+                          }));
     // A one-page document leaves Select Range closed.
     EXPECT_FALSE(window.mnuPrint1(FrmPrint::ItemSelectRange)->isEnabled());
     EXPECT_EQ(window.vpPrint()->pageCount(), 1);
@@ -144,9 +144,9 @@ TEST_F(PrintWindowTest, Mmc110PrintsItsLayout)
                       {StationRow(0, "201", {"1", "Normal", "2", ""})}});
     FrmPrint& window = open(sheet, "110 Station features");
     EXPECT_EQ(window.session().document().page(1).lines, Lines({
-        S("(~201)~COS~~~~~~~~~~~~~:~1~~~~~~Ring~~~~~~~~~~~~:~Normal~Pickup~~~~~~~~~~:~2~~~~~~"),
-        S("~~~~~~~Hunt~~~~~~~~~~~~:~~~~~~~~"),
-    }));
+                                                             S("(~201)~COS~~~~~~~~~~~~~:~1~~~~~~Ring~~~~~~~~~~~~:~Normal~Pickup~~~~~~~~~~:~2~~~~~~"),
+                                                             S("~~~~~~~Hunt~~~~~~~~~~~~:~~~~~~~~"),
+                                                         }));
 }
 
 TEST_F(PrintWindowTest, SaveAsPdfWritesTheLinesTheHeaderAndTheFooter)
@@ -318,9 +318,9 @@ TEST_F(PrintWindowTest, ARangeOfTwoStationsPrintsOnlyThem)
     window.mnuPrint1_Click(FrmPrint::ItemSelectRange);
     const print::PreviewDocument& doc = window.session().document();
     EXPECT_EQ(doc.paragraphs(), Lines({
-        S("(~205)~Type:~Normal~~~~~~~~Name:~Ext~205~~~~~~~"),
-        S("(~242)~Type:~Normal~~~~~~~~Name:~Ext~242~~~~~~~"),
-    }));
+                                    S("(~205)~Type:~Normal~~~~~~~~Name:~Ext~205~~~~~~~"),
+                                    S("(~242)~Type:~Normal~~~~~~~~Name:~Ext~242~~~~~~~"),
+                                }));
     EXPECT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(window.vpPrint()->pageCount(), 1);
     // Once open, Select Range stays open.
@@ -423,7 +423,11 @@ TEST_F(PrintWindowTest, TheCopyKeepsHeightsHiddenFlagsWidthsAndTexts)
 
 TEST_F(PrintWindowTest, Mmc807PrintsTheSecondGridOnItsSecondGroup)
 {
-    struct Case { int mmc; int group; const char* firstCell; };
+    struct Case {
+        int mmc;
+        int group;
+        const char* firstCell;
+    };
     const Case cases[] = {{807, 1, "toll"}, {807, 0, "form"}, {806, 1, "form"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mmc * 10 + c.group);
@@ -520,17 +524,43 @@ TEST(PrintWindowEntry, ASecondPrintCommandBringsTheOpenWindowForward)
 
 TEST(PrintDispatch, EveryNumberReachesTheLayoutOfItsGroup)
 {
-    struct Case { int mmc; PrintGroup group; };
+    struct Case {
+        int mmc;
+        PrintGroup group;
+    };
     const Case cases[] = {
-        {100, PrintGroup::Mmc100}, {109, PrintGroup::Mmc100}, {110, PrintGroup::Mmc110}, {199, PrintGroup::Mmc110},
-        {200, PrintGroup::Mmc200}, {299, PrintGroup::Mmc200}, {300, PrintGroup::Mmc300}, {433, PrintGroup::Mmc400},
-        {432, PrintGroup::Mmc400}, {499, PrintGroup::Mmc400}, {4251, PrintGroup::Mmc400},
-        {500, PrintGroup::Mmc500}, {600, PrintGroup::Mmc600}, {700, PrintGroup::Mmc700}, {719, PrintGroup::Mmc700},
-        {7091, PrintGroup::Mmc700}, {7092, PrintGroup::Mmc700}, {720, PrintGroup::Mmc720}, {739, PrintGroup::Mmc720},
-        {740, PrintGroup::Mmc740}, {799, PrintGroup::Mmc740}, {800, PrintGroup::Mmc800}, {829, PrintGroup::Mmc800},
-        {8051, PrintGroup::Mmc800}, {830, PrintGroup::Mmc830}, {849, PrintGroup::Mmc830},
-        {850, PrintGroup::Mmc850}, {8421, PrintGroup::Mmc850}, {8511, PrintGroup::Mmc850}, {99, PrintGroup::Mmc850},
-        {0, PrintGroup::Mmc850}, {1000, PrintGroup::Mmc850},
+        {100, PrintGroup::Mmc100},
+        {109, PrintGroup::Mmc100},
+        {110, PrintGroup::Mmc110},
+        {199, PrintGroup::Mmc110},
+        {200, PrintGroup::Mmc200},
+        {299, PrintGroup::Mmc200},
+        {300, PrintGroup::Mmc300},
+        {433, PrintGroup::Mmc400},
+        {432, PrintGroup::Mmc400},
+        {499, PrintGroup::Mmc400},
+        {4251, PrintGroup::Mmc400},
+        {500, PrintGroup::Mmc500},
+        {600, PrintGroup::Mmc600},
+        {700, PrintGroup::Mmc700},
+        {719, PrintGroup::Mmc700},
+        {7091, PrintGroup::Mmc700},
+        {7092, PrintGroup::Mmc700},
+        {720, PrintGroup::Mmc720},
+        {739, PrintGroup::Mmc720},
+        {740, PrintGroup::Mmc740},
+        {799, PrintGroup::Mmc740},
+        {800, PrintGroup::Mmc800},
+        {829, PrintGroup::Mmc800},
+        {8051, PrintGroup::Mmc800},
+        {830, PrintGroup::Mmc830},
+        {849, PrintGroup::Mmc830},
+        {850, PrintGroup::Mmc850},
+        {8421, PrintGroup::Mmc850},
+        {8511, PrintGroup::Mmc850},
+        {99, PrintGroup::Mmc850},
+        {0, PrintGroup::Mmc850},
+        {1000, PrintGroup::Mmc850},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintGroupOf(c.mmc), c.group) << c.mmc;

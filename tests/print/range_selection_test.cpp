@@ -42,11 +42,29 @@ SheetShape stations(std::initializer_list<const char*> numbers)
 
 TEST(RangeSelection, KeysAreRowsOrColumnsInTheRowOrColumnTheMmcKeepsThem)
 {
-    struct Case { int mmc; bool columns; int keyIndex; };
+    struct Case {
+        int mmc;
+        bool columns;
+        int keyIndex;
+    };
     const Case cases[] = {
-        {100, false, 1}, {110, false, 1}, {105, false, 0}, {117, false, 0}, {118, false, 0},
-        {601, true, 1}, {603, true, 1}, {604, true, 1}, {605, true, 1}, {807, true, 1}, {615, true, 0},
-        {713, false, 0}, {734, false, 0}, {712, false, 1}, {735, false, 1}, {7091, false, 0}, {997, false, 0},
+        {100, false, 1},
+        {110, false, 1},
+        {105, false, 0},
+        {117, false, 0},
+        {118, false, 0},
+        {601, true, 1},
+        {603, true, 1},
+        {604, true, 1},
+        {605, true, 1},
+        {807, true, 1},
+        {615, true, 0},
+        {713, false, 0},
+        {734, false, 0},
+        {712, false, 1},
+        {735, false, 1},
+        {7091, false, 0},
+        {997, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mmc);

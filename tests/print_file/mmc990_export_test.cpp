@@ -101,7 +101,9 @@ TEST_F(MemoryDumpExport, WritesTheHeaderTheTitleAndTwoLinesABlock)
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(lines[i].indexOf('['), 18) << "labels padded to 15: " << qPrintable(lines[i]);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^4, .*\\[\\d{4}-\\d\\d-\\d\\d    \\d\\d:\\d\\d:\\d\\d\\]$"))
-                    .match(lines[4]).hasMatch()) << qPrintable(lines[4]);
+                    .match(lines[4])
+                    .hasMatch())
+        << qPrintable(lines[4]);
     EXPECT_EQ(lines[5], QString(77, '-'));
     EXPECT_EQ(lines[6], QString());
     EXPECT_EQ(lines[7], QStringLiteral("[ ") + GetMmcTitle(990) + QStringLiteral(" ]"));

@@ -285,13 +285,15 @@ TEST_F(PrintToFile, TheCardSheetListsThePortsOfEachShownCard)
     int cardLines = 0;
     for (const QString& line : part)
         cardLines += line.startsWith(" (") ? 1 : 0;
-    EXPECT_EQ(cardLines, 2) << "one line per card in cabinet 1; cabinet 2 is empty\n" << text.toStdString();
+    EXPECT_EQ(cardLines, 2) << "one line per card in cabinet 1; cabinet 2 is empty\n"
+                            << text.toStdString();
     const int trunk = part.indexOf(QRegularExpression(R"(^ \(.* 4: 8TRK\)$)"));
     ASSERT_GE(trunk, 0) << text.toStdString();
     EXPECT_TRUE(part.value(trunk + 2).startsWith("1 ")) << "the card's first port, numbered as the sheet shows it";
-    EXPECT_EQ(part.value(trunk + 9), "8") << "its last, without a device\n" << text.toStdString();
+    EXPECT_EQ(part.value(trunk + 9), "8") << "its last, without a device\n"
+                                          << text.toStdString();
     EXPECT_TRUE(part.value(trunk + 2).endsWith("LOOP TRUNK")) << "device 19 off its own card reads as device 6\n"
-        << part.value(trunk + 2).toStdString();
+                                                              << part.value(trunk + 2).toStdString();
     const int misc = part.indexOf(QRegularExpression(R"(^ \(.* 8: MISC\)$)"));
     ASSERT_GE(misc, 0) << text.toStdString();
     EXPECT_TRUE(part.value(misc + 2).endsWith("BGM SOURCE")) << part.value(misc + 2).toStdString();

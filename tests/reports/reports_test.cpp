@@ -48,9 +48,7 @@ protected:
     QStringList report(int mmc)
     {
         static const std::map<int, std::pair<int, int>> kMenu = {
-            {104, {0, 0}}, {100, {0, 1}}, {722, {0, 2}}, {404, {1, 3}}, {714, {1, 4}},
-            {302, {2, 5}}, {601, {2, 6}}, {604, {2, 7}}, {605, {2, 8}}, {512, {3, 9}},
-            {606, {3, 10}}, {707, {3, 11}}, {708, {3, 12}}, {728, {3, 13}}};
+            {104, {0, 0}}, {100, {0, 1}}, {722, {0, 2}}, {404, {1, 3}}, {714, {1, 4}}, {302, {2, 5}}, {601, {2, 6}}, {604, {2, 7}}, {605, {2, 8}}, {512, {3, 9}}, {606, {3, 10}}, {707, {3, 11}}, {708, {3, 12}}, {728, {3, 13}}};
         const auto [group, index] = kMenu.at(mmc);
         error_ = reports::BuildReport(document_, mmc, group, index);
         return document_.paragraphs();
@@ -374,11 +372,13 @@ TEST_F(Reports, ScreenshotOfDidTranslation)
     addStation(20, 1, "301");
     addStation(437, 208, "437");
     for (int e = 0; e < 3; ++e) {
-        std::map<int, QVariant> entry{{0, e}, {1, 0}, {2, 4}, {3, QString("55512%1").arg(e)}, {4, e == 1 ? 2000 : 20},
-                                      {17, 1}, {18, QString("Line %1").arg(e + 1)}, {20, 0}, {21, 1}, {22, 0}};
+        std::map<int, QVariant> entry{{0, e}, {1, 0}, {2, 4}, {3, QString("55512%1").arg(e)}, {4, e == 1 ? 2000 : 20}, {17, 1}, {18, QString("Line %1").arg(e + 1)}, {20, 0}, {21, 1}, {22, 0}};
         for (int plan = 1; plan <= 6; ++plan) {
-            entry[10 + plan] = plan == 1 ? 2 : plan == 2 ? 14 : plan == 3 ? 1 : 0;
-            entry[4 + plan] = plan == 1 ? 5 : plan == 2 ? 0x472F : 20;
+            entry[10 + plan] = plan == 1 ? 2 : plan == 2 ? 14
+                                           : plan == 3   ? 1
+                                                         : 0;
+            entry[4 + plan] = plan == 1 ? 5 : plan == 2 ? 0x472F
+                                                        : 20;
         }
         putRecord("714", entry);
     }

@@ -17,7 +17,11 @@ using dialogs::MsgResult;
 namespace {
 
 constexpr int kMmc = 952;
-enum Column { Range = 2, Ip = 3, Name = 4, Digits = 5, Station = 6 };
+enum Column { Range = 2,
+              Ip = 3,
+              Name = 4,
+              Digits = 5,
+              Station = 6 };
 
 // A sheet of MMC 952 in a grid view: column 2 a number from 1 to 99, column 3 an IPv4 address,
 // column 4 a text of at most 10 characters, column 5 four digits, column 6 a station number of

@@ -51,8 +51,17 @@ TEST_F(PerMmcRules, TheNumberPlanTakesOnlyTheStationOfItsTenantsPorts)
     put(2, 0, QStringLiteral("5"));    // tenant 2's port
     put(3, 0, QStringLiteral("4"));
     put(3, 1, QStringLiteral("31"));
-    const struct { int row, col; bool editable; } cases[] = {
-        {1, 5, true}, {1, 6, false}, {2, 5, false}, {2, 6, true}, {1, 4, false}, {3, 5, false}, {3, 6, false},
+    const struct {
+        int row, col;
+        bool editable;
+    } cases[] = {
+        {1, 5, true},
+        {1, 6, false},
+        {2, 5, false},
+        {2, 6, true},
+        {1, 4, false},
+        {3, 5, false},
+        {3, 6, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(editable(c.row, c.col), c.editable) << "row " << c.row << " column " << c.col;
@@ -67,7 +76,10 @@ TEST_F(PerMmcRules, TheTextBesideAStationCellIsTheStationsOwn)
     gDbConfig->execute(QStringLiteral("INSERT INTO 724 (port_no, Device, tenant1_no, tenant2_no) VALUES (1, 1, '', '')"));
     put(1, 2, QStringLiteral("201"));
     put(2, 2, QStringLiteral("999"));
-    const struct { int row; bool editable; } cases[] = {{1, false}, {2, true}, {3, true}};
+    const struct {
+        int row;
+        bool editable;
+    } cases[] = {{1, false}, {2, true}, {3, true}};
     for (const auto& c : cases)
         EXPECT_EQ(editable(c.row, 3), c.editable) << "row " << c.row;
 }
@@ -80,8 +92,16 @@ TEST_F(PerMmcRules, GroupRow79FollowsTheVersionAndTheGroupKind)
     addItemText(601, 3, QStringLiteral("T3"));
     addItemText(601, 5, QStringLiteral("T5"));
     clearRules(QStringLiteral("KeyPressEdit"), 601);
-    const struct { int version; QString kind; bool editable; } cases[] = {
-        {262, "T3", true}, {264, "T3", false}, {264, "T0", true}, {264, "T5", true}, {259, "T3", true},
+    const struct {
+        int version;
+        QString kind;
+        bool editable;
+    } cases[] = {
+        {262, "T3", true},
+        {264, "T3", false},
+        {264, "T0", true},
+        {264, "T5", true},
+        {259, "T3", true},
     };
     for (const auto& c : cases) {
         gDbVersion = c.version;

@@ -103,7 +103,7 @@ void RulesTest::addItemText(int mmc, int textId, const QString& text)
 namespace {
 
 template <typename Rule>
-void replaceRule(int mmc, Rule MmcEditRules::*member, Rule rule)
+void replaceRule(int mmc, Rule MmcEditRules::* member, Rule rule)
 {
     MmcEditRules rules = EditRulesOfMmc(mmc);
     rules.*member = std::move(rule);

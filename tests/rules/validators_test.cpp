@@ -45,10 +45,20 @@ struct RangeCase {
 TEST_F(ValidatorTest, NumberRangeTakesDigitsOnlyWithinTheBounds)
 {
     const RangeCase cases[] = {
-        {"1", 1, 99, true},     {"99", 1, 99, true},   {"007", 1, 99, true}, {"0", 1, 99, false},
-        {"100", 1, 99, false},  {"-1", 1, 99, false},  {"1.5", 1, 99, false}, {" 5", 1, 99, false},
-        {"5a", 1, 99, false},   {"", 1, 99, false},    {"", 0, 20, true},     {"9999999999", 0, 2147483647, false},
-        {"2147483647", 0, 2147483647, true},          {"\xef\xbc\x95", 0, 9, false},   // a full-width digit
+        {"1", 1, 99, true},
+        {"99", 1, 99, true},
+        {"007", 1, 99, true},
+        {"0", 1, 99, false},
+        {"100", 1, 99, false},
+        {"-1", 1, 99, false},
+        {"1.5", 1, 99, false},
+        {" 5", 1, 99, false},
+        {"5a", 1, 99, false},
+        {"", 1, 99, false},
+        {"", 0, 20, true},
+        {"9999999999", 0, 2147483647, false},
+        {"2147483647", 0, 2147483647, true},
+        {"\xef\xbc\x95", 0, 9, false},   // a full-width digit
     };
     for (const RangeCase& c : cases) {
         const QString text = QString::fromUtf8(c.text);

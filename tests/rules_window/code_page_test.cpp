@@ -44,7 +44,8 @@ protected:
     }
 
     // A paste marks the sheet changed before its first cell, whatever the cells then take.
-    enum class Entry { Typed, Pasted };
+    enum class Entry { Typed,
+                       Pasted };
     void expectOutcome(Entry entry)
     {
         const Case c = GetParam();
@@ -118,7 +119,9 @@ TEST_F(ControlCharactersInNames, APastedNameWithOneIsRefused)
         QString named;
     } cases[] = {{QStringLiteral("Anna\x01"), QStringLiteral("U+0001")},
                  {QStringLiteral("Ed\nFa"), QStringLiteral("U+000A")},
-                 {QStringLiteral("\x02" "Bob\x02\x7f"), QStringLiteral("U+0002, U+007F")},
+                 {QStringLiteral("\x02"
+                                 "Bob\x02\x7f"),
+                  QStringLiteral("U+0002, U+007F")},
                  {QStringLiteral("Ω\x01"), QStringLiteral("\"Ω\", U+0001")}};
     QStringList expected;
     for (const auto& c : cases) {

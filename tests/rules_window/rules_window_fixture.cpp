@@ -89,10 +89,7 @@ void RulesWindowFixture::setLayout(int mmc, int cols, const QStringList& titles)
 {
     gDbSheetInfo->execute(QStringLiteral("DELETE FROM sheet_draw WHERE mmc_no = ?"), {mmc});
     gDbSheetInfo->execute(QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = ?"), {mmc});
-    std::map<QString, QVariant> row{{QStringLiteral("mmc_no"), mmc},       {QStringLiteral("selectors"), "00"},
-                                    {QStringLiteral("fixed_cols"), 2},     {QStringLiteral("fixed_rows"), 1},
-                                    {QStringLiteral("grid_cols"), cols},   {QStringLiteral("grid_rows"), 1},
-                                    {QStringLiteral("merge"), "0"},        {QStringLiteral("height0"), 300}};
+    std::map<QString, QVariant> row{{QStringLiteral("mmc_no"), mmc}, {QStringLiteral("selectors"), "00"}, {QStringLiteral("fixed_cols"), 2}, {QStringLiteral("fixed_rows"), 1}, {QStringLiteral("grid_cols"), cols}, {QStringLiteral("grid_rows"), 1}, {QStringLiteral("merge"), "0"}, {QStringLiteral("height0"), 300}};
     for (int c = 0; c < cols; ++c)
         row[QStringLiteral("width%1").arg(c)] = 1400;
     insertRow(QStringLiteral("sheet_draw"), row);

@@ -22,7 +22,11 @@ namespace {
 // to 99, column 3 an IPv4 address, column 4 a text of at most 10 characters, column 5 four
 // digits, column 6 a station number of line type 9521 (devices 5 and 7).
 constexpr int kMmc = 952;
-enum Column { Range = 2, Ip = 3, Name = 4, Digits = 5, Station = 6 };
+enum Column { Range = 2,
+              Ip = 3,
+              Name = 4,
+              Digits = 5,
+              Station = 6 };
 
 class SheetWindowEditing : public RulesWindowFixture {
 protected:

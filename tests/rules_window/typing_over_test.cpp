@@ -28,7 +28,9 @@ const FullCell kCells[] = {
     {"text (5 bytes)", 5, "Front", "Night"},
 };
 
-enum class Road { TypedAtOnce, TypedAfterF2, Pasted };
+enum class Road { TypedAtOnce,
+                  TypedAfterF2,
+                  Pasted };
 
 class TypingOver : public RulesWindowFixture {
 protected:

@@ -71,8 +71,7 @@ protected:
 TEST_F(DispatchTest, SubItemsAndTheWideRangesFillAndSaveThroughTheirGroups)
 {
     RegisterRecordingGroups(calls_);
-    const DispatchCase cases[] = {{4251, SheetGroup::G400}, {7091, SheetGroup::G700}, {8051, SheetGroup::G800},
-                                  {8421, SheetGroup::G840}, {765, SheetGroup::G760}, {799, SheetGroup::G760}};
+    const DispatchCase cases[] = {{4251, SheetGroup::G400}, {7091, SheetGroup::G700}, {8051, SheetGroup::G800}, {8421, SheetGroup::G840}, {765, SheetGroup::G760}, {799, SheetGroup::G760}};
     for (const DispatchCase& c : cases) {
         LayoutRow row;
         row.rows = 3;
@@ -383,8 +382,7 @@ TEST_F(FailingSaveTest, ASaveInAFileOpenedReadOnlyWritesNothing)
 
     EXPECT_EQ(table(), before);
     EXPECT_TRUE(sheet_->sheetChanged());
-    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(LockText::OpenedReadOnly) + "\n\n" +
-                                          LoadTitleString(SheetText::SaveFailed),
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(LockText::OpenedReadOnly) + "\n\n" + LoadTitleString(SheetText::SaveFailed),
                                       LoadTitleString(SheetText::SaveFailedTitle)))
         << "why, and that nothing was written and the edits are kept";
 }

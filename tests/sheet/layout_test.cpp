@@ -231,7 +231,9 @@ TEST_F(LayoutTest, MergeTextSetsTheModeThenColumnsThenRows)
     row.fixedRows = 1;
     row.cols = 3;
     row.rows = 3;
-    row.merge = QStringLiteral("2" "101" "1");   // mode 2; columns 0 and 2; row 0; rows 1, 2 not reached
+    row.merge = QStringLiteral("2"
+                               "101"
+                               "1");   // mode 2; columns 0 and 2; row 0; rows 1, 2 not reached
     setLayout(kMmc, row);
 
     Draw_SheetOfMmc(kMmc, 0, 0);

@@ -309,8 +309,7 @@ protected:
 TEST_F(FrontSheetTest, ASheetOpenedOverAnotherIsInFrontAndCtrlSSavesIt)
 {
     // A sheet with a tenant selector first, then one without (and the other way round).
-    const std::pair<int, int> cases[] = {{300, 806}, {104, 801}, {404, 805}, {740, 820},
-                                         {300, 830}, {104, 845}, {404, 860}, {806, 300}};
+    const std::pair<int, int> cases[] = {{300, 806}, {104, 801}, {404, 805}, {740, 820}, {300, 830}, {104, 845}, {404, 860}, {806, 300}};
     for (const auto& [first, second] : cases) {
         openMmc(first);
         activateMainWindow();

@@ -28,7 +28,10 @@ protected:
 // Free-text cells keep the width of the start value, counting up or, with "/R", down.
 TEST_F(RepeatTest, CountsUpAndDownKeepingTheWidth)
 {
-    struct Case { QString answer; QStringList texts; };
+    struct Case {
+        QString answer;
+        QStringList texts;
+    };
     const Case cases[] = {
         {"100/R", {"100", "099", "098", "097"}},
         {"007", {"007", "008", "009", "010"}},
@@ -112,7 +115,12 @@ protected:
 // The column searched and the cell the cursor goes to depend on the MMC.
 TEST_F(FindTest, FindsInTheMmcsColumn)
 {
-    struct Case { QString mmc; QString text; int row; int col; };
+    struct Case {
+        QString mmc;
+        QString text;
+        int row;
+        int col;
+    };
     const Case cases[] = {
         {"100", "s3", 3, 2},     // the last fixed column, any letter case
         {"803", "P4", 4, 2},     // two columns before the first scrollable one

@@ -107,8 +107,18 @@ TEST_F(ExceptionTest, Mmc409HeaderRow)
     grid.setCols(63);
     DrawLayoutException(sheet, 409, 0);
     const std::pair<int, QString> expected[] = {
-        {2, "T2"}, {6, "T6"}, {7, "T18"}, {8, "T19"}, {9, "T12"}, {14, "T17"},
-        {15, "1"}, {20, "6"}, {21, "1"}, {32, "6"}, {33, "1"}, {62, "30"},
+        {2, "T2"},
+        {6, "T6"},
+        {7, "T18"},
+        {8, "T19"},
+        {9, "T12"},
+        {14, "T17"},
+        {15, "1"},
+        {20, "6"},
+        {21, "1"},
+        {32, "6"},
+        {33, "1"},
+        {62, "30"},
     };
     for (const auto& [col, text] : expected)
         EXPECT_EQ(grid.textMatrix(0, col), text) << "column " << col;

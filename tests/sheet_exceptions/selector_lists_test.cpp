@@ -21,7 +21,10 @@ QStringList numbers(int first, int last)
 // The group count of MMC 606 follows the file's option limit.
 TEST_F(ExceptionTest, Mmc606ListsGroupsUpToTheOptionLimit)
 {
-    struct Case { int limit; int last; };
+    struct Case {
+        int limit;
+        int last;
+    };
     for (const Case& c : {Case{50, 95}, Case{500, 50}}) {
         gOptLimit25 = c.limit;
         DrawLayoutException(sheet, 606, 0);
@@ -33,7 +36,13 @@ TEST_F(ExceptionTest, Mmc606ListsGroupsUpToTheOptionLimit)
 // The pages of MMC 845 follow the wireless mode and, for the repeaters, the database version.
 TEST_F(ExceptionTest, Mmc845ListsPagesByModeAndVersion)
 {
-    struct Case { int mode; int version; int count; int lastText; int lastNumber; };
+    struct Case {
+        int mode;
+        int version;
+        int count;
+        int lastText;
+        int lastNumber;
+    };
     const Case cases[] = {
         {2, 411, 2, 8738, 0},
         {0, 259, 42, 8740, 40},
@@ -58,7 +67,10 @@ TEST_F(ExceptionTest, Mmc845ListsPagesByModeAndVersion)
 // Numbered and text pages of the MMCs whose lists are fixed.
 TEST_F(ExceptionTest, FixedListsOfPagesAndNumbers)
 {
-    struct Case { int mmc; QStringList entries; };
+    struct Case {
+        int mmc;
+        QStringList entries;
+    };
     const QString all = lang(8612);
     const Case cases[] = {
         {108, {lang(8700), lang(8701), lang(8702), lang(8703), lang(8704)}},
@@ -159,7 +171,10 @@ TEST_F(ExceptionTest, Mmc724GroupNamesByVersion)
     addItemSelect(724, 0, QStringLiteral("Zeta"));
     addItemSelect(724, 5, QStringLiteral("Alpha"));
     addItemSelect(724, 9, QStringLiteral("Mid"));
-    struct Case { int version; QStringList entries; };
+    struct Case {
+        int version;
+        QStringList entries;
+    };
     for (const Case& c : {Case{300, {"Zeta", "Mid"}}, Case{268, {"Zeta", "Alpha", "Mid"}},
                           Case{410, {"Zeta", "Alpha", "Mid"}}}) {
         gDbVersion = c.version;

@@ -25,7 +25,8 @@ protected:
             list.push_back({mmc, 1});
         setList(list);
         for (const auto& [mmc, group] : list)
-            setLayout(mmc, mmc == 108 ? 68 : mmc == 409 ? 63 : 3);
+            setLayout(mmc, mmc == 108 ? 68 : mmc == 409 ? 63
+                                                        : 3);
         for (SheetGroup g : {SheetGroup::G100, SheetGroup::G400, SheetGroup::G500, SheetGroup::G700,
                              SheetGroup::G720, SheetGroup::G800})
             RegisterRecordingGroup(g, calls_);

@@ -101,7 +101,7 @@ TEST_F(DisplayTest, OkStoresTheFiveColoursAndTheSwitch)
         d.cmdButton(0)->click();   // OK
     });
     EXPECT_EQ(storedColours(), (QStringList{QString::number(kRed), QString::number(kGreen), QString::number(kBlue),
-                                             QString::number(kGrey), QString::number(kYellow), QStringLiteral("-1")}));
+                                            QString::number(kGrey), QString::number(kYellow), QStringLiteral("-1")}));
     EXPECT_EQ(gColorFixedBack, kRed);
     EXPECT_EQ(gColorFixedFore, kGreen);
     EXPECT_EQ(gColorFieldBack, kBlue);
@@ -125,8 +125,8 @@ TEST_F(DisplayTest, OkWithAlternateRowsOffStoresZeroAndSystemColoursAsNumbers)
         d.cmdButton(0)->click();
     });
     EXPECT_EQ(storedColours(), (QStringList{QStringLiteral("-2147483633"), QStringLiteral("-2147483630"),
-                                             QStringLiteral("-2147483643"), QStringLiteral("-2147483640"),
-                                             QStringLiteral("-2147483643"), QStringLiteral("0")}));
+                                            QStringLiteral("-2147483643"), QStringLiteral("-2147483640"),
+                                            QStringLiteral("-2147483643"), QStringLiteral("0")}));
     EXPECT_FALSE(gAlternateRows);
 }
 

@@ -37,8 +37,7 @@ TEST_F(MainWindowTest, LoadGivesMenusAndButtonsTheirTexts)
         QAction* (mdiKonfo::*menu)(int) const;
         int base;
         int count;
-    } menus[] = {{&mdiKonfo::mnuFile, 20, 8}, {&mdiKonfo::mnuLink, 35, 6}, {&mdiKonfo::mnuOption, 50, 5},
-                 {&mdiKonfo::mnuWindow, 70, 8}, {&mdiKonfo::mnuHelp, 85, 2}, {&mdiKonfo::Rpt_Menu, 90, 4}};
+    } menus[] = {{&mdiKonfo::mnuFile, 20, 8}, {&mdiKonfo::mnuLink, 35, 6}, {&mdiKonfo::mnuOption, 50, 5}, {&mdiKonfo::mnuWindow, 70, 8}, {&mdiKonfo::mnuHelp, 85, 2}, {&mdiKonfo::Rpt_Menu, 90, 4}};
     for (const auto& m : menus) {
         for (int i = 0; i < m.count; ++i) {
             QAction* item = (w.*m.menu)(i);

@@ -55,7 +55,8 @@ const Expected kTable[] = {
 
 char expectedIn(const Expected& e, int state)
 {
-    return state == 2 ? e.fileOpen : state == 4 ? e.onLine : e.closed;
+    return state == 2 ? e.fileOpen : state == 4 ? e.onLine
+                                                : e.closed;
 }
 
 void addNode(QTreeWidget* tree, const QString& key, const QString& text)

@@ -49,8 +49,7 @@ protected:
             const char* text;
             QList<QPair<const char*, const char*>> leaves;
         } groups[] = {
-            {"st", "Station", {{"st0", "100 Station Type"}, {"st1", "101 Station Passcode"}, {"st2", "102 Call Forward"},
-                               {"st3", "103 Station Name"}}},
+            {"st", "Station", {{"st0", "100 Station Type"}, {"st1", "101 Station Passcode"}, {"st2", "102 Call Forward"}, {"st3", "103 Station Name"}}},
             {"tr", "Trunk", {{"tr4", "400 Trunk Type"}, {"tr5", "401 Trunk Group"}}},
             {"co", "Class of Service", {{"co6", "700 Class of Service"}, {"co7", "701 Toll Restriction"}}},
             {"sy", "System", {{"sy8", "800 System Identity"}, {"sy9", "806 Card Configuration"}}},

@@ -152,8 +152,7 @@ TEST_F(FileLocks, WhoHasTheFileOpenIsToldAndAStaleLockIsTakenOver)
         EXPECT_EQ(asked.title, text(LockText::Title));
         EXPECT_TRUE(asked.prompt.contains(file));
         EXPECT_TRUE(asked.prompt.contains(text(LockText::User) + QStringLiteral(" ") + QFileInfo(FileLock::LockPathOf(file)).owner()));
-        EXPECT_TRUE(asked.prompt.contains(text(LockText::Since) + QStringLiteral(" ") +
-                                          QFileInfo(FileLock::LockPathOf(file)).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        EXPECT_TRUE(asked.prompt.contains(text(LockText::Since) + QStringLiteral(" ") + QFileInfo(FileLock::LockPathOf(file)).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
         for (const QString& line : c.told)
             EXPECT_TRUE(asked.prompt.contains(line.contains(QStringLiteral("%1")) ? line.arg(running) : line))
                 << asked.prompt.toStdString();

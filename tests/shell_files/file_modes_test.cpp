@@ -15,7 +15,7 @@ namespace {
 
 unsigned modeOf(const QString& file)
 {
-    struct stat st {};
+    struct stat st{};
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return 0xFFFF;
     return st.st_mode & 07777;

@@ -17,8 +17,7 @@ protected:
         auto rs = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
         int count = 0;
         for (; !rs->eof(); rs->moveNext()) {
-            if (IsRowApplicable(*rs) && (rs->field(QStringLiteral("flag")).toInt() & 1) &&
-                rs->field(QStringLiteral("mmc_group")).toInt() != 6)
+            if (IsRowApplicable(*rs) && (rs->field(QStringLiteral("flag")).toInt() & 1) && rs->field(QStringLiteral("mmc_group")).toInt() != 6)
                 ++count;
         }
         return count;
@@ -289,10 +288,14 @@ TEST_F(NewFile, PasscodeCheckTable)
         NewPasscodeProblem expected;
     };
     const Case cases[] = {
-        {"1234", "1234", NewPasscodeProblem::None},  {"abcd", "abcd", NewPasscodeProblem::None},
-        {"", "", NewPasscodeProblem::WrongLength},   {"12345", "12345", NewPasscodeProblem::WrongLength},
-        {"1 34", "1 34", NewPasscodeProblem::None},  {"\t123", "\t123", NewPasscodeProblem::OuterBlanks},
-        {"1234", "1234 ", NewPasscodeProblem::Mismatch}, {"1234", "", NewPasscodeProblem::Mismatch},
+        {"1234", "1234", NewPasscodeProblem::None},
+        {"abcd", "abcd", NewPasscodeProblem::None},
+        {"", "", NewPasscodeProblem::WrongLength},
+        {"12345", "12345", NewPasscodeProblem::WrongLength},
+        {"1 34", "1 34", NewPasscodeProblem::None},
+        {"\t123", "\t123", NewPasscodeProblem::OuterBlanks},
+        {"1234", "1234 ", NewPasscodeProblem::Mismatch},
+        {"1234", "", NewPasscodeProblem::Mismatch},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckNewPasscode(QString::fromLatin1(c.passcode), QString::fromLatin1(c.confirmation)), c.expected)

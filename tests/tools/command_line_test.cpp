@@ -58,7 +58,8 @@ TEST(CommandLine, HelpPrintsTheUsageAndDoesNothingElse)
         for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")} + tool.work}) {
             const Outcome r = run(QString::fromLatin1(tool.name), arguments);
             EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-            EXPECT_TRUE(r.out.contains(QLatin1String(tool.name))) << "the usage names the program\n" << r.out.toStdString();
+            EXPECT_TRUE(r.out.contains(QLatin1String(tool.name))) << "the usage names the program\n"
+                                                                  << r.out.toStdString();
             EXPECT_TRUE(r.filesLeft.isEmpty()) << r.filesLeft.join(' ').toStdString();
         }
     }
@@ -72,7 +73,8 @@ TEST(CommandLine, AnUnknownOptionIsRefusedWithExitCodeTwo)
             const Outcome r = run(QString::fromLatin1(tool.name), QStringList{unknown} + tool.work);
             EXPECT_EQ(r.exitCode, 2) << r.out.toStdString() << r.err.toStdString();
             EXPECT_TRUE(r.err.contains(unknown.mid(unknown.lastIndexOf(QLatin1Char('-')) + 1)))
-                << "the message names it\n" << r.err.toStdString();
+                << "the message names it\n"
+                << r.err.toStdString();
             EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
             EXPECT_TRUE(r.filesLeft.isEmpty()) << r.filesLeft.join(' ').toStdString();
         }

@@ -166,8 +166,7 @@ QStringList LostRows(const TableRows& before, const TableRows& after, const Igno
     }
     if (count == 0)
         return {};
-    lost.prepend(QStringLiteral("%1 of %2 rows no longer held as they were (%3 rows after), such as").arg(count)
-                     .arg(before.rows.size()).arg(after.rows.size()));
+    lost.prepend(QStringLiteral("%1 of %2 rows no longer held as they were (%3 rows after), such as").arg(count).arg(before.rows.size()).arg(after.rows.size()));
     return lost;
 }
 

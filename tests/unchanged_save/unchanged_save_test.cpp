@@ -39,13 +39,11 @@ struct ListedChange {
 
 // Of the second save, on every file.
 const std::vector<ListedChange> kSecondSaveChanges = {
-    {704, "704", {"code1", "code2", "code3", "code4", "code5", "code6", "code7", "code8", "code9", "code10", "code11", "code12"},
-     "a blank cell stores 255, which shows as the text of code 0, which the next save stores"},
+    {704, "704", {"code1", "code2", "code3", "code4", "code5", "code6", "code7", "code8", "code9", "code10", "code11", "code12"}, "a blank cell stores 255, which shows as the text of code 0, which the next save stores"},
 };
 
 // Of the first save of a new file, which may add rows but changes none there was otherwise.
-const std::vector<ListedChange> kFirstSaveChanges = {
-};
+const std::vector<ListedChange> kFirstSaveChanges = {};
 
 const ListedChange* listedChange(const std::vector<ListedChange>& list, int mmc, const QString& table)
 {

@@ -11,8 +11,14 @@ namespace {
 
 using q40sim::Reaction;
 
-enum class During { SessionStart, TrickledSessionStart, ReloginSessionStart, BaseItems, MmcFetch, OnLineSave };
-enum class Arrives { Close, Cancel };
+enum class During { SessionStart,
+                    TrickledSessionStart,
+                    ReloginSessionStart,
+                    BaseItems,
+                    MmcFetch,
+                    OnLineSave };
+enum class Arrives { Close,
+                     Cancel };
 
 struct WaitCase {
     const char* name;

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
 {
     const q40::cli::Usage usage{"q40fullfile", "usage: q40fullfile [--version N] OUT.QVM\n"
                                                "  writes the configuration file at full capacity, of database version N\n"
-                                               "  (411 for V4.11 unless given)\n", 1, 1};
+                                               "  (411 for V4.11 unless given)\n",
+                                1, 1};
     const q40::cli::Parsed parsed = q40::cli::ParseArguments(argc, argv, {{"--version", true}}, usage);
     if (!parsed.args)
         return parsed.exitCode;

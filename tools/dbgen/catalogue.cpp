@@ -116,10 +116,18 @@ bool parseType(const QString& token, db::FieldDef& def)
     static const QRegularExpression text(QStringLiteral("^TEXT\\((\\d+)\\)$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QString t = token.toUpper();
-    const struct { const char* name; FieldType type; } simple[] = {
-        {"BYTE", FieldType::Byte},   {"SHORT", FieldType::Integer}, {"LONG", FieldType::Long},
-        {"SINGLE", FieldType::Single}, {"DOUBLE", FieldType::Double}, {"MEMO", FieldType::Memo},
-        {"BIT", FieldType::YesNo},   {"DATETIME", FieldType::DateTime},
+    const struct {
+        const char* name;
+        FieldType type;
+    } simple[] = {
+        {"BYTE", FieldType::Byte},
+        {"SHORT", FieldType::Integer},
+        {"LONG", FieldType::Long},
+        {"SINGLE", FieldType::Single},
+        {"DOUBLE", FieldType::Double},
+        {"MEMO", FieldType::Memo},
+        {"BIT", FieldType::YesNo},
+        {"DATETIME", FieldType::DateTime},
     };
     for (const auto& s : simple) {
         if (t == QLatin1String(s.name)) {
@@ -380,7 +388,8 @@ private:
             for (const FieldSchema& f : table_.fields)
                 if (f.wireWidth < 0)
                     problems_.add(f.origin, QStringLiteral("field %1 of table %2 (carried as item %3) needs wire=")
-                                                .arg(f.def.name, table_.name).arg(table_.items.front()));
+                                                .arg(f.def.name, table_.name)
+                                                .arg(table_.items.front()));
             if (table_.fields.size() > 255)
                 problems_.add(table_.origin, QStringLiteral("table %1 has more than 255 fields and cannot be a wire record").arg(table_.name));
         }

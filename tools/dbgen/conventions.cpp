@@ -5,8 +5,20 @@ namespace q40::dbgen {
 const QStringList& languageColumns()
 {
     static const QStringList columns = {
-        "english", "korean",  "german",  "portuguese", "norwegian", "danish",  "dutch",
-        "italian", "spanish", "sweden",  "spain_us",   "french",    "finnish", "russian",
+        "english",
+        "korean",
+        "german",
+        "portuguese",
+        "norwegian",
+        "danish",
+        "dutch",
+        "italian",
+        "spanish",
+        "sweden",
+        "spain_us",
+        "french",
+        "finnish",
+        "russian",
     };
     return columns;
 }

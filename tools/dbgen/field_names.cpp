@@ -8,6 +8,7 @@ namespace {
 
 bool isKeyword(const QString& name)
 {
+    // clang-format off
     static const QSet<QString> keywords = {
         "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
         "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
@@ -20,6 +21,7 @@ bool isKeyword(const QString& name)
         "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
         "wchar_t", "while", "xor", "xor_eq",
     };
+    // clang-format on
     return keywords.contains(name);
 }
 

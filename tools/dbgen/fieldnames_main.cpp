@@ -48,8 +48,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDir out(parsed.args->value("--out"));
-    if (!QDir().mkpath(out.path()) || !writeIfChanged(out.filePath(QStringLiteral("field_positions.h")), files.header) ||
-        !writeIfChanged(out.filePath(QStringLiteral("field_position_list.inc")), files.list)) {
+    if (!QDir().mkpath(out.path()) || !writeIfChanged(out.filePath(QStringLiteral("field_positions.h")), files.header) || !writeIfChanged(out.filePath(QStringLiteral("field_position_list.inc")), files.list)) {
         err << "cannot write the field names to " << out.path() << '\n';
         return 1;
     }

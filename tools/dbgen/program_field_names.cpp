@@ -44,10 +44,15 @@ void checkFieldNames(const DataSet& data, std::span<const NamedField> names, Pro
             problems.add(table->origin, QStringLiteral("%1 names a field table %2 lacks").arg(spelled(n), table->name));
         else if (at != n.position)
             problems.add(table->fields[size_t(at)].origin, QStringLiteral("%1 is position %2 in the program, %3 in table %4")
-                                                               .arg(spelled(n)).arg(n.position).arg(at).arg(table->name));
+                                                               .arg(spelled(n))
+                                                               .arg(n.position)
+                                                               .arg(at)
+                                                               .arg(table->name));
         else if (table->fields[size_t(at)].since != n.since)
             problems.add(table->fields[size_t(at)].origin, QStringLiteral("%1 holds its meaning from version %2 in the program, %3 in the catalogue")
-                                                               .arg(spelled(n)).arg(n.since).arg(table->fields[size_t(at)].since));
+                                                               .arg(spelled(n))
+                                                               .arg(n.since)
+                                                               .arg(table->fields[size_t(at)].since));
     }
     for (const Catalogue* catalogue : {&data.templ.catalogue, &data.reference.catalogue})
         for (const TableSchema& table : catalogue->tables())

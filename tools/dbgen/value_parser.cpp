@@ -114,7 +114,9 @@ ParsedValue parseValue(const QString& text, const db::FieldDef& field)
     if (isTextType(field.type)) {
         if (field.type == FieldType::Text && text.size() > field.size)
             return fail(QStringLiteral("text of %1 characters does not fit TEXT(%2): '%3'")
-                            .arg(text.size()).arg(field.size).arg(text));
+                            .arg(text.size())
+                            .arg(field.size)
+                            .arg(text));
         return {true, QVariant(text), {}};
     }
     if (text.trimmed().isEmpty())

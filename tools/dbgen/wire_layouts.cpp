@@ -34,7 +34,8 @@ void addWireLayoutRows(DataSet& data, Problems& problems)
         const WireLayout layout = wireLayoutOf(table);
         if (layout.recordLength > 255)
             problems.add(table.origin, QStringLiteral("table %1: a record of %2 bytes is longer than the 255 bytes an upload can carry")
-                                           .arg(table.name).arg(layout.recordLength));
+                                           .arg(table.name)
+                                           .arg(layout.recordLength));
         const TableSchema& schema = dbInfo->schema;
         for (int item : table.items) {
             Row row;

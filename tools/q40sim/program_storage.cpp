@@ -193,8 +193,7 @@ ProgramStorage::Output ProgramStorage::answer(FileExchange exchange, const QByte
         bytes = header(char(ExchangeUploadInfo), accepted ? kAccepted : char(0x00));
         if (accepted) {
             lastInfo_ = request;
-            receiving_ = StoredProgram{QString::fromLatin1(request.mid(10, 14)).trimmed(), {},
-                                       QString::fromLatin1(request.mid(38, 10)).trimmed()};
+            receiving_ = StoredProgram{QString::fromLatin1(request.mid(10, 14)).trimmed(), {}, QString::fromLatin1(request.mid(38, 10)).trimmed()};
             announced_ = readBigEndian(request, 24, 4);
             remaining_ = announced_;
             dataAnswer_ = next(ExchangeData);

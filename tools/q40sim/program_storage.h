@@ -30,7 +30,10 @@ enum class FileAnswer {
 };
 
 // The exchanges, by the command byte of the program's request.
-enum FileExchange { ExchangeList = 0x12, ExchangeUploadInfo = 0x13, ExchangeData = 0x14, ExchangeDelete = 0x15 };
+enum FileExchange { ExchangeList = 0x12,
+                    ExchangeUploadInfo = 0x13,
+                    ExchangeData = 0x14,
+                    ExchangeDelete = 0x15 };
 
 class ProgramStorage {
 public:

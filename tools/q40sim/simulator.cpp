@@ -823,8 +823,7 @@ void Simulator::sendForcedLogout(int sub)
     Worker* w = worker_;
     QMetaObject::invokeMethod(w, [w, sub] {
         if (auto* c = w->newestLinkConnection())
-            w->sendReply(*c, {logoutFrame(sub)});
-    }, Qt::QueuedConnection);
+            w->sendReply(*c, {logoutFrame(sub)}); }, Qt::QueuedConnection);
 }
 
 void Simulator::sendRaw(const QByteArray& bytes)
@@ -832,8 +831,7 @@ void Simulator::sendRaw(const QByteArray& bytes)
     Worker* w = worker_;
     QMetaObject::invokeMethod(w, [w, bytes] {
         if (auto* c = w->newestLinkConnection())
-            w->write(*c, bytes);
-    }, Qt::QueuedConnection);
+            w->write(*c, bytes); }, Qt::QueuedConnection);
 }
 
 void Simulator::dropConnection()
@@ -841,8 +839,7 @@ void Simulator::dropConnection()
     Worker* w = worker_;
     QMetaObject::invokeMethod(w, [w] {
         if (auto* c = w->newestLinkConnection())
-            w->closeConnection(*c);
-    }, Qt::QueuedConnection);
+            w->closeConnection(*c); }, Qt::QueuedConnection);
 }
 
 void Simulator::setLogSink(std::function<void(const LogEntry&)> sink)

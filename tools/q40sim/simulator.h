@@ -48,7 +48,12 @@ enum class ReadBackFault {
 
 // How the system answers one frame of an upload (Trickle: accepted, one byte per trickle
 // interval; Garbage: 100 bytes of noise that never end a frame).
-enum class UploadAnswer { Accept, Refuse, Silence, Close, Trickle, Garbage };
+enum class UploadAnswer { Accept,
+                          Refuse,
+                          Silence,
+                          Close,
+                          Trickle,
+                          Garbage };
 
 // How reply bytes are cut into writes.
 struct WritePlan {
@@ -65,7 +70,11 @@ struct WritePlan {
 };
 
 struct LogEntry {
-    enum class Kind { FromProgram, ToProgram, Accepted, ClosedByProgram, ClosedBySimulator };
+    enum class Kind { FromProgram,
+                      ToProgram,
+                      Accepted,
+                      ClosedByProgram,
+                      ClosedBySimulator };
     Kind kind = Kind::FromProgram;
     int connection = 0;       // 1, 2, ... in the order of acceptance
     int listenerPort = 0;     // the link (5000), re-login (5200) or file (5003) role's port

@@ -34,8 +34,11 @@ void paintBackground(QPainter& p, const QRectF& r)
 void paintNetwork(QPainter& p, const QRectF& r, const QRectF& cabinet)
 {
     const std::array<QPointF, 5> nodes = {
-        QPointF(0.07, 0.84), QPointF(0.20, 0.93), QPointF(0.36, 0.80),
-        QPointF(0.47, 0.94), QPointF(0.27, 0.72),
+        QPointF(0.07, 0.84),
+        QPointF(0.20, 0.93),
+        QPointF(0.36, 0.80),
+        QPointF(0.47, 0.94),
+        QPointF(0.27, 0.72),
     };
     const QPointF hub(cabinet.left(), cabinet.center().y() + cabinet.height() * 0.2);
     p.setPen(QPen(QColor(0x4f, 0xb3, 0xe8, 90), 1.2));

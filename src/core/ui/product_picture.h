@@ -9,7 +9,8 @@ namespace q40 {
 class ProductPicture : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Splash, Icon };
+    enum class Kind { Splash,
+                      Icon };
 
     explicit ProductPicture(Kind kind, QWidget* parent = nullptr);
     Kind kind() const { return kind_; }

@@ -148,8 +148,9 @@ bool frmLink::eventFilter(QObject* watched, QEvent* event)
         default: break;
         }
         if (code != 0) {
-            const bool taken = watched == txtAddr_ ? form_.txtAddrKeyDown(code)
-                                                   : watched == txtTel_ ? form_.txtTelKeyDown(code) : false;
+            const bool taken = watched == txtAddr_  ? form_.txtAddrKeyDown(code)
+                               : watched == txtTel_ ? form_.txtTelKeyDown(code)
+                                                    : false;
             if (taken) {
                 syncState();
                 return true;

@@ -68,7 +68,7 @@ void forwardTypeOf102(MmcAfterEdit& call)
     const int type = GetItemValue(call.valueList, call.text, false);
     for (const auto& pair : destinationsOfForwardType(type)) {
         const bool empty = cellAt(call.grid, call.row, pair[0]).isEmpty()
-                        && cellAt(call.grid, call.row, pair[1]).isEmpty();
+                           && cellAt(call.grid, call.row, pair[1]).isEmpty();
         if (!empty)
             continue;
         dialogs::dialogs().messageBox(QStringLiteral("Please first input the destination number...."),
@@ -93,7 +93,10 @@ void rule102(MmcAfterEdit& call)
     case 2:
         forwardTypeOf102(call);
         break;
-    case 3: case 5: case 7: case 9:
+    case 3:
+    case 5:
+    case 7:
+    case 9:
         destinationOf102(call);
         break;
     case 11:
@@ -148,7 +151,11 @@ void rule115(MmcAfterEdit& call)
         if (gEditAccepted)
             call.grid.setTextMatrix(call.row, 3, messageTextOfCode(call, *messages, int(LeadingNumber(call.text))));
         break;
-    case 6: case 9: case 12: case 15: case 18:
+    case 6:
+    case 9:
+    case 12:
+    case 15:
+    case 18:
         messageTimeOf115(call);
         break;
     default:
@@ -185,7 +192,7 @@ void emptied102(MmcCellEdit& call)
     auto values = OpenValueList(call.mmc);
     const int option = GetItemValue(*values, vb::Trim(grid.textMatrix(call.row, 2)), false);
     const bool resetsOption = ((col == 3 || col == 9 || col == 11) && option == 1)
-                           || ((col == 5 || col == 7) && (option == 2 || option == 4));
+                              || ((col == 5 || col == 7) && (option == 2 || option == 4));
     if (resetsOption)
         grid.setTextMatrix(call.row, 2, GetItemText(*values, 0));
     // A destination's text goes with it; the last destination may have no text column.
@@ -268,23 +275,23 @@ void RegisterEditingRules_100()
 {
     RegisterMmcRules(100, {.accepted = [](MmcCellEdit& call) { CopyToPairedStationRows(call.sheet, call.row, 3, 3); }});
     RegisterMmcRules(102, {
-        .afterEdit = rule102,
-        .emptied = emptied102,
-        .accepted = copyRowToPairedStation,
-        .editability = editable102,
-        .digitFourKeys = DigitsAnd(kDialKeys),
-        .lineTypes = {{kLineTypeForwardStation, LineTypeExtra::ExtraNumber}},
-    });
+                              .afterEdit = rule102,
+                              .emptied = emptied102,
+                              .accepted = copyRowToPairedStation,
+                              .editability = editable102,
+                              .digitFourKeys = DigitsAnd(kDialKeys),
+                              .lineTypes = {{kLineTypeForwardStation, LineTypeExtra::ExtraNumber}},
+                          });
     RegisterMmcRules(105, {
-        .digitFourKeys = DigitsAnd(kDialKeys),
-        .lineTypes = {{kLineTypeSpeedDial, LineTypeExtra::ExtraNumber}},
-    });
+                              .digitFourKeys = DigitsAnd(kDialKeys),
+                              .lineTypes = {{kLineTypeSpeedDial, LineTypeExtra::ExtraNumber}},
+                          });
     RegisterMmcRules(115, {.afterEdit = rule115, .editability = editable115, .valueList = valueList115});
     RegisterMmcRules(118, {
-        .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeForwardStation); },
-        .editability = EditableUnlessStationInColumnBefore,
-        .digitFourKeys = DigitsAnd(kDialKeys),
-    });
+                              .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeForwardStation); },
+                              .editability = EditableUnlessStationInColumnBefore,
+                              .digitFourKeys = DigitsAnd(kDialKeys),
+                          });
     RegisterMmcRules(120, {.afterEdit = rule120, .valueList = valueList120});
     RegisterMmcRules(121, {.valueList = valueList121});
 }

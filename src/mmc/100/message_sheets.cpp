@@ -30,7 +30,7 @@ QString messageText(MmcContext& c, db::Recordset& messages, db::Recordset& messa
         return LoadTitleString(kTextNoMessage);
     if (code >= kFirstOwnCode)
         return TextCellText(code - kOwnTextFieldOffset < c.table().fieldCount() ? c.table().field(code - kOwnTextFieldOffset)
-                                                                               : QVariant());
+                                                                                : QVariant());
     messages.findFirst(db::Criteria::eq(QStringLiteral("msg_no"), code - 1));
     if (messages.noMatch())
         return GetItemText(messageDefaults, code);

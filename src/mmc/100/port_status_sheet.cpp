@@ -172,8 +172,7 @@ void RegisterPortStatusSheet()
                           AddTextEntries(sheet.cboGroup(), 8700, 8704);
                           LayOutHeaderRow(sheet.grdForm(), mmc,
                                           {{1, 8, 1}, {9, 14, 1, true}, {15, 15, 15}, {16, 22, 16},
-                                           {23, 27, 1, true}, {28, 67, 1, true}});
-                      },
+                                           {23, 27, 1, true}, {28, 67, 1, true}}); },
                       .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, SetPortStatusPage); },
                       .partialSetting = true});
 }

@@ -105,8 +105,7 @@ void PrintDataOfMmc_100(PrintContext& p, int mmc)
     p.startLayout();
     switch (mmc) {
     case 100:
-        return PrintRowLayout(p, {Columns::list({2, 3}), WidthTest::NotTested, {kUnpadded, 14}, kAllOnOneLine,
-                                  RowEnd::Always});
+        return PrintRowLayout(p, {Columns::list({2, 3}), WidthTest::NotTested, {kUnpadded, 14}, kAllOnOneLine, RowEnd::Always});
     case 102:
         return printMmc102(p);
     case 103:
@@ -117,8 +116,7 @@ void PrintDataOfMmc_100(PrintContext& p, int mmc)
     case 108:
         return printMmc108(p);
     case 109:
-        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::NotTested, {kUnpadded, kUnpadded, 25},
-                                  kAllOnOneLine, RowEnd::Always});
+        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::NotTested, {kUnpadded, kUnpadded, 25}, kAllOnOneLine, RowEnd::Always});
     default:
         // 101 (its cells show only "****"), 106 and 107 have no layout.
         return;

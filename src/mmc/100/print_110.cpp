@@ -131,15 +131,13 @@ void PrintDataOfMmc_110(PrintContext& p, int mmc)
     p.startLayout();
     switch (mmc) {
     case 110:
-        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {16, kUnpadded, 25}, 3,
-                                  RowEnd::WhenNotBlank});
+        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {16, kUnpadded, 25}, 3, RowEnd::WhenNotBlank});
     case 111:
         return PrintPackedList(p, {LineStart::Empty, ItemPrefix::Station, 2, kUnpadded, 10, 9, QString()});
     case 112:
         return printMmc112(p);
     case 114:
-        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, 5},
-                                  kAllOnOneLine, RowEnd::Always});
+        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, 5}, kAllOnOneLine, RowEnd::Always});
     case 115:
         return printMmc115(p);
     case 117:
@@ -148,8 +146,7 @@ void PrintDataOfMmc_110(PrintContext& p, int mmc)
     case 118:
         return printMmc118(p);
     case 119:
-        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, 15},
-                                  kAllOnOneLine, RowEnd::Always});
+        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, 15}, kAllOnOneLine, RowEnd::Always});
     case 120:
         return printMmc120(p);
     case 121:
@@ -157,8 +154,7 @@ void PrintDataOfMmc_110(PrintContext& p, int mmc)
     case 122:
         return PrintPackedList(p, {LineStart::Empty, ItemPrefix::Station, 2, 4, kUnpadded, 8, QString()});
     case 125:
-        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::NotTested, {14, 24}, 2,
-                                  RowEnd::WhenNotBlank});
+        return PrintRowLayout(p, {Columns::fromFixedColsToLast(), WidthTest::NotTested, {14, 24}, 2, RowEnd::WhenNotBlank});
     case 199:
         return printMmc199(p);
     default:

@@ -19,8 +19,15 @@ namespace {
 
 constexpr int kEntriesPerBlock = 10;
 constexpr int kMaxGridRows = 32767;
-enum Column { EntryCol = 0, DigitsCol = 1, StationCol = 2, NameCol = 3 };
-enum Field { CountField = F105::entry_count, EntryField = F105::spd_no, DigitsField = F105::digits, StationField = F105::station, NameField = F105::name };
+enum Column { EntryCol = 0,
+              DigitsCol = 1,
+              StationCol = 2,
+              NameCol = 3 };
+enum Field { CountField = F105::entry_count,
+             EntryField = F105::spd_no,
+             DigitsField = F105::digits,
+             StationField = F105::station,
+             NameField = F105::name };
 
 int stationPortOfGroup(MmcContext& context)
 {

@@ -66,8 +66,7 @@ void fillList(MmcContext& c, const ListSheet& list)
         const bool found = port != kNoPort && findEntry(c.table(), list.entryField, port, entry);
         for (int col = 1; col <= lastListCol(c); ++col) {
             const QVariant stored = found ? c.table().field(kFirstColField + col - 1) : QVariant();
-            grid.setTextMatrix(row, col, isStationCol(c.mmc, col) ? StationCellText(stored, c.tenant)
-                                                                  : TextCellText(stored));
+            grid.setTextMatrix(row, col, isStationCol(c.mmc, col) ? StationCellText(stored, c.tenant) : TextCellText(stored));
         }
     }
 }
@@ -80,7 +79,7 @@ bool saveList(MmcContext& c)
         for (int col = 1; col <= lastListCol(c); ++col) {
             const QString cell = grid.textMatrix(row, col);
             record.setField(kFirstColField + col - 1, isStationCol(c.mmc, col) ? QVariant(StationCellPort(cell, c.tenant))
-                                                              : QVariant(TextCellValue(cell)));
+                                                                               : QVariant(TextCellValue(cell)));
         }
     });
     return true;

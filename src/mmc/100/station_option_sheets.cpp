@@ -93,8 +93,8 @@ void fill114(MmcContext& c)
         for (int col = kFirstSettingCol; col <= kLastSettingCol && col < c.grid().cols(); ++col) {
             const QVariant stored = fieldOf(record, F114::setting1 + col - kFirstSettingCol);
             const QString text = !IsByteNotSet(stored) ? QString::number(stored.toInt() + 1)
-                               : c.itemDefault ? GetItemText(*c.itemDefault, col)
-                                               : QString();
+                                 : c.itemDefault       ? GetItemText(*c.itemDefault, col)
+                                                       : QString();
             c.grid().setTextMatrix(row, col, text);
         }
     });
@@ -193,9 +193,9 @@ bool save120(MmcContext& c)
         for (int col = 2; col <= 9 && col < grid.cols(); ++col) {
             const QString cell = grid.textMatrix(row, col);
             const int base = (col - 2) * 10;
-            const int value = col == 7 ? countValue120(c, cell)
-                            : isSwitchCol120(col) ? switchValue120(c, cell, base)
-                                                  : OptionCode(c, cell, base, 0);
+            const int value = col == 7              ? countValue120(c, cell)
+                              : isSwitchCol120(col) ? switchValue120(c, cell, base)
+                                                    : OptionCode(c, cell, base, 0);
             record.setField(F120::headset + col - 2, value);
         }
     });

@@ -111,9 +111,9 @@ bool saveMessageCount(MmcContext& context)
 void RegisterStationSheets()
 {
     RegisterMmc(100, With(PortColumnsProcs({
-                                 At(2, F100::station_type, OptionCell(0)),
-                                 At(3, F100::ring_option, OptionCell(10)),
-                             }),
+                              At(2, F100::station_type, OptionCell(0)),
+                              At(3, F100::ring_option, OptionCell(10)),
+                          }),
                           [](MmcProcs& procs) {
                               procs.report = reports::ReportOfMmc_100;
                               procs.reportReadsOwnTables = true;   // with MMC 301
@@ -121,17 +121,17 @@ void RegisterStationSheets()
                           }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
     RegisterMmc(102, With(PortColumnsProcs({
-                                 At(2, F102::forward_option, OptionCell(0, 0)),
-                                 At(3, F102::dest1, StationCell()),
-                                 At(4, F102::text1, TextCell()),
-                                 At(5, F102::dest2, StationCell()),
-                                 At(6, F102::text2, TextCell()),
-                                 At(7, F102::dest3, StationCell()),
-                                 At(8, F102::text3, TextCell()),
-                                 At(9, F102::dest4, StationCell()),
-                                 At(10, F102::text4, TextCell()),
-                                 At(11, F102::dest5, StationCell()),
-                             }),
+                              At(2, F102::forward_option, OptionCell(0, 0)),
+                              At(3, F102::dest1, StationCell()),
+                              At(4, F102::text1, TextCell()),
+                              At(5, F102::dest2, StationCell()),
+                              At(6, F102::text2, TextCell()),
+                              At(7, F102::dest3, StationCell()),
+                              At(8, F102::text3, TextCell()),
+                              At(9, F102::dest4, StationCell()),
+                              At(10, F102::text4, TextCell()),
+                              At(11, F102::dest5, StationCell()),
+                          }),
                           [](MmcProcs& procs) {
                               procs.hint = 9401;
                               procs.partialSetting = true;

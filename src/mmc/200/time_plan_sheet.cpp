@@ -25,8 +25,7 @@ struct TimeCells {
     int field;
     int hourCol;
 };
-constexpr TimeCells kTimes[] = {{F219::fixed_time, 1}, {F219::range1_start, 4}, {F219::range1_end, 6}, {F219::range2_start, 8},
-                               {F219::range2_end, 10}, {F219::range3_start, 12}, {F219::range3_end, 14}};
+constexpr TimeCells kTimes[] = {{F219::fixed_time, 1}, {F219::range1_start, 4}, {F219::range1_end, 6}, {F219::range2_start, 8}, {F219::range2_end, 10}, {F219::range3_start, 12}, {F219::range3_end, 14}};
 
 QString storedText(const QVariant& value)
 {

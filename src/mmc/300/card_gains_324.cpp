@@ -154,11 +154,11 @@ void RegisterCardGains_324()
                       .portColumns = true,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
     RegisterMmcRules(324, {
-        .editability = editable324,
-        .valueList = valueList324,
-        .listWithoutDigitFrom = 0,
-        .withoutDigit = true,
-    });
+                              .editability = editable324,
+                              .valueList = valueList324,
+                              .listWithoutDigitFrom = 0,
+                              .withoutDigit = true,
+                          });
 }
 
 } // namespace q40

@@ -89,11 +89,11 @@ void RegisterEditingRules_300()
     RegisterMmcRules(301, {.accepted = copyRowToPairedStation});
     RegisterMmcRules(303, {.numberAccepted = checkMembersOf303});
     RegisterMmcRules(306, {
-        .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeStationList306); },
-        .editability = EditableUnlessStationInColumnBefore,
-        .digitFourKeys = DigitsAnd(kDialKeys),
-        .lineTypes = {{kLineTypeStationList306, LineTypeExtra::ExtraNumber}},
-    });
+                              .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeStationList306); },
+                              .editability = EditableUnlessStationInColumnBefore,
+                              .digitFourKeys = DigitsAnd(kDialKeys),
+                              .lineTypes = {{kLineTypeStationList306, LineTypeExtra::ExtraNumber}},
+                          });
     // Its list of stations offers "none" but not "all".
     RegisterMmcRules(308, {.leftOutOfListHeads = {Text::AllStations}});
     RegisterMmcRules(310, {.accepted = copyRowToPairedStation});

@@ -53,8 +53,7 @@ void RegisterExchangeList_315()
                       // The station list is read back from the system after the send.
                       .afterSend = [] {
                           BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
-                          SendRequestAndWait(kItemAfterSend, 255, QString());
-                      },
+                          SendRequestAndWait(kItemAfterSend, 255, QString()); },
                       // Save waits for the rules to see both stations; the exchange list is not printed.
                       .buttonsOff = {SheetButton::Save, SheetButton::Print}});
 }

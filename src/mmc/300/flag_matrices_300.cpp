@@ -24,8 +24,7 @@ MmcProcs matrixProcs(const FlagMatrix& matrix)
             .save = [&matrix](MmcContext& context) { return SaveFlagMatrix(context, matrix); },
             .layOut = [](SheetSurface& sheet, int, int) {
                 AddNumberEntries(sheet.cboGroup(), 1, 300, PartialFilter::ByNumberLessOne);
-                AddAllEntry(sheet.cboGroup(), 300);
-            },
+                AddAllEntry(sheet.cboGroup(), 300); },
             .findsTypedEntry = true};
 }
 

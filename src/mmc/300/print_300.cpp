@@ -146,10 +146,8 @@ PackedList packed(int width, int perLine)
 }
 
 // MMC 316 and 321: the columns of a row as title and value items.
-const RowLayout kLayout316{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, kUnpadded, 25},
-                           kAllOnOneLine, RowEnd::Always};
-const RowLayout kLayout321{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, kUnpadded, 37}, 2,
-                           RowEnd::WhenNotBlank};
+const RowLayout kLayout316{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, kUnpadded, 25}, kAllOnOneLine, RowEnd::Always};
+const RowLayout kLayout321{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {kUnpadded, kUnpadded, 37}, 2, RowEnd::WhenNotBlank};
 
 } // namespace
 

@@ -39,8 +39,7 @@ FieldCell fromOne(NotSetShows notSet, int emptyStores)
 }
 
 // A 16-bit number shown as stored; -1 and 0 show an empty cell, which stores -1.
-const FieldCell kWord{.codec = FieldCodec::Value, .emptyStores = -1, .notSetValue = -1,
-                      .reading = NumberReading::LeadingNumber, .zeroNotSet = true};
+const FieldCell kWord{.codec = FieldCodec::Value, .emptyStores = -1, .notSetValue = -1, .reading = NumberReading::LeadingNumber, .zeroNotSet = true};
 
 ValueSheet sheetOf(int mmc)
 {

@@ -129,7 +129,9 @@ void valueList411(MmcValueList& call)
 
 void valueList419(MmcValueList& call)
 {
-    const int last = call.col == 2 ? 8 : call.col == 3 ? 5 : call.col == 4 ? 9 : 0;
+    const int last = call.col == 2 ? 8 : call.col == 3 ? 5
+                                     : call.col == 4   ? 9
+                                                       : 0;
     if (last == 0)
         return;
     ListBuilder list(call);
@@ -155,10 +157,10 @@ void RegisterEditingRules_400()
     RegisterMmcRules(419, {.valueList = valueList419});
     RegisterMmcRules(420, {.afterEdit = rule420, .digitFourKeys = DigitsAnd("#*AaCc")});
     RegisterMmcRules(426, {
-        .afterEdit = rule426,
-        .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
-        .lineTypes = {{kLineTypeTarget, LineTypeExtra::ExtraNumber}},
-    });
+                              .afterEdit = rule426,
+                              .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
+                              .lineTypes = {{kLineTypeTarget, LineTypeExtra::ExtraNumber}},
+                          });
     RegisterMmcRules(430, {.accepted = copyBlockOf430});
     RegisterMmcRules(435, {.valueList = valueList435});
 }

@@ -52,8 +52,7 @@ QString rawLabelItem(const PrintContext& print, int labelRow, int row, int col, 
 // "(  12-1234) ": the two stations of a pair, right-aligned.
 QString pairPrefix(const PrintContext& print, int row)
 {
-    return QLatin1Char('(') + AlignRight(print.cell(row, 1), 4) + QLatin1Char('-') + AlignRight(print.cell(row, 2), 4) +
-           QStringLiteral(") ");
+    return QLatin1Char('(') + AlignRight(print.cell(row, 1), 4) + QLatin1Char('-') + AlignRight(print.cell(row, 2), 4) + QStringLiteral(") ");
 }
 
 // One line per port: the station prefix and an item per column, the label from `labelRow`.
@@ -77,8 +76,7 @@ void singleValues(PrintContext& print, int valueWidth, int perLine)
 // MMC 400: three labelled values a line, the later lines of a port indented.
 void print400(PrintContext& print)
 {
-    PrintRowLayout(print, RowLayout{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {18, kUnpadded, 28}, 3,
-                                    RowEnd::WhenNotBlank});
+    PrintRowLayout(print, RowLayout{Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {18, kUnpadded, 28}, 3, RowEnd::WhenNotBlank});
 }
 
 // MMC 403: the options numbered from 1, whatever the headings say.
@@ -222,8 +220,7 @@ void print425(PrintContext& print, const LabelRows& labels)
 {
     const std::vector<int> cols = valueColumns(print, WidthTest::SkipWidthZero);
     for (const int row : print.visibleRows()) {
-        print.line = QStringLiteral("( ") + labels.text(4) + QStringLiteral(": ") + PadRight(print.cell(row, 1), 4) +
-                     QLatin1Char('-') + PadRight(print.cell(row, 2), 4) + QStringLiteral(" ) ");
+        print.line = QStringLiteral("( ") + labels.text(4) + QStringLiteral(": ") + PadRight(print.cell(row, 1), 4) + QLatin1Char('-') + PadRight(print.cell(row, 2), 4) + QStringLiteral(" ) ");
         print.handOver();
         print.line = kTwoSpaces;
         print.itemCounter = 1;

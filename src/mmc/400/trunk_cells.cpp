@@ -4,14 +4,12 @@ namespace q40 {
 
 FieldCell CodeCell(int base, QVariant emptyStores, std::optional<NotSetShows> notSet)
 {
-    return {.codec = FieldCodec::ListCode, .base = base, .notSet = notSet.value_or(ShowsListText(base)),
-            .emptyStores = emptyStores};
+    return {.codec = FieldCodec::ListCode, .base = base, .notSet = notSet.value_or(ShowsListText(base)), .emptyStores = emptyStores};
 }
 
 FieldCell PlainNumberCell()
 {
-    return {.codec = FieldCodec::Value, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0,
-            .reading = NumberReading::LeadingDigits};
+    return {.codec = FieldCodec::Value, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0, .reading = NumberReading::LeadingDigits};
 }
 
 FieldCell PortOrDigitsCell()

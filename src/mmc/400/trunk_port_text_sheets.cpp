@@ -29,8 +29,7 @@ void RegisterTrunkPortTextSheets()
                       .save = [](MmcContext& context) { return SaveFlagMatrix(context, kMatrix433); },
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddNumberEntries(sheet.cboGroup(), 301, 500);
-                          AddAllEntry(sheet.cboGroup(), -1);
-                      },
+                          AddAllEntry(sheet.cboGroup(), -1); },
                       .findsTypedEntry = true});
     // The lines of table 411 of the kinds 2 and 3, when the line type has ports at all.
     MmcProcs texts437 = TrunkPortSheet({At(2, F437::text, TextCell())});

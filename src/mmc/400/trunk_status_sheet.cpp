@@ -32,7 +32,12 @@ struct PageWidths {
 };
 // The columns each page shows, at their widths; page 0 and 1 name some columns apart.
 constexpr std::array<PageWidths, 6> kPages{{
-    {2, 8, 1000}, {9, 14, 1500}, {15, 20, 1000}, {21, 26, 1000}, {27, 32, 1000}, {33, 62, 1000},
+    {2, 8, 1000},
+    {9, 14, 1500},
+    {15, 20, 1000},
+    {21, 26, 1000},
+    {27, 32, 1000},
+    {33, 62, 1000},
 }};
 constexpr std::array<std::pair<int, int>, 4> kPage0Widths{{{2, 1600}, {6, 1300}, {7, 1600}, {8, 1600}}};
 constexpr int kPage1WideColumn = 11;
@@ -141,8 +146,7 @@ void RegisterTrunkStatusSheet()
                           AddTextEntries(sheet.cboGroup(), 8705, 8710);
                           LayOutHeaderRow(sheet.grdForm(), mmc,
                                           {{2, 2, 2}, {3, 6, 3}, {7, 8, 18}, {9, 14, 12}, {15, 20, 1, true},
-                                           {21, 26, 1, true}, {27, 32, 1, true}, {33, 62, 1, true}});
-                      },
+                                           {21, 26, 1, true}, {27, 32, 1, true}, {33, 62, 1, true}}); },
                       .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); },
                       .partialSetting = true});
 }

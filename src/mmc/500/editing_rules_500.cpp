@@ -96,14 +96,14 @@ void RegisterEditingRules_500()
     RegisterMmcRules(501, {.afterEdit = rule501});
     RegisterMmcRules(505, {.valueList = [](MmcValueList& call) { ListBuilder(call).appendNumbers(2000, 2099).done(); }});
     RegisterMmcRules(506, {.editability = [](MmcEditability& call) {
-                               if (call.col >= 4)
-                                   SetEditable(call, CellText(call, call.row, 3) != ItemText(call, 1));
-                           }});
+                         if (call.col >= 4)
+                             SetEditable(call, CellText(call, call.row, 3) != ItemText(call, 1));
+                     }});
     RegisterMmcRules(507, {.editability = EditableOnceKeyed({2, 4}, -1)});
     RegisterMmcRules(511, {.editability = [](MmcEditability& call) {
-                               if (call.row >= 2)
-                                   SetEditable(call, CellText(call, 1, 1) != ItemText(call, 1));
-                           }});
+                         if (call.row >= 2)
+                             SetEditable(call, CellText(call, 1, 1) != ItemText(call, 1));
+                     }});
     for (const int mmc : {512, 513})
         RegisterMmcRules(mmc, {.editability = EditableOnceKeyed({2}, 1)});
     // Its line type's list starts with "all".

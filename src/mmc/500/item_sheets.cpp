@@ -122,8 +122,7 @@ void fillNumbers(MmcContext& context, int row, bool found, const NumberColumns& 
 {
     for (int col = columns.first; col <= columns.last; ++col) {
         const QVariant stored = found ? context.table().field(col - 2) : QVariant();
-        context.grid().setTextMatrix(row, col, IsByteFieldSet(stored) ? ByteCellText(stored)
-                                                                      : QString::number(pieceOf(context, row, pieceOfColumn(columns, col))));
+        context.grid().setTextMatrix(row, col, IsByteFieldSet(stored) ? ByteCellText(stored) : QString::number(pieceOf(context, row, pieceOfColumn(columns, col))));
     }
 }
 

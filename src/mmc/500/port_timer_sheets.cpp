@@ -19,8 +19,7 @@ void fillPortTimers(MmcContext& context)
     FillPortRows(context, [&](int row, db::Recordset* record) {
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             const QVariant stored = record ? record->field(col - 1) : QVariant();
-            grid.setTextMatrix(row, col, IsByteFieldSet(stored) ? ByteCellText(stored)
-                                                                : GetItemText(*context.itemDefault, col));
+            grid.setTextMatrix(row, col, IsByteFieldSet(stored) ? ByteCellText(stored) : GetItemText(*context.itemDefault, col));
         }
     });
 }

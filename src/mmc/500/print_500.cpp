@@ -56,9 +56,7 @@ void printLabelledRows(PrintContext& print, const std::vector<int>& rows, int la
 void printDateTime(PrintContext& print)
 {
     const QString twoBlanks = Spaces(2);
-    print.line = print.cell(1, 1) + QLatin1Char('-') + print.cell(2, 1) + QLatin1Char('-') + print.cell(3, 1) +
-                 twoBlanks + print.cell(4, 1) + twoBlanks + TwoDigit(print.cell(5, 1)) + QLatin1Char(':') +
-                 TwoDigit(print.cell(6, 1));
+    print.line = print.cell(1, 1) + QLatin1Char('-') + print.cell(2, 1) + QLatin1Char('-') + print.cell(3, 1) + twoBlanks + print.cell(4, 1) + twoBlanks + TwoDigit(print.cell(5, 1)) + QLatin1Char(':') + TwoDigit(print.cell(6, 1));
     print.handOver();
     print.line.clear();
 }
@@ -66,8 +64,7 @@ void printDateTime(PrintContext& print)
 // A cadence pair under its title: "Cadence 1           On: 30    Off: 45".
 QString pairItem(const PrintContext& print, int row, int col, int titleWidth)
 {
-    const QString first = PadRight(print.cell(0, col), titleWidth) + print.cell(1, col) + QStringLiteral(": ") +
-                          print.cell(row, col);
+    const QString first = PadRight(print.cell(0, col), titleWidth) + print.cell(1, col) + QStringLiteral(": ") + print.cell(row, col);
     return PadRight(first, 30) + print.cell(1, col + 1) + QStringLiteral(": ") + print.cell(row, col + 1);
 }
 
@@ -101,12 +98,9 @@ void printRingPatterns(PrintContext& print)
 // The day chosen, then one line per period: " Period 0: (08:00) - (17:30)     ".
 void printWeekSchedule(PrintContext& print)
 {
-    printLines(print, {QStringLiteral("( ") + print.sheet().groupLabel + QStringLiteral(": ") +
-                       print.sheet().groupText.trimmed() + QStringLiteral(" )")});
+    printLines(print, {QStringLiteral("( ") + print.sheet().groupLabel + QStringLiteral(": ") + print.sheet().groupText.trimmed() + QStringLiteral(" )")});
     for (const int row : print.visibleRows()) {
-        printLines(print, {QLatin1Char(' ') + print.cell(0, 0) + QLatin1Char(' ') + print.cell(row, 0) +
-                           QStringLiteral(": ") + TimeOf(print.cell(row, 1), print.cell(row, 2)) +
-                           QStringLiteral(" - ") + TimeOf(print.cell(row, 3), print.cell(row, 4)) + Spaces(5)});
+        printLines(print, {QLatin1Char(' ') + print.cell(0, 0) + QLatin1Char(' ') + print.cell(row, 0) + QStringLiteral(": ") + TimeOf(print.cell(row, 1), print.cell(row, 2)) + QStringLiteral(" - ") + TimeOf(print.cell(row, 3), print.cell(row, 4)) + Spaces(5)});
     }
 }
 
@@ -118,9 +112,7 @@ void printHolidays(PrintContext& print)
     for (const int row : allDataRows(print)) {
         if (!allFilled(print, row, 1, 2))
             continue;
-        print.line += QLatin1Char('(') + AlignRight(QString::number(number), 3) + QStringLiteral(") ") +
-                      TwoDigitNumber(print.cell(row, 1)) + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 2)) +
-                      Spaces(5);
+        print.line += QLatin1Char('(') + AlignRight(QString::number(number), 3) + QStringLiteral(") ") + TwoDigitNumber(print.cell(row, 1)) + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 2)) + Spaces(5);
         if (number % 6 == 0) {
             print.handOver();
             print.line.clear();
@@ -154,10 +146,7 @@ void printSpecialDates(PrintContext& print)
         if (!allFilled(print, row, 1, 5))
             continue;
         const QString year = print.cell(row, 1);
-        printLines(print, {QLatin1Char('(') + AlignRight(QString::number(number), 2) + QStringLiteral(") ") + year +
-                           QLatin1Char('-') + TwoDigitNumber(print.cell(row, 2)) + QLatin1Char('-') +
-                           TwoDigitNumber(print.cell(row, 3)) + QStringLiteral(" ~ ") + year + QLatin1Char('-') +
-                           TwoDigitNumber(print.cell(row, 4)) + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 5))});
+        printLines(print, {QLatin1Char('(') + AlignRight(QString::number(number), 2) + QStringLiteral(") ") + year + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 2)) + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 3)) + QStringLiteral(" ~ ") + year + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 4)) + QLatin1Char('-') + TwoDigitNumber(print.cell(row, 5))});
         ++number;
     }
 }
@@ -165,8 +154,7 @@ void printSpecialDates(PrintContext& print)
 // The port sheets: the station prefix, then "label: value" per shown column, two to a line.
 RowLayout portTimers(int labelWidth, int itemWidth)
 {
-    return {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {labelWidth, kUnpadded, itemWidth}, 2,
-            RowEnd::WhenNotBlank};
+    return {Columns::fromFixedColsToLast(), WidthTest::SkipWidthZero, {labelWidth, kUnpadded, itemWidth}, 2, RowEnd::WhenNotBlank};
 }
 
 } // namespace

@@ -69,8 +69,7 @@ void fillToneStations(MmcContext& context)
                                               {QStringLiteral("tone_no"), row - 1}});
         const QVariant port = found ? table.field(F514::port) : QVariant();
         const bool set = port.isValid() && !port.isNull() && port.toInt() != kNoPort;
-        grid.setTextMatrix(row, kStationCol, set ? StationCellText(port, context.tenant)
-                                                 : GetItemText(*context.itemDefault, kNoStationDefault));
+        grid.setTextMatrix(row, kStationCol, set ? StationCellText(port, context.tenant) : GetItemText(*context.itemDefault, kNoStationDefault));
     }
 }
 

@@ -228,8 +228,8 @@ bool keys601(const MmcKey& key)
 {
     const int current = key.grid.row();
     const KeyClass k = current >= kFirstMemberRow && current <= kLastMemberRowOf601 ? keys::dialString
-                     : current == kQueueLimitRow                                   ? keys::digits(5)
-                                                                                   : keys::any;
+                       : current == kQueueLimitRow                                  ? keys::digits(5)
+                                                                                    : keys::any;
     return k.takes(key.key, key.bytes);
 }
 
@@ -249,41 +249,41 @@ void editableFromMemberRows(MmcEditability& call)
 void RegisterEditingRules_600()
 {
     RegisterMmcRules(601, {
-        .afterEdit = rule601,
-        .editability = editable601,
-        .valueList = valueList601,
-        .listWithoutDigitFrom = kFirstListRowOf601,
-        .keys = keys601,
-        .withoutDigit = true,
-        .lineTypes = {{kLineTypeMembers601, LineTypeExtra::StationNumbers}},
-    });
+                              .afterEdit = rule601,
+                              .editability = editable601,
+                              .valueList = valueList601,
+                              .listWithoutDigitFrom = kFirstListRowOf601,
+                              .keys = keys601,
+                              .withoutDigit = true,
+                              .lineTypes = {{kLineTypeMembers601, LineTypeExtra::StationNumbers}},
+                          });
     for (const int mmc : {602, 603, 604}) {
         RegisterMmcRules(mmc, {
-            .afterEdit = rule602To604,
-            .editability = [](MmcEditability& call) { SetEditable(call, true); },
-            .keys = memberKeys,
-            .withoutDigit = true,
-        });
+                                  .afterEdit = rule602To604,
+                                  .editability = [](MmcEditability& call) { SetEditable(call, true); },
+                                  .keys = memberKeys,
+                                  .withoutDigit = true,
+                              });
     }
     RegisterMmcRules(605, {.afterEdit = [](MmcAfterEdit& call) { memberRule(call, 605, 2); }});
     RegisterMmcRules(606, {.afterEdit = rule606});
     RegisterMmcRules(607, {
-        .afterEdit = rule607,
-        .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
-        .digitFourKeys = DigitsAnd("#*Pp"),
-        .lineTypes = {{kLineType607, LineTypeExtra::PNumbers}},
-    });
+                              .afterEdit = rule607,
+                              .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
+                              .digitFourKeys = DigitsAnd("#*Pp"),
+                              .lineTypes = {{kLineType607, LineTypeExtra::PNumbers}},
+                          });
     RegisterMmcRules(608, {.afterEdit = rule608});
     RegisterMmcRules(609, {.afterEdit = rule608});
     RegisterMmcRules(611, {.afterEdit = rule611});
     RegisterMmcRules(612, {.afterEdit = rule611});
     RegisterMmcRules(614, {.afterEdit = rule614});
     RegisterMmcRules(615, {
-        .afterEdit = rule615,
-        .editability = editableFromMemberRows,
-        .keys = memberKeys,
-        .withoutDigit = true,
-    });
+                              .afterEdit = rule615,
+                              .editability = editableFromMemberRows,
+                              .keys = memberKeys,
+                              .withoutDigit = true,
+                          });
 }
 
 } // namespace q40

@@ -11,7 +11,7 @@ namespace q40::g600 {
 namespace {
 constexpr int kByteNotSet = 255;
 constexpr int kWordNotSet = -1;
-}
+} // namespace
 
 bool IsWordNotSet(const QVariant& stored)
 {

@@ -20,7 +20,6 @@ double NumberOfCell(const QString& cell);
 // The same, rounded to an integer, halves to the even one.
 int RoundedNumberOfCell(const QString& cell);
 
-
 // An option cell with base `base`: a stored code shows the value-list text of base + code, a
 // field not set shows `notSetText`. Saved, an emptied cell stores 0 and a text the list does not
 // hold 255 less the base.
@@ -44,7 +43,6 @@ void LayOutPorts(MmcContext& context, int key);
 
 // Hides rows first..last of the sheet (height 0); they are left out of the print as well.
 void HideRows(GridModel& grid, int first, int last);
-
 
 // The key fields of a record and their values, as the sheets find and add records.
 using RecordKey = std::vector<std::pair<QString, QVariant>>;

@@ -21,10 +21,23 @@ namespace q40 {
 
 namespace {
 
-enum Column { GroupCol = 0, StationCol = 1, CountACol = 2, CountBCol = 3, ExitDigitCol = 5, KindCol = 6,
-              DestinationCol = 7, NightPortCol = 13, FirstValueCol = 2, LastValueCol = 21 };
-enum Field { DestinationField = F607::dest, KindField = F607::dest_kind };
-enum Kind { NoKind = 0, StationGroupKind = 2, MemberGroupKind = 3, PageKind = 6, DigitsKind = 14 };
+enum Column { GroupCol = 0,
+              StationCol = 1,
+              CountACol = 2,
+              CountBCol = 3,
+              ExitDigitCol = 5,
+              KindCol = 6,
+              DestinationCol = 7,
+              NightPortCol = 13,
+              FirstValueCol = 2,
+              LastValueCol = 21 };
+enum Field { DestinationField = F607::dest,
+             KindField = F607::dest_kind };
+enum Kind { NoKind = 0,
+            StationGroupKind = 2,
+            MemberGroupKind = 3,
+            PageKind = 6,
+            DigitsKind = 14 };
 constexpr int kOptionBase = 20;
 constexpr int kStar = 10;
 constexpr int kHash = 11;
@@ -33,17 +46,29 @@ constexpr int kAllStationsText = 10001;
 constexpr int kAllStationsPort = 2000;
 constexpr int kTypeOfGroups = 2;
 
-enum class CellKind { Count, Number, ExitDigit, Kind, Destination, Option, Port };
+enum class CellKind { Count,
+                      Number,
+                      ExitDigit,
+                      Kind,
+                      Destination,
+                      Option,
+                      Port };
 
 CellKind kindOfColumn(int col)
 {
     switch (col) {
-    case CountACol: case CountBCol: return CellKind::Count;
+    case CountACol:
+    case CountBCol: return CellKind::Count;
     case ExitDigitCol: return CellKind::ExitDigit;
     case KindCol: return CellKind::Kind;
     case DestinationCol: return CellKind::Destination;
     case NightPortCol: return CellKind::Port;
-    case 11: case 12: case 14: case 17: case 20: case 21: return CellKind::Option;
+    case 11:
+    case 12:
+    case 14:
+    case 17:
+    case 20:
+    case 21: return CellKind::Option;
     default: return CellKind::Number;   // 4, 8, 9, 10, 15, 16, 18, 19
     }
 }
@@ -89,7 +114,8 @@ QString cellText(MmcContext& context, int col, const db::Recordset& record)
         const QVariant v = record.field(ExitDigitCol);
         if (g600::IsByteNotSet(v))
             return {};
-        return v.toInt() == kStar ? QStringLiteral("*") : v.toInt() == kHash ? QStringLiteral("#") : QString::number(v.toInt());
+        return v.toInt() == kStar ? QStringLiteral("*") : v.toInt() == kHash ? QStringLiteral("#")
+                                                                             : QString::number(v.toInt());
     }
     case CellKind::Kind:
         return g600::OptionShown(context, record.field(KindField), 0, QString());
@@ -167,7 +193,8 @@ void saveCell(MmcContext& context, int row, int col, db::Recordset& record)
         return;
     case CellKind::ExitDigit:
         record.setField(ExitDigitCol, x.isEmpty() ? 255 : x == QLatin1String("*") ? kStar
-                                                    : x == QLatin1String("#") ? kHash : g600::RoundedNumberOfCell(x));
+                                                      : x == QLatin1String("#")   ? kHash
+                                                                                  : g600::RoundedNumberOfCell(x));
         return;
     case CellKind::Kind:
         record.setField(KindField, x.isEmpty() ? 0 : itemValue(context, x));
@@ -181,8 +208,8 @@ void saveCell(MmcContext& context, int row, int col, db::Recordset& record)
         return;
     case CellKind::Port:
         record.setField(NightPortCol, x.isEmpty() || x == LoadTitleString(kNoneText) ? -1
-                                      : x == LoadTitleString(kAllStationsText)     ? kAllStationsPort
-                                                                                   : GetPortOfNumber(x, context.tenant));
+                                      : x == LoadTitleString(kAllStationsText)       ? kAllStationsPort
+                                                                                     : GetPortOfNumber(x, context.tenant));
         return;
     }
 }

@@ -32,7 +32,10 @@ constexpr int kLastRecord = 7;
 constexpr int kPlacesOfLastRecord = 16;
 constexpr int kMaxPlaces = kLastRecord * kPlacesPerRecord + kPlacesOfLastRecord;   // 240
 constexpr int kOptionLabelText = 8325;
-enum Field { GroupField = F615::group_no, SeqField = F615::seq_no, OptionField = F615::option, CountField = F615::member_count,
+enum Field { GroupField = F615::group_no,
+             SeqField = F615::seq_no,
+             OptionField = F615::option,
+             CountField = F615::member_count,
              FirstPlaceField = F615::member1 };
 
 int placesOfRecord(int seq) { return seq == kLastRecord ? kPlacesOfLastRecord : kPlacesPerRecord; }

@@ -41,8 +41,7 @@ void fillMemberGroups(MmcContext& context)
     const QString firstType = g600::ListText(context, 0);
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
         const bool found = g600::FindRecord(table, keyOf603(context, col));
-        grid.setTextMatrix(kHuntTypeRow, col, found ? g600::OptionShown(context, table.field(kHuntTypeField), 0, firstType)
-                                                    : firstType);
+        grid.setTextMatrix(kHuntTypeRow, col, found ? g600::OptionShown(context, table.field(kHuntTypeField), 0, firstType) : firstType);
         g600::FillMembers(grid, col, found ? &table : nullptr, kMembersOf603, context.tenant);
     }
     g600::HideRows(grid, kHuntTypeRow + 1, g600::kFirstMemberRow - 1);

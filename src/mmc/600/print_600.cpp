@@ -70,7 +70,7 @@ void printGroupColumns(PrintContext& print, int labelWidth, int valueWidth, int 
         if (!print.columnShown(col))
             continue;
         print.line = print::NumberPrefix(print.cell(1, col)) + print.cell(kHeadRow, 0) + QStringLiteral(": ")
-                   + PadRight(print.cell(kHeadRow, col), 11);
+                     + PadRight(print.cell(kHeadRow, col), 11);
         print.handOver();
         print.line = kItemIndent;
         print.itemCounter = 1;
@@ -97,7 +97,7 @@ void printZones(PrintContext& print)
             if (print.cell(row, col).isEmpty())
                 continue;
             print.line += PadRight(print.cell(0, 0) + QString::number(print.itemCounter), 9) + QStringLiteral(": ")
-                        + PadRight(print.cell(row, col), 7);
+                          + PadRight(print.cell(row, col), 7);
             print.endItem(5, kItemIndent);
         }
         print.closeLine();
@@ -121,7 +121,13 @@ QString asShown(const QString& text)
 QString labelOf607(const PrintContext& print, int col)
 {
     switch (col) {
-    case 2: case 3: case 8: case 9: case 10: case 14: case 17:
+    case 2:
+    case 3:
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+    case 17:
         return print.cell(1, col) + QLatin1Char(' ') + print.cell(0, col);
     default:
         return print.cell(0, col);
@@ -135,7 +141,7 @@ QString valueOf607(const PrintContext& print, int row, int col)
         const QString minutes = print.cell(row, col + 1);
         const QString seconds = print::TwoDigit(print.cell(row, col + 2));
         value += QLatin1Char('(') + (minutes.isEmpty() ? seconds : print::TwoDigit(minutes) + QLatin1Char(':') + seconds)
-               + QLatin1Char(')');
+                 + QLatin1Char(')');
     }
     return value;
 }
@@ -177,7 +183,7 @@ void printMemberGroups(PrintContext& print)
         if (!print.columnShown(col))
             continue;
         print.line = QLatin1Char('(') + print.cell(0, col) + QStringLiteral(") ") + print.cell(1, 0) + QStringLiteral(": ")
-                   + PadRight(print.cell(1, col), 11);
+                     + PadRight(print.cell(1, col), 11);
         print.handOver();
         print.itemCounter = 1;
         print.line = kItemIndent;

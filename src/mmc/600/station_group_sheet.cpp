@@ -23,12 +23,27 @@ namespace q40 {
 namespace {
 
 enum Row {
-    PortRow = 0, NameRow = 2, TypeRow = 3, RingModeRow = 4, RingTimeRow = 5, OverflowTimeRow = 6,
-    DestinationRow = 7, WrapTimeRow = 8, QueueOptionRow = 9, AnnouncementRow = 10,
-    FirstUnusedRow = 11, LastUnusedRow = 29, BusySkipRow = 78, QueueLimitRow = 79,
+    PortRow = 0,
+    NameRow = 2,
+    TypeRow = 3,
+    RingModeRow = 4,
+    RingTimeRow = 5,
+    OverflowTimeRow = 6,
+    DestinationRow = 7,
+    WrapTimeRow = 8,
+    QueueOptionRow = 9,
+    AnnouncementRow = 10,
+    FirstUnusedRow = 11,
+    LastUnusedRow = 29,
+    BusySkipRow = 78,
+    QueueLimitRow = 79,
 };
-enum Field { DestinationField = F601::overflow_dest, FirstMemberField = F601::member1, NameField = F601::grp_name,
-             WrapTimeField = F601::wrap_time, BusySkipField = F601::busy_skip, QueueLimitField = F601::queue_limit };
+enum Field { DestinationField = F601::overflow_dest,
+             FirstMemberField = F601::member1,
+             NameField = F601::grp_name,
+             WrapTimeField = F601::wrap_time,
+             BusySkipField = F601::busy_skip,
+             QueueLimitField = F601::queue_limit };
 constexpr int kMembers = 48;
 constexpr int kRowOptionBase = 20;    // rows 9, 10 and 78
 constexpr int kNoLimitText = 30;      // the value-list text that stands for a queue limit of 9999
@@ -43,9 +58,13 @@ bool hasQueueLimit() { return gDbVersion > 263; }
 int fieldOfRow(int row)
 {
     switch (row) {
-    case TypeRow: case RingModeRow: case RingTimeRow: case OverflowTimeRow: return row - 1;
+    case TypeRow:
+    case RingModeRow:
+    case RingTimeRow:
+    case OverflowTimeRow: return row - 1;
     case WrapTimeRow: return WrapTimeField;
-    case QueueOptionRow: case AnnouncementRow: return row + 48;
+    case QueueOptionRow:
+    case AnnouncementRow: return row + 48;
     default: return -1;
     }
 }
@@ -96,18 +115,15 @@ void fillGroup(MmcContext& context, int col, const db::Recordset& record)
     GridModel& grid = context.grid();
     grid.setTextMatrix(NameRow, col, TextCellText(record.field(NameField)));
     for (int row : {TypeRow, RingModeRow})
-        grid.setTextMatrix(row, col, g600::OptionShown(context, record.field(fieldOfRow(row)), (row - TypeRow) * 10,
-                                                        g600::DefaultText(context, row)));
+        grid.setTextMatrix(row, col, g600::OptionShown(context, record.field(fieldOfRow(row)), (row - TypeRow) * 10, g600::DefaultText(context, row)));
     for (int row : {RingTimeRow, OverflowTimeRow, WrapTimeRow})
         grid.setTextMatrix(row, col, g600::NumberShown(record.field(fieldOfRow(row)), g600::DefaultText(context, row)));
     grid.setTextMatrix(DestinationRow, col, GroupDestinationText(record.field(DestinationField), context.tenant));
     for (int row : {QueueOptionRow, AnnouncementRow})
-        grid.setTextMatrix(row, col, g600::OptionShown(context, record.field(fieldOfRow(row)), kRowOptionBase,
-                                                        g600::DefaultText(context, row)));
+        grid.setTextMatrix(row, col, g600::OptionShown(context, record.field(fieldOfRow(row)), kRowOptionBase, g600::DefaultText(context, row)));
     g600::FillMembers(grid, col, &record, kMemberList, context.tenant);
     if (hasBusySkip())
-        grid.setTextMatrix(BusySkipRow, col, g600::OptionShown(context, record.field(BusySkipField), kRowOptionBase,
-                                                                g600::DefaultText(context, BusySkipRow)));
+        grid.setTextMatrix(BusySkipRow, col, g600::OptionShown(context, record.field(BusySkipField), kRowOptionBase, g600::DefaultText(context, BusySkipRow)));
     if (hasQueueLimit())
         grid.setTextMatrix(QueueLimitRow, col, queueLimitText(context, record.field(QueueLimitField)));
 }

@@ -13,8 +13,11 @@ namespace q40 {
 
 namespace {
 
-enum Column { NumberCol = 0, TextCol = 1, ValueCol = 2 };
-enum Field { TextField = F610::entry_text, ValueField = F610::entry_value };
+enum Column { NumberCol = 0,
+              TextCol = 1,
+              ValueCol = 2 };
+enum Field { TextField = F610::entry_text,
+             ValueField = F610::entry_value };
 
 void fillEntries(MmcContext& context)
 {

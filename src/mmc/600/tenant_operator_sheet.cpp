@@ -10,7 +10,8 @@ namespace q40 {
 
 namespace {
 
-enum Column { EntryCol = 0, StationCol = 1 };
+enum Column { EntryCol = 0,
+              StationCol = 1 };
 
 g600::RecordKey keyOf(const MmcContext& context)
 {

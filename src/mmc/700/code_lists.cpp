@@ -117,8 +117,7 @@ bool saveAccountCodes(MmcContext& context)
 
 constexpr int kStationEntry = 200;
 // The three pages are tables of one layout.
-static_assert(F709::code == F7091::code && F709::code == F7092::code && F709::entry_no == F7091::entry_no &&
-              F709::entry_no == F7092::entry_no);
+static_assert(F709::code == F7091::code && F709::code == F7092::code && F709::entry_no == F7091::entry_no && F709::entry_no == F7092::entry_no);
 constexpr int kStationLabelText = 200;
 
 int rowsOfPage(int page)

@@ -99,8 +99,7 @@ bool saveFeatures(MmcContext& context)
     db::Recordset& table = context.table();
     for (const int cos : classes) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-            const Keys keys = {{QStringLiteral("tenant_no"), 0}, {QStringLiteral("cos_no"), cos},
-                               {QStringLiteral("feat_no"), CellValue(grid.textMatrix(row, 0))}};
+            const Keys keys = {{QStringLiteral("tenant_no"), 0}, {QStringLiteral("cos_no"), cos}, {QStringLiteral("feat_no"), CellValue(grid.textMatrix(row, 0))}};
             WriteKeyed(table, keys, [&](db::Recordset& record) {
                 const QString cell = grid.textMatrix(row, 2);
                 record.setField(F701::setting, IsBlank(cell) ? 0 : CodeOfCell(context, cell, page.base));

@@ -207,9 +207,9 @@ void RegisterEditingRules_700()
     for (const int mmc : {702, 703})
         RegisterMmcRules(mmc, {.digitFourKeys = DigitsAnd(kCodeKeys)});
     RegisterMmcRules(705, {
-        .digitFourKeys = DigitsAnd("#*PFCpfc[]"),
-        .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
-    });
+                              .digitFourKeys = DigitsAnd("#*PFCpfc[]"),
+                              .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
+                          });
     RegisterMmcRules(707, {.afterEdit = rule707, .editability = EditableOnceColumnOneHolds});
     RegisterMmcRules(708, {.afterEdit = rule708, .pasteChecksWholeText = true});
     RegisterMmcRules(709, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
@@ -222,13 +222,13 @@ void RegisterEditingRules_700()
     RegisterMmcRules(711, {.editability = EditableOnceKeyed({2, 5, 8}, -1)});
     RegisterMmcRules(713, {.digitFourKeys = DigitsAnd("#*Pp")});
     RegisterMmcRules(714, {
-        .afterEdit = rule714,
-        .editability = EditableOnceColumnOneHolds,
-        .digitFourKeys = DigitsAnd("#*AaBbDd"),
-        .pasteTakesDigitFourKeys = true,
-        .pasteChecksWholeText = true,
-        .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
-    });
+                              .afterEdit = rule714,
+                              .editability = EditableOnceColumnOneHolds,
+                              .digitFourKeys = DigitsAnd("#*AaBbDd"),
+                              .pasteTakesDigitFourKeys = true,
+                              .pasteChecksWholeText = true,
+                              .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
+                          });
     RegisterMmcRules(716, {.afterEdit = rule716, .valueList = valueList716, .keys = keys716});
     RegisterMmcRules(718, {.afterEdit = rule718});
 }

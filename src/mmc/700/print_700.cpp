@@ -70,8 +70,7 @@ void printCodeList(PrintContext& print)   // 702, 703
     for (const int row : print.visibleRows()) {
         if (print.cell(row, 1).isEmpty())
             continue;
-        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             Field(print.cell(row, 1), 13));
+        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") + Field(print.cell(row, 1), 13));
         for (const int first : {2, 8}) {
             QString text = Spaces(2) + print.heading(first) + QStringLiteral(" ==> ");
             for (int col = first; col < first + 6 && col <= print.lastCol(); ++col)
@@ -97,9 +96,7 @@ void printDialCodes(PrintContext& print)   // 704
 void printSpeedDial(PrintContext& print)   // 705
 {
     for (const int row : print.visibleRows())
-        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             Field(print.cell(row, 1), 15) + print.heading(3) + QStringLiteral(": ") +
-                             RangeValue(print.cell(row, 2), print.cell(row, 3)));
+        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") + Field(print.cell(row, 1), 15) + print.heading(3) + QStringLiteral(": ") + RangeValue(print.cell(row, 2), print.cell(row, 3)));
 }
 
 void printEntriesInUse(PrintContext& print, int firstWidth, int otherWidth)   // 707, 710
@@ -172,8 +169,7 @@ void printIncomingCodes(PrintContext& print)   // 714
     for (const int row : print.visibleRows()) {
         if (print.cell(row, 1).isEmpty())
             continue;
-        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                             Field(print.cell(row, 1), 21) + headed(print, row, kNameCol));
+        printLine(print, numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") + Field(print.cell(row, 1), 21) + headed(print, row, kNameCol));
         print.line = Spaces(7);
         print.itemCounter = 1;
         for (int col = 2; col <= print.lastCol(); ++col) {
@@ -254,8 +250,7 @@ void PrintDataOfMmc_700(PrintContext& print, int mmc)
     case 717: printSystemTexts(print); break;
     case 718:
         printCollected(print, 2, [&](int row) {
-            return numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") +
-                   Field(print.cell(row, 1), 9) + print.heading(2) + QStringLiteral(": ") + Field(print.cell(row, 2), 12);
+            return numberLabel(print.cell(row, 0), 4) + print.heading(1) + QStringLiteral(": ") + Field(print.cell(row, 1), 9) + print.heading(2) + QStringLiteral(": ") + Field(print.cell(row, 2), 12);
         });
         break;
     default: break;   // 700, 706: no layout

@@ -87,8 +87,7 @@ void fillSettingsPage(MmcContext& context)
                                                   {QStringLiteral("entry_data"), row - 1}});
             grid.setTextMatrix(row, 1, found ? TextOf(table->field(F716::text)) : QString());
             if (page == 1)
-                grid.setTextMatrix(row, 2, found ? CodeText(context, table->field(F716::option), kEntryOptionBase)
-                                                 : GetItemText(items, kEntryOptionBase));
+                grid.setTextMatrix(row, 2, found ? CodeText(context, table->field(F716::option), kEntryOptionBase) : GetItemText(items, kEntryOptionBase));
         }
         break;
     case 3:
@@ -131,9 +130,9 @@ bool saveSettingsPage(MmcContext& context)
                 record.setField(F716::text, cell(row, 1));
                 if (page == 1) {
                     const QString option = cell(row, 2);
-                    record.setField(F716::option, option.isEmpty()                      ? kByteNotSet
-                                       : option == LoadTitleString(kNoneText) ? 0
-                                                                              : CodeOfCell(context, option, kEntryOptionBase));
+                    record.setField(F716::option, option.isEmpty()                       ? kByteNotSet
+                                                  : option == LoadTitleString(kNoneText) ? 0
+                                                                                         : CodeOfCell(context, option, kEntryOptionBase));
                 }
                 break;
             default:

@@ -23,8 +23,7 @@ constexpr int kSlots = 4;
 
 Keys weekSlot(MmcContext& context, int week, int slot)
 {
-    return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("week_no"), week},
-            {QStringLiteral("time_no"), slot}};
+    return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("week_no"), week}, {QStringLiteral("time_no"), slot}};
 }
 
 void fillWeekTable(MmcContext& context)
@@ -95,9 +94,7 @@ bool saveRouteTable(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (int lcr = 0; lcr < kClasses; ++lcr) {
-            const Keys keys = {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("route_no"), route},
-                               {QStringLiteral("zone_no"), row - grid.fixedRows()},
-                               {QStringLiteral("lcr_class"), lcr}};
+            const Keys keys = {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("route_no"), route}, {QStringLiteral("zone_no"), row - grid.fixedRows()}, {QStringLiteral("lcr_class"), lcr}};
             WriteKeyed(table, keys, [&](db::Recordset& record) {
                 record.setField(F712::port, PortOfCell(grid.textMatrix(row, 2 * lcr + 1), context.tenant));
                 const QString setting = grid.textMatrix(row, 2 * lcr + 2);

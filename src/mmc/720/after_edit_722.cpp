@@ -204,7 +204,9 @@ void checkFunction(MmcAfterEdit& e)
 
 // ---- values
 
-enum class ListEnd { Matched, Offered, Empty };
+enum class ListEnd { Matched,
+                     Offered,
+                     Empty };
 
 // Offers the candidates; a candidate that `matches` is taken at once.
 ListEnd offerCandidates(MmcAfterEdit& e, const QStringList& candidates, const std::function<bool(const QString&)>& matches)
@@ -280,8 +282,7 @@ bool checkOneDigit(MmcAfterEdit& e)
     const QString t = vb::Trim(e.text);
     if (t == QStringLiteral("*") || (t >= QStringLiteral("0") && t <= QStringLiteral("9")))
         return true;
-    dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral("*, 0 ") + LoadTitleString(kTextRangeTo) +
-                                      QStringLiteral(" 9") + LoadTitleString(kTextRangeEnd),
+    dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral("*, 0 ") + LoadTitleString(kTextRangeTo) + QStringLiteral(" 9") + LoadTitleString(kTextRangeEnd),
                                   LoadTitleString(kTextRangeTitle), dialogs::MsgIcon::Critical);
     refuseWithOldText(e.grid, e.row, kValueCol);
     return false;
@@ -296,9 +297,7 @@ void checkSplitRange(MmcAfterEdit& e)
     const long long v = number && e.text.length() <= 4 ? e.text.toLongLong() : -1;
     if (v >= 0 && v <= 999 && (v <= 49 || v >= gOptLimit25))
         return;
-    dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral(" 0 ") + LoadTitleString(kTextRangeTo) +
-                                      QStringLiteral(" 49 , ") + QString::number(gOptLimit25) + QLatin1Char(' ') +
-                                      LoadTitleString(kTextRangeTo) + QStringLiteral(" 999") + LoadTitleString(kTextRangeEnd),
+    dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral(" 0 ") + LoadTitleString(kTextRangeTo) + QStringLiteral(" 49 , ") + QString::number(gOptLimit25) + QLatin1Char(' ') + LoadTitleString(kTextRangeTo) + QStringLiteral(" 999") + LoadTitleString(kTextRangeEnd),
                                   LoadTitleString(kTextRangeTitle), dialogs::MsgIcon::Critical);
     refuseWithOldText(e.grid, e.row, kValueCol);
 }
@@ -315,8 +314,7 @@ void checkThreeCharCode(MmcAfterEdit& e)
     }
     if (t.length() > 3) {
         const auto answer = dialogs::dialogs().messageBox(
-            LoadTitleString(kTextCutStart) + QStringLiteral(" (3) ") + LoadTitleString(kTextCutMiddle) + QStringLiteral("\r\n") +
-                LoadTitleString(kTextCutQuestion),
+            LoadTitleString(kTextCutStart) + QStringLiteral(" (3) ") + LoadTitleString(kTextCutMiddle) + QStringLiteral("\r\n") + LoadTitleString(kTextCutQuestion),
             LoadTitleString(kTextProgramTitle), dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo);
         if (answer != dialogs::MsgResult::Yes) {
             refuseWithOldText(e.grid, e.row, kValueCol);
@@ -326,8 +324,7 @@ void checkThreeCharCode(MmcAfterEdit& e)
         e.grid.setTextMatrix(e.row, kValueCol, t);
     }
     if (vb::Val(t.left(2)) > 49) {
-        dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral(" (000) ") + LoadTitleString(kTextRangeTo) +
-                                          QStringLiteral(" (49*)") + LoadTitleString(kTextRangeEnd),
+        dialogs::dialogs().messageBox(LoadTitleString(kTextRangeFrom) + QStringLiteral(" (000) ") + LoadTitleString(kTextRangeTo) + QStringLiteral(" (49*)") + LoadTitleString(kTextRangeEnd),
                                       LoadTitleString(kTextRangeTitle), dialogs::MsgIcon::Critical);
         refuseWithOldText(e.grid, e.row, kValueCol);
     }
@@ -438,7 +435,7 @@ void checkKey(MmcAfterEdit& e)
 // The key functions whose keys take an extension (column 2) in the key sheets.
 bool takesKeyExtension(int code)
 {
-    static constexpr int kTaking[] = {0,  8,  10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 73, 74, 85,
+    static constexpr int kTaking[] = {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 73, 74, 85,
                                       86, 87, 92, 94, 97, 99, 121, 128, 140, 141, 142, 158, 200, 201, 202, 203};
     return std::find(std::begin(kTaking), std::end(kTaking), code) != std::end(kTaking);
 }
@@ -487,11 +484,11 @@ void RegisterKeyRules_722()
 {
     for (const int mmc : {722, 723}) {
         RegisterMmcRules(mmc, {
-            .afterEdit = checkKey,
-            .emptied = emptiedKey,
-            .editability = editableValue,
-            .keys = valueKeys,
-        });
+                                  .afterEdit = checkKey,
+                                  .emptied = emptiedKey,
+                                  .editability = editableValue,
+                                  .keys = valueKeys,
+                              });
     }
 }
 

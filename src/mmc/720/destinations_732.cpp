@@ -161,7 +161,11 @@ bool saveDestinationTable(MmcContext& context)
 
 // ---- MMC 733: column c holds field c + 1.
 
-enum class PlanCell { FromOne, Kind, Destination, AsStored, Option };
+enum class PlanCell { FromOne,
+                      Kind,
+                      Destination,
+                      AsStored,
+                      Option };
 
 PlanCell planCellOf(int col)
 {
@@ -231,8 +235,7 @@ void fillPlans(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row - 1));
         records->findFirst(db::Criteria::eq(QStringLiteral("plan_no"), row - 2));
         for (int col = grid.fixedCols(); col <= lastCol; ++col) {
-            grid.setTextMatrix(row, col, records->noMatch() ? GetItemText(*context.itemDefault, col)
-                                                            : planCellText(context, *records, col));
+            grid.setTextMatrix(row, col, records->noMatch() ? GetItemText(*context.itemDefault, col) : planCellText(context, *records, col));
         }
     }
 }

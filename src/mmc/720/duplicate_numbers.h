@@ -21,7 +21,8 @@ struct DuplicateNumbers {
     std::vector<DuplicateEntry> entries;  // in ascending port order
 };
 
-enum class DuplicateChoice { OverWrite, Cancel };
+enum class DuplicateChoice { OverWrite,
+                             Cancel };
 
 // Shows the list modally and returns the user's choice; closing the window is Cancel. Without
 // an installed window the new number is refused (Cancel).

@@ -46,7 +46,6 @@ void rule734(MmcAfterEdit& call)
     }
 }
 
-
 } // namespace
 
 void RegisterEditingRules_720()
@@ -54,20 +53,20 @@ void RegisterEditingRules_720()
     RegisterMmcRules(726, {.digitFourKeys = DigitsAnd("#*ABCabc")});
     RegisterMmcRules(728, {.afterEdit = rule728, .editability = EditableOnceColumnOneHolds, .pasteChecksWholeText = true});
     RegisterMmcRules(730, {
-        .afterEdit = rule730,
-        .editability = EditableOnceColumnOneHolds,
-        .digitFourKeys = DigitsAnd("XYZExyze*"),
-    });
+                              .afterEdit = rule730,
+                              .editability = EditableOnceColumnOneHolds,
+                              .digitFourKeys = DigitsAnd("XYZExyze*"),
+                          });
     RegisterMmcRules(732, {
-        .afterEdit = rule732,
-        .digitFourKeys = DigitsAnd("#*BbCcDdPp"),
-        .lineTypes = {{kLineType732, LineTypeExtra::PNumbersAndBcd}},
-    });
+                              .afterEdit = rule732,
+                              .digitFourKeys = DigitsAnd("#*BbCcDdPp"),
+                              .lineTypes = {{kLineType732, LineTypeExtra::PNumbersAndBcd}},
+                          });
     RegisterMmcRules(733, {
-        .afterEdit = rule733,
-        .digitFourKeys = DigitsAnd("#*Pp"),
-        .lineTypes = {{kLineType733, LineTypeExtra::PNumbers}},
-    });
+                              .afterEdit = rule733,
+                              .digitFourKeys = DigitsAnd("#*Pp"),
+                              .lineTypes = {{kLineType733, LineTypeExtra::PNumbers}},
+                          });
     RegisterMmcRules(734, {.afterEdit = rule734});
 }
 

@@ -105,9 +105,7 @@ void fillKeys(MmcContext& context)
         const int code = function.toInt();
         grid.setTextMatrix(row, 1, functionName(*functions, code, keys.trimNames));
         const QVariant value = records->field(keys.valueField);
-        grid.setTextMatrix(row, 2, value.isNull() || value.toInt() == kNoValue
-                                       ? QString()
-                                       : GetExtenderKey(std::uint8_t(code), std::int16_t(value.toInt()), context.tenant));
+        grid.setTextMatrix(row, 2, value.isNull() || value.toInt() == kNoValue ? QString() : GetExtenderKey(std::uint8_t(code), std::int16_t(value.toInt()), context.tenant));
     }
     hideUnusedKeys(grid, page->device_kind);
 }
@@ -119,8 +117,7 @@ void writeKeys(MmcContext& context, const KeyTable& keys, int owner)
     db::Database& config = ConfigDatabase();
     config.execute(QStringLiteral("DELETE * FROM ") + keys.table + QStringLiteral(" WHERE ") + keys.ownerField + QStringLiteral(" = ?"),
                    {owner});
-    auto records = config.openRecordset(QStringLiteral("SELECT * FROM ") + keys.table + QStringLiteral(" WHERE ") + keys.ownerField +
-                                            QStringLiteral(" = ?"),
+    auto records = config.openRecordset(QStringLiteral("SELECT * FROM ") + keys.table + QStringLiteral(" WHERE ") + keys.ownerField + QStringLiteral(" = ?"),
                                         {owner});
     auto functions = openKeyFunctions();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {

@@ -52,11 +52,13 @@ void printMmc724(PrintContext& p)
             const QString labelled = p.heading(col) + QLatin1Char(':');
             const bool slotOrPosition = col == 2 || col == 3;
             if (device >= 200)
-                p.line += labelled + PadRight(value, col == 4 ? 14 : slotOrPosition ? 3 : 6);
+                p.line += labelled + PadRight(value, col == 4 ? 14 : slotOrPosition ? 3
+                                                                                    : 6);
             else if (device == 104)
                 p.line += col == 4 ? QStringLiteral("Feature: ") + PadRight(value, 13) : labelled + PadRight(value, 7);
             else
-                p.line += labelled + PadRight(value, col == 4 ? 15 : slotOrPosition ? 3 : 7);
+                p.line += labelled + PadRight(value, col == 4 ? 15 : slotOrPosition ? 3
+                                                                                    : 7);
         }
         p.handOver();
     }
@@ -108,9 +110,7 @@ void printMmc727(PrintContext& p)
 {
     for (const int row : p.visibleRows()) {
         const QString date = p.cell(row, 3) + QLatin1Char('-') + p.cell(row, 4) + QLatin1Char('-') + p.cell(row, 5);
-        p.line = QStringLiteral("( ") + PadRight(p.cell(row, 2), 20) + QStringLiteral(") ") + p.heading(0) + QStringLiteral(": ") +
-                 p.cell(row, 0) + QLatin1Char(' ') + p.heading(1) + QStringLiteral(": ") + p.cell(row, 1) + QStringLiteral("   ") +
-                 p.heading(3) + QStringLiteral(": ") + PadRight(date, 13) + p.heading(6) + QStringLiteral(": ") + p.cell(row, 6);
+        p.line = QStringLiteral("( ") + PadRight(p.cell(row, 2), 20) + QStringLiteral(") ") + p.heading(0) + QStringLiteral(": ") + p.cell(row, 0) + QLatin1Char(' ') + p.heading(1) + QStringLiteral(": ") + p.cell(row, 1) + QStringLiteral("   ") + p.heading(3) + QStringLiteral(": ") + PadRight(date, 13) + p.heading(6) + QStringLiteral(": ") + p.cell(row, 6);
         p.handOver();
     }
     p.line.clear();
@@ -142,8 +142,7 @@ void printMmc729(PrintContext& p)
             if (col == p.lastCol()) {
                 p.line += p.cell(row, col);
             } else {
-                p.line += p.secondHeading(col) + QStringLiteral(": ") + PadRight(p.cell(row, col), 10) + p.secondHeading(col + 1) +
-                          QStringLiteral(": ") + p.cell(row, col + 1);
+                p.line += p.secondHeading(col) + QStringLiteral(": ") + PadRight(p.cell(row, col), 10) + p.secondHeading(col + 1) + QStringLiteral(": ") + p.cell(row, col + 1);
             }
             p.handOver();
         }
@@ -157,8 +156,7 @@ void printMmc730(PrintContext& p)
     for (const int row : p.visibleRows()) {
         if (p.cell(row, 1).isEmpty())
             continue;
-        p.line += QLatin1Char('(') + AlignRight(p.cell(row, 0), 4) + QStringLiteral(") ") + p.heading(1) + QStringLiteral(": ") +
-                  PadRight(p.cell(row, 1), 13) + p.heading(2) + QStringLiteral(": ") + PadRight(p.cell(row, 2), 7);
+        p.line += QLatin1Char('(') + AlignRight(p.cell(row, 0), 4) + QStringLiteral(") ") + p.heading(1) + QStringLiteral(": ") + PadRight(p.cell(row, 1), 13) + p.heading(2) + QStringLiteral(": ") + PadRight(p.cell(row, 2), 7);
         p.endItem(2, QString());
     }
     p.closeLine();
@@ -171,8 +169,7 @@ void printMmc732(PrintContext& p)
     for (const int row : p.visibleRows()) {
         if (p.cell(row, 1).isEmpty())
             continue;
-        p.line += QLatin1Char('(') + AlignRight(p.cell(row, 0), 4) + QStringLiteral(") ") + p.heading(1) + QStringLiteral(": ") +
-                  PadRight(p.cell(row, 1), 9) + p.heading(3) + QStringLiteral(": ") + PadRight(p.cell(row, 3), 7);
+        p.line += QLatin1Char('(') + AlignRight(p.cell(row, 0), 4) + QStringLiteral(") ") + p.heading(1) + QStringLiteral(": ") + PadRight(p.cell(row, 1), 9) + p.heading(3) + QStringLiteral(": ") + PadRight(p.cell(row, 3), 7);
         p.endItem(2, QString());
     }
     p.closeLine();
@@ -185,8 +182,7 @@ void printMmc733(PrintContext& p)
     auto texts = ReferenceDatabase().openRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = 733"));
     const auto t = [&texts](int id) { return GetItemText(*texts, id); };
     for (const int row : p.visibleRows()) {
-        p.line = QLatin1Char('(') + p.heading(0) + QStringLiteral(": ") + PadRight(p.cell(row, 0), 5) + t(1) + QLatin1Char(' ') +
-                 t(27) + QStringLiteral(": ") + p.cell(row, 1) + QLatin1Char(')');
+        p.line = QLatin1Char('(') + p.heading(0) + QStringLiteral(": ") + PadRight(p.cell(row, 0), 5) + t(1) + QLatin1Char(' ') + t(27) + QStringLiteral(": ") + p.cell(row, 1) + QLatin1Char(')');
         p.handOver();
         p.line = PadRight(QLatin1Char(' ') + LoadTitleString(kTextDestinationLabel), 18) + QStringLiteral(": ");
         for (int i = 1; i <= 6 && i + 1 <= p.lastCol(); ++i)

@@ -13,7 +13,10 @@ namespace q40 {
 
 namespace {
 
-enum class RowKind { Option, Number, Text, OptionFrom10 };
+enum class RowKind { Option,
+                     Number,
+                     Text,
+                     OptionFrom10 };
 
 struct TenantSheet {
     int valueCol;

@@ -174,21 +174,21 @@ void CheckNumberWithKind(MmcAfterEdit& call, int lineType)
 void RegisterEditingRules_740()
 {
     RegisterMmcRules(743, {
-        .afterEdit = stationRule,
-        .lineTypes = {{kLineTypeGroups743, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType743a, kGroupTypeOfLineType743b}}},
-    });
+                              .afterEdit = stationRule,
+                              .lineTypes = {{kLineTypeGroups743, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType743a, kGroupTypeOfLineType743b}}},
+                          });
     RegisterMmcRules(745, {.afterEdit = stationRule});
     RegisterMmcRules(749, {.valueList = [](MmcValueList& call) {
-                               ListBuilder list(call);
-                               list.appendIds(0, IsOneOf(CardOfRowPort(call), {67, 68}) ? 2 : 3).done();
-                           }});
+                         ListBuilder list(call);
+                         list.appendIds(0, IsOneOf(CardOfRowPort(call), {67, 68}) ? 2 : 3).done();
+                     }});
     RegisterMmcRules(759, {.afterEdit = rule759, .editability = EditableOnceColumnOneHolds, .withoutDigit = true});
     RegisterMmcRules(761, {.afterEdit = rule761});
     RegisterMmcRules(763, {
-        .afterEdit = rule763,
-        .editability = editable763,
-        .lineTypes = {{kLineTypePort1, LineTypeExtra::Word}, {kLineTypePort2, LineTypeExtra::Word}},
-    });
+                              .afterEdit = rule763,
+                              .editability = editable763,
+                              .lineTypes = {{kLineTypePort1, LineTypeExtra::Word}, {kLineTypePort2, LineTypeExtra::Word}},
+                          });
     RegisterMmcRules(764, {.afterEdit = rule764, .editability = EditableOnceColumnOneHolds});
 }
 

@@ -45,8 +45,7 @@ bool save741(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
-        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) &&
-                        db::Criteria::eq(QStringLiteral("port_no"), port));
+        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(QStringLiteral("port_no"), port));
         if (table.noMatch()) {
             table.addNew();
             table.setField(F741::port_no, port);
@@ -124,8 +123,7 @@ void fill748(MmcContext& context)
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) {
         const QVariant stored = record ? record->field(F748::number) : QVariant();
-        grid.setTextMatrix(row, kOptionCol, IsByteNotSet(stored) ? QString()
-                                                                  : QString::number(stored.toInt() + numberOffset()));
+        grid.setTextMatrix(row, kOptionCol, IsByteNotSet(stored) ? QString() : QString::number(stored.toInt() + numberOffset()));
     });
 }
 

@@ -55,8 +55,7 @@ void print759(PrintContext& print)
 {
     const QString indent = Spaces(7);
     for (const int row : print.visibleRows()) {
-        print.line = QLatin1Char('(') + AlignRight(print.cell(row, 0), 4) + QStringLiteral(") ") + print.heading(1) +
-                     QStringLiteral(": ") + PadRight(print.cell(row, 1), 21);
+        print.line = QLatin1Char('(') + AlignRight(print.cell(row, 0), 4) + QStringLiteral(") ") + print.heading(1) + QStringLiteral(": ") + PadRight(print.cell(row, 1), 21);
         print.handOver();
         print.line = indent;
         print.itemCounter = 1;
@@ -74,8 +73,7 @@ void print759(PrintContext& print)
 void print760(PrintContext& print)
 {
     for (const int row : print.visibleRows()) {
-        print.line = QLatin1Char('(') + print.heading(0) + QStringLiteral(": ") + PadRight(print.cell(row, 0), 8) +
-                     print.heading(1) + QStringLiteral(": ") + PadRight(print.cell(row, 1), 12) + QLatin1Char(')');
+        print.line = QLatin1Char('(') + print.heading(0) + QStringLiteral(": ") + PadRight(print.cell(row, 0), 8) + print.heading(1) + QStringLiteral(": ") + PadRight(print.cell(row, 1), 12) + QLatin1Char(')');
         print.handOver();
         print.line = QLatin1Char(' ') + print.heading(2) + QStringLiteral("  : ");
         for (int c = 2; c <= print.lastCol(); ++c)
@@ -146,8 +144,7 @@ void print763(PrintContext& print)
 // 750: two labelled cells on one line, printed even when empty.
 void print750(PrintContext& print)
 {
-    print.line = print.cell(1, 0) + QStringLiteral(": ") + PadRight(print.cell(1, 1), 10) + print.cell(2, 0) +
-                 QStringLiteral(": ") + print.cell(2, 1);
+    print.line = print.cell(1, 0) + QStringLiteral(": ") + PadRight(print.cell(1, 1), 10) + print.cell(2, 0) + QStringLiteral(": ") + print.cell(2, 1);
     print.handOver();
     print.line.clear();
 }

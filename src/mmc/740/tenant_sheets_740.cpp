@@ -106,8 +106,7 @@ void fill747(MmcContext& context)
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
     const QVariant value = found ? table.field(F747::value) : QVariant();
-    context.grid().setTextMatrix(kRow, kCol, IsByteNotSet(value) ? GetItemText(*context.itemSelect, kNotSetText747)
-                                                                 : QString::number(value.toInt()));
+    context.grid().setTextMatrix(kRow, kCol, IsByteNotSet(value) ? GetItemText(*context.itemSelect, kNotSetText747) : QString::number(value.toInt()));
 }
 
 bool save747(MmcContext& context)

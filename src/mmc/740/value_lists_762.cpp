@@ -35,8 +35,7 @@ void fill762(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const QVariant value = findEntry(table, row - grid.fixedRows()) ? table.field(F762::value) : QVariant();
         const bool set = value.isValid() && !value.isNull() && value.toInt() != kNoPort;
-        grid.setTextMatrix(row, 1, set ? QString::number(ToUnsigned16(value.toInt()))
-                                       : GetItemText(*context.itemDefault, kNotSetDefault762));
+        grid.setTextMatrix(row, 1, set ? QString::number(ToUnsigned16(value.toInt())) : GetItemText(*context.itemDefault, kNotSetDefault762));
     }
 }
 

@@ -54,8 +54,8 @@ QString cardLine(FileSheet& file, int row)
                                 ? form.textMatrix(form.fixedRows() - 1, form.fixedCols() - 1)
                                 : QString();
     return QStringLiteral(" (") + file.lblGroup().caption() + QLatin1Char(' ') + file.cboGroup().text()
-        + QLatin1Char('-') + heading + QLatin1Char(' ') + QString::number(row) + QStringLiteral(": ")
-        + form.textMatrix(row, form.fixedCols()) + QLatin1Char(')');
+           + QLatin1Char('-') + heading + QLatin1Char(' ') + QString::number(row) + QStringLiteral(": ")
+           + form.textMatrix(row, form.fixedCols()) + QLatin1Char(')');
 }
 
 } // namespace

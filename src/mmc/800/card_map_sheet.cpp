@@ -178,7 +178,7 @@ void RegisterCardMapSheet()
                       // The card map goes to the system with its port devices.
                       .sentItems = {806, 8061}});
     RegisterMmc(8061, {.layoutOnly = "the port devices are read, saved and sent with the card map "
-                                      "(806); their own entry opens as its layout draws"});
+                                     "(806); their own entry opens as its layout draws"});
 }
 
 } // namespace q40

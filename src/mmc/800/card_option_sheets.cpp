@@ -80,8 +80,12 @@ bool saveLineCardOptions(MmcContext& context)
     return true;
 }
 
-enum Page810 { SystemPage = 0, CabinetPage = 1, CardPage = 2 };
-enum Type810 { NotSelected = 0, CabinetSelected = 2, CardSelected = 3 };
+enum Page810 { SystemPage = 0,
+               CabinetPage = 1,
+               CardPage = 2 };
+enum Type810 { NotSelected = 0,
+               CabinetSelected = 2,
+               CardSelected = 3 };
 constexpr int kCardPageSlotWidth = 1500;
 constexpr int kCardPageNameWidth = 2000;
 

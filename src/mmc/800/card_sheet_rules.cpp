@@ -127,7 +127,9 @@ void givePortsTo(const CardType& card, const SlotPorts& range)
     }
 }
 
-enum class CardEdit { Placed, Freed, Unchanged };
+enum class CardEdit { Placed,
+                      Freed,
+                      Unchanged };
 
 CardEdit editCardOfSlot(int cabinet, int slot, const QString& text)
 {
@@ -366,7 +368,7 @@ void SetEditableOfCardSheet(MmcEditability& call)
                         call.grid.textMatrix(call.row, kCardCol));
     if (call.col == kOptionCol)
         call.grid.setEditable(int(namesNoCard(call.grid.textMatrix(call.row, kCardCol)) ? EditMode::None
-                                                                                          : EditMode::KeyboardMouse));
+                                                                                        : EditMode::KeyboardMouse));
     else if (call.col == kSecondCardCol)
         call.grid.setEditable(int(EditMode::None));
 }

@@ -54,21 +54,21 @@ void RegisterEditingRules_800()
     RegisterMmcRules(805, parameterSheet(64, 0));
     RegisterMmcRules(8051, parameterSheet(144, 80));
     RegisterMmcRules(806, {
-        .afterEdit = CheckAfterEditOfCardSheet,
-        .entered = EnterCellOfCardSheet,
-        .editability = SetEditableOfCardSheet,
-        .valueList = SetComboListOfCardSheet,
-        .secondGrid = CardSheetPortList(),
-    });
+                              .afterEdit = CheckAfterEditOfCardSheet,
+                              .entered = EnterCellOfCardSheet,
+                              .editability = SetEditableOfCardSheet,
+                              .valueList = SetComboListOfCardSheet,
+                              .secondGrid = CardSheetPortList(),
+                          });
     RegisterMmcRules(807, {
-        .afterEdit = CheckAfterEditOfTypeTable,
-        .editability =
-            [](MmcEditability& call) {
-                if (call.row == 11)
-                    SetEditable(call, LeadingNumber(call.grid.textMatrix(0, call.col)) >= 10);
-            },
-        .secondGrid = TypeTableSecondPage(),
-    });
+                              .afterEdit = CheckAfterEditOfTypeTable,
+                              .editability =
+                                  [](MmcEditability& call) {
+                                      if (call.row == 11)
+                                          SetEditable(call, LeadingNumber(call.grid.textMatrix(0, call.col)) >= 10);
+                                  },
+                              .secondGrid = TypeTableSecondPage(),
+                          });
     RegisterMmcRules(816, {.editability = [](MmcEditability& call) { SetEditable(call, call.sheet.cboGroup().listIndex() == 0); }});
 }
 

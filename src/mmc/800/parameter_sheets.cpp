@@ -79,16 +79,15 @@ void fill8051(MmcContext& context)
 // The rows of MMC 8051 are those of MMC 805 moved by 80, with 144 option rows in place of 64.
 ItemSheet parameterSheet(int optionRows, int shift)
 {
-    return ItemSheet{2, 0,
-                     {
-                         {1, optionRows, ItemClass::Option, 0},
-                         {optionRows + 1, 73 + shift, ItemClass::Number, 0},
-                         {74 + shift, 75 + shift, ItemClass::Option, 0},
-                         {76 + shift, 76 + shift, ItemClass::Number, 0},
-                         {77 + shift, 77 + shift, ItemClass::Option, 10},
-                         {78 + shift, 78 + shift, ItemClass::Option, 20},
-                         {79 + shift, 79 + shift, ItemClass::Number, 0},
-                     }};
+    return ItemSheet{2, 0, {
+                               {1, optionRows, ItemClass::Option, 0},
+                               {optionRows + 1, 73 + shift, ItemClass::Number, 0},
+                               {74 + shift, 75 + shift, ItemClass::Option, 0},
+                               {76 + shift, 76 + shift, ItemClass::Number, 0},
+                               {77 + shift, 77 + shift, ItemClass::Option, 10},
+                               {78 + shift, 78 + shift, ItemClass::Option, 20},
+                               {79 + shift, 79 + shift, ItemClass::Number, 0},
+                           }};
 }
 
 } // namespace

@@ -19,7 +19,8 @@ void RegisterMmcGroup_800()
     RegisterSingleValueSheets();
     RegisterPairedOptionSheet();
     RegisterMmc(804, {.layoutOnly = "the port summary: printed from its sheet texts, nothing is "
-                                     "read into the sheet or saved from it", .printKeyIndex = 0});
+                                    "read into the sheet or saved from it",
+                      .printKeyIndex = 0});
     RegisterPrintLayout(PrintGroup::Mmc800, &PrintDataOfMmc_800);
     RegisterEditingRules_800();
 }

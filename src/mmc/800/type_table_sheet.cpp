@@ -65,8 +65,7 @@ void fillTypeTable(MmcContext& context)
                 }
                 const QVariant value = types->noMatch() ? QVariant() : types->field(row - 1);
                 const int defaultText = type == kLastType ? row + 129 : row - 1;
-                grid.setTextMatrix(row, col, notSet(value) ? GetItemText(*context.itemDefault, defaultText)
-                                                           : QString::number(value.toInt() + 1));
+                grid.setTextMatrix(row, col, notSet(value) ? GetItemText(*context.itemDefault, defaultText) : QString::number(value.toInt() + 1));
             }
         }
         alignLabels(grid);
@@ -76,8 +75,7 @@ void fillTypeTable(MmcContext& context)
     auto type = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type = 14"));
     for (int row = toll.fixedRows(); row < toll.rows(); ++row) {
         const QVariant value = type->eof() ? QVariant() : type->field(row);
-        toll.setTextMatrix(row, 1, notSet(value) ? GetItemText(*context.itemDefault, row + 20)
-                                                 : QString::number(value.toInt() + 1));
+        toll.setTextMatrix(row, 1, notSet(value) ? GetItemText(*context.itemDefault, row + 20) : QString::number(value.toInt() + 1));
     }
     alignLabels(toll);
 }
@@ -172,8 +170,7 @@ void RegisterTypeTableSheet()
                       .save = saveTypeTable,
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddTextEntries(sheet.cboGroup(), kFirstPageText, kSecondPageText);
-                          LayOutMmc807SecondGrid(sheet.grdToll());
-                      },
+                          LayOutMmc807SecondGrid(sheet.grdToll()); },
                       .placeGrids = placeGrids,
                       .printKeysAreColumns = true,
                       // The second page is the second grid.

@@ -31,12 +31,9 @@ const std::vector<FieldCell>& entryCells()
     static const std::vector<FieldCell> cells = {
         {.at = kNameCol, .field = F820::col1_text, .codec = FieldCodec::Text, .keepBlanks = true},
         {.at = kAddressCol, .field = F820::col2_addr1, .codec = FieldCodec::Address},
-        {.at = kOptionCol, .field = F820::col3_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0),
-         .emptyStores = 0},
-        {.at = kSecondTextCol, .field = F820::col4_text, .codec = FieldCodec::Text, .minVersion = kSecondTextFrom,
-         .keepBlanks = true},
-        {.at = kSecondOptionCol, .field = F820::col5_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
-         .emptyStores = 0, .minVersion = kSecondOptionFrom},
+        {.at = kOptionCol, .field = F820::col3_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
+        {.at = kSecondTextCol, .field = F820::col4_text, .codec = FieldCodec::Text, .minVersion = kSecondTextFrom, .keepBlanks = true},
+        {.at = kSecondOptionCol, .field = F820::col5_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0, .minVersion = kSecondOptionFrom},
     };
     return cells;
 }
@@ -57,9 +54,7 @@ void fillAddressList(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = kFirstRow; row < grid.rows(); ++row) {
-        grid.setTextMatrix(row, 0, row == kFirstRow
-                                       ? LoadTitleString(texts820::FirstEntryLabel)
-                                       : LoadTitleString(texts820::EntryLabel) + QString::number(row - 1));
+        grid.setTextMatrix(row, 0, row == kFirstRow ? LoadTitleString(texts820::FirstEntryLabel) : LoadTitleString(texts820::EntryLabel) + QString::number(row - 1));
         const db::Recordset* record = KeyedRecord(table, kEntryNo, row - 1);
         if (!record) {
             // A missing entry: the second option keeps what it shows.
@@ -88,10 +83,7 @@ QString cellText(const GridModel& grid, int row, int col)
 bool isWritten(MmcContext& context, int row)
 {
     const GridModel& grid = context.grid();
-    return row == grid.fixedRows() || !cellText(grid, row, kNameCol).isEmpty() ||
-           cellText(grid, row, kAddressCol) != kNotSetAddress ||
-           cellText(grid, row, kOptionCol) != GetItemText(*context.itemSelect, 0) ||
-           (gDbVersion >= kSecondTextFrom && !cellText(grid, row, kSecondTextCol).isEmpty());
+    return row == grid.fixedRows() || !cellText(grid, row, kNameCol).isEmpty() || cellText(grid, row, kAddressCol) != kNotSetAddress || cellText(grid, row, kOptionCol) != GetItemText(*context.itemSelect, 0) || (gDbVersion >= kSecondTextFrom && !cellText(grid, row, kSecondTextCol).isEmpty());
 }
 
 // The written rows packed from entry 0, then not-set entries up to one entry per data row.

@@ -41,8 +41,7 @@ const std::vector<FieldCell>& cardCells()
     return cells;
 }
 
-const FieldCell kCodecCell = {.at = kCodecCol, .field = F831::col10_code, .codec = FieldCodec::Option, .base = 20,
-                              .notSet = ShowsListText(20), .emptyStores = 0, .minVersion = kCodecFrom};
+const FieldCell kCodecCell = {.at = kCodecCol, .field = F831::col10_code, .codec = FieldCodec::Option, .base = 20, .notSet = ShowsListText(20), .emptyStores = 0, .minVersion = kCodecFrom};
 
 // "V" major "." minor, both in decimal; not set (Null or 255) shows nothing.
 QString versionText(const QVariant& stored)
@@ -57,8 +56,7 @@ void fillCardRow(MmcContext& context, int row, const CardInSlot& card)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
-    table.findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), card.cabinet) &&
-                    db::Criteria::eq(QStringLiteral("slot_no"), card.slot));
+    table.findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), card.cabinet) && db::Criteria::eq(QStringLiteral("slot_no"), card.slot));
     const db::Recordset* record = table.noMatch() ? nullptr : &table;
     FillRowCells(context, row, record, cardCells());
     grid.setTextMatrix(row, kVersionCol, record ? versionText(record->field(kVersionField)) : QString());

@@ -23,8 +23,7 @@ namespace {
 
 // ---- MMC 821
 const std::vector<int> kCardsOf821 = {18, 48, 49, 50, 51};
-const FieldCell kCardOption = {.at = 2, .field = F821::col2_code, .codec = FieldCodec::Option, .base = 0,
-                               .notSet = ShowsListText(0), .emptyStores = 0};
+const FieldCell kCardOption = {.at = 2, .field = F821::col2_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0};
 
 void fillCardOptions(MmcContext& context)
 {
@@ -36,8 +35,7 @@ void fillCardOptions(MmcContext& context)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, ShownCabinetOrSlot(card.cabinet));
         grid.setTextMatrix(row, 1, ShownCabinetOrSlot(card.slot));
-        table.findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), card.cabinet) &&
-                        db::Criteria::eq(QStringLiteral("slot_no"), card.slot));
+        table.findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), card.cabinet) && db::Criteria::eq(QStringLiteral("slot_no"), card.slot));
         FillRowCells(context, row, table.noMatch() ? nullptr : &table, {kCardOption});
     }
 }
@@ -153,8 +151,7 @@ void fillCardChoice(MmcContext& context)
     GridModel& grid = context.grid();
     const db::Recordset* record = FirstRecord(context.table());
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const FieldCell cell = {.at = kChoiceCol, .field = row - grid.fixedRows(), .codec = FieldCodec::Option,
-                                .base = 0, .notSet = ShowsListText(0)};
+        const FieldCell cell = {.at = kChoiceCol, .field = row - grid.fixedRows(), .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0)};
         FillRowCells(context, row, record, {cell});
     }
     grid.setRowHeightMin(0);

@@ -70,8 +70,7 @@ void fillClassItems(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int id = idOfRow(grid, row);
         const ClassSettingKind kind = KindOfClassSetting(id);
-        FieldCell cell = {.at = kValueCol, .field = id + 1,
-                          .codec = kind.choice ? FieldCodec::Option : FieldCodec::Number, .base = kind.base};
+        FieldCell cell = {.at = kValueCol, .field = id + 1, .codec = kind.choice ? FieldCodec::Option : FieldCodec::Number, .base = kind.base};
         const bool showsDefault = id >= kFirstNumberClassSetting;
         if (!showsDefault)
             cell.notSet = ShowsListText(kNotSetText);

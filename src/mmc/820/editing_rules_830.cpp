@@ -48,8 +48,7 @@ void range(MmcAfterEdit& call, int min, int max)
 void rule835(MmcAfterEdit& call)
 {
     const int row = call.row;
-    if (inRanges(row, {{1, 5}, {8, 9}, {16, 17}, {19, 22}, {33, 34}, {37, 42}, {45, 46}, {53, 54}, {58, 58}, {61, 61},
-                       {67, 68}}))
+    if (inRanges(row, {{1, 5}, {8, 9}, {16, 17}, {19, 22}, {33, 34}, {37, 42}, {45, 46}, {53, 54}, {58, 58}, {61, 61}, {67, 68}}))
         notEmpty(call);
     else if (inRanges(row, {{6, 7}}))
         range(call, 0, 63);
@@ -194,11 +193,7 @@ bool keys835(const MmcKey& key)
 {
     using namespace keys;
     return KeyClassOfRow(key.row,
-                         {{32, 32, digits(2)}, {55, 55, digits(2)}, {57, 57, digits(2)}, {60, 60, digits(2)},
-                          {63, 63, digits(2)}, {6, 7, digits(3)}, {10, 10, digits(3)}, {14, 15, digits(3)},
-                          {18, 18, digits(3)}, {43, 44, digits(3)}, {47, 47, digits(3)}, {51, 52, digits(3)},
-                          {62, 62, digits(3)}, {64, 66, digits(3)}, {11, 13, digits(4)}, {28, 31, digits(4)},
-                          {48, 50, digits(4)}, {59, 59, digits(5)}, {25, 27, bits(9)}, {56, 56, bits(9)}},
+                         {{32, 32, digits(2)}, {55, 55, digits(2)}, {57, 57, digits(2)}, {60, 60, digits(2)}, {63, 63, digits(2)}, {6, 7, digits(3)}, {10, 10, digits(3)}, {14, 15, digits(3)}, {18, 18, digits(3)}, {43, 44, digits(3)}, {47, 47, digits(3)}, {51, 52, digits(3)}, {62, 62, digits(3)}, {64, 66, digits(3)}, {11, 13, digits(4)}, {28, 31, digits(4)}, {48, 50, digits(4)}, {59, 59, digits(5)}, {25, 27, bits(9)}, {56, 56, bits(9)}},
                          any)
         .takes(key.key, key.bytes);
 }
@@ -207,9 +202,7 @@ bool keys836(const MmcKey& key)
 {
     using namespace keys;
     return KeyClassOfRow(key.row,
-                         {{1, 4, any}, {11, 14, any}, {16, 18, any}, {5, 5, digitsDot(15)}, {7, 7, digitsDot(15)},
-                          {6, 6, anyUpTo(17)}, {8, 8, anyUpTo(17)}, {9, 9, digits(17)}, {10, 10, digits(4)},
-                          {15, 15, digits(3)}, {19, 50, digitsStar(17)}},
+                         {{1, 4, any}, {11, 14, any}, {16, 18, any}, {5, 5, digitsDot(15)}, {7, 7, digitsDot(15)}, {6, 6, anyUpTo(17)}, {8, 8, anyUpTo(17)}, {9, 9, digits(17)}, {10, 10, digits(4)}, {15, 15, digits(3)}, {19, 50, digitsStar(17)}},
                          none)
         .takes(key.key, key.bytes);
 }
@@ -225,41 +218,41 @@ bool digitFourKeys835(int key)
 void RegisterEditingRules_830()
 {
     RegisterMmcRules(830, {
-        .afterEdit = [](MmcAfterEdit& call) {
-            if (call.row == 6)
-                range(call, 0, 65534);
-        },
-        .editability = editable830,
-    });
+                              .afterEdit = [](MmcAfterEdit& call) {
+                                  if (call.row == 6)
+                                      range(call, 0, 65534);
+                              },
+                              .editability = editable830,
+                          });
     RegisterMmcRules(831, {
-        .afterEdit = [](MmcAfterEdit& call) {
-            if (call.col == 9)
-                range(call, 0, 65535);
-        },
-        .editability = editable831,
-        .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
-    });
+                              .afterEdit = [](MmcAfterEdit& call) {
+                                  if (call.col == 9)
+                                      range(call, 0, 65535);
+                              },
+                              .editability = editable831,
+                              .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
+                          });
     RegisterMmcRules(834, {.afterEdit = [](MmcAfterEdit& call) {
-                               if (call.row == 15)
-                                   range(call, 1, 65535);
-                           }});
+                         if (call.row == 15)
+                             range(call, 1, 65535);
+                     }});
     RegisterMmcRules(835, {
-        .afterEdit = rule835,
-        .editability = EditableInRows({{1, 22}, {25, 34}, {37, 68}}),
-        .valueList = valueList835,
-        .listWithoutDigitFrom = 0,
-        .keys = keys835,
-        .digitFourKeys = digitFourKeys835,
-        .withoutDigit = true,
-    });
+                              .afterEdit = rule835,
+                              .editability = EditableInRows({{1, 22}, {25, 34}, {37, 68}}),
+                              .valueList = valueList835,
+                              .listWithoutDigitFrom = 0,
+                              .keys = keys835,
+                              .digitFourKeys = digitFourKeys835,
+                              .withoutDigit = true,
+                          });
     RegisterMmcRules(836, {
-        .afterEdit = rule836,
-        .editability = EditableInRows({{1, 17}, {19, 50}}),
-        .valueList = valueList836,
-        .listWithoutDigitFrom = 0,
-        .keys = keys836,
-        .withoutDigit = true,
-    });
+                              .afterEdit = rule836,
+                              .editability = EditableInRows({{1, 17}, {19, 50}}),
+                              .valueList = valueList836,
+                              .listWithoutDigitFrom = 0,
+                              .keys = keys836,
+                              .withoutDigit = true,
+                          });
     RegisterMmcRules(837, {.afterEdit = rule837});
 }
 

@@ -37,7 +37,15 @@ enum class Shown {
 };
 
 enum class Saved {
-    Nothing, Code, Number, Word, Fixed, Bits, TimesEight, SignedTenfold, AddressType,
+    Nothing,
+    Code,
+    Number,
+    Word,
+    Fixed,
+    Bits,
+    TimesEight,
+    SignedTenfold,
+    AddressType,
 };
 
 struct RowRule {
@@ -139,9 +147,9 @@ bool rowShownOnPage(int row, int page)
     auto in = [row](int first, int last) { return row >= first && row <= last; };
     if (page == 0)
         return in(1, 7) || in(10, 12) || row == 15 || row == 17 || row == 18 || row == 20 || row == 25 || row == 32
-            || (row == 37 && gDbVersion >= 267);
+               || (row == 37 && gDbVersion >= 267);
     return in(38, 44) || in(47, 49) || row == 52 || in(54, 58) || (in(59, 60) && gDbVersion >= 265)
-        || (in(61, 67) && gDbVersion >= 267) || (row == 68 && gDbVersion >= 411);
+           || (in(61, 67) && gDbVersion >= 267) || (row == 68 && gDbVersion >= 411);
 }
 
 void showPage(GridModel& grid, int page)
@@ -235,8 +243,7 @@ void RegisterFrameSettingsSheet()
                       .save = saveFrameSettings,
                       .layOut = [](SheetSurface& sheet, int, int) {
                           sheet.cboGroup().addItem(LoadTitleString(8732));
-                          sheet.cboGroup().addItem(LoadTitleString(8732) + QLatin1Char('6'));
-                      },
+                          sheet.cboGroup().addItem(LoadTitleString(8732) + QLatin1Char('6')); },
                       .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
 }
 

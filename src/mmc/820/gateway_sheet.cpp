@@ -21,8 +21,7 @@ constexpr int kPriorityField = F834::row18_value;
 
 FieldCell option(int row, int field, int base)
 {
-    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = ShowsDefaultText(row),
-            .emptyStores = kNotSet};
+    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = ShowsDefaultText(row), .emptyStores = kNotSet};
 }
 
 FieldCell number(int row, int field, FieldCodec codec = FieldCodec::Number)
@@ -34,10 +33,21 @@ FieldCell number(int row, int field, FieldCodec codec = FieldCodec::Number)
 const std::vector<FieldCell>& declaredRows()
 {
     static const std::vector<FieldCell> cells = {
-        option(3, F834::row3_code, 5), option(4, F834::row4_code, 10), option(5, F834::row5_code, 20), option(6, F834::row6_code, 25), option(7, F834::row7_code, 0),
-        number(10, F834::row10_value), option(11, F834::row11_code, 40), option(12, F834::row12_code, 50), option(13, F834::row13_code, 30), option(14, F834::row14_code, 30),
-        number(15, F834::row15_high, FieldCodec::Pair), number(16, F834::row16_high, FieldCodec::Pair), number(17, F834::row17_value),
-        option(19, F834::row19_code, 45), option(21, F834::row21_code, 50),
+        option(3, F834::row3_code, 5),
+        option(4, F834::row4_code, 10),
+        option(5, F834::row5_code, 20),
+        option(6, F834::row6_code, 25),
+        option(7, F834::row7_code, 0),
+        number(10, F834::row10_value),
+        option(11, F834::row11_code, 40),
+        option(12, F834::row12_code, 50),
+        option(13, F834::row13_code, 30),
+        option(14, F834::row14_code, 30),
+        number(15, F834::row15_high, FieldCodec::Pair),
+        number(16, F834::row16_high, FieldCodec::Pair),
+        number(17, F834::row17_value),
+        option(19, F834::row19_code, 45),
+        option(21, F834::row21_code, 50),
     };
     return cells;
 }
@@ -80,8 +90,7 @@ void fillGateway(MmcContext& context)
         FillItemCells(context, record, kValueCol, shownOnlyRows());
         if (kPriorityRow < grid.rows()) {
             const auto v = net830::ByteOf(record->field(kPriorityField));
-            grid.setTextMatrix(kPriorityRow, kValueCol, !v || *v == kNotSet ? net830::DefaultText(context, kPriorityRow)
-                                                                            : QString::number(*v + 1));
+            grid.setTextMatrix(kPriorityRow, kValueCol, !v || *v == kNotSet ? net830::DefaultText(context, kPriorityRow) : QString::number(*v + 1));
         }
     }
     grid.setRowHeightMin(0);
@@ -111,7 +120,8 @@ bool saveGateway(MmcContext& context)
     for (const TwoWayRow& r : kTwoWayRows) {
         const QString text = net830::CellText(grid, r.row, kValueCol);
         if (r.row < grid.rows())
-            table.setField(r.field, text.isEmpty() ? kNotSet : net830::IsItemText(context, text, r.base) ? 0 : 1);
+            table.setField(r.field, text.isEmpty() ? kNotSet : net830::IsItemText(context, text, r.base) ? 0
+                                                                                                         : 1);
     }
     for (const TextRow& r : kTextRows) {
         if (r.row < grid.rows())

@@ -33,15 +33,25 @@ FieldCell address(int row, int field, int minVersion = 0)
 const std::vector<FieldCell>& savedCells()
 {
     static const std::vector<FieldCell> cells = {
-        address(1, F830::row1_addr1), address(2, F830::row2_addr1), address(3, F830::row3_addr1),
+        address(1, F830::row1_addr1),
+        address(2, F830::row2_addr1),
+        address(3, F830::row3_addr1),
         {.at = 4, .field = F830::row4_code, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0},
         address(5, F830::row5_addr1),
         {.at = 6, .field = F830::row6_high, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(6), .emptyStores = 0},
-        address(7, F830::row7_addr1), address(8, F830::row8_addr1), address(9, F830::row9_addr1), address(10, F830::row10_addr1),
+        address(7, F830::row7_addr1),
+        address(8, F830::row8_addr1),
+        address(9, F830::row9_addr1),
+        address(10, F830::row10_addr1),
         {.at = 11, .field = F830::row11_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0},
-        address(12, F830::row12_addr1), address(13, F830::row13_addr1),
+        address(12, F830::row12_addr1),
+        address(13, F830::row13_addr1),
         address(15, F830::row15_addr1, 262),
-        address(16, F830::row16_addr1, 410), address(17, F830::row17_addr1, 410), address(18, F830::row18_addr1, 410), address(19, F830::row19_addr1, 410), address(20, F830::row20_addr1, 410),
+        address(16, F830::row16_addr1, 410),
+        address(17, F830::row17_addr1, 410),
+        address(18, F830::row18_addr1, 410),
+        address(19, F830::row19_addr1, 410),
+        address(20, F830::row20_addr1, 410),
     };
     return cells;
 }
@@ -77,8 +87,8 @@ bool endSessionAfterSave()
     if (!gOnLine)
         return false;
     return dialogs::dialogs().messageBox(LoadTitleString(kQuestionText), LoadTitleString(kQuestionTitle),
-                                         dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo) ==
-           dialogs::MsgResult::Yes;
+                                         dialogs::MsgIcon::Question, dialogs::MsgButtons::YesNo)
+           == dialogs::MsgResult::Yes;
 }
 
 bool saveNetworkRecord(MmcContext& context)

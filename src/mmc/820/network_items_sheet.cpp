@@ -72,8 +72,7 @@ struct Row837 {
 Row837 option(int row, int item, int field, int base, int defaultText, Save save, int text, std::optional<int> empty,
               int minVersion = 0)
 {
-    return {.row = row, .item = item, .field = field, .fill = Fill::Option, .base = base, .defaultText = defaultText,
-            .save = save, .text = text, .empty = empty, .minVersion = minVersion};
+    return {.row = row, .item = item, .field = field, .fill = Fill::Option, .base = base, .defaultText = defaultText, .save = save, .text = text, .empty = empty, .minVersion = minVersion};
 }
 
 Row837 word(int row, int item, int field)
@@ -83,20 +82,17 @@ Row837 word(int row, int item, int field)
 
 Row837 number(int row, int item, int field, int empty)
 {
-    return {.row = row, .item = item, .field = field, .fill = Fill::Number, .defaultText = row, .save = Save::Number,
-            .empty = empty};
+    return {.row = row, .item = item, .field = field, .fill = Fill::Number, .defaultText = row, .save = Save::Number, .empty = empty};
 }
 
 Row837 byteText(int row, int item, int field, int run, int minVersion = 0)
 {
-    return {.row = row, .item = item, .field = field, .fill = Fill::ByteText, .save = Save::Chars, .run = run,
-            .pad = kNotSet, .trimmed = false, .minVersion = minVersion};
+    return {.row = row, .item = item, .field = field, .fill = Fill::ByteText, .save = Save::Chars, .run = run, .pad = kNotSet, .trimmed = false, .minVersion = minVersion};
 }
 
 Row837 address(int row, int item, int field, int minVersion = 0, int maxVersion = 99999)
 {
-    return {.row = row, .item = item, .field = field, .fill = Fill::Address, .save = Save::Address,
-            .minVersion = minVersion, .maxVersion = maxVersion};
+    return {.row = row, .item = item, .field = field, .fill = Fill::Address, .save = Save::Address, .minVersion = minVersion, .maxVersion = maxVersion};
 }
 
 const std::vector<Row837>& rows837()
@@ -109,44 +105,54 @@ const std::vector<Row837>& rows837()
         option(4, 0, 18, 20, 4, Save::OneIfText, 21, 0),
         option(5, 0, 19, 25, 5, Save::ZeroIfTextElseCode, 25, 0),
         {.row = 6, .item = 0, .field = F837::field20, .fill = Fill::PaddedText, .save = Save::Chars, .run = net830::kDomainRun},
-        word(7, 0, 38), word(8, 0, 40),
-        number(9, 0, 42, kNotSet), number(10, 0, 43, kNotSet), number(11, 0, 52, kNotSet),
-        word(12, 0, 44), word(13, 0, 46), word(14, 0, 48), word(15, 0, 50),
+        word(7, 0, 38),
+        word(8, 0, 40),
+        number(9, 0, 42, kNotSet),
+        number(10, 0, 43, kNotSet),
+        number(11, 0, 52, kNotSet),
+        word(12, 0, 44),
+        word(13, 0, 46),
+        word(14, 0, 48),
+        word(15, 0, 50),
         number(18, 0, 53, kNotSet),
-        word(19, 0, 54), word(20, 0, 56),
+        word(19, 0, 54),
+        word(20, 0, 56),
         {.row = 21, .item = 0, .field = F837::field58, .fill = Fill::NumberPlusOne, .save = Save::NumberMinusOne},
         option(22, 0, 59, 30, 20, Save::Code, 0, 1),
-        word(16, 0, 60), word(17, 0, 62),
+        word(16, 0, 60),
+        word(17, 0, 62),
         option(31, 0, 64, 35, 31, Save::ZeroIfTextElseCode, 35, std::nullopt),
         option(34, 0, 65, 35, 34, Save::ZeroIfTextElseCode, 35, std::nullopt),
         // item 2
         option(23, 2, 2, 35, 21, Save::ZeroIfTextElseOne, 35, 0),
         option(24, 2, 3, 40, 22, Save::ZeroIfTextElseOne, 40, 0),
-        address(25, 2, 4), address(26, 2, 8),
+        address(25, 2, 4),
+        address(26, 2, 8),
         option(28, 2, 12, 45, 25, Save::Code, 0, 0),
         option(29, 2, 13, 50, 26, Save::Code, 0, 0),
         option(36, 2, 14, 35, 36, Save::ZeroIfTextElseOne, 35, 0, 260),
         address(30, 2, 14, 0, 259),
         word(27, 2, 18),
-        byteText(32, 2, 20, 16), byteText(33, 2, 36, 16),
+        byteText(32, 2, 20, 16),
+        byteText(33, 2, 36, 16),
         option(35, 2, 52, 55, 35, Save::Code, 0, 0),
-        {.row = 44, .item = 2, .field = F837::field53, .fill = Fill::Quad, .defaultText = 44, .save = Save::Quad, .minVersion = 410,
-         .limit = 999999},
+        {.row = 44, .item = 2, .field = F837::field53, .fill = Fill::Quad, .defaultText = 44, .save = Save::Quad, .minVersion = 410, .limit = 999999},
         option(45, 2, 15, 35, 45, Save::OneIfText, 36, 0, 410),
         option(49, 2, 16, 35, 49, Save::OneIfText, 36, 0, 410),
         // item 5
-        byteText(37, 5, 2, 32, 260), byteText(38, 5, 34, 32, 260),
+        byteText(37, 5, 2, 32, 260),
+        byteText(38, 5, 34, 32, 260),
         // item 6
         byteText(39, 6, 2, 32, 262),
         {.row = 40, .item = 6, .field = F837::field34, .fill = Fill::Quad, .save = Save::Quad, .minVersion = 262},
         option(41, 6, 38, 60, 41, Save::ServerType, 0, 0, 262),
-        {.row = 42, .item = 6, .field = F837::field39, .fill = Fill::Number, .defaultText = 42, .save = Save::Number, .empty = 0,
-         .minVersion = 262},
+        {.row = 42, .item = 6, .field = F837::field39, .fill = Fill::Number, .defaultText = 42, .save = Save::Number, .empty = 0, .minVersion = 262},
         option(43, 6, 40, 65, 43, Save::OneIfText, 66, 0, 262),
         // item 3
         byteText(46, 3, 2, 64, 410),
         // item 4
-        address(47, 4, 4, 410), address(48, 4, 8, 410),
+        address(47, 4, 4, 410),
+        address(48, 4, 8, 410),
     };
     return rows;
 }
@@ -166,9 +172,11 @@ bool applies(const Row837& r)
 int fieldsOf(const Row837& r)
 {
     switch (r.fill) {
-    case Fill::PaddedText: case Fill::ByteText: return r.run;
+    case Fill::PaddedText:
+    case Fill::ByteText: return r.run;
     case Fill::Word: return 2;
-    case Fill::Address: case Fill::Quad: return 4;
+    case Fill::Address:
+    case Fill::Quad: return 4;
     default: return 1;
     }
 }
@@ -243,12 +251,18 @@ void fillMissingItem(MmcContext& context, int item)
         for (const int row : {23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 44})
             put(row, true);
         break;
-    case 5: put(37, true); put(38, true); break;
+    case 5:
+        put(37, true);
+        put(38, true);
+        break;
     case 6:
         for (const int row : {39, 40, 41, 42, 43, 45})
             put(row, true);
         break;
-    case 4: put(47, false); put(48, false); break;
+    case 4:
+        put(47, false);
+        put(48, false);
+        break;
     default: break;
     }
 }
@@ -330,7 +344,8 @@ void storeRow(MmcContext& context, const Row837& r, db::Recordset& record)
             record.setField(r.field, net830::IsItemText(context, text, r.text) ? 0 : OptionCode(context, text, r.base));
         return;
     case Save::ServerType:
-        record.setField(r.field, net830::IsItemText(context, text, 61) ? 1 : net830::IsItemText(context, text, 62) ? 2 : 0);
+        record.setField(r.field, net830::IsItemText(context, text, 61) ? 1 : net830::IsItemText(context, text, 62) ? 2
+                                                                                                                   : 0);
         return;
     case Save::Number:
         record.setField(r.field, emptied ? r.empty.value_or(kNotSet)

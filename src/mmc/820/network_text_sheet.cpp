@@ -39,20 +39,26 @@ FieldCell text(int row, int field, int run)
 
 FieldCell option(int row, int field, int base, int minVersion = 0, int maxVersion = 99999)
 {
-    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = ShowsDefaultText(row),
-            .emptyStores = 0, .minVersion = minVersion, .maxVersion = maxVersion};
+    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = ShowsDefaultText(row), .emptyStores = 0, .minVersion = minVersion, .maxVersion = maxVersion};
 }
 
 const std::vector<FieldCell>& settingCells()
 {
     static const std::vector<FieldCell> cells = {
-        option(1, 2, 0), option(2, 3, 5), option(3, 4, 10), option(4, 5, 0),
+        option(1, 2, 0),
+        option(2, 3, 5),
+        option(3, 4, 10),
+        option(4, 5, 0),
         {.at = 5, .field = F836::field6, .codec = FieldCodec::Address, .emptyStores = 0},
         text(6, 10, 34),
         {.at = 7, .field = F836::field44, .codec = FieldCodec::Address, .emptyStores = 0},
-        text(8, 48, 34), text(9, 82, 18),
+        text(8, 48, 34),
+        text(9, 82, 18),
         {.at = 10, .field = F836::field100, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(10), .notSetValue = 65535},
-        option(11, 102, 15), option(12, 103, 20), option(13, 104, 25), option(14, 105, 30),
+        option(11, 102, 15),
+        option(12, 103, 20),
+        option(13, 104, 25),
+        option(14, 105, 30),
         {.at = 15, .field = F836::field106, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(15)},
         option(16, 107, 30),
         option(kServerRow, kServerField, 0, 0, 261),
@@ -71,8 +77,7 @@ int listRow(int list, int text)
 
 FieldCell listText(int list, int text)
 {
-    return {.at = listRow(list, text), .field = F836::field2 + kListTextRun * text, .codec = FieldCodec::ByteText,
-            .runLength = kListTextRun, .runPad = 0};
+    return {.at = listRow(list, text), .field = F836::field2 + kListTextRun * text, .codec = FieldCodec::ByteText, .runLength = kListTextRun, .runPad = 0};
 }
 
 void showPage(MmcContext& context)
@@ -119,7 +124,8 @@ int serverChoice(MmcContext& context)
     const QString text = net830::CellText(context.grid(), kServerRow, kValueCol);
     if (text.isEmpty())
         return 0;
-    return net830::IsItemText(context, text, 41) ? 1 : net830::IsItemText(context, text, 42) ? 2 : 0;
+    return net830::IsItemText(context, text, 41) ? 1 : net830::IsItemText(context, text, 42) ? 2
+                                                                                             : 0;
 }
 
 // Texts go in one code-page byte a field, cut to their run, then 0 up to its end.

@@ -30,8 +30,7 @@ const QString kKeyField = QStringLiteral("prt_port");
 
 FieldCell option(int row, int field, int base, NotSetShows notSet, int emptyStores)
 {
-    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = notSet,
-            .emptyStores = emptyStores};
+    return {.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = notSet, .emptyStores = emptyStores};
 }
 
 const std::vector<FieldCell>& settingCells()

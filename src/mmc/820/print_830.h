@@ -44,7 +44,9 @@ Piece Right(Piece piece, int width);   // spaces before, up to the width
 Piece Join(std::initializer_list<Piece> pieces);
 
 // ---- the heading line: "( " group label ": " group entry " )"
-enum class Heading { None, GroupTrimmed, GroupAsShown };
+enum class Heading { None,
+                     GroupTrimmed,
+                     GroupAsShown };
 
 struct LinePerRow {
     Heading heading = Heading::None;
@@ -59,7 +61,8 @@ struct Items {
     QString restart;       // the line after a full one
 };
 
-enum class Cols { All, WidthNotZero };
+enum class Cols { All,
+                  WidthNotZero };
 
 // The row's columns from FixedCols to the last, one after the other: `first` for the column
 // FixedCols, `other` for each later one (both read the walked column); `cols` says whether a

@@ -38,10 +38,10 @@ void RegisterPrintLayouts_830()
 {
     RegisterNetPrintLayout(830, labelAndValue(20));
     RegisterNetPrintLayout(831, ColumnPerLine{
-        .rowLine = Join({Lit("("), T(0), Lit(kColon), V(0), Lit("     "), T(1), Lit(kColon), V(1), Lit(")")}),
-        .firstCol = 2,
-        .cols = Cols::WidthNotZero,
-        .line = Join({Fill(Join({Lit("  "), TCol()}), 13), Lit(kColon), VCol()})});
+                                    .rowLine = Join({Lit("("), T(0), Lit(kColon), V(0), Lit("     "), T(1), Lit(kColon), V(1), Lit(")")}),
+                                    .firstCol = 2,
+                                    .cols = Cols::WidthNotZero,
+                                    .line = Join({Fill(Join({Lit("  "), TCol()}), 13), Lit(kColon), VCol()})});
     RegisterNetPrintLayout(832, Block{.heading = Heading::GroupTrimmed,
                                       .rowPrefix = Join({Lit("  ["), Right(V(0), 3), Lit("] ")}),
                                       .cols = Cols::All,

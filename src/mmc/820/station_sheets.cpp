@@ -87,10 +87,8 @@ std::vector<FieldCell> settingCells()
     for (int row = kFirstPair; row <= kLastPair; ++row)
         cells.push_back({.at = row, .field = row, .codec = row % 2 == 0 ? FieldCodec::Port : FieldCodec::Text});
     for (int row = 18; row <= 23; ++row)
-        cells.push_back({.at = row, .field = row, .codec = FieldCodec::Option, .notSet = ShowsListText(0),
-                         .emptyStores = 0});
-    cells.push_back({.at = 24, .field = F825::row24_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
-                     .emptyStores = 0});
+        cells.push_back({.at = row, .field = row, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0});
+    cells.push_back({.at = 24, .field = F825::row24_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0});
     return cells;
 }
 

@@ -33,9 +33,7 @@ constexpr int kFlagsCol840 = 11;
 void rule840(MmcAfterEdit& call)
 {
     if (call.col == kFlagsCol840) {
-        const bool flags = call.text.size() <= 8 &&
-                           std::all_of(call.text.begin(), call.text.end(),
-                                       [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('1'); });
+        const bool flags = call.text.size() <= 8 && std::all_of(call.text.begin(), call.text.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('1'); });
         if (!flags)
             rules::Refuse(call.grid, call.row, call.col, LoadTitleString(Text::NotFlags).arg(call.text),
                           LoadTitleString(Text::InputError));
@@ -124,8 +122,7 @@ void rule841(MmcAfterEdit& call)
         range(0, 254);
     } else if (row == 21) {
         CheckIpAddress(&call.sheet, row, call.col, call.text);
-    } else if (row == 27 || row == 41 || row == 42 || row == 49 || row == 50 || row == 52 || row == 84 ||
-               row == 118 || row == 119) {
+    } else if (row == 27 || row == 41 || row == 42 || row == 49 || row == 50 || row == 52 || row == 84 || row == 118 || row == 119) {
         notEmpty(call);
     } else if (row == kPasscodeRows[0] || row == kPasscodeRows[1] || row == 51) {
         CheckMaxLengthCut(&call.sheet, row, call.col, 8, int(call.text.size()));
@@ -178,11 +175,7 @@ bool keys841(const MmcKey& key)
 {
     using namespace keys;
     return KeyClassOfRow(key.row,
-                         {{1, 16, digits(5)}, {20, 20, digits(5)}, {43, 43, digits(5)}, {21, 21, digitsDot(15)},
-                          {27, 27, any}, {41, 42, any}, {49, 50, any}, {52, 52, any}, {84, 84, any}, {119, 119, any},
-                          {28, 28, anyUpTo(9)}, {34, 34, anyUpTo(9)}, {35, 35, digits(4)}, {51, 51, bits(9)},
-                          {58, 78, digits(3)}, {85, 88, digits(3)}, {90, 113, digits(3)}, {123, 130, digits(3)},
-                          {134, 141, digits(3)}, {114, 114, {Keys::CodeText, 66}}},
+                         {{1, 16, digits(5)}, {20, 20, digits(5)}, {43, 43, digits(5)}, {21, 21, digitsDot(15)}, {27, 27, any}, {41, 42, any}, {49, 50, any}, {52, 52, any}, {84, 84, any}, {119, 119, any}, {28, 28, anyUpTo(9)}, {34, 34, anyUpTo(9)}, {35, 35, digits(4)}, {51, 51, bits(9)}, {58, 78, digits(3)}, {85, 88, digits(3)}, {90, 113, digits(3)}, {123, 130, digits(3)}, {134, 141, digits(3)}, {114, 114, {Keys::CodeText, 66}}},
                          none)
         .takes(key.key, key.bytes);
 }
@@ -204,19 +197,18 @@ void valueList844(MmcValueList& call)
 void RegisterEditingRules_840()
 {
     RegisterMmcRules(840, {
-        .afterEdit = rule840,
-        .keys = [](const MmcKey& key) { return keys::bits(9).takes(key.key, key.bytes); },
-        .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
-    });
+                              .afterEdit = rule840,
+                              .keys = [](const MmcKey& key) { return keys::bits(9).takes(key.key, key.bytes); },
+                              .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
+                          });
     RegisterMmcRules(841, {
-        .afterEdit = rule841,
-        .editability = EditableInRows({{1, 16}, {20, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 53}, {58, 78},
-                                       {84, 88}, {90, 114}, {119, 119}, {123, 130}, {134, 141}, {143, 143}}),
-        .valueList = valueList841,
-        .listWithoutDigitFrom = 0,
-        .keys = keys841,
-        .withoutDigit = true,
-    });
+                              .afterEdit = rule841,
+                              .editability = EditableInRows({{1, 16}, {20, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 53}, {58, 78}, {84, 88}, {90, 114}, {119, 119}, {123, 130}, {134, 141}, {143, 143}}),
+                              .valueList = valueList841,
+                              .listWithoutDigitFrom = 0,
+                              .keys = keys841,
+                              .withoutDigit = true,
+                          });
     RegisterMmcRules(844, {.valueList = valueList844});
 }
 

@@ -27,16 +27,13 @@ std::vector<FieldCell> settingCells()
     using enum FieldCodec;
     std::vector<FieldCell> cells;
     const auto list = [&cells](int row, int field, int base, int notSetCode, int emptyStores, int from = 0) {
-        cells.push_back({.at = row, .field = field, .codec = Option, .base = base,
-                         .notSet = ShowsListText(base + notSetCode), .emptyStores = emptyStores, .minVersion = from});
+        cells.push_back({.at = row, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base + notSetCode), .emptyStores = emptyStores, .minVersion = from});
     };
     const auto number = [&cells](int row, int field, NotSetShows notSet, QVariant emptyStores, int from = 0) {
-        cells.push_back({.at = row, .field = field, .codec = Number, .notSet = notSet, .emptyStores = emptyStores,
-                         .minVersion = from});
+        cells.push_back({.at = row, .field = field, .codec = Number, .notSet = notSet, .emptyStores = emptyStores, .minVersion = from});
     };
     const auto word = [&cells](int row, int field, int notSetValue, int from = 0) {
-        cells.push_back({.at = row, .field = field, .codec = Value, .notSet = ShowsLiteral(QStringLiteral("0")),
-                         .minVersion = from, .notSetValue = notSetValue});
+        cells.push_back({.at = row, .field = field, .codec = Value, .notSet = ShowsLiteral(QStringLiteral("0")), .minVersion = from, .notSetValue = notSetValue});
     };
     for (int row = 1; row <= 9; ++row)
         cells.push_back({.at = row, .field = row - 1, .codec = HexVersion});
@@ -53,12 +50,10 @@ std::vector<FieldCell> settingCells()
     number(35, F841::value15, ShowsLiteral(QStringLiteral("0")), 0);
     list(41, F841::opt18, 50, 1, 0);
     list(42, F841::opt19, 50, 0, 0);
-    cells.push_back({.at = 43, .field = F841::tenths21, .codec = Number, .notSet = ShowsLiteral(QStringLiteral("0")),
-                     .emptyStores = 0, .scale = 10});
+    cells.push_back({.at = 43, .field = F841::tenths21, .codec = Number, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0, .scale = 10});
     list(49, F841::opt38, 20, 1, 1);
     list(50, F841::opt39, 20, 2, 1);
-    cells.push_back({.at = 51, .field = F841::flags40, .codec = Bits, .notSet = ShowsLiteral(QStringLiteral("00000000")),
-                     .emptyStores = 0, .notSetValue = 0});
+    cells.push_back({.at = 51, .field = F841::flags40, .codec = Bits, .notSet = ShowsLiteral(QStringLiteral("00000000")), .emptyStores = 0, .notSetValue = 0});
     list(52, F841::opt41, 40, 0, 0);
     list(53, F841::opt84, 70, 0, 0, 262);
     for (int row = 58; row <= 65; ++row)
@@ -193,9 +188,7 @@ bool saveSettings(MmcContext& context)
     AddRecord(context.table(), [&](db::Recordset& record) {
         StoreItemCells(context, record, kValueCol, settings());
         // Rows 85 and 86 are stored as a pair: either empty stores 0 in both.
-        if (grid.rows() > kPairFirstRow + 1 &&
-            (vb::Trim(grid.textMatrix(kPairFirstRow, kValueCol)).isEmpty() ||
-             vb::Trim(grid.textMatrix(kPairFirstRow + 1, kValueCol)).isEmpty())) {
+        if (grid.rows() > kPairFirstRow + 1 && (vb::Trim(grid.textMatrix(kPairFirstRow, kValueCol)).isEmpty() || vb::Trim(grid.textMatrix(kPairFirstRow + 1, kValueCol)).isEmpty())) {
             record.setField(F841::value44, 0);
             record.setField(F841::value45, 0);
         }

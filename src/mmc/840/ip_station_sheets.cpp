@@ -19,8 +19,7 @@ std::vector<FieldCell> stationCells()
 {
     using enum FieldCodec;
     const auto list = [](int col, int field, int base, int notSetText, int emptyStores) {
-        return FieldCell{.at = col, .field = field, .codec = Option, .base = base,
-                         .notSet = ShowsListText(notSetText), .emptyStores = emptyStores};
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(notSetText), .emptyStores = emptyStores};
     };
     return {
         {.at = 2, .field = F840::addr1_1, .codec = Address},
@@ -35,18 +34,15 @@ std::vector<FieldCell> stationCells()
         {.at = 11, .field = F840::flags, .codec = Bits, .notSet = ShowsDefaultText(11), .emptyStores = 0, .notSetValue = 0},
         {.at = 12, .field = F840::pair19, .codec = Pair, .notSet = ShowsDefaultText(12), .emptyStores = 0, .byteNotSet = true},
         {.at = 13, .field = F840::pair21, .codec = Pair, .notSet = ShowsDefaultText(13), .emptyStores = 0, .byteNotSet = true},
-        {.at = 14, .field = F840::version_major, .codec = DecimalVersion, .notSet = ShowsLanguageText(kVersionNotSet),
-         .noRecord = ShowsEmpty()},
-        {.at = 15, .field = F840::profile, .codec = Option, .base = 100, .notSet = ShowsListText(148), .emptyStores = 48,
-         .minCode = 1, .maxCode = 95},
+        {.at = 14, .field = F840::version_major, .codec = DecimalVersion, .notSet = ShowsLanguageText(kVersionNotSet), .noRecord = ShowsEmpty()},
+        {.at = 15, .field = F840::profile, .codec = Option, .base = 100, .notSet = ShowsListText(148), .emptyStores = 48, .minCode = 1, .maxCode = 95},
         list(16, 26, 40, 40, 0),
         list(17, 27, 50, 50, 0),
         {.at = 18, .field = F840::opt28, .codec = Option, .base = 60, .notSet = ShowsDefaultText(18), .emptyStores = 0},
         {.at = 19, .field = F840::opt29, .codec = Option, .base = 70, .notSet = ShowsDefaultText(19), .emptyStores = 0},
         {.at = 20, .field = F840::addr2_30, .codec = Address},
         list(21, 34, 80, 80, 0),
-        {.at = 22, .field = F840::opt35, .codec = Option, .base = 90, .notSet = ShowsListText(90), .emptyStores = 0,
-         .minVersion = 262},
+        {.at = 22, .field = F840::opt35, .codec = Option, .base = 90, .notSet = ShowsListText(90), .emptyStores = 0, .minVersion = 262},
     };
 }
 
@@ -63,8 +59,7 @@ std::vector<FieldCell> sipPhoneCells()
         {.at = 7, .field = F842::opt9, .codec = Option, .base = 10, .notSet = ShowsListText(11), .emptyStores = 1},
         {.at = 8, .field = F842::opt10, .codec = Option, .base = 20, .notSet = ShowsListText(20), .emptyStores = 0},
         {.at = 9, .field = F842::opt11, .codec = Option, .base = 30, .notSet = ShowsListText(30), .emptyStores = 0},
-        {.at = 10, .field = F842::opt12, .codec = Option, .base = 40, .notSet = ShowsListText(40), .noRecord = ShowsEmpty(),
-         .readOnly = true},
+        {.at = 10, .field = F842::opt12, .codec = Option, .base = 40, .notSet = ShowsListText(40), .noRecord = ShowsEmpty(), .readOnly = true},
     };
 }
 
@@ -93,8 +88,7 @@ int deviceOfType(int type)
 std::vector<FieldCell> phoneTypeCells()
 {
     // The stored code is shown as it is: 255 shows the list's text 255 (none: empty).
-    return {{.at = 2, .field = kTypeField, .codec = FieldCodec::Option, .notSet = ShowsListText(255),
-             .emptyStores = 255, .noRecord = ShowsListText(0)}};
+    return {{.at = 2, .field = kTypeField, .codec = FieldCodec::Option, .notSet = ShowsListText(255), .emptyStores = 255, .noRecord = ShowsListText(0)}};
 }
 
 void setDeviceOfType(MmcContext& context, int row, db::Recordset& record)

@@ -13,8 +13,7 @@ std::vector<FieldCell> sipPortCells()
 {
     using enum FieldCodec;
     const auto list = [](int col, int field, int base, int emptyStores) {
-        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base),
-                         .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base), .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
     };
     return {
         list(2, 1, 0, 0),

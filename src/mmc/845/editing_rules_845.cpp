@@ -88,7 +88,6 @@ void rule845(MmcAfterEdit& call)
     }
 }
 
-
 // ---- MMC 852: the value of a row goes to the row of its partner code too
 int rowOfCode(const GridModel& grid, const QString& code)
 {
@@ -196,10 +195,7 @@ bool keys845(const MmcKey& key)
 {
     using namespace keys;
     return KeyClassOfRow(key.row,
-                         {{1, 1, anyUpTo(7)}, {2, 2, anyUpTo(6)}, {4, 4, anyUpTo(14)}, {22, 22, anyUpTo(13)},
-                          {62, 62, anyUpTo(12)}, {5, 6, digitsDot(15)}, {18, 18, digitsDot(15)}, {21, 21, digitsDot(15)},
-                          {46, 48, digitsDot(15)}, {55, 57, digitsDot(15)}, {8, 13, digits(3)}, {61, 61, digits(3)},
-                          {23, 30, digits(6)}, {37, 45, digits(6)}},
+                         {{1, 1, anyUpTo(7)}, {2, 2, anyUpTo(6)}, {4, 4, anyUpTo(14)}, {22, 22, anyUpTo(13)}, {62, 62, anyUpTo(12)}, {5, 6, digitsDot(15)}, {18, 18, digitsDot(15)}, {21, 21, digitsDot(15)}, {46, 48, digitsDot(15)}, {55, 57, digitsDot(15)}, {8, 13, digits(3)}, {61, 61, digits(3)}, {23, 30, digits(6)}, {37, 45, digits(6)}},
                          none)
         .takes(key.key, key.bytes);
 }
@@ -262,13 +258,13 @@ void valueList857(MmcValueList& call)
 void RegisterEditingRules_845()
 {
     RegisterMmcRules(845, {
-        .afterEdit = rule845,
-        .editability = EditableInRows({{1, 13}, {18, 32}, {37, 57}, {60, 62}}),
-        .valueList = valueList845,
-        .listWithoutDigitFrom = 0,
-        .keys = keys845,
-        .withoutDigit = true,
-    });
+                              .afterEdit = rule845,
+                              .editability = EditableInRows({{1, 13}, {18, 32}, {37, 57}, {60, 62}}),
+                              .valueList = valueList845,
+                              .listWithoutDigitFrom = 0,
+                              .keys = keys845,
+                              .withoutDigit = true,
+                          });
     RegisterMmcRules(848, {.editability = editable848, .valueList = valueList848});
     RegisterMmcRules(849, {.editability = editable849});
     RegisterMmcRules(852, {.afterEdit = rule852});

@@ -11,7 +11,10 @@ namespace q40 {
 // The wireless mode decides the pages: mode 1 has 12 base stations (records item 1), mode 0
 // has 40 (item 2), mode 2 none; the interface cards (item 3) follow the base stations.
 struct WirelessPage {
-    enum class Kind { System, SystemValues, BaseStation, Card };
+    enum class Kind { System,
+                      SystemValues,
+                      BaseStation,
+                      Card };
     Kind kind = Kind::System;
     int item = 0;   // the record's key: item, wbs_no
     int wbs = 0;

@@ -47,8 +47,7 @@ Piece cellPiece(const std::function<QString(const PrintContext&, int)>& make)
 void print851(PrintContext& p, int)
 {
     for (const int row : p.visibleRows()) {
-        p.line = QStringLiteral("(") + right(p.cell(row, 0), 3) + QStringLiteral(") ") + fill(p.heading(1), 4) + kColon +
-                 fill(p.cell(row, 1), 14) + p.heading(4) + kColon + p.cell(row, 4);
+        p.line = QStringLiteral("(") + right(p.cell(row, 0), 3) + QStringLiteral(") ") + fill(p.heading(1), 4) + kColon + fill(p.cell(row, 1), 14) + p.heading(4) + kColon + p.cell(row, 4);
         p.handOver();
         p.line = kIndent;
         for (int col = 2; col <= p.lastCol(); ++col) {
@@ -86,16 +85,14 @@ QString period856(const PrintContext& p, int row, int first)
         const QString text = p.cell(row, col);
         return text.isEmpty() ? QStringLiteral("  ") : twoDigits(text);
     };
-    return fill(part(first) + QLatin1Char('-') + part(first + 1) + QLatin1Char(' ') + part(first + 2) + QLatin1Char(':') +
-                    part(first + 3),
+    return fill(part(first) + QLatin1Char('-') + part(first + 1) + QLatin1Char(' ') + part(first + 2) + QLatin1Char(':') + part(first + 3),
                 20);
 }
 
 void print856(PrintContext& p, int)
 {
     for (const int row : p.visibleRows()) {
-        p.line = QStringLiteral("(") + right(p.cell(row, 0), 3) + QStringLiteral(") ") + fill(p.heading(1), 11) + kColon +
-                 p.cell(row, 1);
+        p.line = QStringLiteral("(") + right(p.cell(row, 0), 3) + QStringLiteral(") ") + fill(p.heading(1), 11) + kColon + p.cell(row, 1);
         p.handOver();
         p.line = kIndent;
         for (const int first : {2, 6})
@@ -120,11 +117,11 @@ void RegisterStatusPrintLayouts()
                                                         Fill(V(2), 8)}),
                                           .perLine = 6});
     RegisterPrintLayoutFrom850(854, LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
-        QString line = QStringLiteral("( ") + p.cell(row, 0) + QStringLiteral(" ) ");
-        if (!p.cell(row, 1).isEmpty() && !p.cell(row, 2).isEmpty())
-            line += twoDigits(p.cell(row, 1)) + QLatin1Char(':') + twoDigits(p.cell(row, 2));
-        return line;
-    })});
+                                                   QString line = QStringLiteral("( ") + p.cell(row, 0) + QStringLiteral(" ) ");
+                                                   if (!p.cell(row, 1).isEmpty() && !p.cell(row, 2).isEmpty())
+                                                       line += twoDigits(p.cell(row, 1)) + QLatin1Char(':') + twoDigits(p.cell(row, 2));
+                                                   return line;
+                                               })});
     RegisterPrintProcedureFrom850(856, print856);
     RegisterPrintLayoutFrom850(857, Items{.item = Fill(Join({Lit(QStringLiteral("(")), T(0), Lit(QStringLiteral(":")), V(0),
                                                              Lit(QStringLiteral(" ")), T(1), Lit(QStringLiteral(":")), V(1),
@@ -132,11 +129,10 @@ void RegisterStatusPrintLayouts()
                                                        40),
                                           .perLine = 2});
     RegisterPrintLayoutFrom850(859, LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
-        const QString head = fill(QStringLiteral("(") + p.heading(0) + p.cell(row, 0) + QLatin1Char(' ') + p.cell(row, 1), 22) +
-                             QStringLiteral(") ");
-        const bool versionOnly = row <= 17 && (row % 5 == 1 || row % 5 == 2);
-        return versionOnly ? head + p.cell(row, 3) : head + fill(p.cell(row, 2), 6) + kColon + p.cell(row, 3);
-    })});
+                                                   const QString head = fill(QStringLiteral("(") + p.heading(0) + p.cell(row, 0) + QLatin1Char(' ') + p.cell(row, 1), 22) + QStringLiteral(") ");
+                                                   const bool versionOnly = row <= 17 && (row % 5 == 1 || row % 5 == 2);
+                                                   return versionOnly ? head + p.cell(row, 3) : head + fill(p.cell(row, 2), 6) + kColon + p.cell(row, 3);
+                                               })});
 }
 
 } // namespace q40

@@ -85,7 +85,8 @@ QString lettersOf(const QVariant& v)
         return {};
     QString text;
     for (int bit = 4; bit <= 7; ++bit)
-        text += (*n >> bit & 1) ? QLatin1Char('N') : (*n >> (bit - 4) & 1) ? QLatin1Char('C') : QLatin1Char('S');
+        text += (*n >> bit & 1) ? QLatin1Char('N') : (*n >> (bit - 4) & 1) ? QLatin1Char('C')
+                                                                           : QLatin1Char('S');
     return text;
 }
 
@@ -195,8 +196,8 @@ void fill856(MmcContext& context)
         grid.setTextMatrix(row, 1, station);
         for (int col = grid.fixedCols() + 1; col < grid.cols(); ++col) {
             const auto v = byteOf(fieldOf(*records, col));
-            grid.setTextMatrix(row, col, !v ? LoadTitleString(Text::NotInUse)
-                                            : *v == 111 ? LoadTitleString(Text::Busy) : QString::number(*v));
+            grid.setTextMatrix(row, col, !v ? LoadTitleString(Text::NotInUse) : *v == 111 ? LoadTitleString(Text::Busy)
+                                                                                          : QString::number(*v));
         }
     }
     records->close();

@@ -36,12 +36,14 @@ constexpr int kStationFieldOffset = F847::station10 - kFirstDras; // data row k 
 
 QString kindOf(int k)
 {
-    return k < kFirstDras ? QStringLiteral("YNT") : k < kFirstDrap ? QStringLiteral("DRAS") : QStringLiteral("DRAP");
+    return k < kFirstDras ? QStringLiteral("YNT") : k < kFirstDrap ? QStringLiteral("DRAS")
+                                                                   : QStringLiteral("DRAP");
 }
 
 int numberOf(int k)
 {
-    return k < kFirstDras ? k + 1 : k < kFirstDrap ? k - 2 : k - 26;
+    return k < kFirstDras ? k + 1 : k < kFirstDrap ? k - 2
+                                                   : k - 26;
 }
 
 bool rowShown(int k, int mode)
@@ -142,8 +144,7 @@ void RegisterWirelessDeviceSheet()
                       .closedNow = [] {
                           if (const auto closed = ClosedWithoutWirelessOption())
                               return closed;
-                          return gWirelessMode == kWirelessModeOff ? std::optional(std::pair{2327, 2328}) : std::nullopt;
-                      }});
+                          return gWirelessMode == kWirelessModeOff ? std::optional(std::pair{2327, 2328}) : std::nullopt; }});
 }
 
 } // namespace q40

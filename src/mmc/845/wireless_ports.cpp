@@ -29,8 +29,7 @@ std::vector<FieldCell> cells846()
 {
     using enum FieldCodec;
     const auto onOff = [](int col, int field, int base) {
-        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base),
-                         .emptyStores = 0, .onOff = true};
+        return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base), .emptyStores = 0, .onOff = true};
     };
     const auto fromOne = [](int col, int field) {
         return FieldCell{.at = col, .field = field, .codec = Number, .shownOffset = 1};
@@ -47,10 +46,8 @@ std::vector<FieldCell> cells846()
         {.at = 10, .field = F846::phone_name, .codec = Text, .emptyStores = StoresNull()},
         {.at = 11, .field = F846::user_name, .codec = Text, .emptyStores = StoresNull()},
         {.at = 12, .field = F846::extension_name, .codec = Text, .emptyStores = StoresNull()},
-        {.at = 13, .field = F846::serial20, .codec = Quad, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0,
-         .noRecord = ShowsEmpty()},
-        {.at = 14, .field = F846::codec, .codec = Option, .base = 20, .notSet = ShowsDefaultText(14), .emptyStores = 255,
-         .maxCode = 1},
+        {.at = 13, .field = F846::serial20, .codec = Quad, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0, .noRecord = ShowsEmpty()},
+        {.at = 14, .field = F846::codec, .codec = Option, .base = 20, .notSet = ShowsDefaultText(14), .emptyStores = 255, .maxCode = 1},
     };
 }
 
@@ -66,8 +63,7 @@ void fillCode846(MmcContext& context, int row, const db::Recordset* record)
 {
     GridModel& grid = context.grid();
     const QString notSet = context.itemDefault ? GetItemText(*context.itemDefault, kCodeCol846) : QString();
-    if (!record || record->fieldCount() <= kCodeFirstField + 1 || !byteSet(record->field(kCodeFirstField)) ||
-        !byteSet(record->field(kCodeFirstField + 1))) {
+    if (!record || record->fieldCount() <= kCodeFirstField + 1 || !byteSet(record->field(kCodeFirstField)) || !byteSet(record->field(kCodeFirstField + 1))) {
         grid.setTextMatrix(row, kCodeCol846, notSet);
         return;
     }
@@ -119,8 +115,7 @@ constexpr int kColWidth849 = 2000;
 const PortRecordSheet& sheet849()
 {
     static const PortRecordSheet sheet{
-        .cells = {{.at = kOnOffCol849, .field = F849::on_off, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10),
-                   .emptyStores = 0, .onOff = true},
+        .cells = {{.at = kOnOffCol849, .field = F849::on_off, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0, .onOff = true},
                   {.at = kOptionCol849, .field = F849::option, .codec = FieldCodec::Option, .base = 20, .emptyStores = 0, .minCode = 1}},
         .afterFill = {},
         .beforeStore = {},

@@ -59,8 +59,7 @@ FieldCell defaulted(FieldCell cell)
 
 FieldCell textRun(int row, int field, int length, int minVersion = 0)
 {
-    return defaulted({.at = row, .field = field, .codec = FieldCodec::ByteText, .minVersion = minVersion,
-                      .runLength = length, .runPad = ' '});
+    return defaulted({.at = row, .field = field, .codec = FieldCodec::ByteText, .minVersion = minVersion, .runLength = length, .runPad = ' '});
 }
 
 // An emptied address stays not set (Null), so an unchanged save keeps an unset address.
@@ -71,8 +70,7 @@ FieldCell address(int row, int field)
 
 FieldCell option(int row, int field, int base, int notSetText, int minVersion = 0)
 {
-    return defaulted({.at = row, .field = field, .codec = FieldCodec::Option, .base = base,
-                      .notSet = ShowsListText(notSetText), .minVersion = minVersion});
+    return defaulted({.at = row, .field = field, .codec = FieldCodec::Option, .base = base, .notSet = ShowsListText(notSetText), .minVersion = minVersion});
 }
 
 // 255 and 255 is "not set": shown empty, and an emptied cell stores it again.
@@ -84,15 +82,20 @@ FieldCell pair(int row, int field)
 std::vector<FieldCell> systemCells()
 {
     std::vector<FieldCell> cells = {
-        textRun(1, F845::data2, 6), textRun(2, F845::data8, 5), option(3, F845::data13, 0, 0), textRun(4, F845::data14, 16),
-        address(5, F845::data30), address(6, F845::data34), address(18, F845::data52), option(kPowerRow, F845::data57, 10, 10),
+        textRun(1, F845::data2, 6),
+        textRun(2, F845::data8, 5),
+        option(3, F845::data13, 0, 0),
+        textRun(4, F845::data14, 16),
+        address(5, F845::data30),
+        address(6, F845::data34),
+        address(18, F845::data52),
+        option(kPowerRow, F845::data57, 10, 10),
         option(60, F845::data58, 0, 0, 260),
     };
     // Rows 14-17 show the codes they store (fields 48-51); not set shows the system's own choice.
     for (int row = 14; row <= 17; ++row)
         cells.push_back(option(row, F845::data48 + (row - 14), 20, 38));
-    FieldCell repeaters = defaulted({.at = 61, .field = F845::data59, .codec = FieldCodec::Number,
-                                     .notSet = ShowsLiteral(QStringLiteral("0")), .minVersion = 260});
+    FieldCell repeaters = defaulted({.at = 61, .field = F845::data59, .codec = FieldCodec::Number, .notSet = ShowsLiteral(QStringLiteral("0")), .minVersion = 260});
     cells.push_back(repeaters);
     return cells;
 }
@@ -243,8 +246,7 @@ void fillPlace(MmcContext& context, int row, const db::Recordset* record, int ca
         setCell(context, row, defaultText(context, row));
         return;
     }
-    setCell(context, row, wireless::PlaceText(fieldValue(record, cabinetField), fieldValue(record, slotField),
-                                             LoadTitleString(Text::None)));
+    setCell(context, row, wireless::PlaceText(fieldValue(record, cabinetField), fieldValue(record, slotField), LoadTitleString(Text::None)));
 }
 
 void storePlace(MmcContext& context, int row, db::Recordset& record, int cabinetField, int slotField)
@@ -298,8 +300,7 @@ void storeChannelUse(MmcContext& context, db::Recordset& record)
 bool shownOnSystemPage(int row, int mode)
 {
     if (mode == kWirelessModeOff)
-        return (row >= 14 && row <= 17) || row == kModeRow || (row >= 32 && row <= 36) ||
-               ((row == 60 || row == 61) && gDbVersion >= 260);
+        return (row >= 14 && row <= 17) || row == kModeRow || (row >= 32 && row <= 36) || ((row == 60 || row == 61) && gDbVersion >= 260);
     if ((row >= 1 && row <= 6) || (row >= 8 && row <= 19) || row == 21 || row == 22 || (row >= 31 && row <= 36))
         return true;
     if (row == kPowerRow)

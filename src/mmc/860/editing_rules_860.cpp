@@ -61,11 +61,7 @@ void afterEdit863(MmcAfterEdit& call)
         const int codeLength = int(vb::Trim(grid.textMatrix(call.row, kNodeCodeCol)).size());
         const double value = vb::Val(call.text);
         if (value < codeLength || value > kCodeLengthTop) {
-            const QString prompt = LoadTitleString(rules::Text::RangeFrom) + QLatin1Char(' ') +
-                                   QString::number(codeLength) + QLatin1Char(' ') +
-                                   LoadTitleString(rules::Text::RangeTo) +
-                                   QStringLiteral(" %1").arg(kCodeLengthTop) +
-                                   LoadTitleString(rules::Text::RangeEnd);
+            const QString prompt = LoadTitleString(rules::Text::RangeFrom) + QLatin1Char(' ') + QString::number(codeLength) + QLatin1Char(' ') + LoadTitleString(rules::Text::RangeTo) + QStringLiteral(" %1").arg(kCodeLengthTop) + LoadTitleString(rules::Text::RangeEnd);
             rules::Refuse(grid, call.row, call.col, prompt, LoadTitleString(rules::Text::RangeTitle));
         }
     }
@@ -104,18 +100,18 @@ void RegisterEditingRules_860()
 {
     RegisterMmcRules(860, {.editability = editability860, .rowKeyCol = kOptionNumberCol});
     RegisterMmcRules(862, {
-        .editability = [](MmcEditability& call) { SetEditable(call, isListRow862(call.row)); },
-        .valueList = valueList862,
-        .listWithoutDigitFrom = 0,
-        .keys = [](const MmcKey& key) { return (isListRow862(key.row) ? keys::any : keys::none).takes(key.key, key.bytes); },
-        .withoutDigit = true,
-    });
+                              .editability = [](MmcEditability& call) { SetEditable(call, isListRow862(call.row)); },
+                              .valueList = valueList862,
+                              .listWithoutDigitFrom = 0,
+                              .keys = [](const MmcKey& key) { return (isListRow862(key.row) ? keys::any : keys::none).takes(key.key, key.bytes); },
+                              .withoutDigit = true,
+                          });
     RegisterMmcRules(863, {
-        .afterEdit = afterEdit863,
-        .editability = EditableOnceKeyed({10}, 1),
-        .digitFourKeys = DigitsAnd("*"),
-        .pasteChecksWholeText = true,
-    });
+                              .afterEdit = afterEdit863,
+                              .editability = EditableOnceKeyed({10}, 1),
+                              .digitFourKeys = DigitsAnd("*"),
+                              .pasteChecksWholeText = true,
+                          });
     RegisterMmcRules(997, {.afterEdit = afterEdit997});
 }
 

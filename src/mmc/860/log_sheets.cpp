@@ -115,7 +115,7 @@ QString twoDigits(const QVariant& value)
 QString dateText(const db::Recordset& record)
 {
     QString text = notSet(record.field(F997::year)) ? QStringLiteral("?\?\?\?-")
-                                           : QString::number(2000 + record.field(F997::year).toInt()) + QLatin1Char('-');
+                                                    : QString::number(2000 + record.field(F997::year).toInt()) + QLatin1Char('-');
     text += notSet(record.field(F997::month)) ? QStringLiteral("?\?-") : twoDigits(record.field(F997::month)) + QLatin1Char('-');
     text += notSet(record.field(F997::day)) ? QStringLiteral("??") : twoDigits(record.field(F997::day));
     return text;

@@ -71,7 +71,7 @@ void fill863(MmcContext& context)
             const QVariant length = table.field(kLengthField);
             grid.setTextMatrix(row, kLengthCol,
                                length.isNull() || length.toInt() == 255 ? defaultText(context, kLengthCol)
-                                                                         : length.toString());
+                                                                        : length.toString());
         }
     }
 }

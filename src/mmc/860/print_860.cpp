@@ -74,8 +74,7 @@ QString stamp889(const print::PrintContext& p, int row)
         const QString value = p.cell(row, col);
         return value.isEmpty() ? blank : twoDigits(value) + after;
     };
-    return twoDigits(month) + QLatin1Char('-') + part(4, QString(), QStringLiteral("  ")) + QLatin1Char(' ') +
-           part(5, QStringLiteral(":"), QStringLiteral("  :")) + part(6, QString(), QStringLiteral("  "));
+    return twoDigits(month) + QLatin1Char('-') + part(4, QString(), QStringLiteral("  ")) + QLatin1Char(' ') + part(5, QStringLiteral(":"), QStringLiteral("  :")) + part(6, QString(), QStringLiteral("  "));
 }
 
 void print889(print::PrintContext& p, int)
@@ -94,14 +93,10 @@ void print889(print::PrintContext& p, int)
 // data bytes four columns (32 bytes) to a line, split after the first 16.
 void print997(print::PrintContext& p, int)
 {
-    p.line = QStringLiteral("( ") + p.sheet().groupLabel + QStringLiteral(": ") + p.sheet().groupText.trimmed() +
-             QStringLiteral(" )");
+    p.line = QStringLiteral("( ") + p.sheet().groupLabel + QStringLiteral(": ") + p.sheet().groupText.trimmed() + QStringLiteral(" )");
     p.handOver();
     for (const int row : p.visibleRows()) {
-        p.line = QStringLiteral("(") + rightAligned(p.cell(row, 0), 3) + QStringLiteral(") ") + p.heading(2) +
-                 QStringLiteral(": ") + p.cell(row, 2) + QStringLiteral("  ") + p.cell(row, 3) +
-                 QString(5, QLatin1Char(' ')) + p.heading(4) + QStringLiteral(": ") + padded(p.cell(row, 4), 30) +
-                 p.heading(5) + QStringLiteral(": ") + p.cell(row, 5);
+        p.line = QStringLiteral("(") + rightAligned(p.cell(row, 0), 3) + QStringLiteral(") ") + p.heading(2) + QStringLiteral(": ") + p.cell(row, 2) + QStringLiteral("  ") + p.cell(row, 3) + QString(5, QLatin1Char(' ')) + p.heading(4) + QStringLiteral(": ") + padded(p.cell(row, 4), 30) + p.heading(5) + QStringLiteral(": ") + p.cell(row, 5);
         p.handOver();
         for (int col = 6; col <= p.lastCol(); col += 4) {
             const QString prefix = col == 6 ? QString(4, QLatin1Char(' ')) + p.heading(6) + QStringLiteral(": ")

@@ -45,8 +45,10 @@ std::optional<int> BitCellsValue(const GridModel& grid, const BitCells& cells, c
 
 // Where the first flag of a byte sits, and what a Null byte reads as (255 always reads as
 // eight flags set).
-enum class BitOrder { LsbFirst, MsbFirst };
-enum class NullFlags { Ones, Zeros };
+enum class BitOrder { LsbFirst,
+                      MsbFirst };
+enum class NullFlags { Ones,
+                       Zeros };
 
 // The flags of `count` rows kept in consecutive byte fields from `firstField` of the current
 // record; with no record every flag is set. A short last byte holds its flags in its first bits.

@@ -29,8 +29,7 @@ FieldCell SavedFrom(int version, FieldCell cell)
 
 FieldCell OptionCell(int base, QVariant emptyStores, std::optional<NotSetShows> notSet)
 {
-    return {.codec = FieldCodec::Option, .base = base, .notSet = notSet.value_or(ShowsListText(base)),
-            .emptyStores = emptyStores};
+    return {.codec = FieldCodec::Option, .base = base, .notSet = notSet.value_or(ShowsListText(base)), .emptyStores = emptyStores};
 }
 
 FieldCell StationCell()
@@ -50,8 +49,7 @@ FieldCell TextCell()
 
 FieldCell NumberCell(int shownOffset, NotSetShows notSet, QVariant emptyStores, NumberReading reading)
 {
-    return {.codec = FieldCodec::Number, .notSet = notSet, .emptyStores = emptyStores, .shownOffset = shownOffset,
-            .reading = reading};
+    return {.codec = FieldCodec::Number, .notSet = notSet, .emptyStores = emptyStores, .shownOffset = shownOffset, .reading = reading};
 }
 
 } // namespace q40

@@ -33,9 +33,12 @@ constexpr int kStoredNoWord = -1;
 int fieldsOf(const FieldCell& cell)
 {
     switch (cell.codec) {
-    case FieldCodec::Address: case FieldCodec::Quad: return 4;
-    case FieldCodec::Pair: case FieldCodec::DecimalVersion: return 2;
-    case FieldCodec::Hex: case FieldCodec::HexLoose: return 6;
+    case FieldCodec::Address:
+    case FieldCodec::Quad: return 4;
+    case FieldCodec::Pair:
+    case FieldCodec::DecimalVersion: return 2;
+    case FieldCodec::Hex:
+    case FieldCodec::HexLoose: return 6;
     case FieldCodec::ByteText: return cell.runLength;
     default: return 1;
     }
@@ -273,8 +276,7 @@ bool FieldCellShown(const FieldCell& cell, int page)
 {
     if (!FieldCellApplies(cell))
         return false;
-    if (!cell.countries.empty() &&
-        std::find(cell.countries.begin(), cell.countries.end(), int(gCountryId)) == cell.countries.end())
+    if (!cell.countries.empty() && std::find(cell.countries.begin(), cell.countries.end(), int(gCountryId)) == cell.countries.end())
         return false;
     return cell.page < 0 || cell.page == page;
 }
@@ -309,8 +311,7 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
     if (cell.readOnly)
         return;
     QString text = vb::Trim(cellText);
-    if (cell.notSet.kind == NotSetShows::Kind::LanguageText && cell.codec != FieldCodec::Option &&
-        text == vb::Trim(LoadTitleString(cell.notSet.textId)))
+    if (cell.notSet.kind == NotSetShows::Kind::LanguageText && cell.codec != FieldCodec::Option && text == vb::Trim(LoadTitleString(cell.notSet.textId)))
         text.clear();
     if (cell.notSetTextEmpties && text == vb::Trim(notSetText(context, cell)))
         text.clear();

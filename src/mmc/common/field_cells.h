@@ -65,7 +65,12 @@ enum class NumberReading {
 
 // What a value that is not set shows.
 struct NotSetShows {
-    enum class Kind { Empty, ListText, DefaultText, ColumnDefault, LanguageText, Literal };
+    enum class Kind { Empty,
+                      ListText,
+                      DefaultText,
+                      ColumnDefault,
+                      LanguageText,
+                      Literal };
     Kind kind = Kind::Empty;
     int textId = 0;
     QString literal;

@@ -9,7 +9,9 @@
 // is the row's.
 namespace q40 {
 
-enum class ItemClass { Option, Number, None };
+enum class ItemClass { Option,
+                       Number,
+                       None };
 
 // Rows `first` to `last` of one class; an option row shows the text of code + base.
 struct ItemRows {

@@ -22,7 +22,7 @@ struct RegistrationPass {
 };
 RegistrationPass* gPass = nullptr;
 
-void noteRegistration(std::set<int> RegistrationPass::*kind, int mmc)
+void noteRegistration(std::set<int> RegistrationPass::* kind, int mmc)
 {
     if (gPass && !((*gPass).*kind).insert(mmc).second)
         gPass->twice.push_back(mmc);

@@ -35,8 +35,8 @@ public:
     QVariant field(const QString& name) const override;
 
     using Recordset::findFirst;
-    using Recordset::findNext;
     using Recordset::findLast;
+    using Recordset::findNext;
     using Recordset::findPrevious;
     // Nothing is found.
     void findFirst(const Criteria& criteria) override;

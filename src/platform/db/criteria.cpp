@@ -121,9 +121,16 @@ private:
 
     Criteria::Op parseOperator()
     {
-        static const struct { const char* symbol; Criteria::Op op; } operators[] = {
-            {"=", Criteria::Op::Eq}, {"<>", Criteria::Op::Ne}, {"<", Criteria::Op::Lt},
-            {"<=", Criteria::Op::Le}, {">", Criteria::Op::Gt}, {">=", Criteria::Op::Ge},
+        static const struct {
+            const char* symbol;
+            Criteria::Op op;
+        } operators[] = {
+            {"=", Criteria::Op::Eq},
+            {"<>", Criteria::Op::Ne},
+            {"<", Criteria::Op::Lt},
+            {"<=", Criteria::Op::Le},
+            {">", Criteria::Op::Gt},
+            {">=", Criteria::Op::Ge},
         };
         for (const auto& o : operators) {
             if (isSymbol(tokens_, pos_, o.symbol)) {
@@ -186,10 +193,20 @@ private:
 bool isNumeric(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
         return true;
     default:
         return false;

@@ -24,7 +24,12 @@ namespace q40::db {
 // order before texts); Null equals nothing.
 class Criteria {
 public:
-    enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
+    enum class Op { Eq,
+                    Ne,
+                    Lt,
+                    Le,
+                    Gt,
+                    Ge };
 
     Criteria() = default;  // empty: a find with it is a SyntaxError
 
@@ -41,7 +46,11 @@ public:
 
     // The parsed tree.
     struct Node {
-        enum class Kind { And, Or, Not, Compare, IsNull };
+        enum class Kind { And,
+                          Or,
+                          Not,
+                          Compare,
+                          IsNull };
         Kind kind = Kind::Compare;
         QString field;                       // Compare, IsNull
         Op op = Op::Eq;                      // Compare

@@ -115,8 +115,20 @@ private:
 class Transaction {
 public:
     explicit Transaction(Database& db) : db_(db) { db_.beginTrans(); }
-    ~Transaction() { if (!done_) { try { db_.rollback(); } catch (...) {} } }
-    void commit() { db_.commitTrans(); done_ = true; }
+    ~Transaction()
+    {
+        if (!done_) {
+            try {
+                db_.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void commit()
+    {
+        db_.commitTrans();
+        done_ = true;
+    }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

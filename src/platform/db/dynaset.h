@@ -8,7 +8,7 @@
 namespace q40::db {
 class CriteriaMatcher;
 struct TranslatedSql;
-}
+} // namespace q40::db
 
 // The record set behind Database::openRecordset. Internal to the database layer.
 namespace q40::db::detail {
@@ -35,8 +35,8 @@ public:
     QVariant field(const QString& name) const override;
 
     using Recordset::findFirst;
-    using Recordset::findNext;
     using Recordset::findLast;
+    using Recordset::findNext;
     using Recordset::findPrevious;
     void findFirst(const Criteria& criteria) override;
     void findNext(const Criteria& criteria) override;
@@ -71,7 +71,9 @@ private:
         std::vector<QVariant> values;
         bool deleted = false;
     };
-    enum class Pending { None, AddNew, Edit };
+    enum class Pending { None,
+                         AddNew,
+                         Edit };
 
     void load(const TranslatedSql& statement, const QVariantList& params);
     std::vector<QVariant> readRow(const Statement& statement, int firstColumn) const;

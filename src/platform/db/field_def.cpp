@@ -37,22 +37,43 @@ bool parseDeclaredType(const QString& declared, FieldDef& field)
     const bool hasSize = m.capturedLength(2) > 0;
     const int size = hasSize ? m.captured(2).toInt() : 0;
 
-    struct Synonym { const char* name; FieldType type; };
+    struct Synonym {
+        const char* name;
+        FieldType type;
+    };
     // The original engine's DDL names and their usual synonyms ("INTEGER" there is 32-bit).
     static const Synonym synonyms[] = {
-        {"BYTE", FieldType::Byte},       {"TINYINT", FieldType::Byte},     {"INTEGER1", FieldType::Byte},
-        {"SHORT", FieldType::Integer},   {"SMALLINT", FieldType::Integer}, {"INTEGER2", FieldType::Integer},
-        {"LONG", FieldType::Long},       {"INT", FieldType::Long},         {"INTEGER", FieldType::Long},
+        {"BYTE", FieldType::Byte},
+        {"TINYINT", FieldType::Byte},
+        {"INTEGER1", FieldType::Byte},
+        {"SHORT", FieldType::Integer},
+        {"SMALLINT", FieldType::Integer},
+        {"INTEGER2", FieldType::Integer},
+        {"LONG", FieldType::Long},
+        {"INT", FieldType::Long},
+        {"INTEGER", FieldType::Long},
         {"INTEGER4", FieldType::Long},
-        {"SINGLE", FieldType::Single},   {"REAL", FieldType::Single},      {"FLOAT4", FieldType::Single},
-        {"DOUBLE", FieldType::Double},   {"FLOAT", FieldType::Double},     {"FLOAT8", FieldType::Double},
-        {"TEXT", FieldType::Text},       {"CHAR", FieldType::Text},        {"VARCHAR", FieldType::Text},
+        {"SINGLE", FieldType::Single},
+        {"REAL", FieldType::Single},
+        {"FLOAT4", FieldType::Single},
+        {"DOUBLE", FieldType::Double},
+        {"FLOAT", FieldType::Double},
+        {"FLOAT8", FieldType::Double},
+        {"TEXT", FieldType::Text},
+        {"CHAR", FieldType::Text},
+        {"VARCHAR", FieldType::Text},
         {"CHARACTER", FieldType::Text},
-        {"MEMO", FieldType::Memo},       {"LONGTEXT", FieldType::Memo},    {"NOTE", FieldType::Memo},
+        {"MEMO", FieldType::Memo},
+        {"LONGTEXT", FieldType::Memo},
+        {"NOTE", FieldType::Memo},
         {"LONGCHAR", FieldType::Memo},
-        {"BIT", FieldType::YesNo},       {"YESNO", FieldType::YesNo},      {"LOGICAL", FieldType::YesNo},
+        {"BIT", FieldType::YesNo},
+        {"YESNO", FieldType::YesNo},
+        {"LOGICAL", FieldType::YesNo},
         {"BOOLEAN", FieldType::YesNo},
-        {"DATETIME", FieldType::DateTime}, {"DATE", FieldType::DateTime}, {"TIME", FieldType::DateTime},
+        {"DATETIME", FieldType::DateTime},
+        {"DATE", FieldType::DateTime},
+        {"TIME", FieldType::DateTime},
     };
     for (const Synonym& s : synonyms) {
         if (name != QLatin1String(s.name))

@@ -10,7 +10,11 @@ namespace q40::db {
 
 namespace {
 
-struct IntegerRange { qint64 min; qint64 max; const char* name; };
+struct IntegerRange {
+    qint64 min;
+    qint64 max;
+    const char* name;
+};
 
 IntegerRange rangeOf(FieldType type)
 {
@@ -24,10 +28,19 @@ IntegerRange rangeOf(FieldType type)
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return true;
     default:
         return false;

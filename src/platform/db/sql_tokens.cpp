@@ -113,7 +113,6 @@ std::vector<Token> tokenize(const QString& sql, const char* what)
     return tokens;
 }
 
-
 bool isWord(const std::vector<Token>& t, size_t i, const char* word)
 {
     return i < t.size() && t[i].type == Token::Type::Word && t[i].text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;

@@ -7,7 +7,12 @@
 namespace q40::db::detail {
 
 struct Token {
-    enum class Type { Word, Number, Text, Name, Param, Symbol };
+    enum class Type { Word,
+                      Number,
+                      Text,
+                      Name,
+                      Param,
+                      Symbol };
     Type type;
     QString text;  // Text: the value itself (quotes removed, doubled quotes single); Name: without brackets
 };

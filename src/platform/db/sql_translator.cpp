@@ -21,6 +21,7 @@ using detail::Token;
 // Words that are always part of the statement's structure, never field names in this program.
 const QSet<QString>& structuralWords()
 {
+    // clang-format off
     static const QSet<QString> words = {
         QStringLiteral("SELECT"), QStringLiteral("FROM"),   QStringLiteral("WHERE"),  QStringLiteral("AND"),
         QStringLiteral("OR"),     QStringLiteral("NOT"),    QStringLiteral("IS"),     QStringLiteral("NULL"),
@@ -29,12 +30,14 @@ const QSet<QString>& structuralWords()
         QStringLiteral("UNION"),  QStringLiteral("EXISTS"), QStringLiteral("JOIN"),   QStringLiteral("INNER"),
         QStringLiteral("OUTER"),  QStringLiteral("ON"),     QStringLiteral("ESCAPE"),
     };
+    // clang-format on
     return words;
 }
 
 // Functions that may appear in the program's SQL, with the original names mapped to SQLite's.
 QString functionName(const QString& upper)
 {
+    // clang-format off
     static const QHash<QString, QString> names = {
         {QStringLiteral("COUNT"), QStringLiteral("count")}, {QStringLiteral("SUM"), QStringLiteral("sum")},
         {QStringLiteral("MIN"), QStringLiteral("min")},     {QStringLiteral("MAX"), QStringLiteral("max")},
@@ -42,10 +45,20 @@ QString functionName(const QString& upper)
         {QStringLiteral("LEN"), QStringLiteral("length")},  {QStringLiteral("UCASE"), QStringLiteral("upper")},
         {QStringLiteral("LCASE"), QStringLiteral("lower")}, {QStringLiteral("NZ"), QStringLiteral("ifnull")},
     };
+    // clang-format on
     return names.value(upper);
 }
 
-enum class Clause { None, SelectList, From, Where, OrderBy, GroupBy, Having, Set, Values, Other };
+enum class Clause { None,
+                    SelectList,
+                    From,
+                    Where,
+                    OrderBy,
+                    GroupBy,
+                    Having,
+                    Set,
+                    Values,
+                    Other };
 
 class Translator {
 public:
@@ -65,8 +78,14 @@ public:
     }
 
 private:
-    enum class Out { Keyword, Identifier, Literal, Symbol };
-    struct Emitted { QString text; Out kind; };
+    enum class Out { Keyword,
+                     Identifier,
+                     Literal,
+                     Symbol };
+    struct Emitted {
+        QString text;
+        Out kind;
+    };
 
     void put(const QString& text, Out kind) { out_.push_back({text, kind}); }
     bool lastIsKeyword(const char* word) const
@@ -95,9 +114,12 @@ private:
     {
         put(upper, Out::Keyword);
         static const QHash<QString, Clause> starts = {
-            {QStringLiteral("SELECT"), Clause::SelectList}, {QStringLiteral("FROM"), Clause::From},
-            {QStringLiteral("WHERE"), Clause::Where},       {QStringLiteral("HAVING"), Clause::Having},
-            {QStringLiteral("SET"), Clause::Set},           {QStringLiteral("VALUES"), Clause::Values},
+            {QStringLiteral("SELECT"), Clause::SelectList},
+            {QStringLiteral("FROM"), Clause::From},
+            {QStringLiteral("WHERE"), Clause::Where},
+            {QStringLiteral("HAVING"), Clause::Having},
+            {QStringLiteral("SET"), Clause::Set},
+            {QStringLiteral("VALUES"), Clause::Values},
         };
         const auto it = starts.find(upper);
         if (it != starts.end())
@@ -176,9 +198,7 @@ private:
         const bool first = i_ == 0;
         auto nextIs = [&](const char* w) { return isWord(t_, i_ + 1, w); };
 
-        if (first && (upper == QLatin1String("SELECT") || upper == QLatin1String("DELETE") || upper == QLatin1String("UPDATE")
-                      || upper == QLatin1String("INSERT") || upper == QLatin1String("DROP") || upper == QLatin1String("ALTER")
-                      || upper == QLatin1String("CREATE"))) {
+        if (first && (upper == QLatin1String("SELECT") || upper == QLatin1String("DELETE") || upper == QLatin1String("UPDATE") || upper == QLatin1String("INSERT") || upper == QLatin1String("DROP") || upper == QLatin1String("ALTER") || upper == QLatin1String("CREATE"))) {
             keyword(upper);
             return;
         }

@@ -20,7 +20,14 @@ namespace q40::db {
 //   in parts, because they are carried out by the layer rather than by one SQLite statement.
 // Values are never part of the text: "?" placeholders pass through in order.
 struct TranslatedSql {
-    enum class Kind { Select, Delete, Update, Insert, CreateTable, DropTable, MakeTable, Other };
+    enum class Kind { Select,
+                      Delete,
+                      Update,
+                      Insert,
+                      CreateTable,
+                      DropTable,
+                      MakeTable,
+                      Other };
     Kind kind = Kind::Other;
     QString sql;  // SQLite text; for MakeTable the SELECT that gives the rows
 

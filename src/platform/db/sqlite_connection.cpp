@@ -16,7 +16,11 @@ namespace {
 
 // Names of the CHECK constraints that table creation writes, so a refused raw INSERT or UPDATE
 // reports the same error as a refused write through a record set.
-struct ConstraintKind { const char* prefix; DbErrorCode code; const char* text; };
+struct ConstraintKind {
+    const char* prefix;
+    DbErrorCode code;
+    const char* text;
+};
 const ConstraintKind kConstraintKinds[] = {
     {"q40_range:", DbErrorCode::Overflow, "value out of range for field"},
     {"q40_type:", DbErrorCode::TypeMismatch, "value of the wrong type for field"},
@@ -110,7 +114,7 @@ void bindValue(sqlite3_stmt* stmt, int position, const QVariant& value)
         case QMetaType::ULongLong: {
             const qulonglong v = value.toULongLong();
             rc = v > qulonglong(std::numeric_limits<qint64>::max()) ? sqlite3_bind_double(stmt, position, double(v))
-                                                                     : sqlite3_bind_int64(stmt, position, qint64(v));
+                                                                    : sqlite3_bind_int64(stmt, position, qint64(v));
             break;
         }
         case QMetaType::Double:
@@ -172,7 +176,9 @@ void Statement::bindAll(const QVariantList& values, int firstPosition)
     const int expected = parameterCount() - firstPosition + 1;
     if (values.size() != expected) {
         throw DbError(DbErrorCode::SyntaxError, QStringLiteral("Statement \"%1\" takes %2 value(s), %3 given")
-                                                    .arg(sql_).arg(expected).arg(values.size()));
+                                                    .arg(sql_)
+                                                    .arg(expected)
+                                                    .arg(values.size()));
     }
     for (int i = 0; i < values.size(); ++i)
         bind(firstPosition + i, values.at(i));

@@ -45,7 +45,9 @@ public:
     qint64 columnInt64(int column) const;
 
 private:
-    struct Finalizer { void operator()(sqlite3_stmt* s) const; };
+    struct Finalizer {
+        void operator()(sqlite3_stmt* s) const;
+    };
     sqlite3* db_;
     std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
     QString sql_;
@@ -115,7 +117,9 @@ public:
     KeptRecordsets* kept = nullptr;
 
 private:
-    struct Closer { void operator()(sqlite3* db) const; };
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
     std::unique_ptr<sqlite3, Closer> db_;
     QHash<QString, std::shared_ptr<Statement>> cache_;
     QHash<QString, quint64> tableGenerations_;

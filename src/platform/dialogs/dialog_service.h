@@ -10,7 +10,11 @@ class QObject;
 // them; tests install a scripted one that answers from a queue and records what was asked.
 namespace q40::dialogs {
 
-enum class MsgIcon { None, Information, Question, Critical, Exclamation };
+enum class MsgIcon { None,
+                     Information,
+                     Question,
+                     Critical,
+                     Exclamation };
 
 enum class MsgButtons {
     OK,
@@ -21,7 +25,11 @@ enum class MsgButtons {
     RetryCancel,
 };
 
-enum class MsgResult { OK, Cancel, Yes, No, Retry };
+enum class MsgResult { OK,
+                       Cancel,
+                       Yes,
+                       No,
+                       Retry };
 
 struct FileDialogRequest {
     QString title;

@@ -51,8 +51,7 @@ int ScriptedDialogs::answeredByDefaultCount() const
 
 int ScriptedDialogs::pendingAnswers() const
 {
-    return int(m_messages.size() + m_inputs.size() + m_openFiles.size() + m_saveFiles.size() + m_colors.size() +
-               m_modals.size());
+    return int(m_messages.size() + m_inputs.size() + m_openFiles.size() + m_saveFiles.size() + m_colors.size() + m_modals.size());
 }
 
 void ScriptedDialogs::clear()

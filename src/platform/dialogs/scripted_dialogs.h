@@ -7,7 +7,12 @@
 
 namespace q40::dialogs {
 
-enum class PromptKind { MessageBox, InputBox, OpenFile, SaveFile, Color, Modal };
+enum class PromptKind { MessageBox,
+                        InputBox,
+                        OpenFile,
+                        SaveFile,
+                        Color,
+                        Modal };
 
 // One question as it was asked, with the answer it got.
 struct Prompt {

@@ -484,7 +484,11 @@ void GridModel::setWordWrap(bool on)
 // ---------------------------------------------------------------- colours
 
 #define Q40_GRID_COLOR_SETTER(name, member) \
-    void GridModel::name(VbColor c) { member = c; notify(Format); }
+    void GridModel::name(VbColor c)         \
+    {                                       \
+        member = c;                         \
+        notify(Format);                     \
+    }
 Q40_GRID_COLOR_SETTER(setBackColor, backColor_)
 Q40_GRID_COLOR_SETTER(setForeColor, foreColor_)
 Q40_GRID_COLOR_SETTER(setBackColorFixed, backColorFixed_)
@@ -575,7 +579,12 @@ void GridModel::setVisible(bool on)
 }
 
 #define Q40_GRID_GEOMETRY_SETTER(name, member, label) \
-    void GridModel::name(int twips) { checkSize(twips, label); member = twips; notify(Geometry); }
+    void GridModel::name(int twips)                   \
+    {                                                 \
+        checkSize(twips, label);                      \
+        member = twips;                               \
+        notify(Geometry);                             \
+    }
 Q40_GRID_GEOMETRY_SETTER(setLeft, left_, "Left")
 Q40_GRID_GEOMETRY_SETTER(setTop, top_, "Top")
 Q40_GRID_GEOMETRY_SETTER(setWidth, width_, "Width")

@@ -294,7 +294,18 @@ public:
     // cell entry fires only when the cursor moved. With extend the selection grows instead.
     void userMoveCursor(int row, int col, bool extend = false);
     // Spreadsheet navigation over shown scrollable cells; extend grows the selection.
-    enum class Nav { Up, Down, Left, Right, PageUp, PageDown, Home, End, FirstRow, LastRow, Next, Previous };
+    enum class Nav { Up,
+                     Down,
+                     Left,
+                     Right,
+                     PageUp,
+                     PageDown,
+                     Home,
+                     End,
+                     FirstRow,
+                     LastRow,
+                     Next,
+                     Previous };
     void navigate(Nav nav, bool extend = false);
     // Double click: the handler runs, then an editable cell opens its editor (a check box
     // toggles), unless the handler toggled the box itself.
@@ -346,7 +357,8 @@ private:
     void notify(int what);
     CellFormat& formatOf(int row, int col);
     const CellFormat* formatAt(int row, int col) const;
-    template <typename F> void forFillCells(F apply);   // current cell or selection by FillStyle
+    template <typename F>
+    void forFillCells(F apply);   // current cell or selection by FillStyle
     void clampCursor();
     void clampScroll();
     void moveCursorFromCode(int row, int col, int rowSel, int colSel, bool always);

@@ -113,7 +113,7 @@ bool GridModel::currentCellHasButton() const
     if (editing_)
         return isCellButtonList(comboList_) && editRow_ == row_ && editCol_ == col_;
     return cellButtonsShown_ && editable_ != int(EditMode::None) && buttonRow_ >= 0 && buttonRow_ == row_
-        && buttonCol_ == col_;
+           && buttonCol_ == col_;
 }
 
 void GridModel::userCellButtonClick()

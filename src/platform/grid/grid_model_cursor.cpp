@@ -175,8 +175,7 @@ int GridModel::maxTopRow() const
     if (rows() <= fixedRows_)
         return fixedRows_;
     const int room = std::max(0, viewportHeight_ - fixedRowsHeightPixels());
-    return firstThatFits(fixedRows_, rows() - 1, room, [this](int r) { return rowHeightPixels(r); },
-                         [this](int r) { return rowShown(r); });
+    return firstThatFits(fixedRows_, rows() - 1, room, [this](int r) { return rowHeightPixels(r); }, [this](int r) { return rowShown(r); });
 }
 
 int GridModel::maxLeftCol() const
@@ -184,8 +183,7 @@ int GridModel::maxLeftCol() const
     if (cols() <= fixedCols_)
         return fixedCols_;
     const int room = std::max(0, viewportWidth_ - fixedColsWidthPixels());
-    return firstThatFits(fixedCols_, cols() - 1, room, [this](int c) { return colWidthPixels(c); },
-                         [this](int c) { return colShown(c); });
+    return firstThatFits(fixedCols_, cols() - 1, room, [this](int c) { return colWidthPixels(c); }, [this](int c) { return colShown(c); });
 }
 
 void GridModel::clampScroll()
@@ -306,8 +304,7 @@ void GridModel::showCell(int row, int col)
             topRow_ = row;
         } else {
             const int room = std::max(0, viewportHeight_ - fixedRowsHeightPixels());
-            topRow_ = firstThatFits(fixedRows_, row, room, [this](int r) { return rowHeightPixels(r); },
-                                    [this](int r) { return rowShown(r); });
+            topRow_ = firstThatFits(fixedRows_, row, room, [this](int r) { return rowHeightPixels(r); }, [this](int r) { return rowShown(r); });
         }
         clampScroll();
     }
@@ -316,8 +313,7 @@ void GridModel::showCell(int row, int col)
             leftCol_ = col;
         } else {
             const int room = std::max(0, viewportWidth_ - fixedColsWidthPixels());
-            leftCol_ = firstThatFits(fixedCols_, col, room, [this](int c) { return colWidthPixels(c); },
-                                     [this](int c) { return colShown(c); });
+            leftCol_ = firstThatFits(fixedCols_, col, room, [this](int c) { return colWidthPixels(c); }, [this](int c) { return colShown(c); });
         }
         clampScroll();
     }
@@ -394,8 +390,14 @@ void GridModel::navigate(Nav nav, bool extend)
     }
     case Nav::Home: c = firstCol; break;
     case Nav::End: c = lastCol; break;
-    case Nav::FirstRow: r = firstRow; c = firstCol; break;
-    case Nav::LastRow: r = lastRow; c = lastCol; break;
+    case Nav::FirstRow:
+        r = firstRow;
+        c = firstCol;
+        break;
+    case Nav::LastRow:
+        r = lastRow;
+        c = lastCol;
+        break;
     case Nav::Next: {
         const int right = nextShownCol(c, 1);
         if (right >= 0) {

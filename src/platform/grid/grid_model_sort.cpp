@@ -10,7 +10,7 @@ namespace {
 bool isKnownOrder(int order)
 {
     return (order >= int(SortOrder::None) && order <= int(SortOrder::TextDescending))
-        || order == int(SortOrder::UseColSort);
+           || order == int(SortOrder::UseColSort);
 }
 } // namespace
 

@@ -7,28 +7,43 @@ namespace q40 {
 // horizontal part left/centre/right, vertical part top/centre/bottom; General puts
 // numbers right and text left, vertically centred.
 enum class Alignment {
-    LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
-    CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
-    RightTop = 6, RightCenter = 7, RightBottom = 8,
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
     General = 9,
 };
 
 // FillStyle: whether a cell setting (CellAlignment, CellBackColor, CellFontName, Text)
 // applies to the current cell only or to every cell of the selection.
-enum class FillStyle { Single = 0, Repeat = 1 };
+enum class FillStyle { Single = 0,
+                       Repeat = 1 };
 
 // Clear(where, what).
-enum class ClearWhere { Everything = 0, Scrollable = 1, Selection = 2 };
-enum class ClearWhat { Everything = 0, Formatting = 1, Data = 2 };
+enum class ClearWhere { Everything = 0,
+                        Scrollable = 1,
+                        Selection = 2 };
+enum class ClearWhat { Everything = 0,
+                       Formatting = 1,
+                       Data = 2 };
 
 // Sort orders of ColSort and Sort. UseColSort (10) sorts the selected rows by the selected
 // columns, left to right, each with its own ColSort.
 enum class SortOrder {
     None = 0,
-    GenericAscending = 1, GenericDescending = 2,   // numbers as numbers, other text as text
-    NumericAscending = 3, NumericDescending = 4,   // leading number of the text (0 when none)
-    TextNoCaseAscending = 5, TextNoCaseDescending = 6,
-    TextAscending = 7, TextDescending = 8,         // case-sensitive
+    GenericAscending = 1,
+    GenericDescending = 2,   // numbers as numbers, other text as text
+    NumericAscending = 3,
+    NumericDescending = 4,   // leading number of the text (0 when none)
+    TextNoCaseAscending = 5,
+    TextNoCaseDescending = 6,
+    TextAscending = 7,
+    TextDescending = 8,         // case-sensitive
     UseColSort = 10,
 };
 
@@ -46,11 +61,16 @@ enum class MergeMode {
 };
 
 // Editable: 0 not editable, 1 by keyboard, 2 by keyboard and mouse.
-enum class EditMode { None = 0, Keyboard = 1, KeyboardMouse = 2 };
+enum class EditMode { None = 0,
+                      Keyboard = 1,
+                      KeyboardMouse = 2 };
 
 // The check box of a cell (CellChecked). Grey is set by code only and means "undecided": a
 // list that reads its boxes back leaves an entry with a grey box as it was.
-enum class CheckState { None = 0, Unchecked = 1, Checked = 2, Grayed = 3 };
+enum class CheckState { None = 0,
+                        Unchecked = 1,
+                        Checked = 2,
+                        Grayed = 3 };
 
 // A block of cells, corners included.
 struct CellRange {

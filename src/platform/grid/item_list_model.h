@@ -13,7 +13,8 @@ namespace q40 {
 class ItemListModel : public QObject {
     Q_OBJECT
 public:
-    enum class Order { AsAdded, Sorted };
+    enum class Order { AsAdded,
+                       Sorted };
     explicit ItemListModel(Order order = Order::AsAdded, QObject* parent = nullptr);
 
     bool sorted() const { return order_ == Order::Sorted; }

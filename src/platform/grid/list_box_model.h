@@ -12,7 +12,9 @@ struct ListBoxEvents {
 };
 
 // MultiSelect: none (one current item), simple (a click toggles), extended (Shift and Ctrl).
-enum class MultiSelect { None = 0, Simple = 1, Extended = 2 };
+enum class MultiSelect { None = 0,
+                         Simple = 1,
+                         Extended = 2 };
 
 // A list box: the list, the current item, the selected items and the number of columns the
 // entries flow into (the window sets it from its width). Setting ListIndex from code makes

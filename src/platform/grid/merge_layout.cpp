@@ -88,7 +88,7 @@ bool MergeLayout::joinsDown(int row, const CellRange& run) const
                 const CellRange leftRun = runAt(row, run.left - 1);
                 const CellRange leftBelow = runAt(below, run.left - 1);
                 joins = leftRun.left == leftBelow.left && leftRun.right == leftBelow.right
-                     && joinsDown(row, leftRun);
+                        && joinsDown(row, leftRun);
             }
         }
     }

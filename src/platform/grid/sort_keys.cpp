@@ -62,7 +62,7 @@ int ascending(const SortKey& a, const SortKey& b, SortOrder order)
 bool isDescending(SortOrder order)
 {
     return order == SortOrder::GenericDescending || order == SortOrder::NumericDescending
-        || order == SortOrder::TextNoCaseDescending || order == SortOrder::TextDescending;
+           || order == SortOrder::TextNoCaseDescending || order == SortOrder::TextDescending;
 }
 
 } // namespace

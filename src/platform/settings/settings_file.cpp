@@ -25,7 +25,7 @@ struct FileIdentity {
 
 std::optional<FileIdentity> identityOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st{};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     return FileIdentity{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,

@@ -16,7 +16,8 @@ namespace {
 }
 
 // How much of the workbook freexl parses when it opens it.
-enum class Parse { MetadataOnly, Cells };
+enum class Parse { MetadataOnly,
+                   Cells };
 
 class FreexlWorkbook final : public Workbook {
 public:

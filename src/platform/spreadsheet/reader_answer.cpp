@@ -10,7 +10,10 @@ constexpr int kWordBytes = 4;
 // UTF-8) with room to spare; a longer frame is damage, not a row.
 constexpr quint32 kLongestFrame = 32u << 20;
 
-enum FrameKind : char { kNamesFrame = 1, kRowFrame = 2, kEndFrame = 3, kErrorFrame = 4 };
+enum FrameKind : char { kNamesFrame = 1,
+                        kRowFrame = 2,
+                        kEndFrame = 3,
+                        kErrorFrame = 4 };
 
 void appendWord(QByteArray& bytes, quint32 word)
 {

@@ -11,7 +11,8 @@
 namespace q40::spreadsheet {
 
 struct ReaderRequest {
-    enum class Kind { SheetNames, Range };
+    enum class Kind { SheetNames,
+                      Range };
     Kind kind = Kind::SheetNames;
     QString path;
     QString sheet;      // Range: the worksheet's name, as given

@@ -42,7 +42,9 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    enum class Step { Done, Invalid, Incomplete };
+    enum class Step { Done,
+                      Invalid,
+                      Incomplete };
 
     // Converts as much as it can; stops at an invalid or incomplete sequence, leaving `in` there.
     Step run(const char*& in, size_t& inLeft, std::string& out)

@@ -240,12 +240,24 @@ Qt::Alignment qtAlignment(int alignment, const QString& text)
     case Alignment::LeftTop: v = Qt::AlignTop; break;
     case Alignment::LeftCenter: break;
     case Alignment::LeftBottom: v = Qt::AlignBottom; break;
-    case Alignment::CenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+    case Alignment::CenterTop:
+        h = Qt::AlignHCenter;
+        v = Qt::AlignTop;
+        break;
     case Alignment::CenterCenter: h = Qt::AlignHCenter; break;
-    case Alignment::CenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
-    case Alignment::RightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+    case Alignment::CenterBottom:
+        h = Qt::AlignHCenter;
+        v = Qt::AlignBottom;
+        break;
+    case Alignment::RightTop:
+        h = Qt::AlignRight;
+        v = Qt::AlignTop;
+        break;
     case Alignment::RightCenter: h = Qt::AlignRight; break;
-    case Alignment::RightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    case Alignment::RightBottom:
+        h = Qt::AlignRight;
+        v = Qt::AlignBottom;
+        break;
     case Alignment::General: {
         double value = 0;
         h = parseSortNumber(text, &value) ? Qt::AlignRight : Qt::AlignLeft;
@@ -339,7 +351,7 @@ void GridView::paintBand(QPainter& painter, const Band& band)
                 b.textRect.setRight(blockRect(CellRange{range.top, spill, range.top, spill}).right());
             const bool fixed = model_->isFixedCell(range.top, range.left);
             b.selected = rangeSelected && !fixed && sel.contains(range.top, range.left)
-                      && !range.contains(model_->row(), model_->col());
+                         && !range.contains(model_->row(), model_->col());
             blocks.push_back(b);
         }
     }
@@ -405,9 +417,9 @@ int GridView::paintCheckBox(QPainter& painter, const QRect& cell, CheckState sta
         x = cell.right() - 3 - side;
     option.rect = QRect(x, cell.top() + (cell.height() - side) / 2, side, side);
     option.state = QStyle::State_Enabled;
-    option.state |= state == CheckState::Checked ? QStyle::State_On
-                  : state == CheckState::Grayed  ? QStyle::State_NoChange
-                                                 : QStyle::State_Off;
+    option.state |= state == CheckState::Checked  ? QStyle::State_On
+                    : state == CheckState::Grayed ? QStyle::State_NoChange
+                                                  : QStyle::State_Off;
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
     return option.rect.right() + 1;
 }

@@ -35,7 +35,7 @@ GridModel::Nav navFor(int key, bool ctrl)
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
-        || key == Qt::Key_AltGr;
+           || key == Qt::Key_AltGr;
 }
 
 // The line editor of the open editor: the editor itself, or an editable combo's; null for a
@@ -61,9 +61,18 @@ void syncEditSelection(GridModel& model, const QLineEdit* line)
 bool isNavigationKey(int key)
 {
     switch (key) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return true;
     default:
         return false;
@@ -121,7 +130,7 @@ void GridView::handleGridKey(QKeyEvent* event)
     if (isNavigationKey(key)) {
         const bool shift = event->modifiers() & Qt::ShiftModifier;
         const bool extend = shift && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return
-                         && key != Qt::Key_Enter;
+                            && key != Qt::Key_Enter;
         model_->navigate(navFor(key, event->modifiers() & Qt::ControlModifier), extend);
         event->accept();
         return;

@@ -1,1 +1,2 @@
-namespace q40 {}
+namespace q40 {
+}

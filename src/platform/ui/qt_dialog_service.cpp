@@ -104,8 +104,7 @@ QStringList qtNameFilters(const QString& vbFilter)
         QString description = entry.description;
         description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
         const QString shown = entry.patterns.join(u' ');
-        filters.append((description.isEmpty() ? shown : description) + QStringLiteral(" (") + globs.join(u' ') +
-                       u')');
+        filters.append((description.isEmpty() ? shown : description) + QStringLiteral(" (") + globs.join(u' ') + u')');
     }
     return filters;
 }

@@ -173,7 +173,7 @@ bool PrintFileForm::confirmDefaultPath()
         return true;
     return dialogs::dialogs().messageBox(text(kTextReplace), text(kTextReplaceTitle), MsgIcon::Question,
                                          MsgButtons::YesNoDefaultNo)
-        == MsgResult::Yes;
+           == MsgResult::Yes;
 }
 
 void PrintFileForm::setProgress(int done, int total, const QString& title)

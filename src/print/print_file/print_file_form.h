@@ -33,7 +33,12 @@ public:
     bool chkAll() const { return all_; }
     QString lblPath() const { return path_; }
     // The path label as code sets it; a path set so is asked about before it is replaced.
-    void setLblPath(const QString& path) { path_ = path; pathChosen_ = false; emit changed(); }
+    void setLblPath(const QString& path)
+    {
+        path_ = path;
+        pathChosen_ = false;
+        emit changed();
+    }
     QString lblMmc() const { return status_; }
     QString lblCount() const { return count_; }
     bool progressVisible() const { return progressVisible_; }

@@ -38,7 +38,7 @@ bool isAllEntry(const ComboModel& combo)
 QString selectorIndex(const ComboModel& combo)
 {
     return combo.listIndex() < 0 || combo.text().trimmed().isEmpty() ? QStringLiteral("0")
-                                                                    : QString::number(combo.listIndex());
+                                                                     : QString::number(combo.listIndex());
 }
 
 int numberOf(const QString& text)

@@ -123,10 +123,10 @@ void ReportOfMmc_722(ReportContext& rc)
                 continue;
             const QVariant value = keys->field(F722::value);
             const QString shown = WordSet(value)
-                ? GetExtenderKey(std::uint8_t(code.toInt()), std::int16_t(value.toInt()), 0)
-                : QString();
+                                      ? GetExtenderKey(std::uint8_t(code.toInt()), std::int16_t(value.toInt()), 0)
+                                      : QString();
             rc.line += TwoDigits(keys->field(F722::key_no).toInt() + 1) + QLatin1Char('(') + PadRight(functionName(code.toInt()), 11)
-                + PadRight(shown, 7) + QStringLiteral(")     ");
+                       + PadRight(shown, 7) + QStringLiteral(")     ");
             rc.endItem(3, QStringLiteral(" "));
         }
         rc.write(rc.line);

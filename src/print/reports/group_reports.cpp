@@ -51,7 +51,7 @@ QString groupDestination(ReportContext& rc, const QVariant& value, int tenant)
 QString zoneHeading(ReportContext& rc, int tenant, const QString& zone)
 {
     return QStringLiteral("(") + rc.text(kTextTenant) + QString::number(tenant + 1) + QStringLiteral(") ") + rc.label(1)
-        + QStringLiteral(" : ") + zone;
+           + QStringLiteral(" : ") + zone;
 }
 
 bool findZone(db::Recordset& rs, int tenant, int zone)
@@ -71,7 +71,7 @@ void ReportOfMmc_302(ReportContext& rc)
             continue;
         const QVariant group = rs.field(F302::call_limit);
         rc.line += NumberPrefix(*number)
-            + PadRight(WordSet(group) ? QString::number(group.toInt() + 1) : rc.text(kTextNone), 8);
+                   + PadRight(WordSet(group) ? QString::number(group.toInt() + 1) : rc.text(kTextNone), 8);
         rc.endItem(5);
     }
     rc.closeLine();

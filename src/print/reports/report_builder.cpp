@@ -16,7 +16,6 @@ constexpr int kTextNoEntry = 2247;
 constexpr int kFirstGroupText = 500;
 constexpr int kFirstReportText = 504;
 
-
 } // namespace
 
 QString ReportHeader(int group, int report)

@@ -128,7 +128,7 @@ void ReportOfMmc_714(ReportContext& rc)
             QString line = indent + PadRight(rc.text(kTextRingPlan), 10);
             for (int plan = 1; plan <= 6; ++plan) {
                 line += QStringLiteral("(%1) ").arg(plan)
-                    + PadRight(ringPlanDestination(rc, rs->field(F714::dest_kind1 + plan - 1), rs->field(F714::dest_value1 + plan - 1)), 8);
+                        + PadRight(ringPlanDestination(rc, rs->field(F714::dest_kind1 + plan - 1), rs->field(F714::dest_value1 + plan - 1)), 8);
                 if (plan == 3) {
                     rc.write(line);
                     line = Spaces(16);

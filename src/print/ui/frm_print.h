@@ -14,7 +14,11 @@ class FrmPrint : public PreviewFrame {
     Q_OBJECT
 public:
     // The items of the menu, by their index.
-    enum MenuItem { ItemPrint = 0, ItemPageSetup = 2, ItemSelectRange = 3, ItemCancel = 5, ItemSavePdf = 6 };
+    enum MenuItem { ItemPrint = 0,
+                    ItemPageSetup = 2,
+                    ItemSelectRange = 3,
+                    ItemCancel = 5,
+                    ItemSavePdf = 6 };
 
     explicit FrmPrint(QWidget* parent = nullptr);
     ~FrmPrint() override;

@@ -10,7 +10,10 @@ namespace q40 {
 class FrmReport : public PreviewFrame {
     Q_OBJECT
 public:
-    enum MenuItem { ItemPrint = 0, ItemPageSetup = 1, ItemCancel = 2, ItemSavePdf = 3 };
+    enum MenuItem { ItemPrint = 0,
+                    ItemPageSetup = 1,
+                    ItemCancel = 2,
+                    ItemSavePdf = 3 };
 
     explicit FrmReport(QWidget* parent = nullptr);
     ~FrmReport() override;

@@ -19,7 +19,7 @@ QWidget* focusControlOf(QWidget* window)
 {
     const auto takesFocus = [window](QWidget* w) {
         return w && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus);
+               && (w->focusPolicy() & Qt::TabFocus);
     };
     if (QWidget* last = window->focusWidget(); takesFocus(last))
         return last;

@@ -21,10 +21,18 @@ struct ButtonDef {
 };
 
 constexpr ButtonDef kButtons[] = {
-    {SheetButton::Save, 170},     {SheetButton::Print, 171}, {SheetButton::Cut, 172},
-    {SheetButton::Copy, 173},     {SheetButton::Paste, 174}, {SheetButton::Find, 175},
-    {SheetButton::Previous, 176}, {SheetButton::Next, 177},  {SheetButton::Help, 178},
-    {SheetButton::Close, 179},    {SheetButton::Reload, 180}, {SheetButton::Repeat, 181},
+    {SheetButton::Save, 170},
+    {SheetButton::Print, 171},
+    {SheetButton::Cut, 172},
+    {SheetButton::Copy, 173},
+    {SheetButton::Paste, 174},
+    {SheetButton::Find, 175},
+    {SheetButton::Previous, 176},
+    {SheetButton::Next, 177},
+    {SheetButton::Help, 178},
+    {SheetButton::Close, 179},
+    {SheetButton::Reload, 180},
+    {SheetButton::Repeat, 181},
 };
 
 const QColor kInk(40, 48, 64);

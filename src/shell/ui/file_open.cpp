@@ -48,15 +48,15 @@ bool claimFile(const QString& path, bool mayReadOnly)
     auto& d = dialogs::dialogs();
     const bool elsewhere = attempt.result == FileLock::Result::HeldElsewhere;
     const QString why = elsewhere ? FileInUseText(path, attempt.owner)
-                                  : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path),
-                                                                   QDir::toNativeSeparators(FileLock::LockPathOf(path)));
+                                  : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(FileLock::LockPathOf(path)));
     if (!mayReadOnly) {
         d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
                      MsgIcon::Exclamation, MsgButtons::OK);
         return false;
     }
     if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), text(LockText::Title), MsgIcon::Question,
-                     MsgButtons::YesNo) != MsgResult::Yes)
+                     MsgButtons::YesNo)
+        != MsgResult::Yes)
         return false;
     UseConfigFileReadOnly(path);
     return true;

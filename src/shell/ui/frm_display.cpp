@@ -232,7 +232,7 @@ void frmDisplay::recolourActiveSheet()
     if (!active || !IsSheetWindow(active))
         return;
     const bool isSheet = active->objectName() == QLatin1String("frmChild")
-        || (active->widget() && active->widget()->objectName() == QLatin1String("frmChild"));
+                         || (active->widget() && active->widget()->objectName() == QLatin1String("frmChild"));
     if (!isSheet)
         return;
     auto* view = active->findChild<GridView*>(QStringLiteral("grdForm"));

@@ -63,8 +63,7 @@ void mdiKonfo::mnuOption_Click(int index)
     case 0:
         // An import writes the file; a file opened read-only is not written.
         if (ConfigFileReadOnly())
-            dialogs::dialogs().messageBox(LoadTitleString(LockText::OpenedReadOnly) + QStringLiteral("\r\n") +
-                                              LoadTitleString(LockText::NoImportReadOnly),
+            dialogs::dialogs().messageBox(LoadTitleString(LockText::OpenedReadOnly) + QStringLiteral("\r\n") + LoadTitleString(LockText::NoImportReadOnly),
                                           LoadTitleString(LockText::Title), MsgIcon::Exclamation);
         else
             ShowImportDialog();

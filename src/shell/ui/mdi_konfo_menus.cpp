@@ -24,16 +24,12 @@ struct MenuItem {
     const char* shortcut = nullptr;
 };
 
-const MenuItem kFileItems[] = {{"&New...", "Ctrl+N"}, {"&Open...", "Ctrl+O"}, {"&Close"},   {"&Save As", "Ctrl+S"},
-                               {"-"},                   {"&Print...", "Ctrl+P"}, {"-"}, {"&Exit", "Ctrl+E"}};
-const MenuItem kLinkItems[] = {{"&Mode : On-Line"}, {"&Mode : Off-Line"}, {"&Download from System"},
-                               {"&Upload to System"}, {"-"}, {"Comm&Setup"}, {"Compare &Virtual Cabinet..."}};
-const MenuItem kOptionItems[] = {{"File &Import "}, {"File &Upload"}, {"&Database Conversion"}, {"Select &Langusge"},
-                                 {"&Partial Setting"}};
-const MenuItem kWindowItems[] = {{"&Display Setup"}, {"-"}, {"&Cascade"}, {"Tile &Horizontally"},
-                                 {"Tile &Vertically"}, {"&Arrange Icons"}, {"-"}, {"Close A&ll"}};
+const MenuItem kFileItems[] = {{"&New...", "Ctrl+N"}, {"&Open...", "Ctrl+O"}, {"&Close"}, {"&Save As", "Ctrl+S"}, {"-"}, {"&Print...", "Ctrl+P"}, {"-"}, {"&Exit", "Ctrl+E"}};
+const MenuItem kLinkItems[] = {{"&Mode : On-Line"}, {"&Mode : Off-Line"}, {"&Download from System"}, {"&Upload to System"}, {"-"}, {"Comm&Setup"}, {"Compare &Virtual Cabinet..."}};
+const MenuItem kOptionItems[] = {{"File &Import "}, {"File &Upload"}, {"&Database Conversion"}, {"Select &Langusge"}, {"&Partial Setting"}};
+const MenuItem kWindowItems[] = {{"&Display Setup"}, {"-"}, {"&Cascade"}, {"Tile &Horizontally"}, {"Tile &Vertically"}, {"&Arrange Icons"}, {"-"}, {"Close A&ll"}};
 const MenuItem kHelpItems[] = {{"&Contents/Index", "F1"}, {"&About Dalvora Manager", "Ctrl+A"}};
-const char* const kLanguages[] = {"English", "Korean", "German",        "Portugal",  "Norsk",   "Danish",  "Dutch",
+const char* const kLanguages[] = {"English", "Korean", "German", "Portugal", "Norsk", "Danish", "Dutch",
                                   "Italian", "Spanish", "Swedish", "Spainish (US)", "Frenchcan", "Finnish", "Russian"};
 const char* const kReportGroups[] = {"&Extension Reports", "&Trunk Reports", "&Group Reports", "Tables"};
 const QList<QList<const char*>> kReportItems = {
@@ -62,9 +58,27 @@ struct ToolButtonDef {
     int tooltipText;
 };
 const ToolButtonDef kButtons[21] = {
-    {"New", 100},     {"Open", 101}, {"Close", 102}, {"", 0},    {"Change", 103},   {"", 0},   {"Online", 104},
-    {"Offline", 105}, {"", 0},       {"Upload", 106}, {"Download", 107}, {"", 0}, {"Card", 108}, {"", 0},
-    {"Program", 109}, {"Setup", 110}, {"", 0},       {"Exit", 111}, {"", 0},     {"Konfo", 112}, {"Help", 113},
+    {"New", 100},
+    {"Open", 101},
+    {"Close", 102},
+    {"", 0},
+    {"Change", 103},
+    {"", 0},
+    {"Online", 104},
+    {"Offline", 105},
+    {"", 0},
+    {"Upload", 106},
+    {"Download", 107},
+    {"", 0},
+    {"Card", 108},
+    {"", 0},
+    {"Program", 109},
+    {"Setup", 110},
+    {"", 0},
+    {"Exit", 111},
+    {"", 0},
+    {"Konfo", 112},
+    {"Help", 113},
 };
 
 QList<QAction*> addItems(QMenu* menu, const MenuItem* items, int count, const std::function<void(int)>& click)

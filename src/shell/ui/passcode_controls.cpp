@@ -12,7 +12,7 @@ namespace {
 constexpr int kPasscodeCharacters = 4;
 // The window's icon, the margins of the title and the buttons beside it, in pixels.
 constexpr int kTitleBarExtras = 120;
-}
+} // namespace
 
 QLineEdit* MakePasscodeBox(const char* name, QWidget* parent)
 {

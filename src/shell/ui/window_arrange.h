@@ -11,7 +11,8 @@ namespace q40 {
 // above the other, each as wide as the area; tiled vertically, they stand side by side, each
 // as high as the area. Past three windows a second row (or column) is started, so that no
 // window gets too thin. The rectangles cover the area without overlapping.
-enum class TileDirection { Horizontal, Vertical };
+enum class TileDirection { Horizontal,
+                           Vertical };
 QList<QRect> TileRects(int count, const QRect& area, TileDirection direction);
 
 // Window > Cascade, Tile Horizontally, Tile Vertically, Arrange Icons over the sheet windows

@@ -10,7 +10,7 @@
 namespace q40 {
 class FrmChild;
 class mdiKonfo;
-}
+} // namespace q40
 
 namespace q40::test {
 

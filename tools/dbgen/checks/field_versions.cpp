@@ -59,11 +59,16 @@ void checkFieldVersions(const DataSet& data, Problems& problems)
             if (since > 0 && field.since != since)
                 problems.add(field.origin, QStringLiteral("field %1 (%2) of table %3 is re-set by the conversion to V%4 and "
                                                           "holds another value in older files: declare since=%5")
-                                               .arg(p).arg(field.def.name, table.name, VersionText(since)).arg(since));
+                                               .arg(p)
+                                               .arg(field.def.name, table.name, VersionText(since))
+                                               .arg(since));
             else if (field.since > 0 && since == 0 && !recreatedAt(recreations, p, field.since))
                 problems.add(field.origin, QStringLiteral("field %1 (%2) of table %3 says since=%4, but no conversion "
                                                           "step re-creates it at V%5")
-                                               .arg(p).arg(field.def.name, table.name).arg(field.since).arg(VersionText(field.since)));
+                                               .arg(p)
+                                               .arg(field.def.name, table.name)
+                                               .arg(field.since)
+                                               .arg(VersionText(field.since)));
         }
     }
 }

@@ -32,13 +32,13 @@ void checkGroupNames(const DataSet& data, Problems& problems)
             continue;
         if (named.empty()) {
             problems.add(row.origin(), QStringLiteral("group '%1' (text_id %2) is no grp_name of port_info")
-                                           .arg(name).arg(row.number(QStringLiteral("text_id"))));
+                                           .arg(name)
+                                           .arg(row.number(QStringLiteral("text_id"))));
             continue;
         }
         FindingsByConfiguration findings;
         for (const Configuration& c : missing)
-            findings.add(row.origin().text(), QStringLiteral("group '%1' (text_id %2) has no port_info range that applies")
-                                                  .arg(name).arg(row.number(QStringLiteral("text_id"))), c);
+            findings.add(row.origin().text(), QStringLiteral("group '%1' (text_id %2) has no port_info range that applies").arg(name).arg(row.number(QStringLiteral("text_id"))), c);
         findings.reportTo(problems);
     }
 }

@@ -16,7 +16,8 @@ void checkLanguageTexts(const DataSet& data, Problems& problems)
         const auto [it, added] = first.emplace(id, row.origin());
         if (!added)
             problems.add(row.origin(), QStringLiteral("text %1 is already given at %2; only the first row of a number is read")
-                                           .arg(id).arg(it->second.text()));
+                                           .arg(id)
+                                           .arg(it->second.text()));
         if (row.text(englishColumn()).trimmed().isEmpty())
             problems.add(row.origin(), QStringLiteral("text %1 has no English text (the fall-back of every language)").arg(id));
     }

@@ -33,9 +33,7 @@ PortLandmarks landmarksFor(int version)
     const int savedVersion = gDbVersion;
     gDbVersion = version;
     InitSystemCapacity();
-    const PortLandmarks l{gPortMax, gMmc844PortBase, gGroupPortBase1, gGroupPortBase2, gFeaturePortBase,
-                          gMmc824PortBase, gMmc824PortLast, gExtraPickPort,
-                          {gMmc763PickPorts[0], gMmc763PickPorts[1], gMmc763PickPorts[2], gMmc763PickPorts[3]}};
+    const PortLandmarks l{gPortMax, gMmc844PortBase, gGroupPortBase1, gGroupPortBase2, gFeaturePortBase, gMmc824PortBase, gMmc824PortLast, gExtraPickPort, {gMmc763PickPorts[0], gMmc763PickPorts[1], gMmc763PickPorts[2], gMmc763PickPorts[3]}};
     gDbVersion = savedVersion;
     InitSystemCapacity();
     return l;
@@ -94,7 +92,10 @@ void checkRows(const std::vector<Range>& ranges, Problems& problems)
             problems.add(r.origin, QStringLiteral("range %1-%2 is empty or negative").arg(r.start).arg(r.end));
         else if (r.count != r.end - r.start + 1)
             problems.add(r.origin, QStringLiteral("Count %1 differs from the %2 ports of %3-%4")
-                                       .arg(r.count).arg(r.end - r.start + 1).arg(r.start).arg(r.end));
+                                       .arg(r.count)
+                                       .arg(r.end - r.start + 1)
+                                       .arg(r.start)
+                                       .arg(r.end));
     }
 }
 
@@ -129,11 +130,13 @@ void checkConfiguration(const std::vector<const Range*>& ranges, const Configura
         if (!slot0)
             findings.add(where, QStringLiteral("cabinet %1 has no range for slot 0").arg(cabinet), at);
         else if (slot0->start != cabinet * kCabinetPortStep)
-            findings.add(where, QStringLiteral("slot 0 of cabinet %1 starts at %2, not at %3")
-                                    .arg(cabinet).arg(slot0->start).arg(cabinet * kCabinetPortStep), at);
+            findings.add(where, QStringLiteral("slot 0 of cabinet %1 starts at %2, not at %3").arg(cabinet).arg(slot0->start).arg(cabinet * kCabinetPortStep), at);
     }
 
-    const struct { int port; const char* what; } starts[] = {
+    const struct {
+        int port;
+        const char* what;
+    } starts[] = {
         {l.stationBlockBase, "the IP station block"},
         {l.groupBase1, "the groups of MMC 601"},
         {l.groupBase2, "the groups of MMC 603"},

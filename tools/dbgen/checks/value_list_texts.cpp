@@ -37,9 +37,12 @@ void checkValueListTexts(const DataSet& data, Problems& problems)
                 if (same.isEmpty())
                     continue;
                 const QString where = same.size() == languageColumns().size() ? QStringLiteral("every language")
-                                                                               : same.join(QLatin1String(", "));
+                                                                              : same.join(QLatin1String(", "));
                 problems.add(rows[j].origin(), QStringLiteral("MMC %1: text_id %2 and text_id %3 (%4) both read '%5' in %6")
-                                                   .arg(mmc).arg(idB).arg(idA).arg(rows[i].origin().text(), text, where));
+                                                   .arg(mmc)
+                                                   .arg(idB)
+                                                   .arg(idA)
+                                                   .arg(rows[i].origin().text(), text, where));
             }
         }
     }

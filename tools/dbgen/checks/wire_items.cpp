@@ -25,13 +25,17 @@ void checkWireLayouts(const DataSet& data, Problems& problems)
         const TableSchema* schema = data.templ.catalogue.find(table);
         if (!schema) {
             problems.add(l.origin(), QStringLiteral("db_info row of item %1 names table %2, which the configuration catalogue lacks")
-                                         .arg(l.number(wireItemColumn())).arg(table));
+                                         .arg(l.number(wireItemColumn()))
+                                         .arg(table));
             continue;
         }
         const int n = l.number(wireCountColumn(), 0);
         if (n > int(schema->fields.size()))
             problems.add(l.origin(), QStringLiteral("db_info row of item %1 carries %2 fields, table %3 has %4")
-                                         .arg(l.number(wireItemColumn())).arg(n).arg(table).arg(schema->fields.size()));
+                                         .arg(l.number(wireItemColumn()))
+                                         .arg(n)
+                                         .arg(table)
+                                         .arg(schema->fields.size()));
     }
     for (const RowRef& row : data.reference.rowsOf(QStringLiteral("TREE_TEXT"))) {
         if (!data.templ.catalogue.find(QString::number(row.number(QStringLiteral("mmc_no"), -1))))
@@ -41,8 +45,7 @@ void checkWireLayouts(const DataSet& data, Problems& problems)
         versionsOf.push_back(row.applicability());
         FindingsByConfiguration findings;
         for (const Configuration& c : uncovered(row.applicability(), byItem[item], versionBreakpoints(versionsOf)))
-            findings.add(row.origin().text(), QStringLiteral("wire item %1 (MMC %2) has no db_info row")
-                                                  .arg(item).arg(row.number(QStringLiteral("mmc_no"))), c);
+            findings.add(row.origin().text(), QStringLiteral("wire item %1 (MMC %2) has no db_info row").arg(item).arg(row.number(QStringLiteral("mmc_no"))), c);
         findings.reportTo(problems);
     }
 }
