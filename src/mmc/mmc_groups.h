@@ -5,9 +5,9 @@
 
 // The MMC groups of this build. Each group folder src/mmc/NNN defines RegisterMmcGroup_NNN()
 // (in its register_NNN.cpp), which registers everything the group brings: the description of
-// each of its MMCs (RegisterMmc), its print layouts (RegisterPrintLayout) and its MMCs' editing
-// rules (RegisterMmcRules). Which group an MMC belongs to is said once, by the table of
-// mmc_groups.cpp.
+// each of its MMCs, with the MMC's editing rules and own print layout (RegisterMmc), and the
+// layout of each print group it owns (RegisterPrintLayout). Which group an MMC belongs to is
+// said once, by the table of mmc_groups.cpp.
 namespace q40 {
 
 // The two groups of an MMC: the dispatch row that fills and saves it and the print group whose

@@ -195,8 +195,7 @@ TEST_F(PortSheets, AnMmcOfTheGroupNotBuiltYetCannotBeSaved)
         bool withRules;
     } cases[] = {{"editing rules only", true}, {"no procedures", false}};   // the last leaves no rules
     for (const auto& c : cases) {
-        RegisterMmc(8511, {});
-        RegisterMmcRules(8511, c.withRules ? MmcEditRules{.withoutDigit = true} : MmcEditRules{});
+        RegisterMmc(8511, {.rules = c.withRules ? MmcEditRules{.withoutDigit = true} : MmcEditRules{}});
         ASSERT_NE(open(8511), nullptr) << c.what;
         EXPECT_FALSE(sheet()->tbrChild().buttonEnabled(SheetButton::Save)) << c.what;
         ASSERT_FALSE(messages().isEmpty()) << c.what;

@@ -1,8 +1,12 @@
 // The registry of the MMCs' descriptions: every MMC of the tree has a fill or a reason why its
-// sheet needs none, and a run of the group list registers each MMC once.
+// sheet needs none, the rule rows find the MMCs' own checks in their descriptions, and a run of
+// the group list registers each MMC once.
+#include "common/program_db_copies.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/mmc_groups.h"
+#include "platform/db/database.h"
 #include "tree_mmcs.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <set>
@@ -30,16 +34,41 @@ TEST(MmcRegistry, EveryMmcOfTheTreeHasAFillOrSaysWhyItNeedsNone)
     }
 }
 
+// A cell whose rule row asks for the MMC's own check (AfterEdit digit 6, or 7 with a text) is
+// let through unchecked when the MMC's description holds no after-edit rule, so a sheet
+// registered without the rules its group declared for it shows here.
+TEST(MmcRegistry, EveryMmcWhoseRuleRowsAskForItsOwnCheckHasItInItsDescription)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ref.mdb"));
+    ASSERT_TRUE(CopyProgramDb(QStringLiteral("SheetInfo_Q40.mdb"), path));
+    const auto reference = db::Database::open(path);
+    const auto rows = reference->openRecordset(QStringLiteral("SELECT mmc_no, rules FROM AfterEdit"));
+    std::set<int> asking;
+    for (; !rows->eof(); rows->moveNext()) {
+        const QString digits = rows->field(QStringLiteral("rules")).toString();
+        if (digits.contains(QLatin1Char('6')) || digits.contains(QLatin1Char('7')))
+            asking.insert(rows->field(QStringLiteral("mmc_no")).toInt());
+    }
+    ASSERT_GT(asking.size(), 20u);
+    for (const int mmc : asking) {
+        const MmcProcs* procs = FindMmc(mmc);
+        if (!procs || !procs->fill)
+            continue;   // no sheet of this build
+        EXPECT_TRUE(procs->rules.afterEdit) << "MMC " << mmc << ": its rule rows ask for a check its description lacks";
+    }
+}
+
 TEST(MmcRegistry, AnMmcRegisteredTwiceInOneRunOfTheGroupsIsReported)
 {
     // Numbers of no group and no tree entry, so that what stays registered reaches no sheet.
     const std::vector<int> twice = RunMmcRegistrationPass([] {
         RegisterMmc(9901, {});
-        RegisterMmcRules(9902, {});
+        RegisterMmc(9902, {.rules = {.withoutDigit = true}});
         RegisterMmc(9903, {});
-        RegisterMmcRules(9903, {});   // the rules of a described MMC are a registration of their own
         RegisterMmc(9901, {});
-        RegisterMmcRules(9902, {});
+        RegisterMmc(9902, {.rules = {.withoutDigit = true}});
     });
     EXPECT_EQ(twice, (std::vector<int>{9901, 9902}));
     // Outside a run a registration replaces the earlier one, as a test does.

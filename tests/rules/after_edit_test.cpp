@@ -105,17 +105,19 @@ TEST_F(AfterEditTest, PerMmcRuleDecidesDigitSixAndItsRefusalIsKept)
     setAfterEditRule(kMmc, nullptr);
 }
 
-TEST_F(AfterEditTest, RegisteringTheSheetKeepsTheMmcsRules)
+TEST_F(AfterEditTest, TheMmcsRulesAreThoseOfItsRegisteredDescription)
 {
-    // A group may register an MMC's fill and save after its rules: the rules stay.
-    setAfterEditRule(kMmc, [](MmcAfterEdit& call) {
-        call.grid.setTextMatrix(call.row, call.col, gOldCellText);
-        gEditAccepted = false;
-    });
-    RegisterMmc(kMmc, {});
+    // The rules reach the events through the MMC's one registration, and a description
+    // registered again without them leaves none behind.
+    RegisterMmc(kMmc, {.rules = {.afterEdit = [](MmcAfterEdit& call) {
+                           call.grid.setTextMatrix(call.row, call.col, gOldCellText);
+                           gEditAccepted = false;
+                       }}});
     edit(1, 4, QStringLiteral("no"));
-    EXPECT_FALSE(gEditAccepted) << "the MMC's own rule still refuses";
-    setAfterEditRule(kMmc, nullptr);
+    EXPECT_FALSE(gEditAccepted) << "the rule of the description refuses";
+    RegisterMmc(kMmc, {});
+    edit(1, 4, QStringLiteral("ok"));
+    EXPECT_TRUE(gEditAccepted) << "a rule outlived the description that brought it";
 }
 
 TEST_F(AfterEditTest, CheckThatFailsRefusesTheEditWithAMessage)

@@ -102,12 +102,14 @@ void RulesTest::addItemText(int mmc, int textId, const QString& text)
 
 namespace {
 
+// The MMC's description registered again with one rule changed.
 template <typename Rule>
 void replaceRule(int mmc, Rule MmcEditRules::* member, Rule rule)
 {
-    MmcEditRules rules = EditRulesOfMmc(mmc);
-    rules.*member = std::move(rule);
-    RegisterMmcRules(mmc, std::move(rules));
+    const MmcProcs* described = FindMmc(mmc);
+    MmcProcs procs = described ? *described : MmcProcs{};
+    procs.rules.*member = std::move(rule);
+    RegisterMmc(mmc, std::move(procs));
 }
 
 } // namespace

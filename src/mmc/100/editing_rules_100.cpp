@@ -271,29 +271,53 @@ void EditableUnlessStationInColumnBefore(MmcEditability& call)
         EditableUnlessStationBeside(call);
 }
 
-void RegisterEditingRules_100()
+MmcEditRules RulesOf100()
 {
-    RegisterMmcRules(100, {.accepted = [](MmcCellEdit& call) { CopyToPairedStationRows(call.sheet, call.row, 3, 3); }});
-    RegisterMmcRules(102, {
-                              .afterEdit = rule102,
-                              .emptied = emptied102,
-                              .accepted = copyRowToPairedStation,
-                              .editability = editable102,
-                              .digitFourKeys = DigitsAnd(kDialKeys),
-                              .lineTypes = {{kLineTypeForwardStation, LineTypeExtra::ExtraNumber}},
-                          });
-    RegisterMmcRules(105, {
-                              .digitFourKeys = DigitsAnd(kDialKeys),
-                              .lineTypes = {{kLineTypeSpeedDial, LineTypeExtra::ExtraNumber}},
-                          });
-    RegisterMmcRules(115, {.afterEdit = rule115, .editability = editable115, .valueList = valueList115});
-    RegisterMmcRules(118, {
-                              .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeForwardStation); },
-                              .editability = EditableUnlessStationInColumnBefore,
-                              .digitFourKeys = DigitsAnd(kDialKeys),
-                          });
-    RegisterMmcRules(120, {.afterEdit = rule120, .valueList = valueList120});
-    RegisterMmcRules(121, {.valueList = valueList121});
+    return {.accepted = [](MmcCellEdit& call) { CopyToPairedStationRows(call.sheet, call.row, 3, 3); }};
+}
+
+MmcEditRules RulesOf102()
+{
+    return {
+        .afterEdit = rule102,
+        .emptied = emptied102,
+        .accepted = copyRowToPairedStation,
+        .editability = editable102,
+        .digitFourKeys = DigitsAnd(kDialKeys),
+        .lineTypes = {{kLineTypeForwardStation, LineTypeExtra::ExtraNumber}},
+    };
+}
+
+MmcEditRules RulesOf105()
+{
+    return {
+        .digitFourKeys = DigitsAnd(kDialKeys),
+        .lineTypes = {{kLineTypeSpeedDial, LineTypeExtra::ExtraNumber}},
+    };
+}
+
+MmcEditRules RulesOf115()
+{
+    return {.afterEdit = rule115, .editability = editable115, .valueList = valueList115};
+}
+
+MmcEditRules RulesOf118()
+{
+    return {
+        .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeForwardStation); },
+        .editability = EditableUnlessStationInColumnBefore,
+        .digitFourKeys = DigitsAnd(kDialKeys),
+    };
+}
+
+MmcEditRules RulesOf120()
+{
+    return {.afterEdit = rule120, .valueList = valueList120};
+}
+
+MmcEditRules RulesOf121()
+{
+    return {.valueList = valueList121};
 }
 
 } // namespace q40

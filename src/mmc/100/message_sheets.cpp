@@ -3,6 +3,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
@@ -134,7 +135,7 @@ bool save125(MmcContext& c)
 
 void RegisterMessageSheets()
 {
-    RegisterMmc(115, {.fill = fill115, .save = save115, .hint = 9401, .partialSetting = true});
+    RegisterMmc(115, {.fill = fill115, .save = save115, .hint = 9401, .partialSetting = true, .rules = RulesOf115()});
     RegisterMmc(125, {.fill = fill125, .save = save125, .hint = 9405});
 }
 

@@ -1,4 +1,3 @@
-#include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmc/100/print_100.h"
 #include "print/print_registry.h"
@@ -17,7 +16,6 @@ void RegisterMmcGroup_100()
     RegisterMessageSheets();
     RegisterPrintLayout(PrintGroup::Mmc100, &PrintDataOfMmc_100);
     RegisterPrintLayout(PrintGroup::Mmc110, &PrintDataOfMmc_110);
-    RegisterEditingRules_100();
 }
 
 } // namespace q40

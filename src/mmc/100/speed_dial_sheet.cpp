@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
@@ -91,7 +92,8 @@ void RegisterSpeedDialSheet()
                       .save = saveSpeedDial,
                       .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant); },
                       .findsTypedEntry = true,
-                      .printKeyIndex = 0});
+                      .printKeyIndex = 0,
+                      .rules = RulesOf105()});
 }
 
 } // namespace q40

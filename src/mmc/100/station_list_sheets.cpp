@@ -1,5 +1,6 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/100/group_100.h"
@@ -106,7 +107,8 @@ void RegisterStationListSheets()
                       .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable118, tenant); },
                       .isEmpty = isEmptyList,
                       .printKeyIndex = 0,
-                      .hint = 9404});
+                      .hint = 9404,
+                      .rules = RulesOf118()});
 }
 
 } // namespace q40

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "core/applicability.h"
 #include "data/field_positions.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
@@ -247,8 +248,8 @@ void RegisterStationOptionSheets()
     RegisterMmc(112, {.fill = fill112, .save = save112, .partialSetting = true});
     RegisterMmc(114, {fill114, save114});
     RegisterMmc(119, {fill119, save119});
-    RegisterMmc(120, {fill120, save120});
-    RegisterMmc(121, {fill121, save121});
+    RegisterMmc(120, {.fill = fill120, .save = save120, .rules = RulesOf120()});
+    RegisterMmc(121, {.fill = fill121, .save = save121, .rules = RulesOf121()});
     RegisterMmc(122, {fill122, save122});
 }
 

@@ -1,5 +1,6 @@
 #include "core/applicability.h"
 #include "data/field_positions.h"
+#include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/cell_presets.h"
@@ -118,6 +119,7 @@ void RegisterStationSheets()
                               procs.report = reports::ReportOfMmc_100;
                               procs.reportReadsOwnTables = true;   // with MMC 301
                               procs.hint = 9400;
+                              procs.rules = RulesOf100();
                           }));
     // The forward type's code 0 is its "not set" text, so an emptied cell stores it.
     RegisterMmc(102, With(PortColumnsProcs({
@@ -135,6 +137,7 @@ void RegisterStationSheets()
                           [](MmcProcs& procs) {
                               procs.hint = 9401;
                               procs.partialSetting = true;
+                              procs.rules = RulesOf102();
                           }));
     RegisterMmc(103, PortColumnsProcs({At(2, F103::ring_mode, OptionCell(0))}));
     RegisterMmc(104, With(PortColumnsProcs({At(2, F104::name, TextCell())}),

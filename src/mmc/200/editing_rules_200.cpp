@@ -161,15 +161,27 @@ void editable219(MmcEditability& call)
 
 } // namespace
 
-void RegisterEditingRules_200()
+MmcEditRules RulesOf217()
 {
-    RegisterMmcRules(217, {.afterEdit = rule217, .emptied = emptied217, .editability = editable217});
-    RegisterMmcRules(219, {.afterEdit = rule219, .editability = editable219});
-    RegisterMmcRules(222, {.afterEdit = rule222});
-    RegisterMmcRules(224, {.lineTypes = {
-                               {kLineTypeGroups, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType224}},
-                               {.lineType = kLineTypeStations, .listHead = {Text::NoDevice, Text::AllStations}},
-                           }});
+    return {.afterEdit = rule217, .emptied = emptied217, .editability = editable217};
+}
+
+MmcEditRules RulesOf219()
+{
+    return {.afterEdit = rule219, .editability = editable219};
+}
+
+MmcEditRules RulesOf222()
+{
+    return {.afterEdit = rule222};
+}
+
+MmcEditRules RulesOf224()
+{
+    return {.lineTypes = {
+                {kLineTypeGroups, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType224}},
+                {.lineType = kLineTypeStations, .listHead = {Text::NoDevice, Text::AllStations}},
+            }};
 }
 
 } // namespace q40

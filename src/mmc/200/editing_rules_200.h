@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 
 namespace q40 {
 
@@ -6,6 +7,9 @@ namespace q40 {
 // kept in its MMC's description: MMC 217 (station pairs), 219 (a new key clears its row; the
 // key decides the columns), 222 (stations of type 5 only) and 224 (its line type also takes the
 // numbers of the tenant's groups of type 8).
-void RegisterEditingRules_200();
+MmcEditRules RulesOf217();
+MmcEditRules RulesOf219();
+MmcEditRules RulesOf222();
+MmcEditRules RulesOf224();
 
 } // namespace q40

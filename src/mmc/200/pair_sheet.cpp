@@ -6,6 +6,7 @@
 #include "core/port_lookup.h"
 #include "core/settings.h"
 #include "data/field_positions.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/port_sheet.h"
@@ -99,7 +100,7 @@ bool save217(MmcContext& context)
 
 void RegisterPairSheet_200()
 {
-    RegisterMmc(217, {fill217, save217});
+    RegisterMmc(217, {.fill = fill217, .save = save217, .rules = RulesOf217()});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 // column 1 its station number), the settings from column 2 on.
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/list_rewrites.h"
 #include "mmc/common/option_cells.h"
@@ -96,7 +97,7 @@ void RegisterPortSheets_200()
                                        station(5, F212::alarm_port3), station(6, F212::alarm_port4), station(7, F212::alarm_port5),
                                        station(8, F212::alarm_port6)}));
     RegisterMmc(221, PortColumnsProcs({option(2, F221::type)}));
-    RegisterMmc(222, {.fill = fill222, .save = save222, .hint = 9406});
+    RegisterMmc(222, {.fill = fill222, .save = save222, .hint = 9406, .rules = RulesOf222()});
     RegisterMmc(223, PortColumnsProcs({option(2, F223::associate_option)}));
     RegisterMmc(225, PortColumnsProcs({option(2, F225::recall_option)}));
 }

@@ -1,4 +1,3 @@
-#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/200/print_200.h"
 #include "mmc/common/mmc_registry.h"
@@ -19,7 +18,6 @@ void RegisterMmcGroup_200()
         RegisterMmc(summary, {.layoutOnly = "a summary: the sheet shows what its layout draws, "
                                             "nothing is read into it or saved from it"});
     RegisterPrintLayout(PrintGroup::Mmc200, &PrintDataOfMmc_200);
-    RegisterEditingRules_200();
 }
 
 } // namespace q40

@@ -6,6 +6,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
@@ -111,7 +112,7 @@ bool save224(MmcContext& context)
 
 void RegisterStationRecordSheet_200()
 {
-    RegisterMmc(224, {fill224, save224});
+    RegisterMmc(224, {.fill = fill224, .save = save224, .rules = RulesOf224()});
 }
 
 } // namespace q40

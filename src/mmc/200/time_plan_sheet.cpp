@@ -2,6 +2,7 @@
 // column 0, a time of day in columns 1 and 2 (hours, minutes), a two-digit interval in column 3
 // and three time ranges in columns 4 to 15 (start hours, minutes, end hours, minutes).
 #include "data/field_positions.h"
+#include "mmc/200/editing_rules_200.h"
 #include "mmc/200/group_200.h"
 #include "mmc/200/time_plan.h"
 #include "mmc/common/list_rewrites.h"
@@ -74,7 +75,7 @@ bool save219(MmcContext& context)
 
 void RegisterTimePlanSheet_200()
 {
-    RegisterMmc(219, {fill219, save219});
+    RegisterMmc(219, {.fill = fill219, .save = save219, .rules = RulesOf219()});
 }
 
 } // namespace q40

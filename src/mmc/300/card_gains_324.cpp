@@ -152,13 +152,13 @@ void RegisterCardGains_324()
                       .save = save324,
                       .listPorts = listCardColumns,
                       .portColumns = true,
-                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
-    RegisterMmcRules(324, {
-                              .editability = editable324,
-                              .valueList = valueList324,
-                              .listWithoutDigitFrom = 0,
-                              .withoutDigit = true,
-                          });
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .rules = {
+                          .editability = editable324,
+                          .valueList = valueList324,
+                          .listWithoutDigitFrom = 0,
+                          .withoutDigit = true,
+                      }});
 }
 
 } // namespace q40

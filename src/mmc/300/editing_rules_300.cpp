@@ -84,20 +84,40 @@ void rule315(MmcAfterEdit& call)
 
 } // namespace
 
-void RegisterEditingRules_300()
+MmcEditRules RulesOf301()
 {
-    RegisterMmcRules(301, {.accepted = copyRowToPairedStation});
-    RegisterMmcRules(303, {.numberAccepted = checkMembersOf303});
-    RegisterMmcRules(306, {
-                              .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeStationList306); },
-                              .editability = EditableUnlessStationInColumnBefore,
-                              .digitFourKeys = DigitsAnd(kDialKeys),
-                              .lineTypes = {{kLineTypeStationList306, LineTypeExtra::ExtraNumber}},
-                          });
-    // Its list of stations offers "none" but not "all".
-    RegisterMmcRules(308, {.leftOutOfListHeads = {Text::AllStations}});
-    RegisterMmcRules(310, {.accepted = copyRowToPairedStation});
-    RegisterMmcRules(315, {.afterEdit = rule315});
+    return {.accepted = copyRowToPairedStation};
+}
+
+MmcEditRules RulesOf303()
+{
+    return {.numberAccepted = checkMembersOf303};
+}
+
+MmcEditRules RulesOf306()
+{
+    return {
+        .afterEdit = [](MmcAfterEdit& call) { CheckStationAndDialText(call, kLineTypeStationList306); },
+        .editability = EditableUnlessStationInColumnBefore,
+        .digitFourKeys = DigitsAnd(kDialKeys),
+        .lineTypes = {{kLineTypeStationList306, LineTypeExtra::ExtraNumber}},
+    };
+}
+
+// Its list of stations offers "none" but not "all".
+MmcEditRules RulesOf308()
+{
+    return {.leftOutOfListHeads = {Text::AllStations}};
+}
+
+MmcEditRules RulesOf310()
+{
+    return {.accepted = copyRowToPairedStation};
+}
+
+MmcEditRules RulesOf315()
+{
+    return {.afterEdit = rule315};
 }
 
 } // namespace q40

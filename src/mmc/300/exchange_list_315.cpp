@@ -55,7 +55,8 @@ void RegisterExchangeList_315()
                           BusyBoxScope busy(SheetText::BusyRequesting, SheetText::BusyLine2);
                           SendRequestAndWait(kItemAfterSend, 255, QString()); },
                       // Save waits for the rules to see both stations; the exchange list is not printed.
-                      .buttonsOff = {SheetButton::Save, SheetButton::Print}});
+                      .buttonsOff = {SheetButton::Save, SheetButton::Print},
+                      .rules = RulesOf315()});
 }
 
 } // namespace q40

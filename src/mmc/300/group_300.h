@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 
 // The station sheets, MMC 300-399: per-port settings, the port group list, the flag matrices of
@@ -29,7 +30,14 @@ void RegisterFlagMatrices_300();    // 304, 314
 void RegisterValueSheets_300();     // 308, 309, 310, 312, 316-320, 325, 326
 void RegisterExchangeList_315();
 void RegisterTableTexts_321();
-void RegisterCardGains_324();       // the sheet and its editing rules
-void RegisterEditingRules_300();    // the editing rules of 301, 303, 306, 308, 310 and 315
+void RegisterCardGains_324();       // the sheet, its editing rules with it
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_300.cpp).
+MmcEditRules RulesOf301();
+MmcEditRules RulesOf303();
+MmcEditRules RulesOf306();
+MmcEditRules RulesOf308();
+MmcEditRules RulesOf310();
+MmcEditRules RulesOf315();
 
 } // namespace q40

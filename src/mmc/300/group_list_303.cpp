@@ -65,7 +65,7 @@ bool save303(MmcContext& context)
 
 void RegisterGroupList_303()
 {
-    RegisterMmc(303, {.fill = fill303, .save = save303, .printKeyIndex = 0});
+    RegisterMmc(303, {.fill = fill303, .save = save303, .printKeyIndex = 0, .rules = RulesOf303()});
 }
 
 } // namespace q40

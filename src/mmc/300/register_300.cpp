@@ -16,7 +16,6 @@ void RegisterMmcGroup_300()
     RegisterTableTexts_321();
     RegisterCardGains_324();
     RegisterPrintLayout(PrintGroup::Mmc300, &PrintDataOfMmc_300);
-    RegisterEditingRules_300();
 }
 
 } // namespace q40

@@ -140,10 +140,10 @@ void RegisterStationSheets_300()
     RegisterMmc(300, {.fill = fill300,
                       .save = save300,
                       .layOut = [](SheetSurface& sheet, int, int) { LayOutItemColumns(sheet.grdForm()); }});
-    RegisterMmc(301, {fill301, save301});
+    RegisterMmc(301, {.fill = fill301, .save = save301, .rules = RulesOf301()});
     RegisterMmc(302, {.fill = fill302, .save = save302, .report = reports::ReportOfMmc_302});
     RegisterMmc(305, {fill305, save305});
-    RegisterMmc(306, {fill306, save306});
+    RegisterMmc(306, {.fill = fill306, .save = save306, .rules = RulesOf306()});
 }
 
 } // namespace q40

@@ -93,11 +93,15 @@ bool saveValues(MmcContext& context, const ValueSheet& sheet)
 
 void RegisterValueSheets_300()
 {
-    for (const int mmc : {308, 309, 310, 312, 316, 317, 318, 319, 320, 325, 326}) {
+    const auto procsOf = [](int mmc) {
         const ValueSheet sheet = sheetOf(mmc);
-        RegisterMmc(mmc, {[sheet](MmcContext& context) { fillValues(context, sheet); },
-                          [sheet](MmcContext& context) { return saveValues(context, sheet); }});
-    }
+        return MmcProcs{.fill = [sheet](MmcContext& context) { fillValues(context, sheet); },
+                        .save = [sheet](MmcContext& context) { return saveValues(context, sheet); }};
+    };
+    for (const int mmc : {309, 312, 316, 317, 318, 319, 320, 325, 326})
+        RegisterMmc(mmc, procsOf(mmc));
+    RegisterMmc(308, WithRules(procsOf(308), RulesOf308()));
+    RegisterMmc(310, WithRules(procsOf(310), RulesOf310()));
 }
 
 } // namespace q40

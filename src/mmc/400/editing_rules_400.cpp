@@ -150,19 +150,43 @@ void valueList435(MmcValueList& call)
 
 } // namespace
 
-void RegisterEditingRules_400()
+MmcEditRules RulesOf406()
 {
-    RegisterMmcRules(406, {.lineTypes = {{kLineTypeStationList406, LineTypeExtra::StationNumbers}}});
-    RegisterMmcRules(411, {.afterEdit = rule411, .editability = editable411, .valueList = valueList411});
-    RegisterMmcRules(419, {.valueList = valueList419});
-    RegisterMmcRules(420, {.afterEdit = rule420, .digitFourKeys = DigitsAnd("#*AaCc")});
-    RegisterMmcRules(426, {
-                              .afterEdit = rule426,
-                              .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
-                              .lineTypes = {{kLineTypeTarget, LineTypeExtra::ExtraNumber}},
-                          });
-    RegisterMmcRules(430, {.accepted = copyBlockOf430});
-    RegisterMmcRules(435, {.valueList = valueList435});
+    return {.lineTypes = {{kLineTypeStationList406, LineTypeExtra::StationNumbers}}};
+}
+
+MmcEditRules RulesOf411()
+{
+    return {.afterEdit = rule411, .editability = editable411, .valueList = valueList411};
+}
+
+MmcEditRules RulesOf419()
+{
+    return {.valueList = valueList419};
+}
+
+MmcEditRules RulesOf420()
+{
+    return {.afterEdit = rule420, .digitFourKeys = DigitsAnd("#*AaCc")};
+}
+
+MmcEditRules RulesOf426()
+{
+    return {
+        .afterEdit = rule426,
+        .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
+        .lineTypes = {{kLineTypeTarget, LineTypeExtra::ExtraNumber}},
+    };
+}
+
+MmcEditRules RulesOf430()
+{
+    return {.accepted = copyBlockOf430};
+}
+
+MmcEditRules RulesOf435()
+{
+    return {.valueList = valueList435};
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 
 namespace q40 {
 
@@ -7,6 +8,12 @@ namespace q40 {
 // sub-kind follows the line kind), 419 and 435 (their option lists), 420 (a mode empties its
 // count; the count's range follows the mode), 426 (a target of line type 4260 and its kind
 // text) and 430 (a value goes to every port of its block).
-void RegisterEditingRules_400();
+MmcEditRules RulesOf406();
+MmcEditRules RulesOf411();
+MmcEditRules RulesOf419();
+MmcEditRules RulesOf420();
+MmcEditRules RulesOf426();
+MmcEditRules RulesOf430();
+MmcEditRules RulesOf435();
 
 } // namespace q40

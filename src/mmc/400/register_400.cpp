@@ -1,4 +1,3 @@
-#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/print_400.h"
 #include "print/print_registry.h"
@@ -20,7 +19,6 @@ void RegisterMmcGroup_400()
     RegisterTrunkEntrySheet();
     RegisterTrunkPortSettingSheets();
     RegisterTrunkPortTextSheets();
-    RegisterEditingRules_400();
     RegisterPrintLayout(PrintGroup::Mmc400, &PrintDataOfMmc_400);
 }
 

@@ -1,6 +1,7 @@
 // MMC 420: one record per tenant, its values down column 1 (row r shows field r; row 1 the
 // station in field 0). The record is found by tenant_no (field 1).
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/mmc_registry.h"
@@ -88,7 +89,7 @@ bool save420(MmcContext& context)
 
 void RegisterTenantTrunkSheet()
 {
-    RegisterMmc(420, MmcProcs{fill420, save420});
+    RegisterMmc(420, MmcProcs{.fill = fill420, .save = save420, .rules = RulesOf420()});
 }
 
 } // namespace q40

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/nibble_pair.h"
@@ -180,7 +181,8 @@ void RegisterTrunkEntrySheet()
                           AddNumberEntries(sheet.cboGroup(), 1, gCountryId == 1 ? 2 : 8);
                       },
                       .listPorts = ListPortPairs,
-                      .findColumn = ColumnBeforeLastFixed});
+                      .findColumn = ColumnBeforeLastFixed,
+                      .rules = RulesOf426()});
 }
 
 } // namespace q40

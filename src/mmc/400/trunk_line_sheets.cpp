@@ -3,6 +3,7 @@
 // list the ports that table 411 gives their line kinds.
 #include "core/globals.h"
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -116,7 +117,7 @@ MmcProcs lineSettingSheet(std::vector<FieldCell> columns, QList<int> lines)
 
 void RegisterTrunkLineSheets()
 {
-    RegisterMmc(411, MmcProcs{fill411, save411});
+    RegisterMmc(411, MmcProcs{.fill = fill411, .save = save411, .rules = RulesOf411()});
     // An option not set shows code 0; an emptied cell stores 0.
     const FieldCell option = At(2, 1, CodeCell(0, 0));
     MmcProcs lines412 = lineSettingSheet({option}, {});

@@ -1,5 +1,6 @@
 // MMC 400-406 and 408: one record per trunk port, its fields shown in the value columns.
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "print/reports/report_layouts.h"
@@ -44,7 +45,7 @@ void RegisterTrunkOptionSheets()
                 }));
     RegisterMmc(405, TrunkPortSheet({At(2, F405::description, TextCell())}));
     const FieldCell destination = PortOrDigitsCell();
-    RegisterMmc(406, TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }));
+    RegisterMmc(406, WithRules(TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }), RulesOf406()));
     RegisterMmc(408, TrunkPortSheet({At(2, F408::day_station, StationCell()), At(3, F408::night_station, StationCell())}));
 }
 

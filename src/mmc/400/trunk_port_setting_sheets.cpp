@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/request_list.h"
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/port_sheet.h"
@@ -166,7 +167,7 @@ void RegisterTrunkPortSettingSheets()
     RegisterMmc(428, MmcProcs{fill428, save428});
     RegisterMmc(432, {.fill = fill432, .printKeyIndex = 0});
     RegisterMmc(434, TrunkPortSheet({At(2, F434::digit_count, NumberCell(0, ShowsEmpty()))}));
-    RegisterMmc(435, TrunkPortSheet({At(2, F435::disconnect, disconnectCell())}));
+    RegisterMmc(435, WithRules(TrunkPortSheet({At(2, F435::disconnect, disconnectCell())}), RulesOf435()));
     MmcProcs isdn436 = TrunkPortSheet(isdnColumns());
     isdn436.listPorts = listTrunksOfType2;
     RegisterMmc(436, std::move(isdn436));

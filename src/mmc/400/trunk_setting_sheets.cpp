@@ -1,6 +1,7 @@
 // MMC 410, 413, 417-419, 421 and 422: per-port trunk settings, options and numbers.
 #include "core/globals.h"
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 
@@ -42,7 +43,7 @@ void RegisterTrunkSettingSheets()
     const FieldCell crossed = CodeCell(0, 0);
     RegisterMmc(417, TrunkPortSheet({At(2, F417::toll_class, crossed), At(3, F417::override_class, crossed)}));
     RegisterMmc(418, TrunkPortSheet({At(2, F418::queue_mode, crossed), At(3, F418::callback, crossed)}));
-    RegisterMmc(419, TrunkPortSheet(flashColumns()));
+    RegisterMmc(419, WithRules(TrunkPortSheet(flashColumns()), RulesOf419()));
     RegisterMmc(421, TrunkPortSheet(ColumnsFrom(2, 7, NumberCell(1, ShowsLiteral(QStringLiteral("1")), 0))));
     RegisterMmc(422, TrunkPortSheet(ColumnsFrom(2, 9, CodeCell(0, 0))));
 }

@@ -3,6 +3,7 @@
 // 425 and 430 keep two 4-bit codes in one byte, shown in two cells.
 #include "core/globals.h"
 #include "data/field_positions.h"
+#include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/common/nibble_pair.h"
@@ -216,7 +217,7 @@ void RegisterTrunkWideSheets()
     pairs4251.listPorts = ListPortPairs;
     pairs4251.findColumn = ColumnBeforeLastFixed;
     RegisterMmc(4251, std::move(pairs4251));
-    RegisterMmc(430, wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}));
+    RegisterMmc(430, WithRules(wideSheet({columns430(), kNibbles430, {29, 30, 31}, false}), RulesOf430()));
 }
 
 } // namespace q40

@@ -142,7 +142,8 @@ void RegisterDateListSheets()
                       .layOut = NumberEntries(1, 6),
                       .groupChoice = GroupChoice::Value,
                       .printKeyIndex = 0,
-                      .report = reports::ReportOfMmc_512});
+                      .report = reports::ReportOfMmc_512,
+                      .rules = RulesOf512And513()});
     RegisterMmc(515, {.fill = fillSpecialDates, .save = saveSpecialDates, .printKeyIndex = 0});
 }
 

@@ -90,24 +90,51 @@ void rule501(MmcAfterEdit& call)
 
 } // namespace
 
-void RegisterEditingRules_500()
+MmcEditRules RulesOf500()
 {
-    RegisterMmcRules(500, {.afterEdit = rule500});
-    RegisterMmcRules(501, {.afterEdit = rule501});
-    RegisterMmcRules(505, {.valueList = [](MmcValueList& call) { ListBuilder(call).appendNumbers(2000, 2099).done(); }});
-    RegisterMmcRules(506, {.editability = [](MmcEditability& call) {
-                         if (call.col >= 4)
-                             SetEditable(call, CellText(call, call.row, 3) != ItemText(call, 1));
-                     }});
-    RegisterMmcRules(507, {.editability = EditableOnceKeyed({2, 4}, -1)});
-    RegisterMmcRules(511, {.editability = [](MmcEditability& call) {
-                         if (call.row >= 2)
-                             SetEditable(call, CellText(call, 1, 1) != ItemText(call, 1));
-                     }});
-    for (const int mmc : {512, 513})
-        RegisterMmcRules(mmc, {.editability = EditableOnceKeyed({2}, 1)});
-    // Its line type's list starts with "all".
-    RegisterMmcRules(514, {.lineTypes = {{.lineType = 514, .listHead = {rules::Text::AllStations}}}});
+    return {.afterEdit = rule500};
+}
+
+MmcEditRules RulesOf501()
+{
+    return {.afterEdit = rule501};
+}
+
+MmcEditRules RulesOf505()
+{
+    return {.valueList = [](MmcValueList& call) { ListBuilder(call).appendNumbers(2000, 2099).done(); }};
+}
+
+MmcEditRules RulesOf506()
+{
+    return {.editability = [](MmcEditability& call) {
+        if (call.col >= 4)
+            SetEditable(call, CellText(call, call.row, 3) != ItemText(call, 1));
+    }};
+}
+
+MmcEditRules RulesOf507()
+{
+    return {.editability = EditableOnceKeyed({2, 4}, -1)};
+}
+
+MmcEditRules RulesOf511()
+{
+    return {.editability = [](MmcEditability& call) {
+        if (call.row >= 2)
+            SetEditable(call, CellText(call, 1, 1) != ItemText(call, 1));
+    }};
+}
+
+// Its line type's list starts with "all".
+MmcEditRules RulesOf514()
+{
+    return {.lineTypes = {{.lineType = 514, .listHead = {rules::Text::AllStations}}}};
+}
+
+MmcEditRules RulesOf512And513()
+{
+    return {.editability = EditableOnceKeyed({2}, 1)};
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 
 namespace q40 {
 
@@ -13,6 +14,15 @@ void RegisterSystemValueSheets();   // 504, 505, 508, 511: labelled values in on
 void RegisterWeekScheduleSheet();   // 507
 void RegisterDateListSheets();      // 512, 515
 void RegisterTenantTimeSheets();    // 513, 514
-void RegisterEditingRules_500();    // 500, 501, 505-507, 511-513
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_500.cpp).
+MmcEditRules RulesOf500();
+MmcEditRules RulesOf501();
+MmcEditRules RulesOf505();
+MmcEditRules RulesOf506();
+MmcEditRules RulesOf507();
+MmcEditRules RulesOf511();
+MmcEditRules RulesOf514();
+MmcEditRules RulesOf512And513();
 
 } // namespace q40

@@ -191,14 +191,15 @@ bool saveRingPatterns(MmcContext& context)
 
 void RegisterItemSheets()
 {
-    RegisterMmc(500, {.fill = fillTenantTimers, .save = saveTenantTimers, .layOut = LayOutItemRowsOf});
+    RegisterMmc(500, {.fill = fillTenantTimers, .save = saveTenantTimers, .layOut = LayOutItemRowsOf, .rules = RulesOf500()});
     // Item 11 belongs to option 5.
     RegisterMmc(501, {.fill = fillFeatureTimers,
                       .save = saveFeatureTimers,
                       .layOut = [](SheetSurface& sheet, int mmc, int) {
                           LayOutItemRows(sheet.grdForm(), mmc, {.leavesOut = [](int id) { return !gOptOn5 && id == 11; }});
-                      }});
-    RegisterMmc(506, {.fill = fillTones, .save = saveTones, .layOut = LayOutItemRowsOf});
+                      },
+                      .rules = RulesOf501()});
+    RegisterMmc(506, {.fill = fillTones, .save = saveTones, .layOut = LayOutItemRowsOf, .rules = RulesOf506()});
     RegisterMmc(510, {.fill = fillRingPatterns, .save = saveRingPatterns, .layOut = LayOutItemRowsOf});
 }
 

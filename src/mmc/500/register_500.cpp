@@ -17,7 +17,6 @@ void RegisterMmcGroup_500()
     RegisterDateListSheets();
     RegisterTenantTimeSheets();
     RegisterPrintLayout(PrintGroup::Mmc500, &PrintDataOfMmc_500);
-    RegisterEditingRules_500();
 }
 
 } // namespace q40

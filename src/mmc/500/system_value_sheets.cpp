@@ -229,9 +229,9 @@ bool saveLevels(MmcContext& context)
 void RegisterSystemValueSheets()
 {
     RegisterMmc(504, {fillInterDigitTimer, saveInterDigitTimer});
-    RegisterMmc(505, {fillDateTime, saveDateTime});
+    RegisterMmc(505, {.fill = fillDateTime, .save = saveDateTime, .rules = RulesOf505()});
     RegisterMmc(508, {fillLimits, saveLimits});
-    RegisterMmc(511, {fillLevels, saveLevels});
+    RegisterMmc(511, {.fill = fillLevels, .save = saveLevels, .rules = RulesOf511()});
 }
 
 } // namespace q40

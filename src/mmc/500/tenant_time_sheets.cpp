@@ -102,8 +102,8 @@ bool saveToneStations(MmcContext& context)
 
 void RegisterTenantTimeSheets()
 {
-    RegisterMmc(513, {fillAlarmTimes, saveAlarmTimes});
-    RegisterMmc(514, {.fill = fillToneStations, .save = saveToneStations, .layOut = LayOutItemRowsOf});
+    RegisterMmc(513, {.fill = fillAlarmTimes, .save = saveAlarmTimes, .rules = RulesOf512And513()});
+    RegisterMmc(514, {.fill = fillToneStations, .save = saveToneStations, .layOut = LayOutItemRowsOf, .rules = RulesOf514()});
 }
 
 } // namespace q40

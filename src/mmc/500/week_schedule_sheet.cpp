@@ -62,7 +62,8 @@ void RegisterWeekScheduleSheet()
 {
     RegisterMmc(507, {.fill = fillWeekSchedule,
                       .save = saveWeekSchedule,
-                      .layOut = [](SheetSurface& sheet, int, int) { AddItemTextEntries(sheet.cboGroup(), 507, {0, 1, 2, 3, 4, 5, 6}); }});
+                      .layOut = [](SheetSurface& sheet, int, int) { AddItemTextEntries(sheet.cboGroup(), 507, {0, 1, 2, 3, 4, 5, 6}); },
+                      .rules = RulesOf507()});
 }
 
 } // namespace q40

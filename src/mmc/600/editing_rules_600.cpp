@@ -246,44 +246,82 @@ void editableFromMemberRows(MmcEditability& call)
 
 } // namespace
 
-void RegisterEditingRules_600()
+MmcEditRules RulesOf601()
 {
-    RegisterMmcRules(601, {
-                              .afterEdit = rule601,
-                              .editability = editable601,
-                              .valueList = valueList601,
-                              .listWithoutDigitFrom = kFirstListRowOf601,
-                              .keys = keys601,
-                              .withoutDigit = true,
-                              .lineTypes = {{kLineTypeMembers601, LineTypeExtra::StationNumbers}},
-                          });
-    for (const int mmc : {602, 603, 604}) {
-        RegisterMmcRules(mmc, {
-                                  .afterEdit = rule602To604,
-                                  .editability = [](MmcEditability& call) { SetEditable(call, true); },
-                                  .keys = memberKeys,
-                                  .withoutDigit = true,
-                              });
-    }
-    RegisterMmcRules(605, {.afterEdit = [](MmcAfterEdit& call) { memberRule(call, 605, 2); }});
-    RegisterMmcRules(606, {.afterEdit = rule606});
-    RegisterMmcRules(607, {
-                              .afterEdit = rule607,
-                              .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
-                              .digitFourKeys = DigitsAnd("#*Pp"),
-                              .lineTypes = {{kLineType607, LineTypeExtra::PNumbers}},
-                          });
-    RegisterMmcRules(608, {.afterEdit = rule608});
-    RegisterMmcRules(609, {.afterEdit = rule608});
-    RegisterMmcRules(611, {.afterEdit = rule611});
-    RegisterMmcRules(612, {.afterEdit = rule611});
-    RegisterMmcRules(614, {.afterEdit = rule614});
-    RegisterMmcRules(615, {
-                              .afterEdit = rule615,
-                              .editability = editableFromMemberRows,
-                              .keys = memberKeys,
-                              .withoutDigit = true,
-                          });
+    return {
+        .afterEdit = rule601,
+        .editability = editable601,
+        .valueList = valueList601,
+        .listWithoutDigitFrom = kFirstListRowOf601,
+        .keys = keys601,
+        .withoutDigit = true,
+        .lineTypes = {{kLineTypeMembers601, LineTypeExtra::StationNumbers}},
+    };
+}
+
+MmcEditRules RulesOf605()
+{
+    return {.afterEdit = [](MmcAfterEdit& call) { memberRule(call, 605, 2); }};
+}
+
+MmcEditRules RulesOf606()
+{
+    return {.afterEdit = rule606};
+}
+
+MmcEditRules RulesOf607()
+{
+    return {
+        .afterEdit = rule607,
+        .emptied = [](MmcCellEdit& call) { call.grid.setTextMatrix(call.row, call.col - 1, QString()); },
+        .digitFourKeys = DigitsAnd("#*Pp"),
+        .lineTypes = {{kLineType607, LineTypeExtra::PNumbers}},
+    };
+}
+
+MmcEditRules RulesOf608()
+{
+    return {.afterEdit = rule608};
+}
+
+MmcEditRules RulesOf609()
+{
+    return {.afterEdit = rule608};
+}
+
+MmcEditRules RulesOf611()
+{
+    return {.afterEdit = rule611};
+}
+
+MmcEditRules RulesOf612()
+{
+    return {.afterEdit = rule611};
+}
+
+MmcEditRules RulesOf614()
+{
+    return {.afterEdit = rule614};
+}
+
+MmcEditRules RulesOf615()
+{
+    return {
+        .afterEdit = rule615,
+        .editability = editableFromMemberRows,
+        .keys = memberKeys,
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf602To604()
+{
+    return {
+        .afterEdit = rule602To604,
+        .editability = [](MmcEditability& call) { SetEditable(call, true); },
+        .keys = memberKeys,
+        .withoutDigit = true,
+    };
 }
 
 } // namespace q40

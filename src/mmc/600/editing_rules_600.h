@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 
 namespace q40 {
 
@@ -7,6 +8,16 @@ namespace q40 {
 // limit, the speed-dial and amount totals, the limit of 100 stations with status 1, the number
 // ranges of the pages of 614; which cells of 601-604 and 615 are typed and which keys their
 // member rows take; the lists of 601; the line types of 601 and 607.
-void RegisterEditingRules_600();
+MmcEditRules RulesOf601();
+MmcEditRules RulesOf605();
+MmcEditRules RulesOf606();
+MmcEditRules RulesOf607();
+MmcEditRules RulesOf608();
+MmcEditRules RulesOf609();
+MmcEditRules RulesOf611();
+MmcEditRules RulesOf612();
+MmcEditRules RulesOf614();
+MmcEditRules RulesOf615();
+MmcEditRules RulesOf602To604();
 
 } // namespace q40

@@ -6,6 +6,7 @@
 #include "core/port_lookup.h"
 #include "core/rounding.h"
 #include "data/field_positions.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -231,7 +232,7 @@ bool saveGroupOptions(MmcContext& context)
 
 void RegisterGroupOptionSheet()
 {
-    RegisterMmc(607, {fillGroupOptions, saveGroupOptions});
+    RegisterMmc(607, {.fill = fillGroupOptions, .save = saveGroupOptions, .rules = RulesOf607()});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -163,7 +164,7 @@ bool saveMemberGroups(MmcContext& context)
 
 void RegisterMemberGroupSheet()
 {
-    RegisterMmc(615, {.fill = fillMemberGroups, .save = saveMemberGroups, .printKeysAreColumns = true, .printKeyIndex = 0});
+    RegisterMmc(615, {.fill = fillMemberGroups, .save = saveMemberGroups, .printKeysAreColumns = true, .printKeyIndex = 0, .rules = RulesOf615()});
 }
 
 } // namespace q40

@@ -1,5 +1,6 @@
 #include "core/capacity.h"
 #include "data/field_positions.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -108,20 +109,26 @@ void fillSmallPageZones(MmcContext& context)
 
 void RegisterMemberListSheets()
 {
+    // 602 has no sheet of its own to fill or save, only the rules of the member lists; a
+    // description without a fill is what the dispatch treats as no registration.
+    RegisterMmc(602, {.rules = RulesOf602To604()});
     RegisterMmc(603, {.fill = fillMemberGroups,
                       .save = saveMemberGroups,
                       .listPorts = ListNumberedPortColumns,
                       .portColumns = true,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
-                      .printKeysAreColumns = true});
+                      .printKeysAreColumns = true,
+                      .rules = RulesOf602To604()});
     RegisterMmc(604, {.fill = fillPageZones,
                       .save = [](MmcContext& c) { return saveZones(c, 0, kMembersOf604); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_604});
+                      .report = reports::ReportOfMmc_604,
+                      .rules = RulesOf602To604()});
     RegisterMmc(605, {.fill = fillSmallPageZones,
                       .save = [](MmcContext& c) { return saveZones(c, kFirstZoneOf605, kMembersOf605); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_605});
+                      .report = reports::ReportOfMmc_605,
+                      .rules = RulesOf605()});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 #include "core/conversions.h"
 #include "core/port_lookup.h"
 #include "core/rounding.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -115,13 +116,13 @@ const PortValue kSecondPort{
 
 void RegisterPortValueSheets()
 {
-    RegisterMmc(608, procsOf(kAmount));
-    RegisterMmc(609, procsOf(kAmount));
-    RegisterMmc(611, procsOf(kStatus));
-    RegisterMmc(612, procsOf(kStatus));
+    RegisterMmc(608, WithRules(procsOf(kAmount), RulesOf608()));
+    RegisterMmc(609, WithRules(procsOf(kAmount), RulesOf609()));
+    RegisterMmc(611, WithRules(procsOf(kStatus), RulesOf611()));
+    RegisterMmc(612, WithRules(procsOf(kStatus), RulesOf612()));
     MmcProcs pages614 = procsOf(kNumberFromOne, true);
     pages614.layOut = [](SheetSurface& sheet, int, int) { AddItemTextEntries(sheet.cboGroup(), 614, {0, 1}); };
-    RegisterMmc(614, std::move(pages614));
+    RegisterMmc(614, WithRules(std::move(pages614), RulesOf614()));
     RegisterMmc(616, procsOf(kSecondPort));
 }
 

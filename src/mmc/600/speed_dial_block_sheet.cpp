@@ -1,6 +1,7 @@
 #include "core/conversions.h"
 #include "core/globals.h"
 #include "data/field_positions.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/common/mmc_registry.h"
@@ -115,7 +116,8 @@ void RegisterSpeedDialBlockSheet()
                       .onGroupChoice = chooseSystemBlocks,
                       // The blocks of a tenant are one sheet: the selector only sets how many.
                       .fileOncePerTenant = true,
-                      .report = reports::ReportOfMmc_606});
+                      .report = reports::ReportOfMmc_606,
+                      .rules = RulesOf606()});
 }
 
 } // namespace q40

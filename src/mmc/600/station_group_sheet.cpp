@@ -3,6 +3,7 @@
 #include "core/port_lookup.h"
 #include "core/port_or_digits.h"
 #include "data/field_positions.h"
+#include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
@@ -201,7 +202,8 @@ void RegisterStationGroupSheet()
                       .portColumns = true,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_601});
+                      .report = reports::ReportOfMmc_601,
+                      .rules = RulesOf601()});
 }
 
 } // namespace q40

@@ -264,8 +264,10 @@ bool saveCodeTable(MmcContext& context)
 struct RoutingPage {
     int mmc;
     int itemId;
+    MmcEditRules (*rules)();
 };
-constexpr std::array<RoutingPage, 3> kRoutingPages = {{{709, 112}, {7091, 113}, {7092, 114}}};
+constexpr std::array<RoutingPage, 3> kRoutingPages = {
+    {{709, 112, RulesOf709}, {7091, 113, RulesOf7091}, {7092, 114, RulesOf7092}}};
 constexpr int kTextLoadFailed = 2309;   // the system did not send the page (title 2308)
 constexpr int kTextLoadFailedTitle = 2308;
 
@@ -310,8 +312,8 @@ void switchRoutingPage(SheetWindow& window)
 
 void RegisterCodeListSheets()
 {
-    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_707});
-    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_708});
+    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_707, .rules = RulesOf707()});
+    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_708, .rules = RulesOf708()});
     for (const RoutingPage& page : kRoutingPages)
         RegisterMmc(page.mmc, {.fill = fillRoutingCodes,
                                .save = saveRoutingCodes,
@@ -324,8 +326,9 @@ void RegisterCodeListSheets()
                                // two are sent as their own items, and the list is asked for 709
                                // where it is asked for the window's MMC.
                                .uploadItem = page.mmc == 709 ? 0 : page.itemId,
-                               .listedAs = page.mmc == 709 ? 0 : 709});
-    RegisterMmc(710, {.fill = fillCodeTable, .save = saveCodeTable, .printKeyIndex = 0});
+                               .listedAs = page.mmc == 709 ? 0 : 709,
+                               .rules = page.rules()});
+    RegisterMmc(710, {.fill = fillCodeTable, .save = saveCodeTable, .printKeyIndex = 0, .rules = RulesOf710()});
 }
 
 } // namespace q40

@@ -105,8 +105,8 @@ bool saveDialCodes(MmcContext& context)
 
 void RegisterCodeTableSheets()
 {
-    RegisterMmc(702, {.fill = fillCodeList, .save = saveCodeList, .printKeyIndex = 0});
-    RegisterMmc(703, {.fill = fillCodeList, .save = saveCodeList, .printKeyIndex = 0});
+    RegisterMmc(702, {.fill = fillCodeList, .save = saveCodeList, .printKeyIndex = 0, .rules = RulesOf702And703()});
+    RegisterMmc(703, {.fill = fillCodeList, .save = saveCodeList, .printKeyIndex = 0, .rules = RulesOf702And703()});
     RegisterMmc(704, {fillDialCodes, saveDialCodes});
 }
 

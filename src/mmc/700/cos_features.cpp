@@ -129,7 +129,8 @@ void RegisterCosFeatureSheet()
                       .tenantEntries = classEntries,
                       // The partial setting offers the classes 01-30 and the entry for all.
                       .partialSetting = true,
-                      .partialItems = PartialSettingItems{.count = 30, .digits = 2, .allEntry = true}});
+                      .partialItems = PartialSettingItems{.count = 30, .digits = 2, .allEntry = true},
+                      .rules = RulesOf701()});
 }
 
 } // namespace q40

@@ -201,36 +201,87 @@ bool keys716(const MmcKey& key)
 
 } // namespace
 
-void RegisterEditingRules_700()
+MmcEditRules RulesOf701()
 {
-    RegisterMmcRules(701, {.valueList = valueList701});
-    for (const int mmc : {702, 703})
-        RegisterMmcRules(mmc, {.digitFourKeys = DigitsAnd(kCodeKeys)});
-    RegisterMmcRules(705, {
-                              .digitFourKeys = DigitsAnd("#*PFCpfc[]"),
-                              .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
-                          });
-    RegisterMmcRules(707, {.afterEdit = rule707, .editability = EditableOnceColumnOneHolds});
-    RegisterMmcRules(708, {.afterEdit = rule708, .pasteChecksWholeText = true});
-    RegisterMmcRules(709, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
-    RegisterMmcRules(7091, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }});
-    RegisterMmcRules(7092, {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 14); }});
-    RegisterMmcRules(710, {.afterEdit = rule710,
-                           .emptied = emptied710,
-                           .editability = EditableOnceColumnOneHolds,
-                           .pasteChecksWholeText = true});
-    RegisterMmcRules(711, {.editability = EditableOnceKeyed({2, 5, 8}, -1)});
-    RegisterMmcRules(713, {.digitFourKeys = DigitsAnd("#*Pp")});
-    RegisterMmcRules(714, {
-                              .afterEdit = rule714,
-                              .editability = EditableOnceColumnOneHolds,
-                              .digitFourKeys = DigitsAnd("#*AaBbDd"),
-                              .pasteTakesDigitFourKeys = true,
-                              .pasteChecksWholeText = true,
-                              .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
-                          });
-    RegisterMmcRules(716, {.afterEdit = rule716, .valueList = valueList716, .keys = keys716});
-    RegisterMmcRules(718, {.afterEdit = rule718});
+    return {.valueList = valueList701};
+}
+
+MmcEditRules RulesOf705()
+{
+    return {
+        .digitFourKeys = DigitsAnd("#*PFCpfc[]"),
+        .lineTypes = {{kLineType705, LineTypeExtra::ExtraNumber}},
+    };
+}
+
+MmcEditRules RulesOf707()
+{
+    return {.afterEdit = rule707, .editability = EditableOnceColumnOneHolds};
+}
+
+MmcEditRules RulesOf708()
+{
+    return {.afterEdit = rule708, .pasteChecksWholeText = true};
+}
+
+MmcEditRules RulesOf709()
+{
+    return {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }};
+}
+
+MmcEditRules RulesOf7091()
+{
+    return {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 4); }};
+}
+
+MmcEditRules RulesOf7092()
+{
+    return {.afterEdit = [](MmcAfterEdit& call) { codeRule(call, 14); }};
+}
+
+MmcEditRules RulesOf710()
+{
+    return {.afterEdit = rule710,
+            .emptied = emptied710,
+            .editability = EditableOnceColumnOneHolds,
+            .pasteChecksWholeText = true};
+}
+
+MmcEditRules RulesOf711()
+{
+    return {.editability = EditableOnceKeyed({2, 5, 8}, -1)};
+}
+
+MmcEditRules RulesOf713()
+{
+    return {.digitFourKeys = DigitsAnd("#*Pp")};
+}
+
+MmcEditRules RulesOf714()
+{
+    return {
+        .afterEdit = rule714,
+        .editability = EditableOnceColumnOneHolds,
+        .digitFourKeys = DigitsAnd("#*AaBbDd"),
+        .pasteTakesDigitFourKeys = true,
+        .pasteChecksWholeText = true,
+        .lineTypes = {{kLineType714, LineTypeExtra::ExtraNumberAndAbd}},
+    };
+}
+
+MmcEditRules RulesOf716()
+{
+    return {.afterEdit = rule716, .valueList = valueList716, .keys = keys716};
+}
+
+MmcEditRules RulesOf718()
+{
+    return {.afterEdit = rule718};
+}
+
+MmcEditRules RulesOf702And703()
+{
+    return {.digitFourKeys = DigitsAnd(kCodeKeys)};
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 
 namespace q40 {
 
@@ -17,6 +18,19 @@ void RegisterCodeRouteSheet();    // 714
 void RegisterSettingsPages();     // 716
 void RegisterTextTableSheets();   // 717, 718, 719
 // The editing rules that the rule tables cannot express.
-void RegisterEditingRules_700();
+MmcEditRules RulesOf701();
+MmcEditRules RulesOf705();
+MmcEditRules RulesOf707();
+MmcEditRules RulesOf708();
+MmcEditRules RulesOf709();
+MmcEditRules RulesOf7091();
+MmcEditRules RulesOf7092();
+MmcEditRules RulesOf710();
+MmcEditRules RulesOf711();
+MmcEditRules RulesOf713();
+MmcEditRules RulesOf714();
+MmcEditRules RulesOf716();
+MmcEditRules RulesOf718();
+MmcEditRules RulesOf702And703();
 
 } // namespace q40

@@ -210,7 +210,7 @@ bool saveIncomingCodes(MmcContext& context)
 
 void RegisterCodeRouteSheet()
 {
-    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_714});
+    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_714, .rules = RulesOf714()});
 }
 
 } // namespace q40

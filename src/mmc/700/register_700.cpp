@@ -18,7 +18,6 @@ void RegisterMmcGroup_700()
     RegisterCodeRouteSheet();
     RegisterSettingsPages();
     RegisterTextTableSheets();
-    RegisterEditingRules_700();
     RegisterPrintLayout(PrintGroup::Mmc700, &PrintDataOfMmc_700);
 }
 

@@ -149,7 +149,7 @@ bool saveSettingsPage(MmcContext& context)
 
 void RegisterSettingsPages()
 {
-    RegisterMmc(716, {.fill = fillSettingsPage, .save = saveSettingsPage, .layOut = TextEntries(8719, 8722), .printKeyIndex = 0});
+    RegisterMmc(716, {.fill = fillSettingsPage, .save = saveSettingsPage, .layOut = TextEntries(8719, 8722), .printKeyIndex = 0, .rules = RulesOf716()});
 }
 
 } // namespace q40

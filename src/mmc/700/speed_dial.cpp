@@ -90,7 +90,7 @@ bool saveSpeedDial(MmcContext& context)
 
 void RegisterSystemSpeedDialSheet()
 {
-    RegisterMmc(705, {.fill = fillSpeedDial, .save = saveSpeedDial, .fillSetsButtons = true, .printKeyIndex = 0});
+    RegisterMmc(705, {.fill = fillSpeedDial, .save = saveSpeedDial, .fillSetsButtons = true, .printKeyIndex = 0, .rules = RulesOf705()});
 }
 
 } // namespace q40

@@ -179,14 +179,14 @@ bool saveMessages(MmcContext& context)
 
 void RegisterTenantTableSheets()
 {
-    RegisterMmc(711, {fillWeekTable, saveWeekTable});
+    RegisterMmc(711, {.fill = fillWeekTable, .save = saveWeekTable, .rules = RulesOf711()});
     RegisterMmc(712, {.fill = fillRouteTable,
                       .save = saveRouteTable,
                       .layOut = NumberEntries(1, 32, PartialFilter::ByNumberLessOne),
                       // The partial setting offers the tables 01-32.
                       .partialSetting = true,
                       .partialItems = PartialSettingItems{.count = 32, .digits = 2}});
-    RegisterMmc(713, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
+    RegisterMmc(713, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0, .rules = RulesOf713()});
     RegisterMmc(715, {.fill = fillMessages, .save = saveMessages, .printKeyIndex = 0});
 }
 

@@ -112,7 +112,7 @@ bool saveTextTable(MmcContext& context)
 void RegisterTextTableSheets()
 {
     RegisterMmc(717, {.fill = fillSystemTexts, .save = saveSystemTexts, .printKeyIndex = 0});
-    RegisterMmc(718, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
+    RegisterMmc(718, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0, .rules = RulesOf718()});
     RegisterMmc(719, {.fill = fillTextTable, .save = saveTextTable, .printKeyIndex = 0});
 }
 

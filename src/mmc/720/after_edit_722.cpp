@@ -480,16 +480,14 @@ bool valueKeys(const MmcKey& key)
 
 } // namespace
 
-void RegisterKeyRules_722()
+MmcEditRules RulesOf722And723()
 {
-    for (const int mmc : {722, 723}) {
-        RegisterMmcRules(mmc, {
-                                  .afterEdit = checkKey,
-                                  .emptied = emptiedKey,
-                                  .editability = editableValue,
-                                  .keys = valueKeys,
-                              });
-    }
+    return {
+        .afterEdit = checkKey,
+        .emptied = emptiedKey,
+        .editability = editableValue,
+        .keys = valueKeys,
+    };
 }
 
 } // namespace q40

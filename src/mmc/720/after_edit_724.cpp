@@ -145,9 +145,9 @@ void NameDuplicatePorts(DuplicateNumbers& numbers)
                      [](const DuplicateEntry& a, const DuplicateEntry& b) { return a.port < b.port; });
 }
 
-void RegisterNumberPlanRule_724()
+MmcEditRules RulesOf724()
 {
-    RegisterMmcRules(724, {.afterEdit = checkNumber, .editability = editableNumber});
+    return {.afterEdit = checkNumber, .editability = editableNumber};
 }
 
 } // namespace q40

@@ -8,6 +8,7 @@
 #include "core/port_lookup.h"
 #include "core/rounding.h"
 #include "data/field_positions.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/destination_kinds.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
@@ -262,8 +263,8 @@ bool savePlans(MmcContext& context)
 
 void RegisterDestinations_732()
 {
-    RegisterMmc(732, {.fill = fillDestinationTable, .save = saveDestinationTable, .layOut = NumberEntries(1, 12), .printKeyIndex = 0});
-    RegisterMmc(733, {.fill = fillPlans, .save = savePlans, .printKeyIndex = 0});
+    RegisterMmc(732, {.fill = fillDestinationTable, .save = saveDestinationTable, .layOut = NumberEntries(1, 12), .printKeyIndex = 0, .rules = RulesOf732()});
+    RegisterMmc(733, {.fill = fillPlans, .save = savePlans, .printKeyIndex = 0, .rules = RulesOf733()});
 }
 
 } // namespace q40

@@ -48,26 +48,46 @@ void rule734(MmcAfterEdit& call)
 
 } // namespace
 
-void RegisterEditingRules_720()
+MmcEditRules RulesOf726()
 {
-    RegisterMmcRules(726, {.digitFourKeys = DigitsAnd("#*ABCabc")});
-    RegisterMmcRules(728, {.afterEdit = rule728, .editability = EditableOnceColumnOneHolds, .pasteChecksWholeText = true});
-    RegisterMmcRules(730, {
-                              .afterEdit = rule730,
-                              .editability = EditableOnceColumnOneHolds,
-                              .digitFourKeys = DigitsAnd("XYZExyze*"),
-                          });
-    RegisterMmcRules(732, {
-                              .afterEdit = rule732,
-                              .digitFourKeys = DigitsAnd("#*BbCcDdPp"),
-                              .lineTypes = {{kLineType732, LineTypeExtra::PNumbersAndBcd}},
-                          });
-    RegisterMmcRules(733, {
-                              .afterEdit = rule733,
-                              .digitFourKeys = DigitsAnd("#*Pp"),
-                              .lineTypes = {{kLineType733, LineTypeExtra::PNumbers}},
-                          });
-    RegisterMmcRules(734, {.afterEdit = rule734});
+    return {.digitFourKeys = DigitsAnd("#*ABCabc")};
+}
+
+MmcEditRules RulesOf728()
+{
+    return {.afterEdit = rule728, .editability = EditableOnceColumnOneHolds, .pasteChecksWholeText = true};
+}
+
+MmcEditRules RulesOf730()
+{
+    return {
+        .afterEdit = rule730,
+        .editability = EditableOnceColumnOneHolds,
+        .digitFourKeys = DigitsAnd("XYZExyze*"),
+    };
+}
+
+MmcEditRules RulesOf732()
+{
+    return {
+        .afterEdit = rule732,
+        .digitFourKeys = DigitsAnd("#*BbCcDdPp"),
+        .lineTypes = {{kLineType732, LineTypeExtra::PNumbersAndBcd}},
+    };
+}
+
+MmcEditRules RulesOf733()
+{
+    return {
+        .afterEdit = rule733,
+        .digitFourKeys = DigitsAnd("#*Pp"),
+        .lineTypes = {{kLineType733, LineTypeExtra::PNumbers}},
+    };
+}
+
+MmcEditRules RulesOf734()
+{
+    return {.afterEdit = rule734};
 }
 
 } // namespace q40

@@ -5,6 +5,7 @@
 #include "core/key_texts.h"
 #include "core/open_database.h"
 #include "data/field_positions.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/db/append_only.h"
@@ -220,12 +221,14 @@ void RegisterKeySheets_722()
                       .printKeyIndex = 0,
                       .report = reports::ReportOfMmc_722,
                       .hint = 9407,
-                      .partialSetting = true});
+                      .partialSetting = true,
+                      .rules = RulesOf722And723()});
     RegisterMmc(723, {.fill = fillKeys,
                       .save = saveKeys,
                       .layOut = [](SheetSurface& sheet, int, int) { AddKeySetEntries(sheet); },
                       .printKeyIndex = 0,
-                      .hint = 9407});
+                      .hint = 9407,
+                      .rules = RulesOf722And723()});
 }
 
 } // namespace q40

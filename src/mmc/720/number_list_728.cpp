@@ -2,6 +2,7 @@
 // gaps; a saved list always holds at least the first entry.
 #include "core/open_database.h"
 #include "data/field_positions.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
@@ -62,7 +63,7 @@ bool saveNumberList(MmcContext& context)
 
 void RegisterNumberList_728()
 {
-    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = reports::ReportOfMmc_728});
+    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = reports::ReportOfMmc_728, .rules = RulesOf728()});
 }
 
 } // namespace q40

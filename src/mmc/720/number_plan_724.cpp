@@ -9,6 +9,7 @@
 #include "core/lang.h"
 #include "core/open_database.h"
 #include "data/field_positions.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "platform/grid/grid_types.h"
@@ -470,7 +471,8 @@ void RegisterNumberPlan_724()
                       .findColumn = [](const GridModel&) { return kColPort; },
                       .foundColumn = kColTenant1,
                       .printKeyIndex = 0,
-                      .hint = 9408});
+                      .hint = 9408,
+                      .rules = RulesOf724()});
 }
 
 } // namespace q40

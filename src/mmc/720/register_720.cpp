@@ -1,4 +1,3 @@
-#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "print/print_registry.h"
@@ -23,9 +22,6 @@ void RegisterMmcGroup_720()
         RegisterMmc(summary, {.layoutOnly = "a summary that only prints: the sheet shows what its "
                                             "layout draws, nothing is saved"});
     RegisterPrintLayout(PrintGroup::Mmc720, &PrintDataOfMmc_720);
-    RegisterNumberPlanRule_724();
-    RegisterKeyRules_722();
-    RegisterEditingRules_720();
 }
 
 } // namespace q40

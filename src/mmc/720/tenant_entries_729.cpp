@@ -6,6 +6,7 @@
 #include "core/open_database.h"
 #include "core/rounding.h"
 #include "data/field_positions.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/mmc_registry.h"
@@ -163,8 +164,8 @@ bool saveTextList(MmcContext& context)
 void RegisterTenantEntries_729()
 {
     RegisterMmc(729, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
-    RegisterMmc(734, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
-    RegisterMmc(730, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
+    RegisterMmc(734, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0, .rules = RulesOf734()});
+    RegisterMmc(730, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0, .rules = RulesOf730()});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 // A field that is not set, and every row of a tenant without a record, shows the row's default.
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/option_cells.h"
@@ -145,7 +146,7 @@ bool saveTenantOptions(MmcContext& context)
 void RegisterTenantOptions_725()
 {
     RegisterMmc(725, {.fill = fillTenantOptions, .save = saveTenantOptions, .printKeyIndex = 0});
-    RegisterMmc(726, {.fill = fillTenantOptions, .save = saveTenantOptions, .printKeyIndex = 0});
+    RegisterMmc(726, {.fill = fillTenantOptions, .save = saveTenantOptions, .printKeyIndex = 0, .rules = RulesOf726()});
 }
 
 } // namespace q40

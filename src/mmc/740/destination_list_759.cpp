@@ -145,7 +145,7 @@ bool save759(MmcContext& context)
 
 void RegisterDestinationList_759()
 {
-    RegisterMmc(759, {fill759, save759});
+    RegisterMmc(759, {.fill = fill759, .save = save759, .rules = RulesOf759()});
 }
 
 } // namespace q40

@@ -171,25 +171,49 @@ void CheckNumberWithKind(MmcAfterEdit& call, int lineType)
         SetNumberKindText(&call.sheet, lineType, vb::Trim(call.grid.textMatrix(call.row, call.col)), call.row, call.col);
 }
 
-void RegisterEditingRules_740()
+MmcEditRules RulesOf743()
 {
-    RegisterMmcRules(743, {
-                              .afterEdit = stationRule,
-                              .lineTypes = {{kLineTypeGroups743, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType743a, kGroupTypeOfLineType743b}}},
-                          });
-    RegisterMmcRules(745, {.afterEdit = stationRule});
-    RegisterMmcRules(749, {.valueList = [](MmcValueList& call) {
-                         ListBuilder list(call);
-                         list.appendIds(0, IsOneOf(CardOfRowPort(call), {67, 68}) ? 2 : 3).done();
-                     }});
-    RegisterMmcRules(759, {.afterEdit = rule759, .editability = EditableOnceColumnOneHolds, .withoutDigit = true});
-    RegisterMmcRules(761, {.afterEdit = rule761});
-    RegisterMmcRules(763, {
-                              .afterEdit = rule763,
-                              .editability = editable763,
-                              .lineTypes = {{kLineTypePort1, LineTypeExtra::Word}, {kLineTypePort2, LineTypeExtra::Word}},
-                          });
-    RegisterMmcRules(764, {.afterEdit = rule764, .editability = EditableOnceColumnOneHolds});
+    return {
+        .afterEdit = stationRule,
+        .lineTypes = {{kLineTypeGroups743, LineTypeExtra::GroupNumbers, {kGroupTypeOfLineType743a, kGroupTypeOfLineType743b}}},
+    };
+}
+
+MmcEditRules RulesOf745()
+{
+    return {.afterEdit = stationRule};
+}
+
+MmcEditRules RulesOf749()
+{
+    return {.valueList = [](MmcValueList& call) {
+        ListBuilder list(call);
+        list.appendIds(0, IsOneOf(CardOfRowPort(call), {67, 68}) ? 2 : 3).done();
+    }};
+}
+
+MmcEditRules RulesOf759()
+{
+    return {.afterEdit = rule759, .editability = EditableOnceColumnOneHolds, .withoutDigit = true};
+}
+
+MmcEditRules RulesOf761()
+{
+    return {.afterEdit = rule761};
+}
+
+MmcEditRules RulesOf763()
+{
+    return {
+        .afterEdit = rule763,
+        .editability = editable763,
+        .lineTypes = {{kLineTypePort1, LineTypeExtra::Word}, {kLineTypePort2, LineTypeExtra::Word}},
+    };
+}
+
+MmcEditRules RulesOf764()
+{
+    return {.afterEdit = rule764, .editability = EditableOnceColumnOneHolds};
 }
 
 } // namespace q40

@@ -164,7 +164,7 @@ bool save761(MmcContext& context)
 void RegisterEntryLists_760()
 {
     RegisterMmc(760, {.fill = fill760, .save = save760, .printKeyIndex = 0});
-    RegisterMmc(761, {.fill = fill761, .save = save761, .printKeyIndex = 0});
+    RegisterMmc(761, {.fill = fill761, .save = save761, .printKeyIndex = 0, .rules = RulesOf761()});
 }
 
 } // namespace q40

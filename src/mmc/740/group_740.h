@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 #include <QString>
 #include <optional>
 #include <utility>
@@ -21,7 +22,13 @@ void RegisterEntryLists_760();        // 760, 761
 void RegisterValueLists_762();        // 762, 764, 765
 void RegisterRoutingTable_763();      // 763
 // The editing rules of MMC 743-764.
-void RegisterEditingRules_740();
+MmcEditRules RulesOf743();
+MmcEditRules RulesOf745();
+MmcEditRules RulesOf749();
+MmcEditRules RulesOf759();
+MmcEditRules RulesOf761();
+MmcEditRules RulesOf763();
+MmcEditRules RulesOf764();
 
 // MMC 746 and 748 are not used while system option 39 is on: the texts of the message that
 // keeps them closed (MmcProcs::closedNow).

@@ -159,12 +159,12 @@ bool save748(MmcContext& context)
 void RegisterPortSheets_740()
 {
     RegisterMmc(741, {fill741, save741});
-    RegisterMmc(743, {fill743, save743});
+    RegisterMmc(743, {.fill = fill743, .save = save743, .rules = RulesOf743()});
     RegisterMmc(748, {.fill = fill748,
                       .save = save748,
                       .listPorts = PortsOnCards([](int card) { return card == 67 || card == 68; }),
                       .closedNow = ClosedWithOption39});
-    RegisterMmc(749, {fill749, save749});
+    RegisterMmc(749, {.fill = fill749, .save = save749, .rules = RulesOf749()});
 }
 
 } // namespace q40

@@ -49,7 +49,6 @@ void RegisterMmcGroup_740()
     // The code summary is view only: what the layout draws, with no edit and no save.
     RegisterMmc(755, {.fill = [](MmcContext&) {}});
     RegisterPrintLayout(PrintGroup::Mmc740, &PrintDataOfMmc_740);
-    RegisterEditingRules_740();
 }
 
 } // namespace q40

@@ -128,7 +128,7 @@ bool save763(MmcContext& context)
 
 void RegisterRoutingTable_763()
 {
-    RegisterMmc(763, {fill763, save763});
+    RegisterMmc(763, {.fill = fill763, .save = save763, .rules = RulesOf763()});
 }
 
 } // namespace q40

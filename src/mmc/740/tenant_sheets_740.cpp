@@ -124,7 +124,7 @@ void RegisterTenantSheets_740()
 {
     RegisterMmc(740, {.fill = fillFirstChoice, .save = save740, .buttonsOff = {SheetButton::Print}});
     RegisterMmc(744, {fill744, save744});
-    RegisterMmc(745, {fill745, save745});
+    RegisterMmc(745, {.fill = fill745, .save = save745, .rules = RulesOf745()});
     RegisterMmc(746, {.fill = fillFirstChoice,
                       .save = save746,
                       .buttonsOff = {SheetButton::Print},

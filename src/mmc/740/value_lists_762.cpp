@@ -107,7 +107,7 @@ bool saveTextList(MmcContext& context)
 void RegisterValueLists_762()
 {
     RegisterMmc(762, {fill762, save762});
-    RegisterMmc(764, {fillTextList, saveTextList});
+    RegisterMmc(764, {.fill = fillTextList, .save = saveTextList, .rules = RulesOf764()});
     RegisterMmc(765, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
 }
 

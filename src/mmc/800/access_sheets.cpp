@@ -108,7 +108,7 @@ void MarkPasswordEdited(GridModel& grid)
 
 void RegisterAccessSheets()
 {
-    RegisterMmc(801, {.fill = fillPassword, .save = savePassword, .buttonsOff = {SheetButton::Print}});
+    RegisterMmc(801, {.fill = fillPassword, .save = savePassword, .buttonsOff = {SheetButton::Print}, .rules = RulesOf801()});
     RegisterMmc(802, {.fill = fillAccess,
                       .save = saveAccess,
                       .layOut = [](SheetSurface& sheet, int, int) {

@@ -176,7 +176,8 @@ void RegisterCardMapSheet()
                       .editsDropped = RestoreSavedCardConfig,
                       .afterPaste = rebuildPortDevices,
                       // The card map goes to the system with its port devices.
-                      .sentItems = {806, 8061}});
+                      .sentItems = {806, 8061},
+                      .rules = RulesOf806()});
     RegisterMmc(8061, {.layoutOnly = "the port devices are read, saved and sent with the card map "
                                      "(806); their own entry opens as its layout draws"});
 }

@@ -48,28 +48,48 @@ MmcEditRules parameterSheet(int lastOptionRow, int shift)
 
 } // namespace
 
-void RegisterEditingRules_800()
+MmcEditRules RulesOf801()
 {
-    RegisterMmcRules(801, {.afterEdit = [](MmcAfterEdit& call) { MarkPasswordEdited(call.grid); }});
-    RegisterMmcRules(805, parameterSheet(64, 0));
-    RegisterMmcRules(8051, parameterSheet(144, 80));
-    RegisterMmcRules(806, {
-                              .afterEdit = CheckAfterEditOfCardSheet,
-                              .entered = EnterCellOfCardSheet,
-                              .editability = SetEditableOfCardSheet,
-                              .valueList = SetComboListOfCardSheet,
-                              .secondGrid = CardSheetPortList(),
-                          });
-    RegisterMmcRules(807, {
-                              .afterEdit = CheckAfterEditOfTypeTable,
-                              .editability =
-                                  [](MmcEditability& call) {
-                                      if (call.row == 11)
-                                          SetEditable(call, LeadingNumber(call.grid.textMatrix(0, call.col)) >= 10);
-                                  },
-                              .secondGrid = TypeTableSecondPage(),
-                          });
-    RegisterMmcRules(816, {.editability = [](MmcEditability& call) { SetEditable(call, call.sheet.cboGroup().listIndex() == 0); }});
+    return {.afterEdit = [](MmcAfterEdit& call) { MarkPasswordEdited(call.grid); }};
+}
+
+MmcEditRules RulesOf805()
+{
+    return parameterSheet(64, 0);
+}
+
+MmcEditRules RulesOf8051()
+{
+    return parameterSheet(144, 80);
+}
+
+MmcEditRules RulesOf806()
+{
+    return {
+        .afterEdit = CheckAfterEditOfCardSheet,
+        .entered = EnterCellOfCardSheet,
+        .editability = SetEditableOfCardSheet,
+        .valueList = SetComboListOfCardSheet,
+        .secondGrid = CardSheetPortList(),
+    };
+}
+
+MmcEditRules RulesOf807()
+{
+    return {
+        .afterEdit = CheckAfterEditOfTypeTable,
+        .editability =
+            [](MmcEditability& call) {
+                if (call.row == 11)
+                    SetEditable(call, LeadingNumber(call.grid.textMatrix(0, call.col)) >= 10);
+            },
+        .secondGrid = TypeTableSecondPage(),
+    };
+}
+
+MmcEditRules RulesOf816()
+{
+    return {.editability = [](MmcEditability& call) { SetEditable(call, call.sheet.cboGroup().listIndex() == 0); }};
 }
 
 } // namespace q40

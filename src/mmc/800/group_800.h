@@ -1,4 +1,5 @@
 #pragma once
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 
 // The hardware and system sheets, MMC 800-819 and 8051: the system password, MMC access per
@@ -22,6 +23,13 @@ void RegisterTypeTableSheet();      // 807
 void RegisterCardOptionSheets();    // 808, 810
 void RegisterSingleValueSheets();   // 809, 811, 812
 void RegisterPairedOptionSheet();   // 816
-void RegisterEditingRules_800();    // 801, 805, 8051, 806, 807, 816
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_800.cpp).
+MmcEditRules RulesOf801();
+MmcEditRules RulesOf805();
+MmcEditRules RulesOf8051();
+MmcEditRules RulesOf806();
+MmcEditRules RulesOf807();
+MmcEditRules RulesOf816();
 
 } // namespace q40

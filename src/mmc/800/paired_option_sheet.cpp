@@ -98,7 +98,8 @@ void RegisterPairedOptionSheet()
     RegisterMmc(816, {.fill = fillPairs,
                       .save = savePairs,
                       .layOut = TextEntries(8728, 8729),
-                      .groupChoice = GroupChoice::Setting});
+                      .groupChoice = GroupChoice::Setting,
+                      .rules = RulesOf816()});
 }
 
 } // namespace q40

@@ -108,10 +108,12 @@ void RegisterParameterSheets()
 {
     RegisterMmc(805, {.fill = fill805,
                       .save = [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet805()); },
-                      .findColumn = ColumnBeforeLastFixed});
+                      .findColumn = ColumnBeforeLastFixed,
+                      .rules = RulesOf805()});
     RegisterMmc(8051, {.fill = fill8051,
                        .save = [](MmcContext& context) { return SaveItemSheet(context, ParameterSheet8051()); },
-                       .findColumn = ColumnBeforeLastFixed});
+                       .findColumn = ColumnBeforeLastFixed,
+                       .rules = RulesOf8051()});
 }
 
 } // namespace q40

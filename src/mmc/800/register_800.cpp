@@ -22,7 +22,6 @@ void RegisterMmcGroup_800()
                                     "read into the sheet or saved from it",
                       .printKeyIndex = 0});
     RegisterPrintLayout(PrintGroup::Mmc800, &PrintDataOfMmc_800);
-    RegisterEditingRules_800();
 }
 
 } // namespace q40

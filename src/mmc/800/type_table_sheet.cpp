@@ -176,7 +176,8 @@ void RegisterTypeTableSheet()
                       // The second page is the second grid.
                       .printedGrid = [](SheetSurface& sheet) -> GridModel& {
                           return sheet.cboGroup().listIndex() == 1 ? sheet.grdToll() : sheet.grdForm();
-                      }});
+                      },
+                      .rules = RulesOf807()});
 }
 
 } // namespace q40

@@ -121,7 +121,7 @@ bool saveAddressList(MmcContext& context)
 
 void RegisterAddressListSheet()
 {
-    RegisterMmc(820, {.fill = fillAddressList, .save = saveAddressList, .printKeyIndex = 0, .hint = 9410});
+    RegisterMmc(820, {.fill = fillAddressList, .save = saveAddressList, .printKeyIndex = 0, .hint = 9410, .rules = RulesOf820()});
 }
 
 } // namespace q40

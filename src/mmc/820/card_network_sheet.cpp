@@ -121,7 +121,7 @@ bool saveCardNetwork(MmcContext& context)
 
 void RegisterCardNetworkSheet()
 {
-    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .hint = 9409});
+    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .printLayout = NetPrintOf831(), .hint = 9409, .rules = RulesOf831()});
 }
 
 } // namespace q40

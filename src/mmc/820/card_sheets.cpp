@@ -195,7 +195,7 @@ bool saveCardChoice(MmcContext& context)
 void RegisterCardSheets()
 {
     RegisterMmc(821, {fillCardOptions, saveCardOptions});
-    RegisterMmc(826, {fillCardEntries, saveCardEntries});
+    RegisterMmc(826, {.fill = fillCardEntries, .save = saveCardEntries, .rules = RulesOf826()});
     RegisterMmc(828, {fillCardChoice, saveCardChoice});
 }
 

@@ -141,7 +141,8 @@ void RegisterClassItemSheet()
                           LayOutItemRows(sheet.grdForm(), mmc);
                           AddNumberEntries(sheet.cboGroup(), 1, 30, PartialFilter::ByNumberLessOne);
                           AddAllEntry(sheet.cboGroup(), -1);
-                      }});
+                      },
+                      .rules = RulesOf823()});
 }
 
 } // namespace q40

@@ -89,13 +89,29 @@ void valueList826(MmcValueList& call)
 
 } // namespace
 
-void RegisterEditingRules_820()
+MmcEditRules RulesOf820()
 {
-    RegisterMmcRules(820, {.editability = editable820});
-    RegisterMmcRules(823, {.valueList = valueList823});
-    RegisterMmcRules(824, {.afterEdit = rule824});
-    RegisterMmcRules(826, {.afterEdit = rule826, .valueList = valueList826});
-    RegisterMmcRules(829, {.afterEdit = rule829});
+    return {.editability = editable820};
+}
+
+MmcEditRules RulesOf823()
+{
+    return {.valueList = valueList823};
+}
+
+MmcEditRules RulesOf824()
+{
+    return {.afterEdit = rule824};
+}
+
+MmcEditRules RulesOf826()
+{
+    return {.afterEdit = rule826, .valueList = valueList826};
+}
+
+MmcEditRules RulesOf829()
+{
+    return {.afterEdit = rule829};
 }
 
 } // namespace q40

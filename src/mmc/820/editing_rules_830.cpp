@@ -215,45 +215,65 @@ bool digitFourKeys835(int key)
 
 } // namespace
 
-void RegisterEditingRules_830()
+MmcEditRules RulesOf830()
 {
-    RegisterMmcRules(830, {
-                              .afterEdit = [](MmcAfterEdit& call) {
-                                  if (call.row == 6)
-                                      range(call, 0, 65534);
-                              },
-                              .editability = editable830,
-                          });
-    RegisterMmcRules(831, {
-                              .afterEdit = [](MmcAfterEdit& call) {
-                                  if (call.col == 9)
-                                      range(call, 0, 65535);
-                              },
-                              .editability = editable831,
-                              .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
-                          });
-    RegisterMmcRules(834, {.afterEdit = [](MmcAfterEdit& call) {
-                         if (call.row == 15)
-                             range(call, 1, 65535);
-                     }});
-    RegisterMmcRules(835, {
-                              .afterEdit = rule835,
-                              .editability = EditableInRows({{1, 22}, {25, 34}, {37, 68}}),
-                              .valueList = valueList835,
-                              .listWithoutDigitFrom = 0,
-                              .keys = keys835,
-                              .digitFourKeys = digitFourKeys835,
-                              .withoutDigit = true,
-                          });
-    RegisterMmcRules(836, {
-                              .afterEdit = rule836,
-                              .editability = EditableInRows({{1, 17}, {19, 50}}),
-                              .valueList = valueList836,
-                              .listWithoutDigitFrom = 0,
-                              .keys = keys836,
-                              .withoutDigit = true,
-                          });
-    RegisterMmcRules(837, {.afterEdit = rule837});
+    return {
+        .afterEdit = [](MmcAfterEdit& call) {
+            if (call.row == 6)
+                range(call, 0, 65534);
+        },
+        .editability = editable830,
+    };
+}
+
+MmcEditRules RulesOf831()
+{
+    return {
+        .afterEdit = [](MmcAfterEdit& call) {
+            if (call.col == 9)
+                range(call, 0, 65535);
+        },
+        .editability = editable831,
+        .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
+    };
+}
+
+MmcEditRules RulesOf834()
+{
+    return {.afterEdit = [](MmcAfterEdit& call) {
+        if (call.row == 15)
+            range(call, 1, 65535);
+    }};
+}
+
+MmcEditRules RulesOf835()
+{
+    return {
+        .afterEdit = rule835,
+        .editability = EditableInRows({{1, 22}, {25, 34}, {37, 68}}),
+        .valueList = valueList835,
+        .listWithoutDigitFrom = 0,
+        .keys = keys835,
+        .digitFourKeys = digitFourKeys835,
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf836()
+{
+    return {
+        .afterEdit = rule836,
+        .editability = EditableInRows({{1, 17}, {19, 50}}),
+        .valueList = valueList836,
+        .listWithoutDigitFrom = 0,
+        .keys = keys836,
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf837()
+{
+    return {.afterEdit = rule837};
 }
 
 } // namespace q40

@@ -244,7 +244,9 @@ void RegisterFrameSettingsSheet()
                       .layOut = [](SheetSurface& sheet, int, int) {
                           sheet.cboGroup().addItem(LoadTitleString(8732));
                           sheet.cboGroup().addItem(LoadTitleString(8732) + QLatin1Char('6')); },
-                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); }});
+                      .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); },
+                      .printLayout = NetPrintOf835(),
+                      .rules = RulesOf835()});
 }
 
 } // namespace q40

@@ -142,7 +142,7 @@ bool saveGateway(MmcContext& context)
 
 void RegisterGatewaySheet()
 {
-    RegisterMmc(834, {fillGateway, saveGateway});
+    RegisterMmc(834, {.fill = fillGateway, .save = saveGateway, .printLayout = NetPrintOf834(), .rules = RulesOf834()});
 }
 
 } // namespace q40

@@ -1,4 +1,6 @@
 #pragma once
+#include "mmc/820/print_830.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 
 // The network sheets, MMC 820-839: address lists, card-related settings, virtual-extension
@@ -17,7 +19,13 @@ void RegisterPortTypeSheet();      // 822
 void RegisterClassItemSheet();     // 823
 void RegisterStationNumberSheets();      // 824, 825
 void RegisterPortEntrySheet();     // 829
-void RegisterEditingRules_820();   // 820, 823, 824, 826, 829
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_820.cpp).
+MmcEditRules RulesOf820();
+MmcEditRules RulesOf823();
+MmcEditRules RulesOf824();
+MmcEditRules RulesOf826();
+MmcEditRules RulesOf829();
 void RegisterNetworkRecordSheet(); // 830
 void RegisterCardNetworkSheet();   // 831
 void RegisterKeyedListSheets();    // 832, 833, 838
@@ -26,7 +34,23 @@ void RegisterFrameSettingsSheet(); // 835
 void RegisterNetworkTextSheet();   // 836
 void RegisterNetworkItemsSheet();  // 837
 void RegisterSipContactSheet();    // 839
-void RegisterPrintLayouts_830();   // the print layouts of 830-839
-void RegisterEditingRules_830();   // 830, 831, 834, 835, 836, 837
+// The print layout of each of 830-839 in the frame of 830-849, for its description.
+print830::NetPrint NetPrintOf830();
+print830::NetPrint NetPrintOf831();
+print830::NetPrint NetPrintOf832();
+print830::NetPrint NetPrintOf833();
+print830::NetPrint NetPrintOf834();
+print830::NetPrint NetPrintOf835();
+print830::NetPrint NetPrintOf836();
+print830::NetPrint NetPrintOf837();
+print830::NetPrint NetPrintOf838();
+print830::NetPrint NetPrintOf839();
+// The editing rules of 830-837 (editing_rules_830.cpp).
+MmcEditRules RulesOf830();
+MmcEditRules RulesOf831();
+MmcEditRules RulesOf834();
+MmcEditRules RulesOf835();
+MmcEditRules RulesOf836();
+MmcEditRules RulesOf837();
 
 } // namespace q40

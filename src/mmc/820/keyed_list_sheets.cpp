@@ -164,9 +164,9 @@ bool saveAddresses(MmcContext& context)
 
 void RegisterKeyedListSheets()
 {
-    RegisterMmc(832, {.fill = fillNumberTables, .save = saveNumberTables, .layOut = TextEntries(8730, 8731), .printKeyIndex = 0});
-    RegisterMmc(833, {.fill = fillTableEntries, .save = saveTableEntries, .layOut = NumberEntries(0, 62)});
-    RegisterMmc(838, {.fill = fillAddresses, .save = saveAddresses, .hint = 9409});
+    RegisterMmc(832, {.fill = fillNumberTables, .save = saveNumberTables, .layOut = TextEntries(8730, 8731), .printKeyIndex = 0, .printLayout = NetPrintOf832()});
+    RegisterMmc(833, {.fill = fillTableEntries, .save = saveTableEntries, .layOut = NumberEntries(0, 62), .printLayout = NetPrintOf833()});
+    RegisterMmc(838, {.fill = fillAddresses, .save = saveAddresses, .printLayout = NetPrintOf838(), .hint = 9409});
 }
 
 } // namespace q40

@@ -118,8 +118,10 @@ void RegisterNetworkRecordSheet()
 {
     RegisterMmc(830, {.fill = fillNetworkRecord,
                       .save = saveNetworkRecord,
+                      .printLayout = NetPrintOf830(),
                       .sendEndsSession = [] { return gDisconnectAfter830; },
-                      .hint = 9409});
+                      .hint = 9409,
+                      .rules = RulesOf830()});
 }
 
 } // namespace q40

@@ -417,7 +417,7 @@ bool saveNetworkItems(MmcContext& context)
 
 void RegisterNetworkItemsSheet()
 {
-    RegisterMmc(837, {.fill = fillNetworkItems, .save = saveNetworkItems, .hint = 9409});
+    RegisterMmc(837, {.fill = fillNetworkItems, .save = saveNetworkItems, .printLayout = NetPrintOf837(), .hint = 9409, .rules = RulesOf837()});
 }
 
 } // namespace q40

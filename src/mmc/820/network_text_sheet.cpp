@@ -176,7 +176,9 @@ void RegisterNetworkTextSheet()
                       .save = saveNetworkTexts,
                       .layOut = TextEntries(8733, 8734),
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
-                      .hint = 9409});
+                      .printLayout = NetPrintOf836(),
+                      .hint = 9409,
+                      .rules = RulesOf836()});
 }
 
 } // namespace q40

@@ -133,7 +133,8 @@ void RegisterPortEntrySheet()
                           AddItemTextEntries(sheet.cboGroup(), 829, {119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130},
                                              true);
                       },
-                      .hint = 9409});
+                      .hint = 9409,
+                      .rules = RulesOf829()});
 }
 
 } // namespace q40

@@ -1,10 +1,10 @@
 #include "mmc/820/print_830.h"
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "mmc/common/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/grid/grid_model.h"
 #include "print/print_context.h"
-#include <map>
 #include <memory>
 
 namespace q40::print830 {
@@ -14,17 +14,6 @@ using print::PrintContext;
 namespace {
 
 const QString kSeparator = QStringLiteral(": ");
-
-struct Registered {
-    Layout firstPage;
-    std::optional<Layout> otherPages;
-};
-
-std::map<int, Registered>& layouts()
-{
-    static std::map<int, Registered> registered;
-    return registered;
-}
 
 // The printed MMC's mmc_text rows, open while its layout runs.
 db::Recordset* gTitles = nullptr;
@@ -214,21 +203,17 @@ Piece EachCol(Cols cols, Piece first, Piece other)
     };
 }
 
-void RegisterNetPrintLayout(int mmc, Layout layout, std::optional<Layout> otherPages)
-{
-    layouts()[mmc] = Registered{std::move(layout), std::move(otherPages)};
-}
-
-void ClearNetPrintLayouts()
-{
-    layouts().clear();
-}
-
 void PrintLayout830(PrintContext& p, int mmc, const Layout& layout)
 {
     TitlesScope titles(mmc);
     p.startLayout();
     std::visit([&p](const auto& kind) { run(p, kind); }, layout);
+}
+
+void PrintNetPrint(PrintContext& p, int mmc, const NetPrint& print)
+{
+    const bool otherPage = print.otherPages && p.sheet().groupIndex > 0;
+    PrintLayout830(p, mmc, otherPage ? *print.otherPages : print.firstPage);
 }
 
 } // namespace q40::print830
@@ -237,12 +222,10 @@ namespace q40 {
 
 void PrintDataOfMmc_830(print::PrintContext& p, int mmc)
 {
-    const auto& registered = print830::layouts();
-    const auto it = registered.find(mmc);
-    if (it == registered.end())
-        return;
-    const bool otherPage = it->second.otherPages && p.sheet().groupIndex > 0;
-    print830::PrintLayout830(p, mmc, otherPage ? *it->second.otherPages : it->second.firstPage);
+    const MmcProcs* procs = FindMmc(mmc);
+    const auto* print = procs ? std::any_cast<print830::NetPrint>(&procs->printLayout) : nullptr;
+    if (print)
+        print830::PrintNetPrint(p, mmc, *print);
 }
 
 } // namespace q40

@@ -12,9 +12,9 @@ class PrintContext;
 
 // The print frame of MMC 830-849: every sheet of these MMCs prints through one of four
 // declared layout kinds, built from text pieces of the printed row. Each MMC's layout is a
-// declaration registered with RegisterNetPrintLayout (from the group that owns the sheet);
-// PrintDataOfMmc_830 walks it. An MMC without a declaration prints nothing (the document keeps
-// its header and footer).
+// declaration (NetPrint) in the MMC's description, registered with the sheet by the group that
+// owns it (RegisterMmc, .printLayout); PrintDataOfMmc_830 walks it. An MMC without a declaration
+// prints nothing (the document keeps its header and footer).
 //
 //   line per row    one line per printed row
 //   items           one item per printed row, n items to a line, the counter over the sheet
@@ -92,13 +92,18 @@ struct ColumnPerLine {
 
 using Layout = std::variant<LinePerRow, Items, Block, ColumnPerLine>;
 
-// An MMC's layout; `otherPages`, when given, prints the sheet while its group selector is on
-// an entry other than the first.
-void RegisterNetPrintLayout(int mmc, Layout layout, std::optional<Layout> otherPages = std::nullopt);
-void ClearNetPrintLayouts();
+// An MMC's print: its layout, and `otherPages`, when given, for the sheet while its group
+// selector is on an entry other than the first. The MMC's description holds it
+// (MmcProcs::printLayout).
+struct NetPrint {
+    Layout firstPage;
+    std::optional<Layout> otherPages = std::nullopt;
+};
 
 // Runs one declared layout (tests; the frame below).
 void PrintLayout830(print::PrintContext& p, int mmc, const Layout& layout);
+// Runs an MMC's print: the layout of the page its group selector is on.
+void PrintNetPrint(print::PrintContext& p, int mmc, const NetPrint& print);
 
 } // namespace q40::print830
 

@@ -34,39 +34,75 @@ Piece entryAddress()
 
 } // namespace
 
-void RegisterPrintLayouts_830()
+NetPrint NetPrintOf830()
 {
-    RegisterNetPrintLayout(830, labelAndValue(20));
-    RegisterNetPrintLayout(831, ColumnPerLine{
-                                    .rowLine = Join({Lit("("), T(0), Lit(kColon), V(0), Lit("     "), T(1), Lit(kColon), V(1), Lit(")")}),
-                                    .firstCol = 2,
-                                    .cols = Cols::WidthNotZero,
-                                    .line = Join({Fill(Join({Lit("  "), TCol()}), 13), Lit(kColon), VCol()})});
-    RegisterNetPrintLayout(832, Block{.heading = Heading::GroupTrimmed,
-                                      .rowPrefix = Join({Lit("  ["), Right(V(0), 3), Lit("] ")}),
-                                      .cols = Cols::All,
-                                      .item = Join({Fill(TCol(), 7), Lit(kColon), Fill(VCol(), 12)}),
-                                      .perLine = 4,
-                                      .continuation = QString(8, QLatin1Char(' '))});
-    RegisterNetPrintLayout(833, Items{.heading = Heading::GroupTrimmed,
-                                      .firstLine = QStringLiteral("  "),
-                                      .item = Join({Lit("["), Right(V(0), 2), Lit("] "), Fill(entryAddress(), 20)}),
-                                      .perLine = 3,
-                                      .restart = QStringLiteral("  ")});
-    RegisterNetPrintLayout(834, labelAndValue(23));
-    RegisterNetPrintLayout(835, labelAndValue(30, Heading::GroupAsShown, QStringLiteral("  ")));
-    RegisterNetPrintLayout(836, labelAndValue(30, Heading::GroupAsShown, QStringLiteral("  ")),
-                           Items{.heading = Heading::GroupAsShown,
-                                 .firstLine = QStringLiteral("  "),
-                                 .item = Join({Lit("["), Right(V(0), 3), Lit("] "), Fill(V(1), 20)}),
-                                 .perLine = 3,
-                                 .restart = QStringLiteral("  ")});
-    RegisterNetPrintLayout(837, labelAndValue(30));
-    RegisterNetPrintLayout(838, Items{.item = Join({Lit("("), Right(V(0), 2), Lit(") "), Fill(V(1), 18)}), .perLine = 3});
-    RegisterNetPrintLayout(839, ColumnPerLine{.cols = Cols::WidthNotZero,
-                                              .firstPrefix = Join({Lit("("), Right(V(0), 4), Lit(") ")}),
-                                              .otherPrefix = Lit(QString(7, QLatin1Char(' '))),
-                                              .line = Join({Fill(TCol(), 12), Lit(kColon), Fill(VCol(), 32)})});
+    return {labelAndValue(20)};
+}
+
+NetPrint NetPrintOf831()
+{
+    return {ColumnPerLine{
+        .rowLine = Join({Lit("("), T(0), Lit(kColon), V(0), Lit("     "), T(1), Lit(kColon), V(1), Lit(")")}),
+        .firstCol = 2,
+        .cols = Cols::WidthNotZero,
+        .line = Join({Fill(Join({Lit("  "), TCol()}), 13), Lit(kColon), VCol()})}};
+}
+
+NetPrint NetPrintOf832()
+{
+    return {Block{.heading = Heading::GroupTrimmed,
+                  .rowPrefix = Join({Lit("  ["), Right(V(0), 3), Lit("] ")}),
+                  .cols = Cols::All,
+                  .item = Join({Fill(TCol(), 7), Lit(kColon), Fill(VCol(), 12)}),
+                  .perLine = 4,
+                  .continuation = QString(8, QLatin1Char(' '))}};
+}
+
+NetPrint NetPrintOf833()
+{
+    return {Items{.heading = Heading::GroupTrimmed,
+                  .firstLine = QStringLiteral("  "),
+                  .item = Join({Lit("["), Right(V(0), 2), Lit("] "), Fill(entryAddress(), 20)}),
+                  .perLine = 3,
+                  .restart = QStringLiteral("  ")}};
+}
+
+NetPrint NetPrintOf834()
+{
+    return {labelAndValue(23)};
+}
+
+NetPrint NetPrintOf835()
+{
+    return {labelAndValue(30, Heading::GroupAsShown, QStringLiteral("  "))};
+}
+
+NetPrint NetPrintOf836()
+{
+    return {labelAndValue(30, Heading::GroupAsShown, QStringLiteral("  ")),
+            Items{.heading = Heading::GroupAsShown,
+                  .firstLine = QStringLiteral("  "),
+                  .item = Join({Lit("["), Right(V(0), 3), Lit("] "), Fill(V(1), 20)}),
+                  .perLine = 3,
+                  .restart = QStringLiteral("  ")}};
+}
+
+NetPrint NetPrintOf837()
+{
+    return {labelAndValue(30)};
+}
+
+NetPrint NetPrintOf838()
+{
+    return {Items{.item = Join({Lit("("), Right(V(0), 2), Lit(") "), Fill(V(1), 18)}), .perLine = 3}};
+}
+
+NetPrint NetPrintOf839()
+{
+    return {ColumnPerLine{.cols = Cols::WidthNotZero,
+                          .firstPrefix = Join({Lit("("), Right(V(0), 4), Lit(") ")}),
+                          .otherPrefix = Lit(QString(7, QLatin1Char(' '))),
+                          .line = Join({Fill(TCol(), 12), Lit(kColon), Fill(VCol(), 32)})}};
 }
 
 } // namespace q40

@@ -24,9 +24,6 @@ void RegisterMmcGroup_820()
     RegisterSipContactSheet();
     // MMC 820-829 print through the hardware group's layouts; 830-849 through this frame.
     RegisterPrintLayout(PrintGroup::Mmc830, &PrintDataOfMmc_830);
-    RegisterPrintLayouts_830();
-    RegisterEditingRules_820();
-    RegisterEditingRules_830();
 }
 
 } // namespace q40

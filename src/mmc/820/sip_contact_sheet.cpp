@@ -83,7 +83,7 @@ bool saveSipContacts(MmcContext& context)
 
 void RegisterSipContactSheet()
 {
-    RegisterMmc(839, {fillSipContacts, saveSipContacts});
+    RegisterMmc(839, {.fill = fillSipContacts, .save = saveSipContacts, .printLayout = NetPrintOf839()});
 }
 
 } // namespace q40

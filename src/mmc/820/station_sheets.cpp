@@ -124,7 +124,7 @@ bool saveStationSettings(MmcContext& context)
 
 void RegisterStationNumberSheets()
 {
-    RegisterMmc(824, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0});
+    RegisterMmc(824, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .rules = RulesOf824()});
     RegisterMmc(825, {fillStationSettings, saveStationSettings});
 }
 

@@ -194,22 +194,30 @@ void valueList844(MmcValueList& call)
 
 } // namespace
 
-void RegisterEditingRules_840()
+MmcEditRules RulesOf840()
 {
-    RegisterMmcRules(840, {
-                              .afterEdit = rule840,
-                              .keys = [](const MmcKey& key) { return keys::bits(9).takes(key.key, key.bytes); },
-                              .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
-                          });
-    RegisterMmcRules(841, {
-                              .afterEdit = rule841,
-                              .editability = EditableInRows({{1, 16}, {20, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 53}, {58, 78}, {84, 88}, {90, 114}, {119, 119}, {123, 130}, {134, 141}, {143, 143}}),
-                              .valueList = valueList841,
-                              .listWithoutDigitFrom = 0,
-                              .keys = keys841,
-                              .withoutDigit = true,
-                          });
-    RegisterMmcRules(844, {.valueList = valueList844});
+    return {
+        .afterEdit = rule840,
+        .keys = [](const MmcKey& key) { return keys::bits(9).takes(key.key, key.bytes); },
+        .digitFourKeys = DigitsAnd("ABCDEFabcdef"),
+    };
+}
+
+MmcEditRules RulesOf841()
+{
+    return {
+        .afterEdit = rule841,
+        .editability = EditableInRows({{1, 16}, {20, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 53}, {58, 78}, {84, 88}, {90, 114}, {119, 119}, {123, 130}, {134, 141}, {143, 143}}),
+        .valueList = valueList841,
+        .listWithoutDigitFrom = 0,
+        .keys = keys841,
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf844()
+{
+    return {.valueList = valueList844};
 }
 
 } // namespace q40

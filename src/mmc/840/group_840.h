@@ -1,5 +1,7 @@
 #pragma once
+#include "mmc/820/print_830.h"
 #include "mmc/common/field_cells.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 #include <functional>
 #include <vector>
@@ -39,7 +41,17 @@ void AlignLabelsLeft(GridModel& grid, int firstCol, int lastCol);
 void RegisterIpStationSheets();    // 840, 842, 844
 void RegisterSipPortSheet();       // 8421
 void RegisterIpItemSheets();       // 841, 843
-void RegisterIpPrintLayouts();     // 840-844 in the 830-849 print frame
-void RegisterEditingRules_840();   // 840, 841, 844
+// The print layouts of 840-844 and 846 in the frame of 830-849, for their descriptions.
+print830::NetPrint NetPrintOf840();
+print830::NetPrint NetPrintOf841();
+print830::NetPrint NetPrintOf842();
+print830::NetPrint NetPrintOf843();
+print830::NetPrint NetPrintOf844();
+print830::NetPrint NetPrintOf846();
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_840.cpp).
+MmcEditRules RulesOf840();
+MmcEditRules RulesOf841();
+MmcEditRules RulesOf844();
 
 } // namespace q40

@@ -233,8 +233,8 @@ bool saveItems(MmcContext& context)
 
 void RegisterIpItemSheets()
 {
-    RegisterMmc(841, {.fill = fillSettings, .save = saveSettings, .hint = 9409});
-    RegisterMmc(843, {.fill = fillItems, .save = saveItems, .hint = 9409});
+    RegisterMmc(841, {.fill = fillSettings, .save = saveSettings, .printLayout = NetPrintOf841(), .hint = 9409, .rules = RulesOf841()});
+    RegisterMmc(843, {.fill = fillItems, .save = saveItems, .printLayout = NetPrintOf843(), .hint = 9409});
 }
 
 } // namespace q40

@@ -103,10 +103,21 @@ void setDeviceOfType(MmcContext& context, int row, db::Recordset& record)
 
 void RegisterIpStationSheets()
 {
-    const auto networkHint = [](MmcProcs& procs) { procs.hint = 9409; };
-    RegisterMmc(840, With(PortRecordProcs({.cells = stationCells()}), networkHint));
-    RegisterMmc(842, With(PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}), networkHint));
-    RegisterMmc(844, PortRecordProcs({.cells = phoneTypeCells(), .beforeStore = setDeviceOfType}));
+    RegisterMmc(840, With(PortRecordProcs({.cells = stationCells()}), [](MmcProcs& procs) {
+                    procs.printLayout = NetPrintOf840();
+                    procs.hint = 9409;
+                    procs.rules = RulesOf840();
+                }));
+    RegisterMmc(842, With(PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}),
+                          [](MmcProcs& procs) {
+                              procs.printLayout = NetPrintOf842();
+                              procs.hint = 9409;
+                          }));
+    RegisterMmc(844, With(PortRecordProcs({.cells = phoneTypeCells(), .beforeStore = setDeviceOfType}),
+                          [](MmcProcs& procs) {
+                              procs.printLayout = NetPrintOf844();
+                              procs.rules = RulesOf844();
+                          }));
 }
 
 } // namespace q40

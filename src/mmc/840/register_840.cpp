@@ -14,8 +14,6 @@ void RegisterMmcGroup_840()
     RegisterIpStationSheets();
     RegisterSipPortSheet();
     RegisterIpItemSheets();
-    RegisterIpPrintLayouts();
-    RegisterEditingRules_840();
 }
 
 } // namespace q40

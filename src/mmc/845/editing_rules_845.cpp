@@ -255,22 +255,46 @@ void valueList857(MmcValueList& call)
 
 } // namespace
 
-void RegisterEditingRules_845()
+MmcEditRules RulesOf845()
 {
-    RegisterMmcRules(845, {
-                              .afterEdit = rule845,
-                              .editability = EditableInRows({{1, 13}, {18, 32}, {37, 57}, {60, 62}}),
-                              .valueList = valueList845,
-                              .listWithoutDigitFrom = 0,
-                              .keys = keys845,
-                              .withoutDigit = true,
-                          });
-    RegisterMmcRules(848, {.editability = editable848, .valueList = valueList848});
-    RegisterMmcRules(849, {.editability = editable849});
-    RegisterMmcRules(852, {.afterEdit = rule852});
-    RegisterMmcRules(853, {.afterEdit = rule853});
-    RegisterMmcRules(854, {.editability = EditableOnceKeyed({2}, 1)});
-    RegisterMmcRules(857, {.valueList = valueList857});
+    return {
+        .afterEdit = rule845,
+        .editability = EditableInRows({{1, 13}, {18, 32}, {37, 57}, {60, 62}}),
+        .valueList = valueList845,
+        .listWithoutDigitFrom = 0,
+        .keys = keys845,
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf848()
+{
+    return {.editability = editable848, .valueList = valueList848};
+}
+
+MmcEditRules RulesOf849()
+{
+    return {.editability = editable849};
+}
+
+MmcEditRules RulesOf852()
+{
+    return {.afterEdit = rule852};
+}
+
+MmcEditRules RulesOf853()
+{
+    return {.afterEdit = rule853};
+}
+
+MmcEditRules RulesOf854()
+{
+    return {.editability = EditableOnceKeyed({2}, 1)};
+}
+
+MmcEditRules RulesOf857()
+{
+    return {.valueList = valueList857};
 }
 
 } // namespace q40

@@ -1,5 +1,7 @@
 #pragma once
+#include "mmc/820/print_830.h"
 #include "mmc/common/field_cells.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 
 // The wireless sheets (MMC 845-849) and the system's status and list sheets (MMC 850-859,
@@ -41,6 +43,18 @@ void RegisterStatusSheets();         // 850, 851, 856, 859, 8511
 void RegisterRecordListSheets();     // 852, 853, 854
 void RegisterVirtualCabinetSheet();  // 857
 void RegisterStatusPrintLayouts();   // 850-859
-void RegisterEditingRules_845();    // 845, 848, 849, 852-854, 857
+// The print layouts of 845, 848 and 849 in the frame of 830-849, for their descriptions.
+print830::NetPrint NetPrintOf845();
+print830::NetPrint NetPrintOf848();
+print830::NetPrint NetPrintOf849();
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_845.cpp).
+MmcEditRules RulesOf845();
+MmcEditRules RulesOf848();
+MmcEditRules RulesOf849();
+MmcEditRules RulesOf852();
+MmcEditRules RulesOf853();
+MmcEditRules RulesOf854();
+MmcEditRules RulesOf857();
 
 } // namespace q40

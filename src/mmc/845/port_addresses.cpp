@@ -152,8 +152,10 @@ void RegisterPortAddressSheet()
                       .save = save848,
                       .layOut = TextEntries(8741, 8741),
                       .printKeyIndex = 0,
+                      .printLayout = NetPrintOf848(),
                       .hint = 9409,
-                      .closedNow = ClosedWithoutWirelessOption});
+                      .closedNow = ClosedWithoutWirelessOption,
+                      .rules = RulesOf848()});
 }
 
 } // namespace q40

@@ -173,13 +173,16 @@ void RegisterWirelessPortSheets()
     RegisterMmc(846, {.fill = fill846,
                       .save = save846,
                       .listPorts = listSelectedPorts,
+                      .printLayout = NetPrintOf846(),
                       .closedNow = ClosedWithoutWirelessOption});
     RegisterMmc(849, {.fill = fill849,
                       .save = save849,
                       .layOut = TextEntries(8743, 8744),
                       .listPorts = listCardAndPorts,
+                      .printLayout = NetPrintOf849(),
                       .buttonsOff = {SheetButton::Print},
-                      .closedNow = ClosedWithoutWirelessOption});
+                      .closedNow = ClosedWithoutWirelessOption,
+                      .rules = RulesOf849()});
 }
 
 } // namespace q40

@@ -449,9 +449,11 @@ void RegisterWirelessSheet()
                       .save = saveWireless,
                       .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); },
                       // A new wireless mode restarts the system (gDisconnectAfter845).
+                      .printLayout = NetPrintOf845(),
                       .sendEndsSession = [] { return gDisconnectAfter845; },
                       .hint = 9409,
-                      .closedNow = ClosedWithoutWirelessOption});
+                      .closedNow = ClosedWithoutWirelessOption,
+                      .rules = RulesOf845()});
 }
 
 } // namespace q40

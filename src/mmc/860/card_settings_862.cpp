@@ -105,7 +105,8 @@ void RegisterCardSettingsSheet()
 {
     RegisterMmc(862, {.fill = fill862,
                       .save = save862,
-                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); }});
+                      .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .rules = RulesOf862()});
 }
 
 } // namespace q40

@@ -96,23 +96,35 @@ void valueList862(MmcValueList& call)
 
 } // namespace
 
-void RegisterEditingRules_860()
+MmcEditRules RulesOf860()
 {
-    RegisterMmcRules(860, {.editability = editability860, .rowKeyCol = kOptionNumberCol});
-    RegisterMmcRules(862, {
-                              .editability = [](MmcEditability& call) { SetEditable(call, isListRow862(call.row)); },
-                              .valueList = valueList862,
-                              .listWithoutDigitFrom = 0,
-                              .keys = [](const MmcKey& key) { return (isListRow862(key.row) ? keys::any : keys::none).takes(key.key, key.bytes); },
-                              .withoutDigit = true,
-                          });
-    RegisterMmcRules(863, {
-                              .afterEdit = afterEdit863,
-                              .editability = EditableOnceKeyed({10}, 1),
-                              .digitFourKeys = DigitsAnd("*"),
-                              .pasteChecksWholeText = true,
-                          });
-    RegisterMmcRules(997, {.afterEdit = afterEdit997});
+    return {.editability = editability860, .rowKeyCol = kOptionNumberCol};
+}
+
+MmcEditRules RulesOf862()
+{
+    return {
+        .editability = [](MmcEditability& call) { SetEditable(call, isListRow862(call.row)); },
+        .valueList = valueList862,
+        .listWithoutDigitFrom = 0,
+        .keys = [](const MmcKey& key) { return (isListRow862(key.row) ? keys::any : keys::none).takes(key.key, key.bytes); },
+        .withoutDigit = true,
+    };
+}
+
+MmcEditRules RulesOf863()
+{
+    return {
+        .afterEdit = afterEdit863,
+        .editability = EditableOnceKeyed({10}, 1),
+        .digitFourKeys = DigitsAnd("*"),
+        .pasteChecksWholeText = true,
+    };
+}
+
+MmcEditRules RulesOf997()
+{
+    return {.afterEdit = afterEdit997};
 }
 
 } // namespace q40

@@ -1,5 +1,6 @@
 #pragma once
 #include "mmc/common/mmc_context.h"
+#include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
 
 // The system option, log and maintenance sheets: MMC 860-899 through the 860 row of the
@@ -16,6 +17,11 @@ void RegisterSystemPortSheets();    // 867, 890
 void RegisterLogSheets();           // 889, 997
 void RegisterSystemTimerSheet();    // 902
 void RegisterSystemPrintLayouts();  // the print cases of 860-999
-void RegisterEditingRules_860();     // 860 (and the after-edit rules of 863 and 997)
+// The editing rules of each MMC that the rule tables cannot express, for its description
+// (editing_rules_860.cpp).
+MmcEditRules RulesOf860();
+MmcEditRules RulesOf862();
+MmcEditRules RulesOf863();
+MmcEditRules RulesOf997();
 
 } // namespace q40

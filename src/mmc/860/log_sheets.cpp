@@ -212,7 +212,8 @@ void RegisterLogSheets()
                       .save = save997,
                       .layOutTitles = layOutTitles997,
                       .layOut = TextEntries(8745, 8746),
-                      .printKeyIndex = 0});
+                      .printKeyIndex = 0,
+                      .rules = RulesOf997()});
 }
 
 } // namespace q40

@@ -21,7 +21,6 @@ void RegisterMmcGroup_860()
     print850::RegisterPrintLayoutFrom850(8421, print850::SipPhonePortLayout());
     print850::RegisterPrintLayoutFrom850(867, print850::SipPhonePortLayout());
     RegisterSystemPrintLayouts();
-    RegisterEditingRules_860();
 }
 
 } // namespace q40

@@ -196,7 +196,7 @@ bool saveOptions(MmcContext& context)
 
 void RegisterSystemOptionSheet()
 {
-    RegisterMmc(860, {fillOptions, saveOptions});
+    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .rules = RulesOf860()});
 }
 
 } // namespace q40

@@ -2,6 +2,7 @@
 #include "platform/db/recordset.h"
 #include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +121,11 @@ struct MmcProcs {
     bool reportReadsOwnTables = false;
     // The grid printed for the slice shown. Empty: grdForm.
     std::function<GridModel&(SheetSurface& sheet)> printedGrid;
+    // The MMC's own layout in a print frame of its group that prints each MMC by a declaration
+    // of its own (830-849: a print830::NetPrint, mmc/820/print_830.h). Held without its type so
+    // that the description names no group's header; the frame reads it back. Empty: the frame
+    // prints nothing for the MMC.
+    std::any printLayout;
     // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
     // the save question before another slice).
     std::function<void()> editsDropped;
@@ -159,8 +165,9 @@ struct MmcProcs {
     bool partialSetting = false;
     std::optional<PartialSettingItems> partialItems;
 
-    // Editing rules
-    MmcEditRules rules;   // set by RegisterMmcRules; RegisterMmc keeps them
+    // Editing rules: what the rule tables cannot say about the MMC's cells (rules/mmc_rules.h).
+    // Empty: the tables alone decide.
+    MmcEditRules rules;
 };
 
 } // namespace q40

@@ -17,14 +17,13 @@ std::map<int, MmcProcs>& registry()
 // What the run of the group list under way has registered; null outside a run.
 struct RegistrationPass {
     std::set<int> described;
-    std::set<int> ruled;
     std::vector<int> twice;
 };
 RegistrationPass* gPass = nullptr;
 
-void noteRegistration(std::set<int> RegistrationPass::* kind, int mmc)
+void noteRegistration(int mmc)
 {
-    if (gPass && !((*gPass).*kind).insert(mmc).second)
+    if (gPass && !gPass->described.insert(mmc).second)
         gPass->twice.push_back(mmc);
 }
 
@@ -59,17 +58,8 @@ bool save(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
 void RegisterMmc(int mmc, MmcProcs procs)
 {
     EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
-    noteRegistration(&RegistrationPass::described, mmc);
-    MmcProcs& entry = registry()[mmc];
-    procs.rules = std::move(entry.rules);
-    entry = std::move(procs);
-}
-
-void RegisterMmcRules(int mmc, MmcEditRules rules)
-{
-    EnsureMmcGroupsRegistered();
-    noteRegistration(&RegistrationPass::ruled, mmc);
-    registry()[mmc].rules = std::move(rules);
+    noteRegistration(mmc);
+    registry()[mmc] = std::move(procs);
 }
 
 std::vector<int> RunMmcRegistrationPass(const std::function<void()>& registrations)

@@ -2,20 +2,18 @@
 #include "mmc/common/mmc_context.h"
 #include "sheet/group_registry.h"
 
-// One table of per-MMC descriptions for every group. A group registers each of its MMCs once
-// (RegisterMmc, RegisterMmcRules) from its registration function (src/mmc/mmc_groups.h); the
-// dispatch rows run them (MmcSheetProcs), the sheet, its selectors and its print ask them
-// (FindMmc), and so do the editing rules (rules/mmc_rules.h).
+// One table of per-MMC descriptions for every group. A group registers each of its MMCs once,
+// with everything the MMC brings (its sheet, its editing rules, its own print layout), from its
+// registration function (src/mmc/mmc_groups.h); the dispatch rows run them (MmcSheetProcs), the
+// sheet, its selectors and its print ask them (FindMmc), and so do the editing rules
+// (rules/mmc_rules.h).
 namespace q40 {
 
-// A later registration of a number replaces the earlier one; the editing rules registered for
-// the number stay (they have a registration of their own). Within one run of the group list a
-// number is registered once: a second registration there is a mistake (RunMmcRegistrationPass).
+// A later registration of a number replaces the earlier one, editing rules and all. Within one
+// run of the group list a number is registered once: a second registration there is a mistake
+// (RunMmcRegistrationPass). An MMC with editing rules and no sheet of its own is described with
+// its rules alone: no fill or save, which the sheet dispatch treats as an MMC without procedures.
 void RegisterMmc(int mmc, MmcProcs procs);
-// Sets the editing rules of an MMC, replacing any registered before. An MMC not registered yet
-// gets a description with the rules alone: no fill or save, which the sheet dispatch treats as
-// an MMC without procedures.
-void RegisterMmcRules(int mmc, MmcEditRules rules);
 // The description of an MMC; null when no group registered it.
 const MmcProcs* FindMmc(int mmc);
 
@@ -25,10 +23,16 @@ inline MmcProcs With(MmcProcs procs, const std::function<void(MmcProcs&)>& add)
     add(procs);
     return procs;
 }
+// A description an engine made with the MMC's editing rules.
+inline MmcProcs WithRules(MmcProcs procs, MmcEditRules rules)
+{
+    procs.rules = std::move(rules);
+    return procs;
+}
 
-// Runs `registrations` as one run of the group list and returns the MMCs registered twice in it
-// (RegisterMmc or RegisterMmcRules a second time), in order; a later registration of a number
-// outside such a run (a test replacing one) is not counted.
+// Runs `registrations` as one run of the group list and returns the MMCs registered twice in it,
+// in order; a later registration of a number outside such a run (a test replacing one) is not
+// counted.
 std::vector<int> RunMmcRegistrationPass(const std::function<void()>& registrations);
 
 // A findColumn: the column before the last fixed one, where the row's name stands on sheets
