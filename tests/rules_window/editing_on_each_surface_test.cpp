@@ -73,7 +73,7 @@ public:
         window_.resize(800, 400);
         window_.show();
     }
-    // Shows the window and gives the view the focus; false when the window never showed.
+    // Waits for the window to show and gives the view the focus; false when it never showed.
     bool show()
     {
         if (!QTest::qWaitForWindowExposed(&window_))
