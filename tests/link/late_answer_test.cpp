@@ -100,8 +100,10 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
             SendRequestAndWait(kNextItem, 255, QString());
             EXPECT_TRUE(gReplyOk);
             const auto rows = configRows(QStringLiteral("103"));
-            ASSERT_EQ(rows.size(), 2u) << "the item was not stored when its request ended";
-            EXPECT_EQ(rows[1][1].toInt(), 3);
+            EXPECT_EQ(rows.size(), 2u) << "the item was not stored when its request ended";
+            if (rows.size() == 2) {
+                EXPECT_EQ(rows[1][1].toInt(), 3);
+            }
         } else {
             sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Refuse);
             UploadItemToSystem(kSentItem, link::OpUploadSingle);
