@@ -38,6 +38,7 @@ enum class Reaction {
     NoLastFrame,       // the item's frames with the last one's kind changed to 0xE1 (ends, but not 0xEF)
     Flood,             // frames of kind 0xFF without end, until the program closes
     Trickle,           // the answer one byte at a time, one byte per trickle interval
+    Late,              // the answer whole, after the late delay
 };
 
 // A fault in the records the system sends back for an item (what a verification must catch).
@@ -47,13 +48,15 @@ enum class ReadBackFault {
 };
 
 // How the system answers one frame of an upload (Trickle: accepted, one byte per trickle
-// interval; Garbage: 100 bytes of noise that never end a frame).
+// interval; Garbage: 100 bytes of noise that never end a frame; Late: accepted, whole, after the
+// late delay).
 enum class UploadAnswer { Accept,
                           Refuse,
                           Silence,
                           Close,
                           Trickle,
-                          Garbage };
+                          Garbage,
+                          Late };
 
 // How reply bytes are cut into writes.
 struct WritePlan {
@@ -120,6 +123,9 @@ public:
     void setWritePlan(const WritePlan& plan);
     // The pause between two bytes of a Trickle answer (500 ms unless set).
     void setTrickleInterval(int ms);
+    // How long a Late answer is held back (1000 ms unless set); -1: until releaseLateAnswers.
+    void setLateDelay(int ms);
+    void releaseLateAnswers();
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
     // Sends a forced log-out (sub 0 by the system, 2 by the administrator) on the newest
