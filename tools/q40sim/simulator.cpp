@@ -109,7 +109,7 @@ public:
     QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
     std::map<int, QByteArray> payloads;
     // Waits for an upload of its item, so that the fetches made on going on-line, before any
-    // upload, read the item as it is; `times` counts the uploads whose read-backs it spoils.
+    // upload, read the item as it is; `times` counts the read-backs it spoils after that.
     struct ScriptedReadBack {
         ReadBackFault fault;
         int times;
@@ -508,8 +508,11 @@ public:
             if (it != payloads.end())
                 payload = it->second;
             const auto f = readBackFaults.find(item);
-            if (f != readBackFaults.end() && f->second.armed)
+            if (f != readBackFaults.end() && f->second.armed) {
                 fault = f->second;
+                if (--f->second.times <= 0)
+                    readBackFaults.erase(f);
+            }
         }
         QByteArray bytes = payload ? *payload : config.encodeItem(item).value_or(QByteArray());
         if (fault && !bytes.isEmpty()) {
@@ -677,15 +680,9 @@ public:
             QMutexLocker lock(&mutex);
             uploaded[item] = c.uploads[item];
             payloads[item] = c.uploads[item];  // reading the item back returns what was sent
-            // An upload list may name an item twice, and the later read-back would replace the
-            // spoiled one: every read-back until the item's next upload is spoiled.
             const auto f = readBackFaults.find(item);
-            if (f != readBackFaults.end()) {
-                if (f->second.armed && --f->second.times <= 0)
-                    readBackFaults.erase(f);
-                else
-                    f->second.armed = true;
-            }
+            if (f != readBackFaults.end())
+                f->second.armed = true;
         }
         const QByteArray accepted = makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck);
         if (answer == UploadAnswer::Trickle)
