@@ -6,8 +6,9 @@
 // --script makes the system misbehave for the next requests of an item (254: the session
 // start), for instance 254:silence, 254:trickle or 5:late (the answer whole, after the late
 // delay); the reactions are named as in the log.
-// --read-back spoils the next records of an item read back after an upload, so that a
-// verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
+// --read-back spoils every read-back of an item after its first upload (not the fetches made on
+// going on-line before it; an upload list may name an item twice, and the later read-back would
+// replace a spoiled one), so that a verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
 // changes one byte.
 // --upload-answer answers a frame (the first unless FRAME is given) of the next upload of an
 // item otherwise than by accepting it: refuse, silence, close, trickle, garbage or late; 5:refuse
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
 #include <cstdio>
 
 namespace {
@@ -107,7 +109,7 @@ int main(int argc, char** argv)
     const QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("Program-file port."), QStringLiteral("port"), QStringLiteral("5003"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no frames."));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
-    const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: the next records of the item read back are spoiled."), QStringLiteral("fault"));
+    const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: every read-back of the item after its first upload is spoiled."), QStringLiteral("fault"));
     const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
     const QCommandLineOption late(QStringLiteral("late-delay"), QStringLiteral("Milliseconds a late answer is held back."), QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption uploadAnswer(QStringLiteral("upload-answer"), QStringLiteral("ITEM:ANSWER[:FRAME]: how a frame of the next upload of an item is answered (refuse, silence, close, trickle, garbage, late), e.g. 5:refuse."), QStringLiteral("answer"));
@@ -180,7 +182,7 @@ int main(int argc, char** argv)
             return 1;
         }
         simulator.scriptReadBack(parts[0].toInt(), drop ? q40sim::ReadBackFault::DropRecord : q40sim::ReadBackFault::AlterByte,
-                                 1, parts.value(2).toInt());
+                                 std::numeric_limits<int>::max(), parts.value(2).toInt());
     }
     for (const QString& entry : parser.values(uploadAnswer)) {
         int item = 0;

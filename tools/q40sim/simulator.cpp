@@ -111,10 +111,13 @@ public:
     std::map<int, std::deque<Reaction>> scripts;
     QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
     std::map<int, QByteArray> payloads;
+    // Waits for an upload of its item, so that the fetches made on going on-line, before any
+    // upload, read the item as it is; `times` counts the read-backs it spoils after that.
     struct ScriptedReadBack {
         ReadBackFault fault;
         int times;
         int offset;
+        bool armed = false;
     };
     std::map<int, ScriptedReadBack> readBackFaults;
     int chunk = kPayloadBytes;
@@ -522,7 +525,7 @@ public:
             if (it != payloads.end())
                 payload = it->second;
             const auto f = readBackFaults.find(item);
-            if (f != readBackFaults.end()) {
+            if (f != readBackFaults.end() && f->second.armed) {
                 fault = f->second;
                 if (--f->second.times <= 0)
                     readBackFaults.erase(f);
@@ -729,6 +732,9 @@ public:
             QMutexLocker lock(&mutex);
             uploaded[item] = c.uploads[item];
             payloads[item] = c.uploads[item];  // reading the item back returns what was sent
+            const auto f = readBackFaults.find(item);
+            if (f != readBackFaults.end())
+                f->second.armed = true;
         }
         const QByteArray accepted = makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck);
         if (answer == UploadAnswer::Trickle)

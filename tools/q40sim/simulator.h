@@ -117,7 +117,8 @@ public:
     void setAddressNotice(const QHostAddress& address);
     // Serve these bytes for the item instead of its table.
     void setItemPayload(int itemId, const QByteArray& payload);
-    // The next `times` replies with the item's records carry `fault` (`offset`: the byte altered).
+    // The next `times` replies with the item's records once it has been uploaded carry `fault`
+    // (`offset`: the byte altered); replies before its upload are not spoiled.
     void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
