@@ -3,6 +3,7 @@
 #include "fuzz_targets.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
+#include "link/awaited_answer.h"
 #include "link/frame.h"
 #include "link/link_session.h"
 #include "link/link_socket.h"
@@ -66,6 +67,7 @@ int FuzzFrames(const std::uint8_t* data, std::size_t size)
     gOnLine = false;
     gTransferMode = (data[1] & 1) ? 2 : 0;
     gCurrentItemId = data[0];
+    const link::AwaitScope awaiting(link::AnswerKind::ItemReply, gCurrentItemId);
     const std::size_t cuts = data[2] % 8;
     if (size < 3 + cuts)
         return 0;

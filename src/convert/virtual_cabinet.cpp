@@ -70,10 +70,12 @@ const std::map<int, PortFields>& portFieldTable()
         kept({712}, {4});
         kept({714}, range(4, 10));
         kept({718}, {1});
-        // One record per destination entry: its value is a port only where its kind names a
-        // station (a group number, a digit string or a pilot number stays as it is).
-        t[732] = {{F732::value}, false, false, F732::kind};
-        kept({733}, {12, 15, 18, 21});
+        // A destination's value is a port only where its kind names a station (a group number, a
+        // digit string or a pilot number stays as it is): one per entry of a destination table,
+        // four per plan.
+        t[732] = {.kinded = {{F732::value, F732::kind}}, .keepsStation = destination::HoldsStationPort};
+        t[733] = {.kinded = {{F733::dest12, F733::kind11}, {F733::dest15, F733::kind14}, {F733::dest18, F733::kind17}, {F733::dest21, F733::kind20}},
+                  .keepsStation = destination::PlanHoldsStationPort};
         kept({759}, range(2, 13));
         kept({763}, {5, 6});
         kept({825}, {2, 6, 8, 10, 12, 14, 16});
@@ -92,9 +94,12 @@ bool isNumber(const QString& name, int* number)
     return ok && !name.isEmpty() && name.at(0).isDigit();
 }
 
-bool holdsStationPort(const QVariant& kind)
+// Whether the record's value at `port` holds a port by the kind stored beside it (a kind of
+// Null names nothing).
+bool holdsPort(const db::Recordset& rs, const KindedPort& port, const PortFields& fields)
 {
-    return !kind.isNull() && destination::HoldsStationPort(kind.toInt());
+    const QVariant kind = rs.field(port.kind);
+    return !kind.isNull() && fields.keepsStation(kind.toInt());
 }
 
 void renumber(db::Recordset& rs, const PortFields& fields)
@@ -114,10 +119,15 @@ void renumber(db::Recordset& rs, const PortFields& fields)
         return;
     }
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (fields.kindPosition >= 0 && !holdsStationPort(rs.field(fields.kindPosition)))
+        std::vector<int> ports = fields.positions;
+        for (const KindedPort& port : fields.kinded) {
+            if (holdsPort(rs, port, fields))
+                ports.push_back(port.value);
+        }
+        if (ports.empty())
             continue;
         rs.edit();
-        for (int position : fields.positions)
+        for (int position : ports)
             rs.setField(position, MapPortNo(rs.field(position)));
         rs.update();
     }

@@ -11,15 +11,23 @@ namespace q40::convert {
 
 class ConversionLog;
 
-// Where a table keeps ports: the field positions, and whether the records of removed ports go
-// (exactly the tables whose position 0 is a port). Table 709 keeps one port as text in the
-// record of entry 200 (`textPortOfEntry200`). In a table of destinations (732) the positions
-// hold a port only in the records whose field `kindPosition` names a kind that keeps a station.
+// A value that holds a port only where the kind stored beside it names a station (the
+// destinations of 732 and 733): the positions of the value and of its kind.
+struct KindedPort {
+    int value;
+    int kind;
+};
+
+// Where a table keeps ports: the positions that always hold one, the values that hold one where
+// their kind names a station (`keepsStation` tells which kinds do), and whether the records of
+// removed ports go (exactly the tables whose position 0 is a port). Table 709 keeps one port as
+// text in the record of entry 200 (`textPortOfEntry200`).
 struct PortFields {
     std::vector<int> positions;
     bool deleteRemoved = false;
     bool textPortOfEntry200 = false;
-    int kindPosition = -1;
+    std::vector<KindedPort> kinded;
+    bool (*keepsStation)(int kind) = nullptr;
 };
 
 // The port fields of `table`; nullptr for a table that holds no ports.

@@ -1,6 +1,7 @@
 #include "link/item_send.h"
 #include "core/globals.h"
 #include "core/wire_pack.h"
+#include "link/awaited_answer.h"
 #include "link/frame.h"
 #include "link/link_progress.h"
 #include "link/link_session.h"
@@ -126,12 +127,21 @@ void SendItemFrames(int itemId, int op, int recordLength)
 
         SetProgress(bar, f.kind == FrameKindLast ? ProgressMax(bar) : sent / divisor * 100);
         ++sent;
+        const bool cancelled = SettleBeforeSending();
         gReplyOk = false;
+        if (cancelled) {
+            gSendFailure = SendFailure::Cancelled;
+            return;
+        }
         if (!Socket().canSend()) {
             gSendFailure = SendFailure::LinkLost;
             return;
         }
         gUploadAnswered = false;
+        // What is left of a message begun before this frame is not its answer.
+        gRecvBuffer.clear();
+        gReceiving = false;
+        const AwaitScope awaiting(AnswerKind::UploadAnswer, itemId);
         Socket().send(frame);
         // The answer is one frame: the reply time is its whole limit, however it trickles.
         WaitForReply(timing::scaledMs(kReplyTimeoutMs));

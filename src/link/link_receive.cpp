@@ -3,6 +3,7 @@
 #include "core/lang.h"
 #include "core/wait_message.h"
 #include "core/wire_pack.h"
+#include "link/awaited_answer.h"
 #include "link/frame.h"
 #include "link/item_store.h"
 #include "link/link_progress.h"
@@ -109,6 +110,27 @@ SystemMessage handleSystemMessage(const char* frame, bool itemEnded)
     return SystemMessage::Answered;
 }
 
+// Drops from the front of a complete buffer every whole message that cannot answer the frame
+// awaited: the late answer to a frame given up, or anything but the system's own messages while
+// nothing is awaited. A dropped reply to a request is still acknowledged, as the system waits for
+// that before it goes on.
+void dropMessagesNotAwaited()
+{
+    qsizetype start = 0;
+    while (start < gRecvBuffer.size()) {
+        const FrameHeader first = ReadFrameHeader(gRecvBuffer, start);
+        if (CanAnswerAwaited(first))
+            break;
+        qsizetype last = start;
+        while (last + kFrameSize < gRecvBuffer.size() && !EndsMessage(ReadFrameHeader(gRecvBuffer, last).kind))
+            last += kFrameSize;
+        if (first.op == OpRequest)
+            Socket().send(BuildAckFrame(first.itemId));
+        start = last + kFrameSize;
+    }
+    gRecvBuffer.remove(0, start);
+}
+
 // A peer that sends more than any reply may hold is cut off.
 void cutOff()
 {
@@ -149,13 +171,23 @@ void OnDataArrival(qsizetype)
     if (length % kFrameSize == 0) {
         const FrameHeader last = ReadFrameHeader(gRecvBuffer, length - kFrameSize);
         if (EndsMessage(last.kind)) {
+            dropMessagesNotAwaited();
+            if (gRecvBuffer.isEmpty()) {
+                // Nothing in it was awaited: the wait goes on, or none runs.
+                gReceiving = false;
+                if (!Waiting())
+                    DisableReplyTimer();
+                return;
+            }
             DisableReplyTimer();
+            NoteAnswerArrived();
+            const qsizetype total = gRecvBuffer.size();
             const FrameHeader first = ReadFrameHeader(gRecvBuffer);
             if (first.op == OpRequest) {
                 SetProgressToMax(gTransferMode == 2 ? ProgressBar::TransferItem : ProgressBar::Busy);
                 if (first.itemByte != SystemItemId)
                     sendAck();
-                ParseReceivedFrames(int(length));
+                ParseReceivedFrames(int(total));
             } else {
                 gUploadAnswered = true;  // the answer to an upload frame
                 gReplyOk = first.kind == FrameKindAck;

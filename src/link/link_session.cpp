@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/wait_message.h"
+#include "link/awaited_answer.h"
 #include "link/frame.h"
 #include "link/link_progress.h"
 #include "link/link_receive.h"
@@ -191,8 +192,25 @@ void OnReplyTimer()
     gReplyReceived = true;
 }
 
+bool SettleBeforeSending()
+{
+    bool cancelled = false;
+    if (const int left = SettleTimeLeft(); left > 0 && Socket().canSend()) {
+        gLinkCancel = false;
+        timing::waitUntil([] { return gLinkCancel; }, left);
+        cancelled = gLinkCancel;
+    }
+    ForgetGivenUpAnswers();
+    // Bytes read but not yet handed over came before the frame: none of them answers it. The
+    // system's own messages among them are still handled.
+    if (const qsizetype waiting = Socket().bytesWaiting(); waiting > 0)
+        OnDataArrival(waiting);
+    return cancelled;
+}
+
 void ShutdownLink()
 {
+    ForgetGivenUpAnswers();
     if (objects().socket->state() != LinkSocket::StateClosed)
         objects().socket->close();
     DisableReplyTimer();
@@ -222,16 +240,22 @@ namespace {
 void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs)
 {
     const QByteArray frame = BuildRequestFrame(itemId, static_cast<std::uint8_t>(sub), text);
+    const bool awaitsReply = !(itemId == SystemItemId && sub == SubSessionEnd);
+    const bool cancelled = awaitsReply && SettleBeforeSending();
     ResetLinkState();
     gCurrentItemId = itemId;
+    gLinkCancel = cancelled;
     LinkSocket& socket = Socket();
-    if (!socket.canSend()) {
+    if (cancelled || !socket.canSend()) {
         gReplyOk = false;
         return;
     }
+    if (!awaitsReply) {
+        socket.send(frame);
+        return;
+    }
+    const AwaitScope awaiting(AnswerKind::ItemReply, itemId);
     socket.send(frame);
-    if (itemId == SystemItemId && sub == SubSessionEnd)
-        return;  // no reply is awaited for the session end
     SetProgress(ProgressBar::Busy, 0);
     const ReceiveProgress progress;
     WaitForReply(limitMs);
@@ -252,6 +276,7 @@ bool ConnectToSystem(int port)
 
     // The pause is a plain sleep: no event may run between closing and connecting.
     QThread::msleep(static_cast<unsigned long>(timing::scaledMs(kConnectPauseMs)));
+    ForgetGivenUpAnswers();
     gReplyReceived = false;
     socket.connectTo(gIpAddr, port);
     gReplyOk = true;

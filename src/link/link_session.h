@@ -56,6 +56,12 @@ void OnReplyTimer();
 // program goes off-line and tells the user with `promptText`.
 void LinkLost(int promptText);
 
+// Before a frame that awaits an answer: after an answer given up, waits out the settle period
+// (what arrives meanwhile answers nothing and is dropped; Cancel ends it, and then true is
+// returned and the frame must not go out); then takes in the bytes already read, so that none of
+// them is taken for the answer to the frame.
+bool SettleBeforeSending();
+
 // Closes the socket and stops the timer without a session end, and clears the link state
 // (program exit and tests).
 void ShutdownLink();

@@ -8,8 +8,8 @@ namespace q40 {
 namespace SheetText {
 constexpr int SaveQuestion = 2010;        // "Save the changes?" (title 2011)
 constexpr int SaveQuestionTitle = 2011;
-constexpr int EmptySheet = 2247;          // the sheet has no entries (title 2250)
-constexpr int EmptySheetTitle = 2250;
+constexpr int EmptySheet = 2247;          // the sheet has no entries (the line Find shows at its end)
+constexpr int EmptySheetTitle = 2358;
 constexpr int NoLayout = 2340;            // the sheet cannot be laid out (title 2341)
 constexpr int NoLayoutTitle = 2341;
 constexpr int NotFilled = 2350;           // the group of MMC %1 is not in this build (title 2351)

@@ -94,6 +94,66 @@ TEST_F(VirtualCabinet, DevicesAndCardPositionsComeFromThePortRanges)
     EXPECT_EQ(at(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), 1, {378}).toInt(), 1) << "outside the range";
 }
 
+// A destination of a tenant's plan (MMC 733): a kind and a value beside it, the value a station's
+// port only where the kind names a station. The plans know no letters and no speed-dial numbers,
+// so those kinds keep a station there.
+struct PlanDestination {
+    QVariant kind;
+    int value;
+    int moved;
+};
+// clang-format off
+const PlanDestination kPlanDestinations[] = {
+    {1,          240, 238},  // a station
+    {3,          560, 368},  // a kind of no meaning of its own keeps a station as well
+    {1,          239, -1},   // a station whose port has no place any more
+    {4,          560, 368},  // kinds that mean a letter in the destination tables
+    {7,          560, 368},
+    {13,         560, 368},  // "SPD" and a number in the destination tables
+    {2,          240, 240},  // a group number
+    {6,          240, 240},  // "P" and a number
+    {14,         240, 240},  // a digit string
+    {0,          240, 240},  // no destination
+    {255,        240, 240},  // not set
+    {QVariant(), 240, 240},  // not set
+};
+// clang-format on
+
+TEST_F(VirtualCabinet, PlanDestinationsMoveOnlyWhereTheirKindNamesAStation)
+{
+    // The four destinations of a plan (kind, value) and the destination each plan holds in each
+    // of them: every plan mixes kinds, so a value is judged by its own kind.
+    const std::pair<int, int> kDestinationFields[] = {{11, 12}, {14, 15}, {17, 18}, {20, 21}};
+    const int cases = int(std::size(kPlanDestinations));
+    const auto caseAt = [cases](int plan, int destination) { return kPlanDestinations[(plan + destination) % cases]; };
+    execute(QStringLiteral("DELETE * FROM 733"));
+    for (int plan = 0; plan < cases; ++plan) {
+        QVariantList record(27);
+        record[0] = 0;
+        record[1] = plan;
+        for (int d = 0; d < 4; ++d) {
+            record[kDestinationFields[d].first] = caseAt(plan, d).kind;
+            record[kDestinationFields[d].second] = caseAt(plan, d).value;
+        }
+        insertAt(QStringLiteral("733"), record);
+    }
+
+    convert();
+
+    EXPECT_EQ(rowCount(m_file, QStringLiteral("733")), cases);
+    const auto text = [](const QVariant& value) { return value.isNull() ? QStringLiteral("Null") : value.toString(); };
+    const QString plans = QStringLiteral("SELECT * FROM 733 WHERE plan_no = ?");
+    for (int plan = 0; plan < cases; ++plan) {
+        for (int d = 0; d < 4; ++d) {
+            const auto [kindField, valueField] = kDestinationFields[d];
+            const PlanDestination& expected = caseAt(plan, d);
+            const QString now = text(at(plans, kindField, {plan})) + QLatin1Char(' ') + text(at(plans, valueField, {plan}));
+            EXPECT_EQ(now.toStdString(), QStringLiteral("%1 %2").arg(text(expected.kind)).arg(expected.moved).toStdString())
+                << "plan " << plan << ", field " << valueField;
+        }
+    }
+}
+
 // Every table that holds ports has the fields named for it, in the template and in an old file.
 TEST_F(VirtualCabinet, TheTemplateHoldsEveryListedPortField)
 {
@@ -103,8 +163,13 @@ TEST_F(VirtualCabinet, TheTemplateHoldsEveryListedPortField)
         if (!templateDb->tableExists(name))
             continue;
         const int fields = int(templateDb->tableDef(name).fields.size());
-        for (int position : PortFieldsOf(table)->positions)
+        const PortFields& ports = *PortFieldsOf(table);
+        for (int position : ports.positions)
             EXPECT_LT(position, fields) << "table " << table;
+        for (const KindedPort& port : ports.kinded) {
+            EXPECT_LT(port.value, fields) << "table " << table;
+            EXPECT_LT(port.kind, fields) << "table " << table;
+        }
     }
 }
 

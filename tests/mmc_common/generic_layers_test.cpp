@@ -4,6 +4,7 @@
 // folders hold window geometry and text numbers, not MMCs) and fails on a number of the tree
 // used as an MMC outside the files declared below.
 #include "common/test_paths.h"
+#include "source_code.h"
 #include "tree_mmcs.h"
 #include <QDirIterator>
 #include <QFile>
@@ -36,27 +37,6 @@ constexpr DeclaredException kExceptions[] = {
     {"core/code_tables.cpp", "code values, not MMC numbers"},
     {"core/virtual_cabinet.cpp", "card codes and the device codes they give, not MMC numbers"},
 };
-
-// The code of a source: comments removed and string literals emptied, the lines kept.
-QString codeOf(const QString& source)
-{
-    static const QRegularExpression commentOrString(
-        QStringLiteral(R"(//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])')"),
-        QRegularExpression::DotMatchesEverythingOption);
-    QString code;
-    qsizetype from = 0;
-    for (auto it = commentOrString.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        code += source.mid(from, m.capturedStart() - from);
-        const QChar first = m.captured().front();
-        if (first == QLatin1Char('"') || first == QLatin1Char('\''))
-            code += QString(2, first);   // the literal's quotes, nothing of what it says
-        else
-            code += QString(m.captured().count(QLatin1Char('\n')), QLatin1Char('\n'));
-        from = m.capturedEnd();
-    }
-    return code + source.mid(from);
-}
 
 // Where a number of the tree stands as an MMC in the code of one file: in a statement that names
 // an MMC (`mmc` in any case: mmc, mmc_no, kPartialSettingMmcs, txtMmc ...), in a constant table,
@@ -113,7 +93,7 @@ TEST(GenericLayers, NameNoMmcOutsideTheDeclaredExceptions)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             ++files;
-            for (const QString& hit : mmcNumbersIn(codeOf(QString::fromUtf8(file.readAll())), tree))
+            for (const QString& hit : mmcNumbersIn(CodeOf(QString::fromUtf8(file.readAll())), tree))
                 ADD_FAILURE() << "src/" << relative.toStdString() << " " << hit.toStdString()
                               << ": an MMC's own knowledge belongs in its description (docs/MMC_GROUPS.md)";
         }
@@ -139,7 +119,7 @@ TEST(GenericLayers, AnMmcNumberIsToldFromOtherNumbers)
         {"auto rs = open(\"SELECT * FROM 806\");", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mmcNumbersIn(codeOf(QString::fromUtf8(c.code)), tree).size(), c.hits) << c.code;
+        EXPECT_EQ(mmcNumbersIn(CodeOf(QString::fromUtf8(c.code)), tree).size(), c.hits) << c.code;
 }
 
 } // namespace

@@ -172,7 +172,7 @@ void RulesWindowFixture::typeInto(int row, int col, const QString& text)
 
 QString RulesWindowFixture::cell(int row, int col) const
 {
-    return sheet_->grdForm().textMatrix(row, col);
+    return view_->model()->textMatrix(row, col);
 }
 
 QStringList RulesWindowFixture::messages() const

@@ -46,8 +46,9 @@ protected:
     // Puts the MMC in the list and opens it as the tree does; the window in front, or null.
     FrmChild* openMmc(int mmc);
 
-    // As the user does it: a click into the cell, the text typed key by key, Enter.
+    // As the user does it on `view_`: a click into the cell, the text typed key by key, Enter.
     void typeInto(int row, int col, const QString& text);
+    // The text of a cell of the grid that `view_` shows.
     QString cell(int row, int col) const;
     // The message boxes shown, as "prompt|title".
     QStringList messages() const;
@@ -56,6 +57,8 @@ protected:
     std::unique_ptr<dialogs::ScopedDialogs> scopedDialogs_;
     QTemporaryDir dir_;
     std::unique_ptr<QMdiArea> area_;
+    // The sheet window in front, and the grid view the user clicks and types into (the window's
+    // form grid, or a view a test made of its own).
     FrmChild* sheet_ = nullptr;
     GridView* view_ = nullptr;
 };

@@ -168,7 +168,8 @@ TEST_F(DispatchTest, AnEmptySheetDisablesSaveAndPrintAndSaysSo)
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Save));
     EXPECT_FALSE(sheet->tbrChild().buttonEnabled(SheetButton::Print));
-    EXPECT_TRUE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle));
+    // Titled as what it is about, not as Find, whose line it shares.
+    EXPECT_TRUE(dialogs_.shownMessage(QStringLiteral("No further entry was found."), QStringLiteral("Empty Sheet")));
     ASSERT_EQ(witness.busyUnder.count(LoadTitleString(SheetText::EmptySheet)), 1u);
     EXPECT_FALSE(witness.busyUnder[LoadTitleString(SheetText::EmptySheet)]) << "the busy box went before the message";
     EXPECT_FALSE(CurrentWaitMessage().shown);

@@ -291,6 +291,37 @@ TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
     EXPECT_EQ(results.comboList(), QString());
 }
 
+// A fault scripted before going on-line (as q40sim --read-back does) waits for the upload: the
+// fetch on going on-line reads the item as it is, and only the read-back after the upload is
+// spoiled, so the verification has something to find.
+class VerifiedUploadEarlyFault : public VerifiedUpload, public ::testing::WithParamInterface<q40sim::ReadBackFault> {};
+
+TEST_P(VerifiedUploadEarlyFault, SpoilsOnlyTheReadBackAfterTheUpload)
+{
+    sim.scriptReadBack(144, GetParam(), 1, 4);
+    goOnLine();
+    fileFromWorkingCopy(QStringLiteral("upload.QVM"));
+
+    runJob(1, {}, true);
+
+    LoadForm* form = CurrentLoadForm();
+    ASSERT_NE(form, nullptr);
+    GridModel& results = form->grdMMC();
+    const int spoiled = rowOfItem(144);
+    ASSERT_GT(spoiled, 0);
+    for (int r = 1; r < results.rows(); ++r) {
+        const QString result = results.textMatrix(r, 1);
+        if (r == spoiled)
+            EXPECT_EQ(result, LoadForm::kNotSame);
+        else
+            EXPECT_TRUE(result == LoadForm::kSame || result == LoadForm::kNoData) << r << " " << result.toStdString();
+    }
+    form->cmdCancel_Click();  // Close
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, VerifiedUploadEarlyFault,
+                         ::testing::Values(q40sim::ReadBackFault::AlterByte, q40sim::ReadBackFault::DropRecord));
+
 TEST_F(VerifiedUpload, CancelInTheUploadStepWritesNoLog)
 {
     goOnLine();

@@ -1,15 +1,17 @@
 // q40sim: the telephone-system simulator as a command, for trying the program by hand.
 //   q40sim [--config FILE.QVM] [--address ADDR] [--passcode CODE] [--reference SheetInfo_Q40.mdb]
 //          [--link-port 5000] [--relogin-port 5200] [--file-port 5003] [--quiet]
-//          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS] [--read-back ITEM:FAULT]...
-//          [--upload-answer ITEM:ANSWER[:FRAME]]...
+//          [--script ITEM:REACTION[:TIMES]]... [--trickle-interval MS] [--late-delay MS]
+//          [--read-back ITEM:FAULT]... [--upload-answer ITEM:ANSWER[:FRAME]]...
 // --script makes the system misbehave for the next requests of an item (254: the session
-// start), for instance 254:silence or 254:trickle; the reactions are named as in the log.
-// --read-back spoils the next records of an item read back after an upload, so that a
-// verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
+// start), for instance 254:silence, 254:trickle or 5:late (the answer whole, after the late
+// delay); the reactions are named as in the log.
+// --read-back spoils every read-back of an item after its first upload (not the fetches made on
+// going on-line before it; an upload list may name an item twice, and the later read-back would
+// replace a spoiled one), so that a verification finds them "Not Same": ITEM:drop leaves the last record out, ITEM:alter[:OFFSET]
 // changes one byte.
 // --upload-answer answers a frame (the first unless FRAME is given) of the next upload of an
-// item otherwise than by accepting it: refuse, silence, close, trickle or garbage; 5:refuse
+// item otherwise than by accepting it: refuse, silence, close, trickle, garbage or late; 5:refuse
 // refuses the next save of MMC 104 sent on-line.
 // Without --config it serves a copy of the template DB_Q40/init_Q40.mdb beside the program, with
 // cards, ports and a virtual cabinet filled in.
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
 #include <cstdio>
 
 namespace {
@@ -51,7 +54,7 @@ bool parseScript(const QString& text, int* item, q40sim::Reaction* reaction, int
     *times = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
     if (!ok || *times < 1)
         return false;
-    for (int r = int(q40sim::Reaction::Normal); r <= int(q40sim::Reaction::Trickle); ++r) {
+    for (int r = int(q40sim::Reaction::Normal); r <= int(q40sim::Reaction::Late); ++r) {
         if (parts[1].compare(QLatin1String(q40sim::reactionName(q40sim::Reaction(r))), Qt::CaseInsensitive) == 0) {
             *reaction = q40sim::Reaction(r);
             return true;
@@ -73,7 +76,7 @@ bool parseUploadAnswer(const QString& text, int* item, q40sim::UploadAnswer* ans
     *frame = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
     if (!ok || *frame < 1)
         return false;
-    for (int a = int(q40sim::UploadAnswer::Accept); a <= int(q40sim::UploadAnswer::Garbage); ++a) {
+    for (int a = int(q40sim::UploadAnswer::Accept); a <= int(q40sim::UploadAnswer::Late); ++a) {
         if (parts[1].compare(QLatin1String(q40sim::uploadAnswerName(q40sim::UploadAnswer(a))), Qt::CaseInsensitive) == 0) {
             *answer = q40sim::UploadAnswer(a);
             return true;
@@ -106,10 +109,11 @@ int main(int argc, char** argv)
     const QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("Program-file port."), QStringLiteral("port"), QStringLiteral("5003"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no frames."));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("ITEM:REACTION[:TIMES]: how the next requests of an item are answered (254: the session start), e.g. 254:trickle."), QStringLiteral("script"));
-    const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: the next records of the item read back are spoiled."), QStringLiteral("fault"));
+    const QCommandLineOption readBack(QStringLiteral("read-back"), QStringLiteral("ITEM:drop or ITEM:alter[:OFFSET]: every read-back of the item after its first upload is spoiled."), QStringLiteral("fault"));
     const QCommandLineOption trickle(QStringLiteral("trickle-interval"), QStringLiteral("Milliseconds between the bytes of a trickled answer."), QStringLiteral("ms"), QStringLiteral("500"));
-    const QCommandLineOption uploadAnswer(QStringLiteral("upload-answer"), QStringLiteral("ITEM:ANSWER[:FRAME]: how a frame of the next upload of an item is answered (refuse, silence, close, trickle, garbage), e.g. 5:refuse."), QStringLiteral("answer"));
-    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle, readBack, uploadAnswer});
+    const QCommandLineOption late(QStringLiteral("late-delay"), QStringLiteral("Milliseconds a late answer is held back."), QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption uploadAnswer(QStringLiteral("upload-answer"), QStringLiteral("ITEM:ANSWER[:FRAME]: how a frame of the next upload of an item is answered (refuse, silence, close, trickle, garbage, late), e.g. 5:refuse."), QStringLiteral("answer"));
+    parser.addOptions({config, address, passcode, reference, linkPort, reloginPort, filePort, quiet, script, trickle, late, readBack, uploadAnswer});
     // The help on standard output with exit code 0; an option it does not know, or an argument it
     // takes none of, is refused with exit code 2 before anything starts.
     if (!parser.parse(app.arguments())) {
@@ -159,6 +163,7 @@ int main(int argc, char** argv)
         return 1;
     }
     simulator.setTrickleInterval(parser.value(trickle).toInt());
+    simulator.setLateDelay(parser.value(late).toInt());
     for (const QString& entry : parser.values(script)) {
         int item = 0;
         int times = 1;
@@ -177,7 +182,7 @@ int main(int argc, char** argv)
             return 1;
         }
         simulator.scriptReadBack(parts[0].toInt(), drop ? q40sim::ReadBackFault::DropRecord : q40sim::ReadBackFault::AlterByte,
-                                 1, parts.value(2).toInt());
+                                 std::numeric_limits<int>::max(), parts.value(2).toInt());
     }
     for (const QString& entry : parser.values(uploadAnswer)) {
         int item = 0;

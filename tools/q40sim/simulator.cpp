@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 
 namespace q40sim {
 
@@ -60,6 +61,7 @@ const char* reactionName(Reaction reaction)
     case Reaction::NoLastFrame: return "no last frame";
     case Reaction::Flood: return "flood";
     case Reaction::Trickle: return "trickle";
+    case Reaction::Late: return "late";
     }
     return "?";
 }
@@ -73,6 +75,7 @@ const char* uploadAnswerName(UploadAnswer answer)
     case UploadAnswer::Close: return "close";
     case UploadAnswer::Trickle: return "trickle";
     case UploadAnswer::Garbage: return "garbage";
+    case UploadAnswer::Late: return "late";
     }
     return "?";
 }
@@ -108,15 +111,19 @@ public:
     std::map<int, std::deque<Reaction>> scripts;
     QHostAddress addressNotice{QStringLiteral("10.1.2.3")};
     std::map<int, QByteArray> payloads;
+    // Waits for an upload of its item, so that the fetches made on going on-line, before any
+    // upload, read the item as it is; `times` counts the read-backs it spoils after that.
     struct ScriptedReadBack {
         ReadBackFault fault;
         int times;
         int offset;
+        bool armed = false;
     };
     std::map<int, ScriptedReadBack> readBackFaults;
     int chunk = kPayloadBytes;
     WritePlan plan;
     int trickleMs = 500;
+    int lateMs = 1000;
     std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
     QList<LogEntry> entries;
     std::map<int, QByteArray> uploaded;
@@ -139,6 +146,11 @@ public:
         bool closedBySimulator = false;
         QTimer* flood = nullptr;
         QPointer<QTimer> trickle;
+        // While a late answer is held back, what would be written after it waits here: the
+        // system answers in order.
+        bool holding = false;
+        QByteArray held;
+        QList<QByteArray> late;   // the late answer itself
     };
     QList<QTcpServer*> servers;
     std::vector<std::unique_ptr<Connection>> connections;
@@ -273,6 +285,10 @@ public:
     {
         if (!c.socket)
             return;
+        if (c.holding) {
+            c.held += bytes;
+            return;
+        }
         c.socket->write(bytes);
         c.socket->flush();
     }
@@ -492,6 +508,10 @@ public:
             startTrickle(c, systemFrame(kKindLast, id.encode()));
             return;
         }
+        if (r == Reaction::Late) {
+            sendLate(c, {systemFrame(kKindLast, id.encode())});
+            return;
+        }
         sendReply(c, {systemFrame(kKindLast, id.encode())});
     }
 
@@ -505,7 +525,7 @@ public:
             if (it != payloads.end())
                 payload = it->second;
             const auto f = readBackFaults.find(item);
-            if (f != readBackFaults.end()) {
+            if (f != readBackFaults.end() && f->second.armed) {
                 fault = f->second;
                 if (--f->second.times <= 0)
                     readBackFaults.erase(f);
@@ -593,6 +613,9 @@ public:
             startTrickle(c, all);
             break;
         }
+        case Reaction::Late:
+            sendLate(c, frames);
+            break;
         default:
             sendReply(c, frames);
             break;
@@ -620,6 +643,37 @@ public:
             write(*conn, bytes.mid(next++, 1));
         });
         c.trickle->start(interval);
+    }
+
+    // The reply goes out as the write plan says once the late delay has passed (or, with no
+    // delay set, when the scripting side releases it); the answers to what the program sends
+    // meanwhile follow it.
+    void sendLate(Connection& c, const QList<QByteArray>& frames)
+    {
+        int delay = 1000;
+        {
+            QMutexLocker lock(&mutex);
+            delay = lateMs;
+        }
+        c.holding = true;
+        c.late = frames;
+        if (delay < 0)
+            return;
+        Connection* conn = &c;
+        QTimer::singleShot(delay, c.socket, [this, conn] { releaseLate(*conn); });
+    }
+
+    void releaseLate(Connection& c)
+    {
+        if (!c.holding)
+            return;
+        c.holding = false;
+        const QList<QByteArray> frames = std::exchange(c.late, {});
+        const QByteArray after = std::exchange(c.held, QByteArray());
+        if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        sendReply(c, frames);
+        write(c, after);
     }
 
     void startFlood(Connection& c, int item)
@@ -670,6 +724,7 @@ public:
             return;
         case UploadAnswer::Accept:
         case UploadAnswer::Trickle:
+        case UploadAnswer::Late:
             break;
         }
         const bool complete = f.kind() == kKindLast;
@@ -677,10 +732,15 @@ public:
             QMutexLocker lock(&mutex);
             uploaded[item] = c.uploads[item];
             payloads[item] = c.uploads[item];  // reading the item back returns what was sent
+            const auto f = readBackFaults.find(item);
+            if (f != readBackFaults.end())
+                f->second.armed = true;
         }
         const QByteArray accepted = makeFrame(f.at(1), f.sub(), f.op(), f.sequence(), {}, kKindAck);
         if (answer == UploadAnswer::Trickle)
             startTrickle(c, accepted);
+        else if (answer == UploadAnswer::Late)
+            sendLate(c, {accepted});
         else
             sendReply(c, {accepted});
         // The tables are written after the answer; a later request is read only once they are.
@@ -806,6 +866,12 @@ void Simulator::setWritePlan(const WritePlan& plan)
     worker_->plan = plan;
 }
 
+void Simulator::setLateDelay(int ms)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->lateMs = std::max(-1, ms);
+}
+
 void Simulator::setTrickleInterval(int ms)
 {
     QMutexLocker lock(&worker_->mutex);
@@ -816,6 +882,14 @@ void Simulator::scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answ
 {
     QMutexLocker lock(&worker_->mutex);
     worker_->uploadAnswers[{itemId, frameNumber}] = answer;
+}
+
+void Simulator::releaseLateAnswers()
+{
+    Worker* w = worker_;
+    QMetaObject::invokeMethod(w, [w] {
+        for (auto& c : w->connections)
+            w->releaseLate(*c); }, Qt::QueuedConnection);
 }
 
 void Simulator::sendForcedLogout(int sub)

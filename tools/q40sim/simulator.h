@@ -38,6 +38,7 @@ enum class Reaction {
     NoLastFrame,       // the item's frames with the last one's kind changed to 0xE1 (ends, but not 0xEF)
     Flood,             // frames of kind 0xFF without end, until the program closes
     Trickle,           // the answer one byte at a time, one byte per trickle interval
+    Late,              // the answer whole, after the late delay
 };
 
 // A fault in the records the system sends back for an item (what a verification must catch).
@@ -47,13 +48,15 @@ enum class ReadBackFault {
 };
 
 // How the system answers one frame of an upload (Trickle: accepted, one byte per trickle
-// interval; Garbage: 100 bytes of noise that never end a frame).
+// interval; Garbage: 100 bytes of noise that never end a frame; Late: accepted, whole, after the
+// late delay).
 enum class UploadAnswer { Accept,
                           Refuse,
                           Silence,
                           Close,
                           Trickle,
-                          Garbage };
+                          Garbage,
+                          Late };
 
 // How reply bytes are cut into writes.
 struct WritePlan {
@@ -114,12 +117,16 @@ public:
     void setAddressNotice(const QHostAddress& address);
     // Serve these bytes for the item instead of its table.
     void setItemPayload(int itemId, const QByteArray& payload);
-    // The next `times` replies with the item's records carry `fault` (`offset`: the byte altered).
+    // The next `times` replies with the item's records once it has been uploaded carry `fault`
+    // (`offset`: the byte altered); replies before its upload are not spoiled.
     void scriptReadBack(int itemId, ReadBackFault fault, int times = 1, int offset = 0);
     void setReplyChunk(int bytes);   // payload bytes per reply frame, 1..72
     void setWritePlan(const WritePlan& plan);
     // The pause between two bytes of a Trickle answer (500 ms unless set).
     void setTrickleInterval(int ms);
+    // How long a Late answer is held back (1000 ms unless set); -1: until releaseLateAnswers.
+    void setLateDelay(int ms);
+    void releaseLateAnswers();
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
     // Sends a forced log-out (sub 0 by the system, 2 by the administrator) on the newest

@@ -1,10 +1,11 @@
+#include "data/field_positions.h"
 #include "mmc/100/group_100.h"
 #include "mmc/common/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 
 // MMC 199, view-only: the record of the tenant chosen in the tenant selector, one value per
-// row in column 2; rows 1, 3 and 4 are kept hidden.
+// row in column 2 (row r the field r after the tenant); rows 1, 3 and 4 are kept hidden.
 namespace q40 {
 
 namespace {
@@ -36,7 +37,7 @@ void fillTenantStatus(MmcContext& context)
     const bool found = FindPortRecord(context.table(), context.tenant, QStringLiteral("tenant_no"));
     for (int row = 1; row <= kLastRow && row < grid.rows(); ++row) {
         if (found)
-            grid.setTextMatrix(row, kValueCol, rowText(context, row, context.table().field(row)));
+            grid.setTextMatrix(row, kValueCol, rowText(context, row, context.table().field(F199::tenant_type + (row - 1))));
         else
             grid.setTextMatrix(row, kValueCol, row <= 2 ? QString() : kZero);
     }

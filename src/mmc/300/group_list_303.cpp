@@ -1,6 +1,7 @@
 // MMC 303: groups of up to five stations, a leader and four members, one record each. The
 // port rows of the sheet are the list's slots; the save rewrites the whole table.
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
 #include "mmc/common/mmc_registry.h"
@@ -12,7 +13,7 @@ namespace q40 {
 namespace {
 
 constexpr int kFirstStationCol = 2;   // columns 2 to 6 hold fields 0 to 4
-constexpr int kGroupFields = 5;
+constexpr int kGroupFields = F303::member4 + 1;   // the leader (port_no) and four members
 
 // The records in table order, one a row from the first slot on. A table with more groups than
 // the sheet has slots gets rows of its own for the rest, so that every group shows and a save
@@ -30,7 +31,7 @@ void fill303(MmcContext& context)
                 grid.setRowHeight(row, grid.rowHeight(row - 1));
         }
         for (int col = kFirstStationCol; col < grid.cols(); ++col)
-            grid.setTextMatrix(row, col, StationText(context, table.field(col - grid.fixedCols())));
+            grid.setTextMatrix(row, col, StationText(context, table.field(F303::port_no + (col - grid.fixedCols()))));
     }
 }
 
@@ -48,7 +49,7 @@ bool save303(MmcContext& context)
             continue;
         table.addNew();
         for (int col = grid.fixedCols(); col < grid.cols(); ++col)
-            table.setField(col - grid.fixedCols(), StationPort(context, grid.textMatrix(row, col)));
+            table.setField(F303::port_no + (col - grid.fixedCols()), StationPort(context, grid.textMatrix(row, col)));
         table.update();
         ++added;
     }

@@ -24,7 +24,8 @@ constexpr int kFirstTextColumn = 3;
 constexpr int kSecondTextColumn = 4;
 constexpr int kRingColumn = 5;
 constexpr int kTimeColumn = 6;
-constexpr int kTextField = F426::name;          // fields 2 and 3: the texts of columns 3 and 4
+constexpr int kTextField = F426::name;          // the texts of columns 3 and 4
+constexpr int kSecondTextField = F426::digits;
 constexpr int kRingField = F426::ring_mode;          // option, texts from 20
 constexpr int kTimeField = F426::time_mode;         // option, texts from 30
 constexpr int kRingBase = 20;
@@ -100,7 +101,7 @@ void fillRow(MmcContext& context, int row, db::Recordset* record)
     GridModel& grid = context.grid();
     const auto field = [record](int f) { return record ? record->field(f) : QVariant(); };
     grid.setTextMatrix(row, kFirstTextColumn, textOf(field(kTextField)));
-    grid.setTextMatrix(row, kSecondTextColumn, textOf(field(kTextField + 1)));
+    grid.setTextMatrix(row, kSecondTextColumn, textOf(field(kSecondTextField)));
     grid.setTextMatrix(row, kRingColumn, optionText(context, field(kRingField), kRingBase));
     grid.setTextMatrix(row, kTimeColumn, optionText(context, field(kTimeField), kTimeBase));
     for (int k = 0; k < kSlots; ++k) {
@@ -137,7 +138,7 @@ void writeRow(MmcContext& context, int row, db::Recordset& record)
     const GridModel& grid = context.grid();
     const auto cell = [&grid, row](int col) { return vb::Trim(grid.textMatrix(row, col)); };
     record.setField(kTextField, cell(kFirstTextColumn));
-    record.setField(kTextField + 1, cell(kSecondTextColumn));
+    record.setField(kSecondTextField, cell(kSecondTextColumn));
     record.setField(kRingField, optionOfText(context, cell(kRingColumn), kRingBase));
     record.setField(kTimeField, optionOfText(context, cell(kTimeColumn), kTimeBase));
     for (int k = 0; k < kSlots; ++k) {

@@ -27,6 +27,10 @@ constexpr int kCountryOfFirstList = 1;
 constexpr int kLineColumn = 2;
 constexpr int kSubKindColumn = 3;
 
+// Column 2 of 412, 414, 415 and 416: one option field, the first after the port.
+constexpr int kLineOptionField = F412::line_option;
+static_assert(F414::timer == kLineOptionField && F415::gain == kLineOptionField && F416::number_kind == kLineOptionField);
+
 QString lineText(MmcContext& context, int kind)
 {
     return vb::Trim(ListText(context, kind));
@@ -119,7 +123,7 @@ void RegisterTrunkLineSheets()
 {
     RegisterMmc(411, MmcProcs{.fill = fill411, .save = save411, .rules = RulesOf411()});
     // An option not set shows code 0; an emptied cell stores 0.
-    const FieldCell option = At(2, 1, CodeCell(0, 0));
+    const FieldCell option = At(2, kLineOptionField, CodeCell(0, 0));
     MmcProcs lines412 = lineSettingSheet({option}, {});
     lines412.listPorts = PortsOnCards([](int card) { return card < 48 || card > 51; });
     RegisterMmc(412, std::move(lines412));

@@ -80,17 +80,18 @@ std::vector<FieldCell> isdnColumns()
 {
     std::vector<FieldCell> columns;
     for (int col = 2; col <= 8; ++col) {
-        const FieldCell option = At(col, col - 1, CodeCell(0));
+        const int field = F436::isdn1 + (col - 2);
+        const FieldCell option = At(col, field, CodeCell(0));
         if (col < 4) {
             columns.push_back(option);
             continue;
         }
         columns.push_back(UsedBefore(kIsdnDefaultsVersion, option));
-        columns.push_back(UsedFrom(kIsdnDefaultsVersion, At(col, col - 1, CodeCell(0, {}, ShowsListText(1)))));
+        columns.push_back(UsedFrom(kIsdnDefaultsVersion, At(col, field, CodeCell(0, {}, ShowsListText(1)))));
     }
     FieldCell channel = NumberCell(1, ShowsEmpty());
     channel.noRecord = ShowsLiteral(QStringLiteral("1"));
-    columns.push_back(UsedFrom(kChannelVersion, At(9, 8, channel)));
+    columns.push_back(UsedFrom(kChannelVersion, At(9, F436::channel, channel)));
     return columns;
 }
 
@@ -117,7 +118,8 @@ void fill432(MmcContext& context)
 }
 
 // Card 38 qualifies; cards 60 and 61 by the first record of table 828, the field of the card's
-// cabinet: 0 (or no record) admits 60 only, 1 and 3 admit both.
+// cabinet (choice1, choice4, choice7, ...: three choices a cabinet): 0 (or no record) admits 60
+// only, 1 and 3 admit both.
 bool hasQualifyingTrunkCard()
 {
     auto cards = gDbConfig->openRecordset(
@@ -133,7 +135,7 @@ bool hasQualifyingTrunkCard()
             continue;
         }
         const int cabinet = cards->field(QStringLiteral("cabinet_no")).toInt();
-        const QVariant v = lines->field(3 * cabinet + 1);
+        const QVariant v = lines->field(F828::choice1 + 3 * cabinet);
         const int value = v.isNull() ? -1 : v.toInt();
         if (value == 0 && card == 60)
             return true;

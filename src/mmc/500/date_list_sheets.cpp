@@ -86,6 +86,12 @@ constexpr int kYearBase = 2000;
 constexpr int kYearCol = 1;
 constexpr int kLastCol = 5;
 
+// Column c shows field c: the year, then the start and the end of the period.
+int fieldOfColumn(int col)
+{
+    return F515::year + (col - kYearCol);
+}
+
 void fillSpecialDates(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -94,7 +100,7 @@ void fillSpecialDates(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row - 1));
         const bool found = FindRecord(table, {{QStringLiteral("entry"), row - grid.fixedRows()}});
         for (int col = kYearCol; col <= kLastCol; ++col) {
-            const QVariant stored = found ? table.field(col) : QVariant();
+            const QVariant stored = found ? table.field(fieldOfColumn(col)) : QVariant();
             QString text;
             if (IsByteFieldSet(stored))
                 text = QString::number(stored.toInt() + (col == kYearCol ? kYearBase : 0));
@@ -114,7 +120,7 @@ bool saveSpecialDates(MmcContext& context)
                          for (int col = kYearCol; col <= kLastCol; ++col) {
                              // A year before 2000 does not fit its field: the save fails.
                              const qint64 number = CellNumber(grid.textMatrix(row, col));
-                             record.setField(col, col == kYearCol ? number - kYearBase : number);
+                             record.setField(fieldOfColumn(col), col == kYearCol ? number - kYearBase : number);
                          }
                      },
                      {},
@@ -127,7 +133,7 @@ bool saveSpecialDates(MmcContext& context)
         table.addNew();
         table.setField(F515::entry, entry);
         for (int col = kYearCol; col <= kLastCol; ++col)
-            table.setField(col, kByteNotSet);
+            table.setField(fieldOfColumn(col), kByteNotSet);
         table.update();
     }
     return true;

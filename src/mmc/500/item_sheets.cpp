@@ -48,7 +48,7 @@ void fillTenantTimers(MmcContext& context)
     db::Recordset& table = context.table();
     const bool found = FindTenantRecord(table, context.tenant);
     forDataRows(context, [&](int row) {
-        const QVariant stored = found ? table.field(row) : QVariant();
+        const QVariant stored = found ? table.field(F500::timer1 + (row - 1)) : QVariant();
         grid.setTextMatrix(row, kValueCol, IsByteFieldSet(stored) ? ByteCellText(stored) : cellOf(context, row, kDefaultCol));
     });
 }
@@ -57,7 +57,7 @@ bool saveTenantTimers(MmcContext& context)
 {
     WriteTenantRecord(context.table(), context.tenant, QStringLiteral("tenant_no"), [&](db::Recordset& record) {
         forDataRows(context, [&](int row) {
-            record.setField(row, NumberOrDefault(cellOf(context, row, kValueCol), kByteNotSet));
+            record.setField(F500::timer1 + (row - 1), NumberOrDefault(cellOf(context, row, kValueCol), kByteNotSet));
         });
     });
     return true;
@@ -107,12 +107,17 @@ qint64 pieceOf(MmcContext& context, int row, Piece piece)
     return CellNumber(defaults.mid(piece.start - 1, piece.length));
 }
 
-// The number columns of both sheets: column c shows field c - 2.
+// The number columns of both sheets: a run of fields, one a column.
 struct NumberColumns {
     int first;
     int last;
     Piece firstPiece;   // the pieces follow each other
+    int firstField;     // the field of column `first`
 };
+int fieldOfColumn(const NumberColumns& columns, int col)
+{
+    return columns.firstField + (col - columns.first);
+}
 Piece pieceOfColumn(const NumberColumns& columns, int col)
 {
     return {columns.firstPiece.start + (col - columns.first) * columns.firstPiece.length, columns.firstPiece.length};
@@ -121,7 +126,7 @@ Piece pieceOfColumn(const NumberColumns& columns, int col)
 void fillNumbers(MmcContext& context, int row, bool found, const NumberColumns& columns)
 {
     for (int col = columns.first; col <= columns.last; ++col) {
-        const QVariant stored = found ? context.table().field(col - 2) : QVariant();
+        const QVariant stored = found ? context.table().field(fieldOfColumn(columns, col)) : QVariant();
         context.grid().setTextMatrix(row, col, IsByteFieldSet(stored) ? ByteCellText(stored) : QString::number(pieceOf(context, row, pieceOfColumn(columns, col))));
     }
 }
@@ -131,7 +136,7 @@ RecordKeys itemKey(MmcContext& context, const QString& keyField, int row)
     return {{keyField, CellNumber(cellOf(context, row, kIdCol))}};
 }
 
-const NumberColumns kToneNumbers{4, 7, {2, 3}};
+const NumberColumns kToneNumbers{4, 7, {2, 3}, F506::on1};
 constexpr Piece kToneModePiece{1, 1};
 constexpr int kToneModeCol = 3;
 
@@ -157,15 +162,15 @@ bool saveTones(MmcContext& context)
             record.setField(F506::mode, mode.isEmpty() ? 0 : OptionCellCode(*context.itemSelect, vb::Trim(mode), 0));
             for (int col = kToneNumbers.first; col <= kToneNumbers.last; ++col) {
                 const QString cell = cellOf(context, row, col);
-                record.setField(col - 2, cell.isEmpty() ? pieceOf(context, row, pieceOfColumn(kToneNumbers, col))
-                                                        : CellNumber(cell));
+                record.setField(fieldOfColumn(kToneNumbers, col), cell.isEmpty() ? pieceOf(context, row, pieceOfColumn(kToneNumbers, col))
+                                                                                 : CellNumber(cell));
             }
         });
     });
     return true;
 }
 
-const NumberColumns kRingNumbers{3, 6, {1, 2}};
+const NumberColumns kRingNumbers{3, 6, {1, 2}, F510::on1};
 
 void fillRingPatterns(MmcContext& context)
 {
@@ -180,8 +185,8 @@ bool saveRingPatterns(MmcContext& context)
     forDataRows(context, [&](int row) {
         WriteKeyedRecord(context.table(), itemKey(context, QStringLiteral("ring_no"), row), [&](db::Recordset& record) {
             for (int col = kRingNumbers.first; col <= kRingNumbers.last; ++col)
-                record.setField(col - 2, NumberOrDefault(cellOf(context, row, col),
-                                                         pieceOf(context, row, pieceOfColumn(kRingNumbers, col))));
+                record.setField(fieldOfColumn(kRingNumbers, col), NumberOrDefault(cellOf(context, row, col),
+                                                                                  pieceOf(context, row, pieceOfColumn(kRingNumbers, col))));
         });
     });
     return true;

@@ -127,7 +127,7 @@ void fillDateTime(MmcContext& context)
     if (db::Recordset* record = firstRecord(context)) {
         const QVariant year = record->field(F505::year);
         setValue(context, 1, IsByteFieldSet(year) ? QString::number(year.toInt() + kYearBase) : QString());
-        for (const auto& [row, field] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{5, 4}, std::pair{6, 5}})
+        for (const auto& [row, field] : {std::pair{2, F505::month}, std::pair{3, F505::day}, std::pair{5, F505::hour}, std::pair{6, F505::minute}})
             setValue(context, row, ByteCellText(record->field(field)));
         setValue(context, kWeekdayRow, optionOr(context, record->field(F505::weekday), 0));
     } else {
@@ -150,13 +150,13 @@ bool saveDateTime(MmcContext& context)
         for (int row = 1; row <= 6 && row < context.grid().rows(); ++row) {
             const QString cell = valueOf(context, row);
             if (IsEmptyCell(cell))
-                record.setField(row - 1, clockField(row, now));
+                record.setField(F505::year + (row - 1), clockField(row, now));
             else if (row == 1)
                 record.setField(F505::year, CellNumber(cell) - kYearBase);   // a year before 2000 does not fit: the save fails
             else if (row == kWeekdayRow)
                 record.setField(F505::weekday, OptionCellCode(*context.itemSelect, vb::Trim(cell), 0));
             else
-                record.setField(row - 1, CellNumber(cell));
+                record.setField(F505::year + (row - 1), CellNumber(cell));
         }
     });
     return true;
@@ -210,7 +210,7 @@ void fillLevels(MmcContext& context)
     db::Recordset* record = firstRecord(context);
     setValue(context, 1, optionOr(context, fieldOf(record, F511::mode), 0));
     for (const int row : {2, 3})
-        setValue(context, row, numberOr(fieldOf(record, row - 1), QString::number(kDefaultLevel)));
+        setValue(context, row, numberOr(fieldOf(record, F511::level1 + (row - 2)), QString::number(kDefaultLevel)));
     alignLabels(context.grid(), context.grid().fixedRows());
 }
 
@@ -219,7 +219,7 @@ bool saveLevels(MmcContext& context)
     ReplaceWithOneRecord(context, [&](db::Recordset& record) {
         record.setField(F511::mode, optionCodeOf(context, 1, 0));
         for (const int row : {2, 3})
-            record.setField(row - 1, NumberOrDefault(valueOf(context, row), kDefaultLevel));
+            record.setField(F511::level1 + (row - 2), NumberOrDefault(valueOf(context, row), kDefaultLevel));
     });
     return true;
 }

@@ -33,7 +33,9 @@ enum Column { GroupCol = 0,
               FirstValueCol = 2,
               LastValueCol = 21 };
 enum Field { DestinationField = F607::dest,
-             KindField = F607::dest_kind };
+             KindField = F607::dest_kind,
+             ExitDigitField = F607::exit_digit,
+             NightPortField = F607::night_port };
 enum Kind { NoKind = 0,
             StationGroupKind = 2,
             MemberGroupKind = 3,
@@ -74,9 +76,12 @@ CellKind kindOfColumn(int col)
     }
 }
 
+// Column c shows field c: the first value column the first field after the keys.
+int fieldOfColumn(int col) { return F607::count_a + (col - FirstValueCol); }
+
 // The counts stand in fields 22 and 23 from V2.46, in fields 2 and 3 before.
 bool countsInWords() { return gDbVersion >= 246; }
-int countField(int col) { return countsInWords() ? col + 20 : col; }
+int countField(int col) { return countsInWords() ? F607::count_a16 + (col - CountACol) : fieldOfColumn(col); }
 
 g600::RecordKey keyOf(const MmcContext& context, int group)
 {
@@ -110,9 +115,9 @@ QString cellText(MmcContext& context, int col, const db::Recordset& record)
         return notSet ? fallback : QString::number(v.toInt() + 1);
     }
     case CellKind::Number:
-        return g600::NumberShown(record.field(col), fallback);
+        return g600::NumberShown(record.field(fieldOfColumn(col)), fallback);
     case CellKind::ExitDigit: {
-        const QVariant v = record.field(ExitDigitCol);
+        const QVariant v = record.field(ExitDigitField);
         if (g600::IsByteNotSet(v))
             return {};
         return v.toInt() == kStar ? QStringLiteral("*") : v.toInt() == kHash ? QStringLiteral("#")
@@ -123,9 +128,9 @@ QString cellText(MmcContext& context, int col, const db::Recordset& record)
     case CellKind::Destination:
         return destinationText(context, record);
     case CellKind::Option:
-        return g600::OptionShown(context, record.field(col), kOptionBase, fallback);
+        return g600::OptionShown(context, record.field(fieldOfColumn(col)), kOptionBase, fallback);
     case CellKind::Port: {
-        const QVariant v = record.field(NightPortCol);
+        const QVariant v = record.field(NightPortField);
         return g600::IsWordNotSet(v) ? fallback : GetNumberOfPort(v.toInt(), context.tenant);
     }
     }
@@ -190,12 +195,12 @@ void saveCell(MmcContext& context, int row, int col, db::Recordset& record)
             record.setField(countField(col), g600::RoundedNumberOfCell(x.isEmpty() ? g600::DefaultText(context, col) : x) - 1);
         return;
     case CellKind::Number:
-        record.setField(col, x.isEmpty() ? 255 : g600::RoundedNumberOfCell(x));
+        record.setField(fieldOfColumn(col), x.isEmpty() ? 255 : g600::RoundedNumberOfCell(x));
         return;
     case CellKind::ExitDigit:
-        record.setField(ExitDigitCol, x.isEmpty() ? 255 : x == QLatin1String("*") ? kStar
-                                                      : x == QLatin1String("#")   ? kHash
-                                                                                  : g600::RoundedNumberOfCell(x));
+        record.setField(ExitDigitField, x.isEmpty() ? 255 : x == QLatin1String("*") ? kStar
+                                                        : x == QLatin1String("#")   ? kHash
+                                                                                    : g600::RoundedNumberOfCell(x));
         return;
     case CellKind::Kind:
         record.setField(KindField, x.isEmpty() ? 0 : itemValue(context, x));
@@ -205,12 +210,12 @@ void saveCell(MmcContext& context, int row, int col, db::Recordset& record)
                         x.isEmpty() ? -1 : destinationStored(context, x, grid.textMatrix(row, KindCol).trimmed()));
         return;
     case CellKind::Option:
-        record.setField(col, g600::OptionStored(context, x, kOptionBase));
+        record.setField(fieldOfColumn(col), g600::OptionStored(context, x, kOptionBase));
         return;
     case CellKind::Port:
-        record.setField(NightPortCol, x.isEmpty() || x == LoadTitleString(kNoneText) ? -1
-                                      : x == LoadTitleString(kAllStationsText)       ? kAllStationsPort
-                                                                                     : GetPortOfNumber(x, context.tenant));
+        record.setField(NightPortField, x.isEmpty() || x == LoadTitleString(kNoneText) ? -1
+                                        : x == LoadTitleString(kAllStationsText)       ? kAllStationsPort
+                                                                                       : GetPortOfNumber(x, context.tenant));
         return;
     }
 }

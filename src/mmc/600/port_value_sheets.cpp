@@ -2,6 +2,7 @@
 #include "core/conversions.h"
 #include "core/port_lookup.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
@@ -19,7 +20,8 @@ namespace q40 {
 namespace {
 
 constexpr int kValueCol = 2;
-constexpr int kValueField = 1;
+constexpr int kValueField = F608::amount;
+static_assert(F609::amount == kValueField && F611::status == kValueField && F612::status == kValueField && F614::value == kValueField && F616::second_port == kValueField);
 constexpr int kPagesOf614 = 6140;
 
 struct PortValue {

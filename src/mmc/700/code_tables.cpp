@@ -20,6 +20,11 @@ constexpr int kLastSettingCol = 13;
 // The two lists are tables of one layout.
 static_assert(F702::code == F703::code && F702::setting1 == F703::setting1);
 
+int fieldOfSettingCol(int col)
+{
+    return F702::setting1 + (col - kFirstSettingCol);
+}
+
 void fillCodeList(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -29,7 +34,7 @@ void fillCodeList(MmcContext& context)
         const bool found = FindKeyed(table, {{QStringLiteral("entry_no"), row - 2}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F702::code)) : QString());
         for (int col = kFirstSettingCol; col <= kLastSettingCol; ++col)
-            grid.setTextMatrix(row, col, CodeText(context, found ? table.field(col) : QVariant(), 0));
+            grid.setTextMatrix(row, col, CodeText(context, found ? table.field(fieldOfSettingCol(col)) : QVariant(), 0));
     }
 }
 
@@ -46,7 +51,7 @@ bool saveCodeList(MmcContext& context)
             record.setField(F702::code, grid.textMatrix(row, 1).trimmed());
             for (int col = kFirstSettingCol; col < grid.cols(); ++col) {
                 const QString cell = grid.textMatrix(row, col);
-                record.setField(col, IsBlank(cell) ? 0 : CodeOfCell(context, cell, 0));
+                record.setField(fieldOfSettingCol(col), IsBlank(cell) ? 0 : CodeOfCell(context, cell, 0));
             }
         });
         ++entry;
@@ -57,13 +62,18 @@ bool saveCodeList(MmcContext& context)
             record.setField(F702::entry_no, 0);
             record.setField(F702::code, QVariant());
             for (int col = kFirstSettingCol; col < grid.cols(); ++col)
-                record.setField(col, 0);
+                record.setField(fieldOfSettingCol(col), 0);
         });
     }
     return true;
 }
 
 // ---- MMC 704: rows 1-3 are char_no 0-2; columns 1-12 the characters 0-9, * and #.
+
+int fieldOfCharacterCol(int col)
+{
+    return F704::code1 + (col - 1);
+}
 
 const QStringList& characterLabels()
 {
@@ -82,7 +92,7 @@ void fillDialCodes(MmcContext& context)
     for (int row = 1; row <= 3 && row < grid.rows(); ++row) {
         const bool found = FindKeyed(table, {{QStringLiteral("char_no"), row - 1}});
         for (int col = 1; col <= characterLabels().size(); ++col)
-            grid.setTextMatrix(row, col, CodeText(context, found ? table.field(col) : QVariant(), 0));
+            grid.setTextMatrix(row, col, CodeText(context, found ? table.field(fieldOfCharacterCol(col)) : QVariant(), 0));
     }
 }
 
@@ -95,7 +105,7 @@ bool saveDialCodes(MmcContext& context)
             record.setField(F704::char_no, row - 1);
             // A blank cell is a text the list does not hold: 255.
             for (int col = grid.fixedCols(); col < grid.cols(); ++col)
-                record.setField(col, CodeOfCell(context, grid.textMatrix(row, col), 0));
+                record.setField(fieldOfCharacterCol(col), CodeOfCell(context, grid.textMatrix(row, col), 0));
         });
     }
     return true;

@@ -36,4 +36,21 @@ constexpr bool HoldsStationPort(int kind)
     }
 }
 
+// Whether a plan's (MMC 733) value of that kind is a station's port. The plans know no letters
+// and no speed-dial numbers, so the kinds that mean those in a destination table keep a station
+// in a plan.
+constexpr bool PlanHoldsStationPort(int kind)
+{
+    switch (kind) {
+    case kKindNone:
+    case kKindGroup:
+    case kKindPilot:
+    case kKindDigits:
+    case kKindNotSet:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace q40::destination

@@ -162,6 +162,11 @@ bool saveDestinationTable(MmcContext& context)
 
 // ---- MMC 733: column c holds field c + 1.
 
+int fieldOfPlanCol(int col)
+{
+    return F733::num2 + (col - 1);
+}
+
 enum class PlanCell { FromOne,
                       Kind,
                       Destination,
@@ -191,14 +196,14 @@ constexpr int kLastPlanCol = 25;
 
 QString planCellText(MmcContext& context, db::Recordset& record, int col)
 {
-    const QVariant stored = record.field(col + 1);
+    const QVariant stored = record.field(fieldOfPlanCol(col));
     switch (planCellOf(col)) {
     case PlanCell::FromOne: return IsByteNotSet(stored) ? QString() : QString::number(stored.toInt() + 1);
     case PlanCell::Kind: return GetItemText(*context.itemSelect, IsByteNotSet(stored) ? 0 : stored.toInt());
     case PlanCell::AsStored: return IsByteNotSet(stored) ? QStringLiteral("0") : stored.toString();
     case PlanCell::Option: return GetItemText(*context.itemSelect, IsByteNotSet(stored) ? kOptionBase : stored.toInt() + kOptionBase);
     case PlanCell::Destination: {
-        const QVariant kind = record.field(col);
+        const QVariant kind = record.field(fieldOfPlanCol(col - 1));   // the kind is the column before
         if (IsByteNotSet(kind) || kind.toInt() == kKindNone)
             return QString();
         return destinationText(kind.toInt(), stored, context.tenant, kPlanForms);
@@ -253,7 +258,7 @@ bool savePlans(MmcContext& context)
         records->setField(F733::tenant_no, context.tenant);
         records->setField(F733::plan_no, row - 2);
         for (int col = grid.fixedCols(); col <= lastCol; ++col)
-            records->setField(col + 1, planCellValue(context, row, col));
+            records->setField(fieldOfPlanCol(col), planCellValue(context, row, col));
         records->update();
     }
     return true;

@@ -25,8 +25,14 @@ std::unique_ptr<db::Recordset> openTenantRecords(int mmc, int tenant)
                                           {tenant});
 }
 
-// 729 and 734 lead with the tenant and the entry (rate, table_no).
-static_assert(F729::tenant_no == F734::tenant_no && F729::rate == F734::table_no);
+// 729 and 734 lead with the tenant and the entry (rate, table_no), then a run of values, one
+// a column from column 1.
+static_assert(F729::tenant_no == F734::tenant_no && F729::rate == F734::table_no && F729::word2 == F734::value2 && F729::word9 == F734::value9);
+
+int fieldOfColumn(int col)
+{
+    return F729::word2 + (col - 1);
+}
 
 // Rows of 729 and 734: row r is entry r - 2 (two title rows).
 QString entryField(int mmc)
@@ -51,7 +57,7 @@ void fillEntryTable(MmcContext& context)
         const bool found = !records->noMatch();
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             if (found)
-                grid.setTextMatrix(row, col, col + 1 < records->fieldCount() ? valueText(context.mmc, records->field(col + 1)) : QString());
+                grid.setTextMatrix(row, col, fieldOfColumn(col) < records->fieldCount() ? valueText(context.mmc, records->field(fieldOfColumn(col))) : QString());
             else if (context.mmc == 734 && col == grid.fixedCols())
                 grid.setTextMatrix(row, col, QString::number(row - 1));   // the table's own number
             else
@@ -93,8 +99,8 @@ bool saveEntryTable(MmcContext& context)
         } else {
             table.edit();
         }
-        for (int col = grid.fixedCols(); col < grid.cols() && col + 1 < table.fieldCount(); ++col)
-            table.setField(col + 1, storedValue(context, row, col));
+        for (int col = grid.fixedCols(); col < grid.cols() && fieldOfColumn(col) < table.fieldCount(); ++col)
+            table.setField(fieldOfColumn(col), storedValue(context, row, col));
         table.update();
     }
     return true;

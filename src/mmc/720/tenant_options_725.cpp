@@ -2,6 +2,7 @@
 // A field that is not set, and every row of a tenant without a record, shows the row's default.
 #include "core/applicability.h"
 #include "core/globals.h"
+#include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/mmc_registry.h"
@@ -19,9 +20,17 @@ enum class RowKind { Option,
                      Text,
                      OptionFrom10 };
 
+// Both tables follow the tenant with one field a row, from row 1.
+static_assert(F725::opt1 == F726::opt1);
+
+int fieldOfRow(int row)
+{
+    return F725::opt1 + (row - 1);
+}
+
 struct TenantSheet {
     int valueCol;
-    int lastField;   // rows beyond it are not written
+    int lastField;   // rows beyond it are not written (255: every field of the record)
     RowKind (*kindOf)(int row);
     int emptyOption;   // what an emptied option row stores
 };
@@ -44,7 +53,7 @@ RowKind kindOf726(int row)
     return row <= 5 ? RowKind::Option : RowKind::Text;
 }
 
-const TenantSheet kTenantOptions{1, 25, kindOf725, 255};
+const TenantSheet kTenantOptions{1, F725::opt25, kindOf725, 255};
 const TenantSheet kTenantOptions2{2, 255, kindOf726, 0};
 
 const TenantSheet& sheetOf(int mmc)
@@ -106,7 +115,8 @@ void fillTenantOptions(MmcContext& context)
             grid.setTextMatrix(row, sheet.valueCol, defaultText(context, row));
             continue;
         }
-        const QVariant stored = row < table.fieldCount() ? table.field(row) : QVariant();
+        const int field = fieldOfRow(row);
+        const QVariant stored = field < table.fieldCount() ? table.field(field) : QVariant();
         grid.setTextMatrix(row, sheet.valueCol, valueText(context, sheet.kindOf(row), stored, row));
     }
     if (context.mmc == 725)
@@ -119,21 +129,21 @@ bool saveTenantOptions(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     WriteTenantRecord(table, context.tenant, QStringLiteral("tenant_no"), [&](db::Recordset& record) {
-        const int last = std::min(grid.rows() - 1, std::min(sheet.lastField, record.fieldCount() - 1));
-        for (int row = grid.fixedRows(); row <= last; ++row) {
+        const int last = std::min(fieldOfRow(grid.rows() - 1), std::min(sheet.lastField, record.fieldCount() - 1));
+        for (int row = grid.fixedRows(); fieldOfRow(row) <= last; ++row) {
             const QString text = vb::Trim(grid.textMatrix(row, sheet.valueCol));
             switch (sheet.kindOf(row)) {
             case RowKind::Option:
-                record.setField(row, OptionCode(context, text, 0, sheet.emptyOption));
+                record.setField(fieldOfRow(row), OptionCode(context, text, 0, sheet.emptyOption));
                 break;
             case RowKind::OptionFrom10:
-                record.setField(row, OptionCode(context, text, 10, 255));
+                record.setField(fieldOfRow(row), OptionCode(context, text, 10, 255));
                 break;
             case RowKind::Number:
-                record.setField(row, text.isEmpty() ? 255 : ByteNumberOfCell(text));
+                record.setField(fieldOfRow(row), text.isEmpty() ? 255 : ByteNumberOfCell(text));
                 break;
             case RowKind::Text:
-                record.setField(row, text);
+                record.setField(fieldOfRow(row), text);
                 break;
             }
         }

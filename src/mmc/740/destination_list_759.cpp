@@ -22,6 +22,7 @@ constexpr int kDestinations = 6;
 constexpr int kOptionACol = 14;
 constexpr int kOptionAField = F759::option_a;
 constexpr int kFirstOptionBCol = 15;
+constexpr int kFirstOptionBField = F759::option_b;   // then option_c and option_d
 constexpr int kKindBase = 30;      // text 30 none, 31 port, 32 group
 constexpr int kOptionBBase = 10;
 constexpr int kKindPort = kKindBase + 1;
@@ -58,7 +59,7 @@ void fillEntry(MmcContext& context, int row, db::Recordset& entry)
     }
     grid.setTextMatrix(row, kOptionACol, OptionText(context, entry.field(kOptionAField), 0));
     for (int c = kFirstOptionBCol; c < kFirstOptionBCol + 3; ++c)
-        grid.setTextMatrix(row, c, OptionText(context, entry.field(c), kOptionBBase));
+        grid.setTextMatrix(row, c, OptionText(context, entry.field(kFirstOptionBField + (c - kFirstOptionBCol)), kOptionBBase));
 }
 
 void fill759(MmcContext& context)
@@ -107,7 +108,7 @@ void writeEntry(MmcContext& context, int row, db::Recordset& record)
         const QString text = Cell(grid, row, c);
         // Text 0 (a code of option A's range) stores 0 here, as a blank cell does.
         const bool none = text.isEmpty() || OptionCellTextId(*context.itemSelect, text) == 0;
-        record.setField(c, none ? 0 : OptionCode(context, text, kOptionBBase));
+        record.setField(kFirstOptionBField + (c - kFirstOptionBCol), none ? 0 : OptionCode(context, text, kOptionBBase));
     }
 }
 

@@ -33,6 +33,11 @@ bool findEntry(db::Recordset& records, int entry)
 
 constexpr int kNameCol = 1;
 
+int fieldOfOptionCol(int c)
+{
+    return F760::option1 + (c - (kNameCol + 1));
+}
+
 void fill760(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -43,7 +48,7 @@ void fill760(MmcContext& context)
         const QString name = findEntry(*records, entry) ? TextCellText(records->field(F760::name)) : QString();
         grid.setTextMatrix(row, kNameCol, name);
         for (int c = kNameCol + 1; c < grid.cols(); ++c)
-            grid.setTextMatrix(row, c, name.isEmpty() ? QString() : OptionText(context, records->field(c + 2), 0));
+            grid.setTextMatrix(row, c, name.isEmpty() ? QString() : OptionText(context, records->field(fieldOfOptionCol(c)), 0));
     }
 }
 
@@ -61,7 +66,7 @@ bool save760(MmcContext& context)
         table.setField(F760::entry_no, int(vb::Val(grid.textMatrix(row, 0))));
         table.setField(F760::name, name);
         for (int c = kNameCol + 1; c < grid.cols(); ++c)
-            table.setField(c + 2, OptionCode(context, Cell(grid, row, c), 0, 0));
+            table.setField(fieldOfOptionCol(c), OptionCode(context, Cell(grid, row, c), 0, 0));
         table.update();
     }
     return true;

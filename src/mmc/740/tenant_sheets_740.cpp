@@ -56,6 +56,11 @@ bool save746(MmcContext& context)
 
 // ---- MMC 744: row r shows field r of the tenant's record.
 
+int fieldOf744Row(int row)
+{
+    return F744::option1 + (row - 1);
+}
+
 void fill744(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -63,7 +68,7 @@ void fill744(MmcContext& context)
     const bool found = FindTenantRecord(table, context.tenant);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(row, 1, OptionText(context, found ? table.field(row) : QVariant(), 0));
+        grid.setTextMatrix(row, 1, OptionText(context, found ? table.field(fieldOf744Row(row)) : QVariant(), 0));
     }
 }
 
@@ -72,7 +77,7 @@ bool save744(MmcContext& context)
     GridModel& grid = context.grid();
     WriteTenantRecord(context.table(), context.tenant, QStringLiteral("tenant_no"), [&](db::Recordset& record) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            record.setField(row, OptionCode(context, Cell(grid, row, 1), 0, 0));
+            record.setField(fieldOf744Row(row), OptionCode(context, Cell(grid, row, 1), 0, 0));
     });
     return true;
 }

@@ -70,7 +70,7 @@ void fillAccess(MmcContext& context)
         table.findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
         int code = 0;
         if (!table.noMatch()) {
-            const QVariant stored = table.field(context.tenant + 1);
+            const QVariant stored = table.field(F802::tenant1 + context.tenant);
             if (stored.isNull())
                 throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("802: no access code of MMC %1").arg(key));
             code = stored.toInt();

@@ -25,6 +25,12 @@ constexpr int kHiddenRows[] = {4, 5, 10};
 constexpr int kSecondDefaultOffset = 20;
 constexpr int kLargestCode = 15;
 
+// Row r shows pair r, the field r after the mode.
+int fieldOfRow(int row)
+{
+    return F816::pair1 + (row - 1);
+}
+
 bool notSet(const QVariant& value)
 {
     return value.isNull() || value.toInt() == kNotSet;
@@ -44,7 +50,7 @@ void fillPairs(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, kGroupCol, QString::number(group));
         grid.setTextMatrix(row, kPositionCol, QString::number((row - 1) % kRowsPerGroup));
-        const QVariant pair = hasRecord ? table.field(row) : QVariant();
+        const QVariant pair = hasRecord ? table.field(fieldOfRow(row)) : QVariant();
         if (notSet(pair)) {
             grid.setTextMatrix(row, kFirstCodeCol, GetItemText(*context.itemDefault, row));
             grid.setTextMatrix(row, kSecondCodeCol, GetItemText(*context.itemDefault, kSecondDefaultOffset + row));
@@ -86,7 +92,7 @@ bool savePairs(MmcContext& context)
     table.addNew();
     table.setField(F816::mode, secondMode ? 1 : 0);
     for (std::size_t k = 0; k < pairs.size(); ++k)
-        table.setField(grid.fixedRows() + int(k), pairs[k]);
+        table.setField(fieldOfRow(grid.fixedRows() + int(k)), pairs[k]);
     table.update();
     return true;
 }

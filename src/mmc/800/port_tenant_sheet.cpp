@@ -86,7 +86,7 @@ bool savePortTenants(MmcContext& context)
         plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
         if (!plan->noMatch()) {
             plan->edit();
-            plan->setField(tenant == 1 ? 2 : 3, QString());
+            plan->setField(tenant == 1 ? F724::tenant1_no : F724::tenant2_no, QString());
             plan->update();
         }
         portTenants.emplace_back(port, tenant);

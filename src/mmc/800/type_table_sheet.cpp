@@ -33,6 +33,18 @@ bool showsFirstPage(MmcContext& context)
     return vb::Trim(entry) == vb::Trim(LoadTitleString(kFirstPageText));
 }
 
+// The settings from setting1 on, one a row: on the first page from row 2 (a title row above
+// them), on the second from row 1.
+int fieldOfFirstPageRow(int row)
+{
+    return F807::setting1 + (row - 2);
+}
+
+int fieldOfSecondPageRow(int row)
+{
+    return F807::setting1 + (row - 1);
+}
+
 bool notSet(const QVariant& value)
 {
     return value.isNull() || value.toInt() == kNotSet;
@@ -63,7 +75,7 @@ void fillTypeTable(MmcContext& context)
                     grid.setTextMatrix(row, col, QString());
                     continue;
                 }
-                const QVariant value = types->noMatch() ? QVariant() : types->field(row - 1);
+                const QVariant value = types->noMatch() ? QVariant() : types->field(fieldOfFirstPageRow(row));
                 const int defaultText = type == kLastType ? row + 129 : row - 1;
                 grid.setTextMatrix(row, col, notSet(value) ? GetItemText(*context.itemDefault, defaultText) : QString::number(value.toInt() + 1));
             }
@@ -74,7 +86,7 @@ void fillTypeTable(MmcContext& context)
     GridModel& toll = context.sheet.grdToll();
     auto type = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 807 WHERE type = 14"));
     for (int row = toll.fixedRows(); row < toll.rows(); ++row) {
-        const QVariant value = type->eof() ? QVariant() : type->field(row);
+        const QVariant value = type->eof() ? QVariant() : type->field(fieldOfSecondPageRow(row));
         toll.setTextMatrix(row, 1, notSet(value) ? GetItemText(*context.itemDefault, row + 20) : QString::number(value.toInt() + 1));
     }
     alignLabels(toll);
@@ -125,7 +137,7 @@ bool saveTypeTable(MmcContext& context)
             types->addNew();
             types->setField(F807::type, type);
             for (std::size_t k = 0; k < settings.size(); ++k)
-                types->setField(int(k) + grid.fixedRows() - 1, settings[k]);
+                types->setField(fieldOfFirstPageRow(grid.fixedRows() + int(k)), settings[k]);
             types->update();
         }
         return true;
@@ -143,7 +155,7 @@ bool saveTypeTable(MmcContext& context)
     type->addNew();
     type->setField(F807::type, kSecondPageType);
     for (std::size_t k = 0; k < settings.size(); ++k)
-        type->setField(int(k) + toll.fixedRows(), settings[k]);
+        type->setField(fieldOfSecondPageRow(toll.fixedRows() + int(k)), settings[k]);
     type->update();
     return true;
 }

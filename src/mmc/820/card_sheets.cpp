@@ -151,7 +151,7 @@ void fillCardChoice(MmcContext& context)
     GridModel& grid = context.grid();
     const db::Recordset* record = FirstRecord(context.table());
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const FieldCell cell = {.at = kChoiceCol, .field = row - grid.fixedRows(), .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0)};
+        const FieldCell cell = {.at = kChoiceCol, .field = F828::choice0 + (row - grid.fixedRows()), .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0)};
         FillRowCells(context, row, record, {cell});
     }
     grid.setRowHeightMin(0);
@@ -185,7 +185,7 @@ bool saveCardChoice(MmcContext& context)
         for (int field = std::max(shown, 0); field < int(kept.size()) && field < record.fieldCount(); ++field)
             record.setField(field, kept[size_t(field)]);
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            record.setField(row - grid.fixedRows(), OptionCode(context, grid.textMatrix(row, kChoiceCol), 0));
+            record.setField(F828::choice0 + (row - grid.fixedRows()), OptionCode(context, grid.textMatrix(row, kChoiceCol), 0));
     });
     return true;
 }

@@ -70,7 +70,7 @@ void fillClassItems(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int id = idOfRow(grid, row);
         const ClassSettingKind kind = KindOfClassSetting(id);
-        FieldCell cell = {.at = kValueCol, .field = id + 1, .codec = kind.choice ? FieldCodec::Option : FieldCodec::Number, .base = kind.base};
+        FieldCell cell = {.at = kValueCol, .field = F823::setting_1 + id, .codec = kind.choice ? FieldCodec::Option : FieldCodec::Number, .base = kind.base};
         const bool showsDefault = id >= kFirstNumberClassSetting;
         if (!showsDefault)
             cell.notSet = ShowsListText(kNotSetText);
@@ -106,7 +106,7 @@ std::array<int, kSettings> settingsOfSheet(MmcContext& context)
 void writeSettings(db::Recordset& record, const std::array<int, kSettings>& settings)
 {
     for (int s = 0; s < kSettings; ++s)
-        record.setField(s + 1, settings[size_t(s)]);
+        record.setField(F823::setting_1 + s, settings[size_t(s)]);
 }
 
 bool saveClassItems(MmcContext& context)

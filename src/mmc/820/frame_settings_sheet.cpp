@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/rounding.h"
+#include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
@@ -166,7 +167,7 @@ void fillFrameSettings(MmcContext& context)
     GridModel& grid = context.grid();
     const db::Recordset* record = FirstRecord(context.table());
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const int field = row - 1;
+        const int field = F835::frame_cnt + (row - 1);
         const auto v = record && field < record->fieldCount() ? setValue(record->field(field), row) : std::nullopt;
         grid.setTextMatrix(row, kValueCol, v ? shownText(context, row, *v) : net830::DefaultText(context, row));
     }
@@ -229,7 +230,7 @@ bool saveFrameSettings(MmcContext& context)
         const RowRule rule = ruleOf(row);
         if (row > kLastRow || rule.saved == Saved::Nothing || gDbVersion < rule.fromVersion)
             continue;
-        table.setField(row - 1, savedValue(context, row, text, rule));
+        table.setField(F835::frame_cnt + (row - 1), savedValue(context, row, text, rule));
     }
     table.update();
     return true;

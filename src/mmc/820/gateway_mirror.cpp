@@ -11,7 +11,15 @@ namespace q40::net830 {
 namespace {
 
 // (834 field, 837 field) of the single values both tables hold.
-const std::vector<std::pair<int, int>> kSharedFields = {{14, 54}, {15, 55}, {16, 56}, {17, 57}, {18, 53}, {2, 16}, {21, 64}};
+const std::vector<std::pair<int, int>> kSharedFields = {
+    {F834::row15_high, F837::field54},
+    {F834::row15_low, F837::field55},
+    {F834::row16_high, F837::field56},
+    {F834::row16_low, F837::field57},
+    {F834::row17_value, F837::field53},
+    {F834::row3_code, F837::field16},
+    {F834::row20_flag, F837::field64},
+};
 constexpr int kSpace = 32;
 
 QString runText(const db::Recordset& record, int first, int length)

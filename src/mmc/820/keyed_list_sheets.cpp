@@ -99,7 +99,7 @@ void fillTableEntries(MmcContext& context)
         grid.setTextMatrix(row, 0, QString::number(row - 1));
         entries->findFirst(db::Criteria::eq(QStringLiteral("entry_no"), row - 1));
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-            const FieldCell cell = {.at = col, .field = col + 1, .codec = FieldCodec::Value};
+            const FieldCell cell = {.at = col, .field = F833::col1_value + (col - 1), .codec = FieldCodec::Value};
             grid.setTextMatrix(row, col, FieldCellText(context, cell, entries->noMatch() ? nullptr : entries.get()));
         }
     }
@@ -130,7 +130,7 @@ bool saveTableEntries(MmcContext& context)
             record.setField(F833::table_no, tableNo);
             record.setField(F833::entry_no, entry);
             for (int col = grid.fixedCols(); col < grid.cols(); ++col)
-                record.setField(col + 1, net830::ByteOfCell(context, row, col));
+                record.setField(F833::col1_value + (col - 1), net830::ByteOfCell(context, row, col));
         });
         ++entry;
     }

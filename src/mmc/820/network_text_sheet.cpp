@@ -45,24 +45,24 @@ FieldCell option(int row, int field, int base, int minVersion = 0, int maxVersio
 const std::vector<FieldCell>& settingCells()
 {
     static const std::vector<FieldCell> cells = {
-        option(1, 2, 0),
-        option(2, 3, 5),
-        option(3, 4, 10),
-        option(4, 5, 0),
+        option(1, F836::field2, 0),
+        option(2, F836::field3, 5),
+        option(3, F836::field4, 10),
+        option(4, F836::field5, 0),
         {.at = 5, .field = F836::field6, .codec = FieldCodec::Address, .emptyStores = 0},
-        text(6, 10, 34),
+        text(6, F836::field10, 34),
         {.at = 7, .field = F836::field44, .codec = FieldCodec::Address, .emptyStores = 0},
-        text(8, 48, 34),
-        text(9, 82, 18),
+        text(8, F836::field48, 34),
+        text(9, F836::field82, 18),
         {.at = 10, .field = F836::field100, .codec = FieldCodec::Pair, .notSet = ShowsDefaultText(10), .notSetValue = 65535},
-        option(11, 102, 15),
-        option(12, 103, 20),
-        option(13, 104, 25),
-        option(14, 105, 30),
+        option(11, F836::field102, 15),
+        option(12, F836::field103, 20),
+        option(13, F836::field104, 25),
+        option(14, F836::field105, 30),
         {.at = 15, .field = F836::field106, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(15)},
-        option(16, 107, 30),
+        option(16, F836::field107, 30),
         option(kServerRow, kServerField, 0, 0, 261),
-        option(18, 109, 30),
+        option(18, F836::field109, 30),
     };
     return cells;
 }

@@ -36,23 +36,23 @@ FieldCell option(int row, int field, int base, NotSetShows notSet, int emptyStor
 const std::vector<FieldCell>& settingCells()
 {
     static const std::vector<FieldCell> cells = {
-        option(1, 1, 10, ShowsListText(12), 2),
-        option(2, 2, 0, ShowsListText(0), 0),
-        option(3, 3, 0, ShowsListText(0), 0),
+        option(1, F829::row1_code, 10, ShowsListText(12), 2),
+        option(2, F829::row2_code, 0, ShowsListText(0), 0),
+        option(3, F829::row3_code, 0, ShowsListText(0), 0),
         {.at = 4, .field = F829::row4_addr1, .codec = FieldCodec::Address},
         {.at = 5, .field = F829::row5_value, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(5)},
         {.at = 6, .field = F829::row6_value, .codec = FieldCodec::Word, .notSet = ShowsDefaultText(6)},
-        option(7, 10, 10, ShowsListText(10), 0),
+        option(7, F829::row7_code, 10, ShowsListText(10), 0),
         {.at = 8, .field = F829::row8_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(8)},
         {.at = 9, .field = F829::row9_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(9)},
-        option(10, 13, 20, ShowsDefaultText(10), 0),
-        option(11, 14, 30, ShowsDefaultText(11), 0),
-        option(12, 15, 40, ShowsDefaultText(12), 0),
-        option(13, 16, 50, ShowsDefaultText(13), 0),
-        option(14, 17, 20, ShowsDefaultText(14), 0),   // the list of row 10 again
-        option(15, 18, 60, ShowsDefaultText(15), 0),
-        option(16, 19, 70, ShowsDefaultText(16), 0),
-        option(17, 20, 80, ShowsDefaultText(17), 0),
+        option(10, F829::row10_code, 20, ShowsDefaultText(10), 0),
+        option(11, F829::row11_code, 30, ShowsDefaultText(11), 0),
+        option(12, F829::row12_code, 40, ShowsDefaultText(12), 0),
+        option(13, F829::row13_code, 50, ShowsDefaultText(13), 0),
+        option(14, F829::row14_code, 20, ShowsDefaultText(14), 0),   // the list of row 10 again
+        option(15, F829::row15_code, 60, ShowsDefaultText(15), 0),
+        option(16, F829::row16_code, 70, ShowsDefaultText(16), 0),
+        option(17, F829::row17_code, 80, ShowsDefaultText(17), 0),
         {.at = 18, .field = F829::row18_number, .codec = FieldCodec::Number, .notSet = ShowsDefaultText(18), .emptyStores = 60},
     };
     return cells;

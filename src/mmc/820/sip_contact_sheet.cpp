@@ -25,9 +25,9 @@ FieldCell text(int col, int field, int run)
 const std::vector<FieldCell>& cellsOfItem(int item)
 {
     static const std::vector<std::vector<FieldCell>> cells = {
-        {text(1, 2, 32), text(2, 34, 32)},
-        {text(3, 2, 32), text(4, 34, 8), {.at = 5, .field = F839::field42, .codec = FieldCodec::Pair, .emptyStores = 0}, {.at = 6, .field = F839::field44, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0}, {.at = 7, .field = F839::field45, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0}},
-        {text(8, 2, 32), text(9, 34, 32)},
+        {text(1, F839::field2, 32), text(2, F839::field34, 32)},
+        {text(3, F839::field2, 32), text(4, F839::field34, 8), {.at = 5, .field = F839::field42, .codec = FieldCodec::Pair, .emptyStores = 0}, {.at = 6, .field = F839::field44, .codec = FieldCodec::Option, .base = 0, .notSet = ShowsListText(0), .emptyStores = 0}, {.at = 7, .field = F839::field45, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0}},
+        {text(8, F839::field2, 32), text(9, F839::field34, 32)},
     };
     return cells[size_t(item)];
 }

@@ -85,9 +85,9 @@ std::vector<FieldCell> settingCells()
     };
     // Six pairs: a station in the even row, its text below; the field is the row.
     for (int row = kFirstPair; row <= kLastPair; ++row)
-        cells.push_back({.at = row, .field = row, .codec = row % 2 == 0 ? FieldCodec::Port : FieldCodec::Text});
+        cells.push_back({.at = row, .field = F825::row6_port + (row - kFirstPair), .codec = row % 2 == 0 ? FieldCodec::Port : FieldCodec::Text});
     for (int row = 18; row <= 23; ++row)
-        cells.push_back({.at = row, .field = row, .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0});
+        cells.push_back({.at = row, .field = F825::row18_code + (row - 18), .codec = FieldCodec::Option, .notSet = ShowsListText(0), .emptyStores = 0});
     cells.push_back({.at = 24, .field = F825::row24_code, .codec = FieldCodec::Option, .base = 10, .notSet = ShowsListText(10), .emptyStores = 0});
     return cells;
 }

@@ -36,7 +36,7 @@ std::vector<FieldCell> settingCells()
         cells.push_back({.at = row, .field = field, .codec = Value, .notSet = ShowsLiteral(QStringLiteral("0")), .minVersion = from, .notSetValue = notSetValue});
     };
     for (int row = 1; row <= 9; ++row)
-        cells.push_back({.at = row, .field = row - 1, .codec = HexVersion});
+        cells.push_back({.at = row, .field = F841::version0 + (row - 1), .codec = HexVersion});
     cells.push_back({.at = 10, .field = F841::version9, .codec = HexVersion, .minVersion = 247});
     // The number row: row 10 before 247, row 20 from 247; shown as stored.
     cells.push_back({.at = 10, .field = F841::value47, .codec = Value, .emptyStores = 0, .maxVersion = 246});
@@ -57,27 +57,27 @@ std::vector<FieldCell> settingCells()
     list(52, F841::opt41, 40, 0, 0);
     list(53, F841::opt84, 70, 0, 0, 262);
     for (int row = 58; row <= 65; ++row)
-        number(row, row - 36, ShowsDefaultText(row), 0);
+        number(row, F841::value22 + (row - 58), ShowsDefaultText(row), 0);
     for (int row = 71; row <= 78; ++row)
-        number(row, row - 41, ShowsDefaultText(row), 0);
+        number(row, F841::value30 + (row - 71), ShowsDefaultText(row), 0);
     list(84, F841::opt42, 60, 1, 0);
     number(kPairFirstRow, F841::value44, ShowsEmpty(), 0);
     number(kPairFirstRow + 1, F841::value45, ShowsEmpty(), 0);
     number(87, F841::value43, ShowsLiteral(QStringLiteral("99")), 0);
     number(88, F841::value46, ShowsLiteral(QStringLiteral("5")), 0);
     for (int row = 90; row <= 113; ++row)
-        number(row, row - 42, ShowsLiteral(QStringLiteral("0")), 0);
+        number(row, F841::value48 + (row - 90), ShowsLiteral(QStringLiteral("0")), 0);
     cells.push_back({.at = kTextRow, .field = F841::text72, .codec = Text, .emptyStores = StoresNull()});
     for (int row = kNamedRow; row <= 117; ++row)
-        word(row, row - 42, -1);
+        word(row, F841::word73 + (row - kNamedRow), -1);
     list(118, F841::opt76, 50, 0, 0);
     list(119, F841::opt77, 50, 0, 0);
     for (int row = 120; row <= 122; ++row)
-        number(row, row - 35, ShowsLiteral(QStringLiteral("0")), StoresNull(), 269);
+        number(row, F841::value85 + (row - 120), ShowsLiteral(QStringLiteral("0")), StoresNull(), 269);
     for (int row = 123; row <= 130; ++row)
-        number(row, row - 35, ShowsDefaultText(row), StoresNull(), 410);
+        number(row, F841::value88 + (row - 123), ShowsDefaultText(row), StoresNull(), 410);
     for (int row = 131; row <= 142; ++row)
-        word(row, row - 35, 255, 410);
+        word(row, F841::word96 + (row - 131), 255, 410);
     list(143, F841::opt108, 50, 0, 0, 411);
     return cells;
 }

@@ -16,14 +16,14 @@ std::vector<FieldCell> sipPortCells()
         return FieldCell{.at = col, .field = field, .codec = Option, .base = base, .notSet = ShowsListText(base), .emptyStores = emptyStores, .noRecord = ShowsDefaultText(col)};
     };
     return {
-        list(2, 1, 0, 0),
+        list(2, F8421::kind, 0, 0),
         {.at = 3, .field = F8421::addr2, .codec = Address, .noRecord = ShowsDefaultText(3)},
         {.at = 4, .field = F8421::mac6, .codec = HexLoose, .noRecord = ShowsDefaultText(4)},
         {.at = 5, .field = F8421::name, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(5)},
         {.at = 6, .field = F8421::user_id, .codec = Text, .emptyStores = StoresNull(), .noRecord = ShowsDefaultText(6)},
-        list(7, 14, 10, 1),
-        list(8, 15, 20, 0),
-        list(9, 16, 30, 0),
+        list(7, F8421::opt14, 10, 1),
+        list(8, F8421::opt15, 20, 0),
+        list(9, F8421::opt16, 30, 0),
     };
 }
 

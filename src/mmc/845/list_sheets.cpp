@@ -188,7 +188,8 @@ void fill854(MmcContext& context)
             break;   // the rows after the last record keep their layout texts
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             bool ok = false;
-            const QVariant v = empty || col - 1 >= table.fieldCount() ? QVariant() : table.field(col - 1);
+            const int field = F854::hour + (col - 1);
+            const QVariant v = empty || field >= table.fieldCount() ? QVariant() : table.field(field);
             const int n = v.toInt(&ok);
             grid.setTextMatrix(row, col, v.isNull() || !ok || n == kNotSet ? QString() : QString::number(n));
         }
@@ -212,7 +213,7 @@ bool save854(MmcContext& context)
     for (const auto& fields : rows) {
         AddRecord(context.table(), [&fields](db::Recordset& record) {
             for (size_t i = 0; i < fields.size(); ++i)
-                record.setField(int(i), fields[i]);
+                record.setField(F854::hour + int(i), fields[i]);
         });
     }
     return true;

@@ -115,8 +115,9 @@ void fill850(MmcContext& context)
         if (row < grid.rows())
             grid.setTextMatrix(row, 2, text);
     };
+    // Rows 1-26 show fields 0-25; rows 27-53 a field per cabinet and slot, from field 26.
     for (int row = 1; row <= 26; ++row) {
-        const QVariant v = fieldOf(*record, row - 1);
+        const QVariant v = fieldOf(*record, F850::status0 + (row - 1));
         if (row <= 8)
             set(row, byteOf(v) ? QString::number(*byteOf(v)) : QString());
         else if (row == 12)
@@ -132,7 +133,7 @@ void fill850(MmcContext& context)
         const int slot = (row - 27) % 9;
         cards->findFirst(db::Criteria::eq(QStringLiteral("cabinet_no"), cabinet) && db::Criteria::eq(QStringLiteral("slot_no"), slot));
         const int cardId = cards->noMatch() ? -1 : cards->field(QStringLiteral("card_id")).toInt();
-        set(row, slotText(cardId, fieldOf(*record, 26 + 9 * cabinet + slot)));
+        set(row, slotText(cardId, fieldOf(*record, F850::status26 + 9 * cabinet + slot)));
     }
     cards->close();
     hideRows(grid, 13, 16);
@@ -162,13 +163,15 @@ void fill851(MmcContext& context)
     for (size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i) + 1;
         const auto& fields = rows[i];
-        if (fields.empty() || !byteOf(fields[0])) {
+        if (int(fields.size()) <= F851::entry_no || !byteOf(fields[F851::entry_no])) {
             grid.setRowHeight(row, 0);
             continue;
         }
-        grid.setTextMatrix(row, 0, fields[0].toString());
+        grid.setTextMatrix(row, 0, fields[F851::entry_no].toString());
+        // Column c shows the c-th field after the entry number, in the table's order.
         for (int col = 1; col < grid.cols(); ++col) {
-            const QVariant v = col < int(fields.size()) ? fields[size_t(col)] : QVariant();
+            const int field = F851::entry_no + col;
+            const QVariant v = field < int(fields.size()) ? fields[size_t(field)] : QVariant();
             grid.setTextMatrix(row, col, v.isNull() ? QString() : vb::Trim(v.toString()));
         }
     }
@@ -194,8 +197,9 @@ void fill856(MmcContext& context)
         if (!portField.isNull() && ok && port != -1 && port != 65535)
             station = port > 1079 ? QStringLiteral("QVM") : GetNumberOfPort(port, context.tenant);
         grid.setTextMatrix(row, 1, station);
+        // The values: column c shows field c, from field value2 in column 2.
         for (int col = grid.fixedCols() + 1; col < grid.cols(); ++col) {
-            const auto v = byteOf(fieldOf(*records, col));
+            const auto v = byteOf(fieldOf(*records, F856::value2 + (col - 2)));
             grid.setTextMatrix(row, col, !v ? LoadTitleString(Text::NotInUse) : *v == 111 ? LoadTitleString(Text::Busy)
                                                                                           : QString::number(*v));
         }
@@ -228,10 +232,11 @@ void fill859(MmcContext& context)
             grid.setTextMatrix(row, 3, QString());
             continue;
         }
-        const int versionField = gDbVersion < 246 && row % 5 == 1 ? 25 : row + 19;
+        // Before V2.46 one version (field 25) serves rows 1, 6, 11 and 16.
+        const int versionField = gDbVersion < 246 && row % 5 == 1 ? F859::version25 : F859::version20 + (row - 1);
         grid.setTextMatrix(row, 3, versionText(fieldOf(*main, versionField)));
         if (row % 5 == 0 || row % 5 == 3 || row % 5 == 4)
-            grid.setTextMatrix(row, 2, cardNameOr10000(fieldOf(*main, row - 1)));
+            grid.setTextMatrix(row, 2, cardNameOr10000(fieldOf(*main, F859::card0 + (row - 1))));
     }
     hideRows(grid, 6, 10);
     hideRows(grid, gDbVersion >= 410 ? 16 : 13, 20);
@@ -247,8 +252,8 @@ void fill859(MmcContext& context)
             grid.setRowHeight(row, kShownHeight);
             grid.setTextMatrix(row, 0, QString::number(item));
             grid.setTextMatrix(row, 1, LoadTitleString(Text::CardLabel) + QString::number(i + 1));
-            grid.setTextMatrix(row, 2, cardNameOr10000(fieldOf(*extra, i)));
-            grid.setTextMatrix(row, 3, versionText(fieldOf(*extra, i + 20)));
+            grid.setTextMatrix(row, 2, cardNameOr10000(fieldOf(*extra, F859::card0 + i)));
+            grid.setTextMatrix(row, 3, versionText(fieldOf(*extra, F859::version20 + i)));
         }
     }
 }
@@ -261,7 +266,7 @@ void fill8511(MmcContext& context)
     for (int row = 1; row <= 2 && row < grid.rows(); ++row) {
         // A file without the record shows the system's first choice; a saved record shows
         // what was saved.
-        const QVariant v = record ? fieldOf(*record, row - 1) : QVariant();
+        const QVariant v = record ? fieldOf(*record, F8511::choice0 + (row - 1)) : QVariant();
         grid.setTextMatrix(row, 1, OptionText(context, byteOf(v) ? v : QVariant(), 0, 1));
     }
     AlignLabelsLeft(grid, 0, 0);
@@ -273,7 +278,7 @@ bool save8511(MmcContext& context)
     DeleteAllRecords(context);
     AddRecord(context.table(), [&](db::Recordset& record) {
         for (int row = 1; row <= 2; ++row)
-            record.setField(row - 1, OptionCode(context, row < grid.rows() ? grid.textMatrix(row, 1).trimmed() : QString(), 0));
+            record.setField(F8511::choice0 + (row - 1), OptionCode(context, row < grid.rows() ? grid.textMatrix(row, 1).trimmed() : QString(), 0));
     });
     return true;
 }

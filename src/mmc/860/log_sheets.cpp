@@ -62,8 +62,9 @@ void fill889(MmcContext& context)
         grid.setTextMatrix(row, 1, listText(context, log->field(F889::status).toInt()));
         const QVariant kind = log->field(F889::kind);
         grid.setTextMatrix(row, 2, notSet(kind) ? QString() : listText(context, kind.toInt() + 10));
+        // Columns 3-6: month, day, hour and minute.
         for (int col = 3; col <= 6 && col < grid.cols(); ++col) {
-            const QVariant part = log->field(col);
+            const QVariant part = log->field(F889::month + (col - 3));
             grid.setTextMatrix(row, col, notSet(part) ? QString() : part.toString());
         }
     }
@@ -158,7 +159,7 @@ void fill997(MmcContext& context)
         const QVariant value = list->field(F997::value);
         grid.setTextMatrix(row, 5, notSet(value) ? LoadTitleString(kNotSetTextId) : value.toString());
         for (int k = 0; k < kDataFields / 8 && kFirstDataCol + k < grid.cols(); ++k)
-            grid.setTextMatrix(row, kFirstDataCol + k, dataText(*list, 12 + 8 * k));
+            grid.setTextMatrix(row, kFirstDataCol + k, dataText(*list, F997::data12 + 8 * k));
     }
     if (4 < grid.cols())
         grid.setColAlignment(4, int(Alignment::LeftCenter));

@@ -29,7 +29,7 @@ void fillDump(MmcContext& context)
             grid.setRows(row + 1);
             grid.setTextMatrix(row, 0, HexTextToCode(address, half));
             for (int col = 1; col <= byteCols; ++col) {
-                const int first = 2 * kBytesPerRow * half + 2 * col - 1;
+                const int first = F990::char1 + 2 * kBytesPerRow * half + 2 * (col - 1);   // two characters a byte
                 grid.setTextMatrix(row, col, dump.field(first).toString() + dump.field(first + 1).toString());
             }
         }

@@ -6,6 +6,7 @@
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/860/system_options.h"
 #include "mmc/common/field_cells.h"
@@ -99,6 +100,12 @@ constexpr int kValueCol = 1;
 constexpr int kKeyCol = 2;
 constexpr int kKey44NotSetText = 72;   // key 44 shows the text of code 2 when not set
 
+// Row key k shows field k - 1.
+int fieldOfKey(int key)
+{
+    return F860::option0 + (key - 1);
+}
+
 bool isNotSet(const QVariant& value)
 {
     return value.isNull() || value.toInt() == kNotSetByte;
@@ -107,7 +114,7 @@ bool isNotSet(const QVariant& value)
 QString optionText(MmcContext& context, int key, const db::Recordset* record)
 {
     const OptionRow option = RowOfKey(key);
-    const int field = key - 1;
+    const int field = fieldOfKey(key);
     const QVariant value = record && field < record->fieldCount() ? record->field(field) : QVariant();
     if (option.kind == OptionKind::Number)
         return isNotSet(value) ? QString() : value.toString();
@@ -179,7 +186,7 @@ bool saveOptions(MmcContext& context)
             if (!stored)
                 continue;
             try {
-                record.setField(key - 1, *stored);
+                record.setField(fieldOfKey(key), *stored);
             } catch (const std::exception&) {
                 RefuseCell(CellName(grid, row, kValueCol),
                            LoadTitleString(kNotStorableText).arg(grid.textMatrix(row, kValueCol)));

@@ -3,6 +3,7 @@
 // table, a Null field, an emptied cell). The save rewrites the record inside the save's
 // transaction, so a value the table cannot take leaves the old record in place.
 #include "core/lang.h"
+#include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
@@ -18,6 +19,11 @@ constexpr int kHiddenRow = 8;
 constexpr int kFiveRow = 9;
 constexpr int kNotATimerText = 31504;   // "%1" is not a time from 0 to 32767
 
+int fieldOfRow(int row)
+{
+    return F902::timer0 + (row - 1);
+}
+
 QString defaultOfRow(int row)
 {
     return row == kFiveRow ? QStringLiteral("5") : QStringLiteral("0");
@@ -28,7 +34,8 @@ void fill902(MmcContext& context)
     GridModel& grid = context.grid();
     const db::Recordset* record = FirstRecord(context.table());
     for (int row = 1; row < grid.rows(); ++row) {
-        const QVariant value = record && row - 1 < record->fieldCount() ? record->field(row - 1) : QVariant();
+        const int field = fieldOfRow(row);
+        const QVariant value = record && field < record->fieldCount() ? record->field(field) : QVariant();
         grid.setTextMatrix(row, kValueCol, value.isNull() ? defaultOfRow(row) : value.toString());
     }
     grid.setRowHeightMin(0);
@@ -46,12 +53,12 @@ bool save902(MmcContext& context)
     GridModel& grid = context.grid();
     DeleteAllRecords(context);
     AddRecord(context.table(), [&](db::Recordset& record) {
-        for (int row = 1; row < grid.rows() && row - 1 < record.fieldCount(); ++row) {
+        for (int row = 1; row < grid.rows() && fieldOfRow(row) < record.fieldCount(); ++row) {
             const QString text = vb::Trim(grid.textMatrix(row, kValueCol));
             const double value = text.isEmpty() ? defaultOfRow(row).toInt() : vb::Val(text);
             if (value < 0 || value > 32767)
                 RefuseCell(CellName(grid, row, kValueCol), LoadTitleString(kNotATimerText).arg(text));
-            record.setField(row - 1, int(value));
+            record.setField(fieldOfRow(row), int(value));
         }
     });
     return true;

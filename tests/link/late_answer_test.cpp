@@ -1,0 +1,134 @@
+// Answers that come too late: the program gives up waiting for the answer to one frame, sends
+// its next frame, and the answer to the first arrives only then. The system answers in order, so
+// the late answer comes before the answer to the next frame; it must not be taken for it.
+#include "link_fixture.h"
+#include "link/awaited_answer.h"
+#include "link/item_upload.h"
+
+#include <QTimer>
+
+namespace q40::test {
+namespace {
+
+using q40sim::Reaction;
+using q40sim::UploadAnswer;
+
+constexpr int kGivenUpItem = 6;   // MMC 105, requested and given up
+constexpr int kSentItem = 5;      // MMC 104, uploaded
+constexpr int kNextItem = 4;      // MMC 103, requested next
+
+enum class Exchange { Request,
+                      Upload };
+
+class LateAnswer : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        // Replies get 1.5 s and the settle 250 ms: a quarter of a second in which the frame after the
+        // settle is surely sent before the answer given up is released.
+        qputenv("Q40_TIME_SCALE", "0.05");
+        goOnLine();
+        db::Transaction transaction(*gDbConfig);
+        gDbConfig->execute(QStringLiteral("DELETE * FROM 104"));
+        gDbConfig->execute(QStringLiteral("INSERT INTO 104 VALUES (1, 'N1')"));
+        transaction.commit();
+        // One speed-dial record of 44 bytes for the item given up, two ring modes for the next.
+        sim.setItemPayload(kGivenUpItem, QByteArray::fromHex("000100010001") + QByteArray(24, '7')
+                                             + QByteArray::fromHex("0002") + QByteArray("LATE        "));
+        sim.setItemPayload(kNextItem, QByteArray::fromHex("000102000203"));
+    }
+
+    static int settle() { return timing::scaledMs(link::kSettleAfterGiveUpMs); }
+
+    // Sends the first frame, whose answer the system holds back until it is released, and
+    // expects it to be given up at the time-out.
+    void giveUp(Exchange first)
+    {
+        sim.setLateDelay(-1);
+        if (first == Exchange::Request) {
+            sim.script(kGivenUpItem, Reaction::Late);
+            SendRequestAndWait(kGivenUpItem, 255, QString());
+            ASSERT_FALSE(gReplyOk);
+        } else {
+            sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Late);
+            UploadItemToSystem(kSentItem, link::OpUploadSingle);
+            ASSERT_EQ(gSendFailure, SendFailure::NoAnswer);
+        }
+    }
+
+    std::vector<QVariantList> givenUpRows() const { return configRows(QStringLiteral("105")); }
+};
+
+enum class Late { JustAfter,
+                  PastSettle };
+
+// Each first frame is answered after its time-out: just after it (within the settle period that
+// follows a given-up answer) or well after (past the settle, while the next frame's answer is
+// awaited). The next frame is a request answered normally, or an upload frame the system refuses.
+TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
+{
+    constexpr Late justAfter = Late::JustAfter;
+    constexpr Late pastSettle = Late::PastSettle;
+    const struct {
+        const char* name;
+        Exchange first;
+        Exchange next;
+        Late late;
+    } cases[] = {
+        {"an upload frame, then an upload frame", Exchange::Upload, Exchange::Upload, justAfter},
+        {"an upload frame, then a request", Exchange::Upload, Exchange::Request, justAfter},
+        {"an upload frame, then a request, past the settle", Exchange::Upload, Exchange::Request, pastSettle},
+        {"a request, then a request of another item", Exchange::Request, Exchange::Request, justAfter},
+        {"a request, then a request of another item, past the settle", Exchange::Request, Exchange::Request, pastSettle},
+        {"a request, then an upload frame", Exchange::Request, Exchange::Upload, justAfter},
+        {"a request, then an upload frame, past the settle", Exchange::Request, Exchange::Upload, pastSettle},
+    };
+    const auto untouched = givenUpRows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction transaction(*gDbConfig);
+        gDbConfig->execute(QStringLiteral("DELETE * FROM 103"));
+        transaction.commit();
+
+        giveUp(c.first);
+        if (c.late == Late::JustAfter)
+            sim.releaseLateAnswers();
+        else
+            QTimer::singleShot(settle() * 3 / 2, [this] { sim.releaseLateAnswers(); });
+        if (c.next == Exchange::Request) {
+            SendRequestAndWait(kNextItem, 255, QString());
+            EXPECT_TRUE(gReplyOk);
+            const auto rows = configRows(QStringLiteral("103"));
+            EXPECT_EQ(rows.size(), 2u) << "the item was not stored when its request ended";
+            if (rows.size() == 2) {
+                EXPECT_EQ(rows[1][1].toInt(), 3);
+            }
+        } else {
+            sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Refuse);
+            UploadItemToSystem(kSentItem, link::OpUploadSingle);
+            EXPECT_FALSE(gReplyOk);
+            EXPECT_EQ(gSendFailure, SendFailure::Refused);
+        }
+        EXPECT_EQ(givenUpRows(), untouched) << "the reply given up was stored";
+    }
+}
+
+// A reply given up that comes while the program waits for nothing is acknowledged, as the system
+// waits for that, but not stored: the request was reported as failed.
+TEST_F(LateAnswer, ComingWhileNothingIsAwaitedItIsAcknowledgedAndNotStored)
+{
+    const auto untouched = givenUpRows();
+    giveUp(Exchange::Request);
+    sim.releaseLateAnswers();
+    const auto acknowledged = [this] {
+        return countFromProgram([](const link::FrameHeader& h) {
+            return h.kind == link::FrameKindAck && h.itemId == kGivenUpItem;
+        });
+    };
+    EXPECT_TRUE(eventually([&] { return acknowledged() == 1; }, 3000));
+    EXPECT_EQ(givenUpRows(), untouched);
+}
+
+} // namespace
+} // namespace q40::test
