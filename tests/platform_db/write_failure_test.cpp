@@ -38,15 +38,6 @@ protected:
 
 TEST_F(WriteFailures, ATransactionWaitsWhileAnotherProgramWritesInsteadOfFailing)
 {
-    // The busy wait is scaled like every wait; at the full scale it is 2 s, well over the moment
-    // the other program writes. The connection takes the scale when it opens.
-    const QByteArray savedScale = qgetenv("Q40_TIME_SCALE");
-    qputenv("Q40_TIME_SCALE", "1");
-    auto waiting = Database::open(db->path());
-    if (savedScale.isEmpty())
-        qunsetenv("Q40_TIME_SCALE");
-    else
-        qputenv("Q40_TIME_SCALE", savedScale);
     // Another program (here a connection on a thread of its own) writes the file for a moment.
     std::promise<void> writing;
     std::thread other([&, path = db->path()] {
@@ -58,7 +49,7 @@ TEST_F(WriteFailures, ATransactionWaitsWhileAnotherProgramWritesInsteadOfFailing
         otherDb->commitTrans();
     });
     writing.get_future().wait();
-    EXPECT_EQ(errorOf([&] { readThenWrite(*waiting, 7); }), std::nullopt);
+    EXPECT_EQ(errorOf([&] { readThenWrite(*db, 7); }), std::nullopt);
     other.join();
     EXPECT_EQ(devices(), (QVariantList{7, 7, 7}));
     EXPECT_EQ(column(QStringLiteral("SELECT * FROM 724 WHERE port_no = 1"), QStringLiteral("tenant1_no")),

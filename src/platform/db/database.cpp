@@ -6,7 +6,6 @@
 #include "platform/db/sqlite_connection.h"
 #include "platform/db/table_schema.h"
 #include "platform/db/text_compare.h"
-#include "platform/timing.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -64,14 +63,10 @@ bool isTruncated(Connection& connection, const QString& path)
     return QFileInfo(path).size() < expected;
 }
 
-// How long a statement waits while another connection holds the lock it needs; scaled like
-// every other wait of the program.
-constexpr int kBusyWaitMs = 2000;
-
 void configure(sqlite3* db)
 {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, timing::scaledMs(kBusyWaitMs));
+    sqlite3_busy_timeout(db, 2000);
     registerTextCollation(db);
     // A configuration file comes from outside: its schema may use no function with side effects.
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
