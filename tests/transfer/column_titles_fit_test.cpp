@@ -1,8 +1,10 @@
-// The texts of the transfer window's step table read whole in the program's font: no text is
-// wider than its cell.
+// The texts of the transfer window's step table and the field names over the table comparison
+// read whole in the program's font: no text is wider than its cell.
 #include "platform/ui/grid_view.h"
 #include "transfer/load_form.h"
+#include "transfer/table_compare_form.h"
 #include "transfer/transfer_state.h"
+#include "transfer/ui/frm_data.h"
 #include "transfer/ui/frm_load.h"
 #include "transfer_fixture.h"
 #include <QApplication>
@@ -61,6 +63,23 @@ TEST_F(ColumnTextsFit, TheStepsOfAVerifiedUpload)
     for (int c = 0; c < form.grdStatus().cols(); ++c)
         tableWidth += form.grdStatus().colWidthPixels(c);
     EXPECT_GE(viewOf(window, form.grdStatus())->viewport()->width(), tableWidth);
+}
+
+TEST_F(ColumnTextsFit, TheFieldNamesOfTheTableComparison)
+{
+    const std::vector<db::FieldDef> fields = {byteField("cabinet_no"), byteField("slot_no"), byteField("slot_option")};
+    addTable(*file, {QStringLiteral("806"), fields, {{0, 1, 2}}});
+    addTable(*work, {QStringLiteral("806"), fields, {{0, 1, 3}}});
+    file.reset();
+    work.reset();
+    TableCompareForm form;
+    form.Form_Load(806, filePath, workPath);
+    ASSERT_EQ(form.gridData(0).textMatrix(0, 3), QStringLiteral("slot_option"));
+    frmData window(form);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        expectTextsFit(window, form.gridData(side), form.gridData(side).fixedRows());
+    }
 }
 
 } // namespace
