@@ -62,6 +62,12 @@ void HideWaitMessage()
     changed();
 }
 
+void SetWaitTitle(const QString& title)
+{
+    state().title = title;
+    changed();
+}
+
 void SetWaitProgressMax(double max)
 {
     state().progressMax = max;

@@ -9,6 +9,7 @@ namespace q40 {
 
 struct WaitMessage {
     bool shown = false;
+    QString title;        // the box's caption; empty: the program's name
     QString firstLine;    // lblDispMsg(0)
     QString secondLine;   // lblDispMsg(1)
     double progressMax = 100;  // prgLoad.Max
@@ -33,6 +34,8 @@ void HideWaitMessage();
 void SetWaitProgressMax(double max);
 void SetWaitProgress(double value);
 void SetWaitFirstLine(const QString& text);   // as given, no blanks added
+// The caption says what the box waits for; it holds until the box is hidden.
+void SetWaitTitle(const QString& title);
 void SetWaitProgressText(const QString& text);
 void SetWaitCancelVisible(bool visible);
 

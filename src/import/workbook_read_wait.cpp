@@ -8,6 +8,7 @@ namespace q40::import {
 namespace {
 
 constexpr int kTextPleaseWait = 6020;
+constexpr int kTextImportCaption = 280;   // "Import from a Workbook", the import window's caption
 constexpr int kTextOpeningSeconds = 31722;   // "%1 s"
 constexpr int kTextRowsRead = 31723;         // "%1 of %2 rows, %3 s"
 
@@ -17,6 +18,8 @@ WorkbookReadWait::WorkbookReadWait(int firstLineText, std::function<bool()> stop
 {
     // The flag the box's Cancel sets, cleared as the link clears it before each of its operations.
     gLinkCancel = false;
+    // The box is captioned with what it is about, not with the program's name.
+    SetWaitTitle(LoadTitleString(kTextImportCaption));
     ShowWaitMessage(LoadTitleString(firstLineText), LoadTitleString(kTextPleaseWait));
     // No end is known until the workbook is open and the rows come.
     SetWaitProgressMax(0);

@@ -158,6 +158,9 @@ void LinkLost(int promptText)
     if (!gOnLine)
         return;
     gOnLine = false;
+    // A question still up is about a sheet about to close: it comes down, answered as its
+    // Escape answers it, before the sheets go and the loss is reported.
+    dialogs::dialogs().endOpenQuestions();
     SetProgramState(kStateClosed);
     gSelectedMmc.clear();
     dialogs::dialogs().messageBox(LoadTitleString(promptText) + QStringLiteral("\r\n") + LoadTitleString(texts::LinkLostHint),

@@ -143,6 +143,7 @@ TEST_F(ImportWindow, ACancelledWorkbookReadEndsTheReaderAndChangesNothing)
         const int shown = int(messages().size());
         const int unloads = unloads_;
         bool cancelShown = false;
+        QString caption;
         QTimer press;
         press.setInterval(5);
         QObject::connect(&press, &QTimer::timeout, [&] {
@@ -150,6 +151,7 @@ TEST_F(ImportWindow, ACancelledWorkbookReadEndsTheReaderAndChangesNothing)
                 return;
             press.stop();
             cancelShown = CurrentWaitMessage().shown && CurrentWaitMessage().cancelVisible;
+            caption = CurrentWaitMessage().title;
             EXPECT_TRUE(form_.running());
             if (c.close)
                 form_.cmdCloseClick();
@@ -164,6 +166,7 @@ TEST_F(ImportWindow, ACancelledWorkbookReadEndsTheReaderAndChangesNothing)
             form_.cmdFileClick();
         }
         EXPECT_TRUE(cancelShown);
+        EXPECT_EQ(caption, text(280));   // what the box is about, as the window's own caption
         ASSERT_NE(hanging.pid(), 0);
         EXPECT_FALSE(ProcessExists(hanging.pid()));
         EXPECT_FALSE(CurrentWaitMessage().shown);

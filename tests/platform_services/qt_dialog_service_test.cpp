@@ -52,6 +52,32 @@ TEST(QtDialogService, EnterAndEscapeGiveEachBoxSetsDefaultAndCancelButtons)
     }
 }
 
+// A box ended while a box is asked above it (as the link lost reports itself over the question
+// it takes down) is hidden at once, and its caller gets its Escape answer once the box above
+// is answered; the box above is shown and answered as usual.
+TEST(QtDialogService, EndedQuestionsComeDownAndGiveTheirEscapeAnswer)
+{
+    QtDialogService service;
+    bool endedBoxHidden = false;
+    MsgResult above = MsgResult::Cancel;
+    QTimer::singleShot(0, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        ASSERT_NE(question, nullptr);
+        service.endOpenQuestions();
+        endedBoxHidden = !question->isVisible();
+        pressInNextDialog(Qt::Key_Return);
+        above = service.messageBox(QStringLiteral("lost"), QStringLiteral("t"), MsgIcon::Critical, MsgButtons::OK);
+    });
+    EXPECT_EQ(service.messageBox(QStringLiteral("save?"), QStringLiteral("t"), MsgIcon::Question, MsgButtons::YesNoCancel),
+              MsgResult::Cancel);
+    EXPECT_TRUE(endedBoxHidden);
+    EXPECT_EQ(above, MsgResult::OK);
+    // A question asked after is not ended.
+    pressInNextDialog(Qt::Key_Return);
+    EXPECT_EQ(service.messageBox(QStringLiteral("?"), QStringLiteral("t"), MsgIcon::Question, MsgButtons::YesNoCancel),
+              MsgResult::Yes);
+}
+
 TEST(QtDialogService, InputBoxCancelGivesTheEmptyText)
 {
     QtDialogService service;

@@ -48,6 +48,21 @@ TEST_F(BusyBoxTest, ShowDisablesTheMainWindowAndHideEnablesIt)
     EXPECT_EQ(box->prgLoad()->value(), 0);
 }
 
+// The caption says what the box waits for where the operation says it; else the program's name,
+// and a caption given ends with the box.
+TEST_F(BusyBoxTest, TheCaptionSaysWhatTheBoxWaitsFor)
+{
+    mdiKonfo& w = load();
+    frmDispMsg* box = w.busyBox();
+    ShowWaitMessage(QStringLiteral("Connecting"), QString());
+    EXPECT_EQ(box->windowTitle(), text(112));
+    SetWaitTitle(QStringLiteral("Reading"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Reading"));
+    HideWaitMessage();
+    ShowWaitMessage(QStringLiteral("Connecting"), QString());
+    EXPECT_EQ(box->windowTitle(), text(112));
+}
+
 TEST_F(BusyBoxTest, CancelStaysUsableWhileTheMainWindowIsDisabled)
 {
     mdiKonfo& w = load();

@@ -5,6 +5,8 @@
 #include "common/sheet_test_support.h"
 #include "core/mmc_list.h"
 #include "core/program_state.h"
+#include "link/link_session.h"
+#include "link/link_texts.h"
 #include "shell/targets.h"
 #include "sheet/group_registry.h"
 #include "sheet/ui/frm_child.h"
@@ -222,6 +224,37 @@ TEST_F(UnsavedEditsTest, EveryCommandThatClosesTheSheetsAsksFirst)
     EXPECT_EQ(sheet(), nullptr);
     EXPECT_EQ(dialogs.prompts(PromptKind::Modal).size(), 1) << "the import dialog came";
     EXPECT_EQ(saves_, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The link is lost while Window > Close All asks about the sheet's edits: the question comes
+// down unanswered before the sheets close and the loss is reported, and Close All goes no
+// further; the answer the user would have given later is never taken.
+TEST_F(UnsavedEditsTest, ALinkLostWhileTheSaveQuestionIsUpTakesTheQuestionDownFirst)
+{
+    gOnLine = true;
+    bool sheetOpenUnderTheQuestion = false;
+    dialogs.queueMessage(MsgResult::Yes, [&] {
+        sheetOpenUnderTheQuestion = sheet() != nullptr;
+        link::LinkLost(link::texts::LinkLost);
+    });
+    window().mnuWindow_Click(7);
+    test::SettleEvents();
+
+    EXPECT_TRUE(sheetOpenUnderTheQuestion);
+    const QList<dialogs::Prompt> boxes = dialogs.prompts(PromptKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].prompt, saveQuestion_);
+    EXPECT_TRUE(boxes[0].ended) << "the question came down unanswered";
+    EXPECT_EQ(boxes[1].title, text(link::texts::LinkLostTitle));
+    EXPECT_EQ(boxes[1].boxesBeneath, 0) << "the loss is reported over no question";
+    EXPECT_EQ(saves_, 0) << "the Yes was never taken";
+    EXPECT_FALSE(gOnLine);
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_EQ(gOpenSheetCount, 0);
 }
 
 } // namespace

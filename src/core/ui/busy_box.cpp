@@ -163,6 +163,7 @@ frmDispMsg::~frmDispMsg() { ClearWaitMessageView(this); }
 void frmDispMsg::waitMessageChanged(const WaitMessage& message)
 {
     const bool linesChanged = line0_->text() != message.firstLine || line1_->text() != message.secondLine;
+    setWindowTitle(message.title.isEmpty() ? LoadTitleString(kTextProgramName) : message.title);
     line0_->setText(message.firstLine);
     line1_->setText(message.secondLine);
     progressText_->setText(message.progressText);

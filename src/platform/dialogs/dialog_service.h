@@ -58,6 +58,10 @@ public:
     // Shows one of the program's own windows modally and returns when it closes, with its result
     // code (QDialog's result for a dialog, 0 otherwise). `formName` names the window for tests.
     virtual int showModal(const QString& formName, QObject* form) = 0;
+    // What the message boxes now up ask about is going away (the link was lost and the sheets
+    // close): each box comes down, and the code that asked gets the box's Escape answer once
+    // it has the control back. A box asked after this call is shown as usual.
+    virtual void endOpenQuestions() {}
 };
 
 // While the program closes during a wait, the code under the wait unwinds without asking the

@@ -17,7 +17,11 @@ std::optional<T> next(QQueue<T>& queue, Prompt& prompt)
 
 } // namespace
 
-void ScriptedDialogs::queueMessage(MsgResult answer) { m_messages.enqueue(answer); }
+void ScriptedDialogs::queueMessage(MsgResult answer) { m_messages.enqueue({answer, {}}); }
+void ScriptedDialogs::queueMessage(MsgResult answer, std::function<void()> whileUp)
+{
+    m_messages.enqueue({answer, std::move(whileUp)});
+}
 void ScriptedDialogs::queueInput(const QString& text) { m_inputs.enqueue(text); }
 void ScriptedDialogs::queueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
 void ScriptedDialogs::queueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
@@ -57,6 +61,7 @@ int ScriptedDialogs::pendingAnswers() const
 void ScriptedDialogs::clear()
 {
     m_prompts.clear();
+    m_openBoxes.clear();
     m_messages.clear();
     m_inputs.clear();
     m_openFiles.clear();
@@ -97,10 +102,30 @@ MsgResult ScriptedDialogs::messageBox(const QString& prompt, const QString& titl
     p.icon = icon;
     p.buttons = buttons;
     p.suppressed = AskingSuppressed();
+    p.boxesBeneath = int(m_openBoxes.size());
     Prompt& recorded = record(p);
     if (recorded.suppressed)
         return EscapeAnswer(buttons);
-    return next(m_messages, recorded).value_or(defaultAnswer(buttons));
+    const std::optional<QueuedMessage> queued = next(m_messages, recorded);
+    if (!queued)
+        return defaultAnswer(buttons);
+    if (queued->whileUp) {
+        // The list may grow while the box is up: the prompt is found again by its place.
+        const qsizetype index = m_prompts.size() - 1;
+        m_openBoxes.append(index);
+        queued->whileUp();
+        m_openBoxes.removeAll(index);
+        if (index < m_prompts.size() && m_prompts[index].ended)
+            return EscapeAnswer(buttons);
+    }
+    return queued->answer;
+}
+
+void ScriptedDialogs::endOpenQuestions()
+{
+    for (const qsizetype index : m_openBoxes)
+        m_prompts[index].ended = true;
+    m_openBoxes.clear();
 }
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)

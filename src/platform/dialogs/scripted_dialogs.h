@@ -27,6 +27,8 @@ struct Prompt {
     QString formName;      // modal window
     bool answeredByDefault = false;  // nothing was queued for it
     bool suppressed = false;         // asked while the program closed: answered without showing
+    bool ended = false;              // message box taken down unanswered (endOpenQuestions)
+    int boxesBeneath = 0;            // message boxes still up under this question when it was asked
 };
 
 // A dialog service for tests: answers come from one queue per kind of question, and every
@@ -44,6 +46,9 @@ public:
     using ModalHandler = std::function<int(QObject* form)>;
 
     void queueMessage(MsgResult answer);
+    // The next message box stays up while `whileUp` runs (as events run under a shown box),
+    // then gets `answer`, unless it was ended meanwhile.
+    void queueMessage(MsgResult answer, std::function<void()> whileUp);
     void queueInput(const QString& text);      // the empty text stands for Cancel
     void queueOpenFile(const QString& path);   // the empty text stands for Cancel
     void queueSaveFile(const QString& path);
@@ -65,14 +70,20 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     std::optional<qint32> chooseColor(const QString& title, qint32 startColor) override;
     int showModal(const QString& formName, QObject* form) override;
+    void endOpenQuestions() override;
 
     static MsgResult defaultAnswer(MsgButtons buttons);
 
 private:
+    struct QueuedMessage {
+        MsgResult answer;
+        std::function<void()> whileUp;
+    };
     Prompt& record(Prompt prompt);
 
     QList<Prompt> m_prompts;
-    QQueue<MsgResult> m_messages;
+    QList<qsizetype> m_openBoxes;   // the prompts of the message boxes up, innermost last
+    QQueue<QueuedMessage> m_messages;
     QQueue<QString> m_inputs;
     QQueue<QString> m_openFiles;
     QQueue<QString> m_saveFiles;

@@ -118,7 +118,21 @@ MsgResult QtDialogService::messageBox(const QString& prompt, const QString& titl
     QMessageBox box(qtIcon(icon), title, prompt, set.buttons, parentWindow());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
-    return fromQt(box.exec());
+    OpenBox open{&box};
+    openBoxes_.push_back(&open);
+    const int code = box.exec();
+    std::erase(openBoxes_, &open);
+    return open.ended ? EscapeAnswer(buttons) : fromQt(code);
+}
+
+void QtDialogService::endOpenQuestions()
+{
+    // Each box's loop ends once the code running under it returns; until then it is hidden.
+    for (OpenBox* open : openBoxes_) {
+        open->ended = true;
+        open->box->done(QDialog::Rejected);
+    }
+    openBoxes_.clear();
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText)

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/dialogs/dialog_service.h"
+#include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace q40 {
@@ -15,6 +17,14 @@ public:
     QString saveFile(const dialogs::FileDialogRequest& request) override;
     std::optional<qint32> chooseColor(const QString& title, qint32 startColor) override;
     int showModal(const QString& formName, QObject* form) override;
+    void endOpenQuestions() override;
+
+private:
+    struct OpenBox {
+        QMessageBox* box;
+        bool ended = false;
+    };
+    std::vector<OpenBox*> openBoxes_;   // the message boxes up, innermost last
 };
 
 // The name filters that QFileDialog expects for a "desc|pattern|..." filter: one per pair, its

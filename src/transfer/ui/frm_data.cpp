@@ -1,6 +1,7 @@
 #include "transfer/ui/frm_data.h"
 #include "platform/grid/grid_types.h"
 #include "platform/ui/control_views.h"
+#include "platform/ui/grid_column_fit.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/vb_color.h"
 #include "transfer/transfer_windows.h"
@@ -46,6 +47,8 @@ frmData::frmData(Form& form, QWidget* parent) : QWidget(parent, Qt::Window), for
         names_[size_t(side)] = new TextBoxView(&form_.txtFileName(side), this);
         names_[size_t(side)]->setReadOnly(true);
         grids_[size_t(side)] = new GridView(&form_.gridData(side), this);
+        // The field names read whole: the fields' designed width cuts the longer ones.
+        WidenColumnsToTheirTexts(*grids_[size_t(side)], 0, form_.gridData(side).fixedRows());
         for (int a = 0; a < 4; ++a) {
             auto* arrow = new QToolButton(this);
             arrow->setArrowType(kArrows[a]);

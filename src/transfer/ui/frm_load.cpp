@@ -1,6 +1,7 @@
 #include "transfer/ui/frm_load.h"
 #include "platform/grid/grid_types.h"
 #include "platform/ui/control_views.h"
+#include "platform/ui/grid_column_fit.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/list_box_view.h"
 #include <QGridLayout>
@@ -40,7 +41,15 @@ frmLoad::frmLoad(transfer::LoadForm& form, QWidget* parent)
     connect(&form_.lstLoad(), &ItemListModel::stateChanged, this, &frmLoad::syncState);
     connect(&form_.grdMMC(), &GridModel::changed, this, [this](int) { results_->setVisible(form_.grdMMC().visible()); });
     syncState();
-    resize(5115 / kTwipsPerPixel, form_.height() / kTwipsPerPixel);
+    // The step texts read whole in the font in use, and the window is wide enough for the table.
+    const GridModel& stepGrid = form_.grdStatus();
+    WidenColumnsToTheirTexts(*steps_, 0, stepGrid.rows());
+    int tableWidth = 0;
+    for (int c = 0; c < stepGrid.cols(); ++c)
+        tableWidth += stepGrid.colWidthPixels(c);
+    const QMargins margins = layout->contentsMargins();
+    const int neededWidth = tableWidth + margins.left() + margins.right() + 2 * steps_->frameWidth();
+    resize(qMax(5115 / kTwipsPerPixel, neededWidth), form_.height() / kTwipsPerPixel);
 }
 
 void frmLoad::syncState()
