@@ -5,6 +5,8 @@
 #include "link/awaited_answer.h"
 #include "link/item_upload.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace q40::test {
@@ -40,6 +42,16 @@ protected:
     }
 
     static int settle() { return timing::scaledMs(link::kSettleAfterGiveUpMs); }
+
+    // The released answer is written; the program reads it while its events run. On a loaded
+    // machine the settle may be over by then: the program, awaiting nothing, must drop it still.
+    static void letTheProgramRead()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 
     // Sends the first frame, whose answer the system holds back until it is released, and
     // expects it to be given up at the time-out.
@@ -92,9 +104,10 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
         transaction.commit();
 
         giveUp(c.first);
-        if (c.late == Late::JustAfter)
+        if (c.late == Late::JustAfter) {
             sim.releaseLateAnswers();
-        else
+            letTheProgramRead();
+        } else
             QTimer::singleShot(settle() * 3 / 2, [this] { sim.releaseLateAnswers(); });
         if (c.next == Exchange::Request) {
             SendRequestAndWait(kNextItem, 255, QString());

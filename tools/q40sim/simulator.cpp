@@ -889,7 +889,7 @@ void Simulator::releaseLateAnswers()
     Worker* w = worker_;
     QMetaObject::invokeMethod(w, [w] {
         for (auto& c : w->connections)
-            w->releaseLate(*c); }, Qt::QueuedConnection);
+            w->releaseLate(*c); }, Qt::BlockingQueuedConnection);
 }
 
 void Simulator::sendForcedLogout(int sub)

@@ -126,6 +126,7 @@ public:
     void setTrickleInterval(int ms);
     // How long a Late answer is held back (1000 ms unless set); -1: until releaseLateAnswers.
     void setLateDelay(int ms);
+    // Returns once the held answers are written (call it from another thread than the simulator's).
     void releaseLateAnswers();
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
