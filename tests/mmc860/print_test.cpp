@@ -3,6 +3,7 @@
 #include "common/pdf_text.h"
 #include "core/settings.h"
 #include "mmc/860/print_850.h"
+#include "mmc/common/mmc_registry.h"
 #include "mmc860_fixture.h"
 #include "print/preview_document.h"
 #include "print/print_context.h"
@@ -122,6 +123,35 @@ TEST_F(PrintSystemSheets, CardSettingsAndPortOptionsPrintNoLine)
 {
     EXPECT_TRUE(printedGrid(862, {{"Cabinet", "1"}, {"Slot", "2"}, {"Card Option", "On"}}).isEmpty());
     EXPECT_TRUE(printedGrid(890, {{"Port", "Station", "Option"}, {"16", "201", "Normal"}}).isEmpty());
+}
+
+// The frame prints what the MMC's description holds for it, and only that: a layout, a
+// procedure, nothing, or the 830-849 frame's print, which is not its own.
+TEST_F(PrintSystemSheets, TheFramePrintsTheMmcsOwnPrintFromItsDescription)
+{
+    using namespace print830;
+    constexpr int kUnusedMmc = 898;
+    const std::vector<QStringList> rows = {{"Name", "Value"}, {"A", "1"}, {"B", "2"}};
+    const struct {
+        const char* what;
+        std::any print;
+        QStringList lines;
+    } cases[] = {
+        {"a layout", print850::Print{Layout{LinePerRow{.line = Join({V(0), Lit("="), V(1)})}}}, {"A=1", "B=2"}},
+        {"a procedure", print850::Print{[](print::PrintContext& p, int mmc) {
+             p.line = QString::number(mmc);
+             p.handOver();
+         }},
+         {"898"}},
+        {"nothing", std::any(), {}},
+        {"the 830-849 frame's print", NetPrint{LinePerRow{.line = V(0)}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterMmc(kUnusedMmc, {.printLayout = c.print});
+        EXPECT_EQ(printedGrid(kUnusedMmc, rows), c.lines);
+    }
+    RegisterMmc(kUnusedMmc, {});
 }
 
 TEST_F(PrintSystemSheets, TheStatusLogEndsWithItsTimeStamp)

@@ -3,6 +3,7 @@
 // without a record shows the column defaults (item_default 2-9).
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
+#include "mmc/860/print_850.h"
 #include "mmc/common/mmc_registry.h"
 
 namespace q40 {
@@ -31,7 +32,8 @@ std::vector<FieldCell> sipPortCells()
 
 void RegisterSipPortSheet()
 {
-    RegisterMmc(8421, PortRecordProcs({.cells = sipPortCells()}));
+    // Printed in the frame from 850 up, as MMC 867 prints its ports.
+    RegisterMmc(8421, With(PortRecordProcs({.cells = sipPortCells()}), [](MmcProcs& procs) { procs.printLayout = print850::SipPhonePortPrint(); }));
 }
 
 } // namespace q40

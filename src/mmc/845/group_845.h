@@ -1,5 +1,6 @@
 #pragma once
 #include "mmc/820/print_830.h"
+#include "mmc/860/print_850.h"
 #include "mmc/common/field_cells.h"
 #include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
@@ -42,11 +43,19 @@ void RegisterPortAddressSheet();     // 848
 void RegisterStatusSheets();         // 850, 851, 856, 859, 8511
 void RegisterRecordListSheets();     // 852, 853, 854
 void RegisterVirtualCabinetSheet();  // 857
-void RegisterStatusPrintLayouts();   // 850-859
 // The print layouts of 845, 848 and 849 in the frame of 830-849, for their descriptions.
 print830::NetPrint NetPrintOf845();
 print830::NetPrint NetPrintOf848();
 print830::NetPrint NetPrintOf849();
+// The prints of 850-859 in the frame from 850 up, for their descriptions (print_845.cpp).
+print850::Print PrintOf850();
+print850::Print PrintOf851();
+print850::Print PrintOf852();
+print850::Print PrintOf853();
+print850::Print PrintOf854();
+print850::Print PrintOf856();
+print850::Print PrintOf857();
+print850::Print PrintOf859();
 // The editing rules of each MMC that the rule tables cannot express, for its description
 // (editing_rules_845.cpp).
 MmcEditRules RulesOf845();

@@ -223,15 +223,16 @@ bool save854(MmcContext& context)
 
 void RegisterRecordListSheets()
 {
-    RegisterMmc(852, {.fill = fill852, .save = save852, .printKeyIndex = 0, .rules = RulesOf852()});
+    RegisterMmc(852, {.fill = fill852, .save = save852, .printKeyIndex = 0, .printLayout = PrintOf852(), .rules = RulesOf852()});
     RegisterMmc(853, {.fill = fill853,
                       .save = save853,
                       // List type 3 is not offered.
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddItemTextEntries(sheet.cboGroup(), 853, {0, 1, 2, 4, 5, 6, 7, 8});
                       },
+                      .printLayout = PrintOf853(),
                       .rules = RulesOf853()});
-    RegisterMmc(854, {.fill = fill854, .save = save854, .rules = RulesOf854()});
+    RegisterMmc(854, {.fill = fill854, .save = save854, .printLayout = PrintOf854(), .rules = RulesOf854()});
 }
 
 } // namespace q40

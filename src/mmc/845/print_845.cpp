@@ -1,6 +1,7 @@
-// The print layouts of MMC 850-859 in the print frame from 850 up (mmc/860/print_850.h): the
-// declared kinds where they fit, a procedure where a row prints two lines (851, 856) or the
-// item counter runs across the rows' columns (852). 855, 858 and 8511 print nothing.
+// The print layouts of MMC 850-859 in the print frame from 850 up (mmc/860/print_850.h), given
+// to each MMC's description: the declared kinds where they fit, a procedure where a row prints
+// two lines (851, 856) or the item counter runs across the rows' columns (852). 855, 858 and
+// 8511 print nothing.
 #include "mmc/845/group_845.h"
 #include "mmc/860/print_850.h"
 #include "print/print_context.h"
@@ -104,35 +105,60 @@ void print856(PrintContext& p, int)
 
 } // namespace
 
-void RegisterStatusPrintLayouts()
+print850::Print PrintOf850()
 {
-    using namespace print850;
-    RegisterPrintLayoutFrom850(850, Items{.item = Join({Fill(Join({V(0), Lit(QStringLiteral(" ")), V(1)}), 17), Lit(kColon),
-                                                        Fill(V(2), 20)}),
-                                          .perLine = 2});
-    RegisterPrintProcedureFrom850(851, print851);
-    RegisterPrintProcedureFrom850(852, print852);
-    RegisterPrintLayoutFrom850(853, Items{.heading = Heading::GroupTrimmed,
-                                          .item = Join({Lit(QStringLiteral("(")), Right(V(1), 4), Lit(QStringLiteral(") ")),
-                                                        Fill(V(2), 8)}),
-                                          .perLine = 6});
-    RegisterPrintLayoutFrom850(854, LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
-                                                   QString line = QStringLiteral("( ") + p.cell(row, 0) + QStringLiteral(" ) ");
-                                                   if (!p.cell(row, 1).isEmpty() && !p.cell(row, 2).isEmpty())
-                                                       line += twoDigits(p.cell(row, 1)) + QLatin1Char(':') + twoDigits(p.cell(row, 2));
-                                                   return line;
-                                               })});
-    RegisterPrintProcedureFrom850(856, print856);
-    RegisterPrintLayoutFrom850(857, Items{.item = Fill(Join({Lit(QStringLiteral("(")), T(0), Lit(QStringLiteral(":")), V(0),
-                                                             Lit(QStringLiteral(" ")), T(1), Lit(QStringLiteral(":")), V(1),
-                                                             Lit(QStringLiteral(") ")), V(2)}),
-                                                       40),
-                                          .perLine = 2});
-    RegisterPrintLayoutFrom850(859, LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
-                                                   const QString head = fill(QStringLiteral("(") + p.heading(0) + p.cell(row, 0) + QLatin1Char(' ') + p.cell(row, 1), 22) + QStringLiteral(") ");
-                                                   const bool versionOnly = row <= 17 && (row % 5 == 1 || row % 5 == 2);
-                                                   return versionOnly ? head + p.cell(row, 3) : head + fill(p.cell(row, 2), 6) + kColon + p.cell(row, 3);
-                                               })});
+    return Layout{Items{.item = Join({Fill(Join({V(0), Lit(QStringLiteral(" ")), V(1)}), 17), Lit(kColon), Fill(V(2), 20)}),
+                        .perLine = 2}};
+}
+
+print850::Print PrintOf851()
+{
+    return print851;
+}
+
+print850::Print PrintOf852()
+{
+    return print852;
+}
+
+print850::Print PrintOf853()
+{
+    return Layout{Items{.heading = Heading::GroupTrimmed,
+                        .item = Join({Lit(QStringLiteral("(")), Right(V(1), 4), Lit(QStringLiteral(") ")), Fill(V(2), 8)}),
+                        .perLine = 6}};
+}
+
+print850::Print PrintOf854()
+{
+    return Layout{LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
+                                 QString line = QStringLiteral("( ") + p.cell(row, 0) + QStringLiteral(" ) ");
+                                 if (!p.cell(row, 1).isEmpty() && !p.cell(row, 2).isEmpty())
+                                     line += twoDigits(p.cell(row, 1)) + QLatin1Char(':') + twoDigits(p.cell(row, 2));
+                                 return line;
+                             })}};
+}
+
+print850::Print PrintOf856()
+{
+    return print856;
+}
+
+print850::Print PrintOf857()
+{
+    return Layout{Items{.item = Fill(Join({Lit(QStringLiteral("(")), T(0), Lit(QStringLiteral(":")), V(0),
+                                           Lit(QStringLiteral(" ")), T(1), Lit(QStringLiteral(":")), V(1),
+                                           Lit(QStringLiteral(") ")), V(2)}),
+                                     40),
+                        .perLine = 2}};
+}
+
+print850::Print PrintOf859()
+{
+    return Layout{LinePerRow{.line = cellPiece([](const PrintContext& p, int row) {
+                                 const QString head = fill(QStringLiteral("(") + p.heading(0) + p.cell(row, 0) + QLatin1Char(' ') + p.cell(row, 1), 22) + QStringLiteral(") ");
+                                 const bool versionOnly = row <= 17 && (row % 5 == 1 || row % 5 == 2);
+                                 return versionOnly ? head + p.cell(row, 3) : head + fill(p.cell(row, 2), 6) + kColon + p.cell(row, 3);
+                             })}};
 }
 
 } // namespace q40

@@ -1,7 +1,6 @@
 // The group of the wireless sheets (MMC 845-849) and the status and list sheets (MMC 850-859,
 // 8511). Their fill and save run in the frames of the IP station group (mmc/840/group_840.h);
-// this registers the MMCs, each with its editing rules and print layout, and the layouts of
-// 850-859 in the print frame from 850 up (see mmc/mmc_groups.h).
+// this registers the MMCs, each with its editing rules and print layout (see mmc/mmc_groups.h).
 #include "mmc/845/group_845.h"
 
 namespace q40 {
@@ -15,7 +14,6 @@ void RegisterMmcGroup_845()
     RegisterStatusSheets();
     RegisterRecordListSheets();
     RegisterVirtualCabinetSheet();
-    RegisterStatusPrintLayouts();
 }
 
 } // namespace q40

@@ -298,10 +298,10 @@ int SlotDigitCount(int ports)
 
 void RegisterStatusSheets()
 {
-    RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed});
-    RegisterMmc(851, {.fill = fill851, .printKeyIndex = 0});
-    RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }});
-    RegisterMmc(859, {fill859, {}});
+    RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed, .printLayout = PrintOf850()});
+    RegisterMmc(851, {.fill = fill851, .printKeyIndex = 0, .printLayout = PrintOf851()});
+    RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }, .printLayout = PrintOf856()});
+    RegisterMmc(859, {.fill = fill859, .printLayout = PrintOf859()});
     RegisterMmc(8511, {.fill = fill8511, .save = save8511, .buttonsOff = {SheetButton::Print}});
 }
 

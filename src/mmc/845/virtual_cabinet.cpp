@@ -103,7 +103,7 @@ bool save857(MmcContext& context)
 
 void RegisterVirtualCabinetSheet()
 {
-    RegisterMmc(857, {.fill = fill857, .save = save857, .rules = RulesOf857()});
+    RegisterMmc(857, {.fill = fill857, .save = save857, .printLayout = PrintOf857(), .rules = RulesOf857()});
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #pragma once
+#include "mmc/860/print_850.h"
 #include "mmc/common/mmc_context.h"
 #include "rules/mmc_rules.h"
 #include "sheet/sheet_surface.h"
@@ -16,12 +17,18 @@ void RegisterNodeInformationSheet(); // 863
 void RegisterSystemPortSheets();    // 867, 890
 void RegisterLogSheets();           // 889, 997
 void RegisterSystemTimerSheet();    // 902
-void RegisterSystemPrintLayouts();  // the print cases of 860-999
 // The editing rules of each MMC that the rule tables cannot express, for its description
 // (editing_rules_860.cpp).
 MmcEditRules RulesOf860();
 MmcEditRules RulesOf862();
 MmcEditRules RulesOf863();
 MmcEditRules RulesOf997();
+// The prints of 860-999 in the frame from 850 up, for their descriptions (print_860.cpp).
+print850::Print PrintOf860();
+print850::Print PrintOf863();
+print850::Print PrintOf889();
+print850::Print PrintOf902();
+print850::Print PrintOf990();
+print850::Print PrintOf997();
 
 } // namespace q40

@@ -207,6 +207,7 @@ void RegisterLogSheets()
                               return std::nullopt;
                           return !empty;
                       },
+                      .printLayout = PrintOf889(),
                       // The log takes nothing from the clipboard and gives nothing to it.
                       .buttonsOff = {SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}});
     RegisterMmc(997, {.fill = fill997,
@@ -214,6 +215,7 @@ void RegisterLogSheets()
                       .layOutTitles = layOutTitles997,
                       .layOut = TextEntries(8745, 8746),
                       .printKeyIndex = 0,
+                      .printLayout = PrintOf997(),
                       .rules = RulesOf997()});
 }
 

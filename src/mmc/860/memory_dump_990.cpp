@@ -41,7 +41,7 @@ void fillDump(MmcContext& context)
 void RegisterMemoryDumpSheet()
 {
     // Save writes the memory dump to a file of its own.
-    RegisterMmc(990, {.fill = fillDump, .saveInstead = PrintFileOfMmc_990});
+    RegisterMmc(990, {.fill = fillDump, .printLayout = PrintOf990(), .saveInstead = PrintFileOfMmc_990});
 }
 
 } // namespace q40

@@ -153,7 +153,7 @@ bool save863(MmcContext& context)
 
 void RegisterNodeInformationSheet()
 {
-    RegisterMmc(863, {.fill = fill863, .save = save863, .hint = 9409, .rules = RulesOf863()});
+    RegisterMmc(863, {.fill = fill863, .save = save863, .printLayout = PrintOf863(), .hint = 9409, .rules = RulesOf863()});
 }
 
 } // namespace q40

@@ -8,6 +8,7 @@
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/860/group_860.h"
+#include "mmc/860/print_850.h"
 #include "mmc/common/mmc_registry.h"
 
 namespace q40 {
@@ -41,7 +42,8 @@ std::vector<FieldCell> portOptionCells()
 
 void RegisterSystemPortSheets()
 {
-    RegisterMmc(867, PortRecordProcs({.cells = sipPhoneCells()}));
+    // Printed as MMC 8421 prints its ports.
+    RegisterMmc(867, With(PortRecordProcs({.cells = sipPhoneCells()}), [](MmcProcs& procs) { procs.printLayout = print850::SipPhonePortPrint(); }));
     RegisterMmc(890, PortRecordProcs({.cells = portOptionCells()}));
 }
 

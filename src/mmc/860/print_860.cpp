@@ -1,6 +1,6 @@
 // The print cases of the system option, log and maintenance sheets, in the print frame from
-// 850 up (print_850.h): declared layouts where the frame's kinds say it, procedures for the
-// rest. 862 and 890 print no line.
+// 850 up (print_850.h), given to each MMC's description: declared layouts where the frame's
+// kinds say it, procedures for the rest. 862 and 890 print no line.
 #include "mmc/860/group_860.h"
 #include "mmc/860/print_850.h"
 #include "print/print_context.h"
@@ -111,22 +111,37 @@ void print997(print::PrintContext& p, int)
 
 } // namespace
 
-void RegisterSystemPrintLayouts()
+// 860: the label in 50, ": ", the value; the hidden rows are not printed.
+print850::Print PrintOf860()
 {
-    // 860: the label in 50, ": ", the value; the hidden rows are not printed.
-    print850::RegisterPrintLayoutFrom850(
-        860, LinePerRow{.line = Join({Fill(V(0), 50), Lit(QStringLiteral(": ")), V(1)})});
-    print850::RegisterPrintProcedureFrom850(863, print863);
-    print850::RegisterPrintProcedureFrom850(889, print889);
-    // 902: the label in 21, ": ", the value in 4 and " (sec)".
-    print850::RegisterPrintLayoutFrom850(
-        902, LinePerRow{.line = Join({Fill(V(0), 21), Lit(QStringLiteral(": ")), Fill(V(1), 4),
-                                      Lit(QStringLiteral(" (sec)"))})});
-    // 990: "(" address ") " and the 32 characters of the row's sixteen bytes.
-    print850::RegisterPrintLayoutFrom850(
-        990, LinePerRow{.line = Join({Lit(QStringLiteral("(")), Right(V(0), 8), Lit(QStringLiteral(") ")),
-                                      joinedCells()})});
-    print850::RegisterPrintProcedureFrom850(997, print997);
+    return Layout{LinePerRow{.line = Join({Fill(V(0), 50), Lit(QStringLiteral(": ")), V(1)})}};
+}
+
+print850::Print PrintOf863()
+{
+    return print863;
+}
+
+print850::Print PrintOf889()
+{
+    return print889;
+}
+
+// 902: the label in 21, ": ", the value in 4 and " (sec)".
+print850::Print PrintOf902()
+{
+    return Layout{LinePerRow{.line = Join({Fill(V(0), 21), Lit(QStringLiteral(": ")), Fill(V(1), 4), Lit(QStringLiteral(" (sec)"))})}};
+}
+
+// 990: "(" address ") " and the 32 characters of the row's sixteen bytes.
+print850::Print PrintOf990()
+{
+    return Layout{LinePerRow{.line = Join({Lit(QStringLiteral("(")), Right(V(0), 8), Lit(QStringLiteral(") ")), joinedCells()})}};
+}
+
+print850::Print PrintOf997()
+{
+    return print997;
 }
 
 } // namespace q40

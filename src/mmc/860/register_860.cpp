@@ -17,10 +17,6 @@ void RegisterMmcGroup_860()
     RegisterLogSheets();
     RegisterSystemTimerSheet();
     RegisterPrintLayout(PrintGroup::Mmc850, &PrintDataOfMmc_850);
-    // MMC 8421 (its sheet is the 840 group's) and 867 print the same SIP phone ports.
-    print850::RegisterPrintLayoutFrom850(8421, print850::SipPhonePortLayout());
-    print850::RegisterPrintLayoutFrom850(867, print850::SipPhonePortLayout());
-    RegisterSystemPrintLayouts();
 }
 
 } // namespace q40

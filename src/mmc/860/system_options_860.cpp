@@ -203,7 +203,7 @@ bool saveOptions(MmcContext& context)
 
 void RegisterSystemOptionSheet()
 {
-    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .rules = RulesOf860()});
+    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .printLayout = PrintOf860(), .rules = RulesOf860()});
 }
 
 } // namespace q40

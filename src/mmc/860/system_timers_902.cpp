@@ -68,7 +68,7 @@ bool save902(MmcContext& context)
 
 void RegisterSystemTimerSheet()
 {
-    RegisterMmc(902, {fill902, save902});
+    RegisterMmc(902, {.fill = fill902, .save = save902, .printLayout = PrintOf902()});
 }
 
 } // namespace q40

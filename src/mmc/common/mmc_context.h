@@ -121,10 +121,10 @@ struct MmcProcs {
     bool reportReadsOwnTables = false;
     // The grid printed for the slice shown. Empty: grdForm.
     std::function<GridModel&(SheetSurface& sheet)> printedGrid;
-    // The MMC's own layout in a print frame of its group that prints each MMC by a declaration
-    // of its own (830-849: a print830::NetPrint, mmc/820/print_830.h). Held without its type so
-    // that the description names no group's header; the frame reads it back. Empty: the frame
-    // prints nothing for the MMC.
+    // The MMC's own layout in a print frame that prints each MMC by a declaration of its own
+    // (830-849: a print830::NetPrint, mmc/820/print_830.h; from 850 up: a print850::Print,
+    // mmc/860/print_850.h). Held without its type so that the description names no group's
+    // header; the frame reads it back. Empty: the frame prints nothing for the MMC.
     std::any printLayout;
     // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
     // the save question before another slice).
