@@ -17,40 +17,38 @@ enum Kind {
     kKindNotSet = 255,
 };
 
-// Whether a destination table's (MMC 732) value of that kind is a station's port.
-constexpr bool HoldsStationPort(int kind)
+// The forms a destination takes besides a port: the destination tables (MMC 732) know the
+// letters "B", "C" and "D" and speed-dial numbers; the plans (MMC 733) know neither, so there
+// the kinds that mean those keep a station.
+struct DestinationForms {
+    bool letters;
+    bool speedDial;
+};
+constexpr DestinationForms kTableForms{true, true};
+constexpr DestinationForms kPlanForms{false, false};
+
+// Whether a value of that kind is a station's port, in a table of those forms.
+constexpr bool HoldsStationPort(int kind, DestinationForms forms)
 {
     switch (kind) {
     case kKindNone:
     case kKindGroup:
-    case kKindBusy:
     case kKindPilot:
-    case kKindCallback:
-    case kKindDisconnect:
-    case kKindSpeedDial:
     case kKindDigits:
     case kKindNotSet:
         return false;
+    case kKindBusy:
+    case kKindCallback:
+    case kKindDisconnect:
+        return !forms.letters;
+    case kKindSpeedDial:
+        return !forms.speedDial;
     default:
         return true;
     }
 }
 
-// Whether a plan's (MMC 733) value of that kind is a station's port. The plans know no letters
-// and no speed-dial numbers, so the kinds that mean those in a destination table keep a station
-// in a plan.
-constexpr bool PlanHoldsStationPort(int kind)
-{
-    switch (kind) {
-    case kKindNone:
-    case kKindGroup:
-    case kKindPilot:
-    case kKindDigits:
-    case kKindNotSet:
-        return false;
-    default:
-        return true;
-    }
-}
+constexpr bool HoldsStationPort(int kind) { return HoldsStationPort(kind, kTableForms); }
+constexpr bool PlanHoldsStationPort(int kind) { return HoldsStationPort(kind, kPlanForms); }
 
 } // namespace q40::destination

@@ -31,14 +31,6 @@ bool isWordNotSet(const QVariant& stored)
     return stored.isNull() || stored.toInt() == -1;
 }
 
-// The letters and speed-dial numbers belong to the destination tables; the plans have none.
-struct DestinationForms {
-    bool letters;
-    bool speedDial;
-};
-constexpr DestinationForms kTableForms{true, true};
-constexpr DestinationForms kPlanForms{false, false};
-
 QString destinationText(int kind, const QVariant& stored, int tenant, DestinationForms forms)
 {
     if (isWordNotSet(stored)) {
