@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "platform/db/db_error.h"
 #include "platform/file_mode.h"
+#include "platform/real_path.h"
 #include "shell/config_file.h"
 #include "shell/number_plan.h"
 #include "shell/targets.h"
@@ -52,9 +53,11 @@ void fillNewFile(const header::FileHeader& fileHeader)
 
 bool CreateConfigurationFile(const QString& path, const header::FileHeader& fileHeader)
 {
+    // A symbolic link stays a link: the file it leads to is the one made, as its lock says.
+    const QString target = files::RealPathOf(path);
     // Taken before anything is written: a file replaced keeps its mode, a new one gets the umask's.
-    const unsigned mode = files::modeFor(path);
-    const QString scratch = scratchNameBeside(path);
+    const unsigned mode = files::modeFor(target);
+    const QString scratch = scratchNameBeside(target);
     if (scratch.isEmpty())
         return false;
     bool done = false;
@@ -62,7 +65,6 @@ bool CreateConfigurationFile(const QString& path, const header::FileHeader& file
         try {
             fillNewFile(fileHeader);
             gDbConfig.reset();
-            const QString target = QFileInfo(path).absoluteFilePath();
             done = files::setMode(scratch, mode) && std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) == 0;
             if (done)
                 gDbConfig = db::Database::open(target);

@@ -48,7 +48,9 @@ bool claimFile(const QString& path, bool mayReadOnly)
     auto& d = dialogs::dialogs();
     const bool elsewhere = attempt.result == FileLock::Result::HeldElsewhere;
     const QString why = elsewhere ? FileInUseText(path, attempt.owner)
-                                  : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(FileLock::LockPathOf(path)));
+                        : attempt.result == FileLock::Result::Unreadable
+                            ? UnreadableLockText(path)
+                            : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(attempt.lockPath));
     if (!mayReadOnly) {
         d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
                      MsgIcon::Exclamation, MsgButtons::OK);
