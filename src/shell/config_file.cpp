@@ -8,6 +8,7 @@
 #include "data/field_positions.h"
 #include "platform/db/db_error.h"
 #include "platform/db/durability.h"
+#include "platform/db/read_only.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/file_mode.h"
 #include "platform/paths.h"
@@ -206,7 +207,9 @@ bool tablesMatchVersion(int version, int target)
 
 int checkFileForm(bool transfer)
 {
-    RemoveAbandonedConversionCopies(gFilePath);
+    // Only the program that may change the file cleans beside it: read-only opening changes nothing.
+    if (!ConfigFileReadOnly())
+        RemoveAbandonedConversionCopies(gFilePath);
     gDbConfig = db::Database::open(gFilePath, ConfigFileReadOnly());
     // Intact tables over damaged pages would open and show every sheet empty.
     if (!gDbConfig->quickCheck().isEmpty())
@@ -385,7 +388,15 @@ void AddCardPortsOfOpenedFile()
     if (!gDbConfig)
         return;
     try {
-        AddMissingCardPorts(*gDbConfig);
+        if (!db::IsReadOnly(*gDbConfig)) {
+            AddMissingCardPorts(*gDbConfig);
+            return;
+        }
+        // A file opened read-only is not written: its user is told what its sheets leave out.
+        const int missing = CountMissingCardPorts(*gDbConfig);
+        if (missing > 0)
+            dialogs::dialogs().messageBox(text(LockText::CardPortsMissing).arg(QDir::toNativeSeparators(gFilePath)).arg(missing),
+                                          text(LockText::Title), MsgIcon::Information, MsgButtons::OK);
     } catch (const db::DbError& e) {
         qWarning("The card ports of the file were not added: %s", e.what());
     }

@@ -31,8 +31,9 @@ bool MakeTemplateCopy(const QString& path);
 bool OpenWorkingCopy();
 
 // Gives the file just opened the card port records it lacks (AddMissingCardPorts,
-// sheet/card_config.h), before any sheet lists them. A failure leaves the file as it was (a
-// file that cannot be written, for one) and is logged; the card sheet tries again.
+// sheet/card_config.h), before any sheet lists them. A failure leaves the file as it was and is
+// logged; the card sheet tries again. A file opened read-only is not written: when it lacks port
+// records, the user is told that the sheets listing the card ports leave them out.
 void AddCardPortsOfOpenedFile();
 
 // The version of the file that the last check read (version x 100); 0 before any.

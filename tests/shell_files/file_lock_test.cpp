@@ -7,6 +7,7 @@
 #include "platform/file_lock.h"
 #include "shell/file_header.h"
 #include "shell/new_file.h"
+#include "sheet/card_config.h"
 #include "common/test_paths.h"
 
 #include <QCoreApplication>
@@ -153,6 +154,14 @@ protected:
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
         f.write(content);
+    }
+    // The name and bytes of every file in the folder.
+    std::map<QString, QByteArray> folderState() const
+    {
+        std::map<QString, QByteArray> state;
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            state[name] = bytesOf(path(name));
+        return state;
     }
     // A lock file as another program leaves it: its process, program name and computer.
     static void writeLock(const QString& file, qint64 pid, const QString& program, const QString& host,
@@ -541,6 +550,46 @@ TEST_F(FileLocks, ALockThatCannotBeReadIsRefusedNamingIt)
     // Removed as the message says, the file opens.
     open(file);
     EXPECT_EQ(programState(), 2);
+}
+
+// Opened read-only, the file and its folder stay as they were: what a conversion left beside it is
+// cleaned only by a program that opens it for changes, and the card ports it lacks are not added;
+// the user is told that the sheets leave them out.
+TEST_F(FileLocks, ReadOnlyOpeningChangesNothingInTheFolder)
+{
+    const QString file = makeFile(QStringLiteral("site.QVM"));
+    {
+        auto config = db::Database::open(file);
+        auto ports = config->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+        QVariantList firstThree;
+        for (; !ports->eof() && firstThree.size() < 3; ports->moveNext())
+            firstThree << ports->field(0);
+        ports->close();
+        ASSERT_EQ(firstThree.size(), 3);
+        config->execute(QStringLiteral("DELETE FROM 8061 WHERE port_no IN (?, ?, ?)"), firstThree);
+    }
+    const QString copy = path(QStringLiteral(".site.QVM.convert.Ab12Cd"));
+    writeFile(copy, "a copy of a conversion that ended");
+    writeLock(copy, endedProcess(), QStringLiteral("q40admin"), QSysInfo::machineHostName(), QSysInfo::machineUniqueId());
+    peerHolds(file);
+    const auto before = folderState();
+
+    open(file, MsgResult::Yes);
+    ASSERT_EQ(programState(), 2);
+    EXPECT_TRUE(ConfigFileReadOnly());
+    EXPECT_TRUE(m_dialogs.shownMessage(text(LockText::CardPortsMissing).arg(file).arg(3), text(LockText::Title)));
+    EXPECT_EQ(folderState(), before);
+    closeFile();
+    EXPECT_EQ(folderState(), before);
+
+    peerLetsGo();
+    m_dialogs.clear();
+    open(file);
+    ASSERT_EQ(programState(), 2);
+    EXPECT_FALSE(ConfigFileReadOnly());
+    EXPECT_FALSE(QFileInfo::exists(copy)) << "a program that may change the file cleans beside it";
+    EXPECT_EQ(CountMissingCardPorts(*gDbConfig), 0);
+    EXPECT_FALSE(m_dialogs.shownMessage(text(LockText::CardPortsMissing).arg(file).arg(3), text(LockText::Title)));
 }
 
 } // namespace
