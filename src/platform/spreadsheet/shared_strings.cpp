@@ -1,0 +1,254 @@
+#include "platform/spreadsheet/shared_strings.h"
+#include <QtEndian>
+#include <vector>
+
+namespace q40::spreadsheet {
+
+namespace {
+
+constexpr quint16 kBof = 0x0809;
+constexpr quint16 kEof = 0x000A;
+constexpr quint16 kBoundSheet = 0x0085;
+constexpr quint16 kSst = 0x00FC;
+constexpr quint16 kExtSst = 0x00FF;
+constexpr quint16 kContinue = 0x003C;
+constexpr quint16 kBiff8 = 0x0600;
+constexpr int kRecordHeader = 4;
+constexpr int kLongestRecord = 8224;   // the data of one record, as BIFF8 allows it
+constexpr int kSstHeader = 8;          // references in all, then the count of texts
+
+struct Record {
+    quint16 type;
+    QByteArray data;
+};
+
+// The records of the globals, from the first up to and with its end record. Nothing when the
+// stream ends before it.
+std::optional<std::vector<Record>> globalsOf(const QByteArray& stream)
+{
+    std::vector<Record> records;
+    for (qsizetype at = 0; at + kRecordHeader <= stream.size();) {
+        const quint16 type = qFromLittleEndian<quint16>(stream.constData() + at);
+        const quint16 size = qFromLittleEndian<quint16>(stream.constData() + at + 2);
+        if (at + kRecordHeader + size > stream.size())
+            return std::nullopt;
+        records.push_back({type, stream.mid(at + kRecordHeader, size)});
+        at += kRecordHeader + size;
+        if (type == kEof)
+            return records;
+    }
+    return std::nullopt;
+}
+
+qsizetype sizeOf(const std::vector<Record>& records)
+{
+    qsizetype size = 0;
+    for (const Record& record : records)
+        size += kRecordHeader + record.data.size();
+    return size;
+}
+
+// Reads the table's bytes across its records as one run, but for the characters of a text: where
+// they go on in the next record, that record begins with a byte saying whether they are stored
+// one or two bytes each.
+class TableReader {
+public:
+    explicit TableReader(std::vector<QByteArray> pieces) : pieces_(std::move(pieces)) {}
+
+    bool bytes(qsizetype count, QByteArray* out = nullptr)
+    {
+        while (count > 0) {
+            if (!nextPieceIfAtEnd())
+                return false;
+            const qsizetype take = qMin(count, left());
+            if (out)
+                out->append(pieces_[piece_].constData() + at_, take);
+            at_ += take;
+            count -= take;
+        }
+        return true;
+    }
+    std::optional<quint32> number(int width)
+    {
+        QByteArray raw;
+        if (!bytes(width, &raw))
+            return std::nullopt;
+        return width == 2 ? quint32(qFromLittleEndian<quint16>(raw.constData())) : qFromLittleEndian<quint32>(raw.constData());
+    }
+    bool characters(quint32 count, bool wide, QString& out)
+    {
+        while (count > 0) {
+            if (left() == 0) {
+                // The characters go on in the next record: its first byte says how they are stored.
+                QByteArray flags;
+                if (!nextPiece() || !bytes(1, &flags))
+                    return false;
+                wide = flags.at(0) & 0x01;
+            }
+            const qsizetype fits = wide ? left() / 2 : left();
+            if (fits == 0)
+                return false;   // half a character at a record's end
+            const quint32 take = quint32(qMin<qsizetype>(count, fits));
+            const char* at = pieces_[piece_].constData() + at_;
+            for (quint32 i = 0; i < take; ++i)
+                out.append(wide ? QChar(qFromLittleEndian<quint16>(at + 2 * i)) : QChar(uchar(at[i])));
+            at_ += wide ? 2 * qsizetype(take) : qsizetype(take);
+            count -= take;
+        }
+        return true;
+    }
+
+private:
+    qsizetype left() const { return piece_ < pieces_.size() ? pieces_[piece_].size() - at_ : 0; }
+    bool nextPiece()
+    {
+        if (piece_ + 1 >= pieces_.size())
+            return false;
+        ++piece_;
+        at_ = 0;
+        return true;
+    }
+    bool nextPieceIfAtEnd()
+    {
+        while (left() == 0) {
+            if (!nextPiece())
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<QByteArray> pieces_;
+    size_t piece_ = 0;
+    qsizetype at_ = 0;
+};
+
+// One text of the table: its length, its option byte, then the counts of what follows the
+// characters (formatting runs, phonetic data), the characters, and that data.
+bool readText(TableReader& table, QString& text)
+{
+    const std::optional<quint32> length = table.number(2);
+    QByteArray options;
+    if (!length || !table.bytes(1, &options))
+        return false;
+    const bool wide = options.at(0) & 0x01;
+    quint32 runs = 0;
+    quint32 phonetic = 0;
+    if (options.at(0) & 0x08) {
+        const auto count = table.number(2);
+        if (!count)
+            return false;
+        runs = *count;
+    }
+    if (options.at(0) & 0x04) {
+        const auto size = table.number(4);
+        if (!size)
+            return false;
+        phonetic = *size;
+    }
+    return table.characters(*length, wide, text) && table.bytes(qsizetype(runs) * 4) && table.bytes(qsizetype(phonetic));
+}
+
+// The table again, each text now its number, in records no longer than BIFF8 allows: a number
+// never runs from one record into the next.
+std::vector<Record> numberedTable(const QByteArray& header, qsizetype count)
+{
+    std::vector<Record> records{{kSst, header}};
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArray digits = QByteArray::number(i);
+        QByteArray text(3, '\0');
+        qToLittleEndian<quint16>(quint16(digits.size()), text.data());
+        text += digits;   // one byte a character
+        if (records.back().data.size() + text.size() > kLongestRecord)
+            records.push_back({kContinue, {}});
+        records.back().data += text;
+    }
+    return records;
+}
+
+QByteArray serialised(const std::vector<Record>& records)
+{
+    QByteArray out;
+    out.reserve(sizeOf(records));
+    for (const Record& record : records) {
+        char head[kRecordHeader];
+        qToLittleEndian<quint16>(record.type, head);
+        qToLittleEndian<quint16>(quint16(record.data.size()), head + 2);
+        out.append(head, kRecordHeader);
+        out.append(record.data);
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<NumberedStrings> NumberSharedStrings(const QByteArray& stream)
+{
+    const std::optional<std::vector<Record>> globals = globalsOf(stream);
+    if (!globals || globals->front().type != kBof || globals->front().data.size() < 2
+        || qFromLittleEndian<quint16>(globals->front().data.constData()) != kBiff8)
+        return std::nullopt;
+    size_t sst = 0;
+    while (sst < globals->size() && (*globals)[sst].type != kSst)
+        ++sst;
+    if (sst == globals->size() || (*globals)[sst].data.size() < kSstHeader)
+        return std::nullopt;
+
+    std::vector<QByteArray> pieces{(*globals)[sst].data.mid(kSstHeader)};
+    size_t after = sst + 1;
+    for (; after < globals->size() && (*globals)[after].type == kContinue; ++after)
+        pieces.push_back((*globals)[after].data);
+    const QByteArray header = (*globals)[sst].data.left(kSstHeader);
+    const quint32 count = qFromLittleEndian<quint32>(header.constData() + 4);
+    // Each text takes three bytes at least: a count beyond that is damage.
+    qsizetype tableBytes = 0;
+    for (const QByteArray& piece : pieces)
+        tableBytes += piece.size();
+    if (qsizetype(count) > tableBytes / 3 + 1)
+        return std::nullopt;
+
+    NumberedStrings numbered;
+    numbered.strings.reserve(count);
+    TableReader table(std::move(pieces));
+    for (quint32 i = 0; i < count; ++i) {
+        QString text;
+        if (!readText(table, text))
+            return std::nullopt;
+        numbered.strings << text;
+    }
+
+    std::vector<Record> rewritten(globals->begin(), globals->begin() + qsizetype(sst));
+    for (Record& record : numberedTable(header, count))
+        rewritten.push_back(std::move(record));
+    for (size_t i = after; i < globals->size(); ++i) {
+        if ((*globals)[i].type != kExtSst)   // its offsets were those of the old table
+            rewritten.push_back((*globals)[i]);
+    }
+    // Every worksheet begins after the globals, which are now longer or shorter by this much.
+    const qsizetype oldSize = sizeOf(*globals);
+    const qint64 shift = qint64(sizeOf(rewritten)) - qint64(oldSize);
+    for (Record& record : rewritten) {
+        if (record.type != kBoundSheet || record.data.size() < 4)
+            continue;
+        const quint32 offset = qFromLittleEndian<quint32>(record.data.constData());
+        if (qint64(offset) >= qint64(oldSize))
+            qToLittleEndian<quint32>(quint32(qint64(offset) + shift), record.data.data());
+    }
+    numbered.globals = serialised(rewritten);
+    numbered.restAt = oldSize;
+    return numbered;
+}
+
+std::optional<int> SharedStringNumber(const char* cellText)
+{
+    if (!cellText || !*cellText)
+        return std::nullopt;
+    qint64 number = 0;
+    for (const char* c = cellText; *c; ++c) {
+        if (*c < '0' || *c > '9' || number > (qint64(1) << 32))
+            return std::nullopt;
+        number = number * 10 + (*c - '0');
+    }
+    return int(number);
+}
+
+} // namespace q40::spreadsheet
