@@ -23,6 +23,12 @@ QString& readOnlyPath()
     return path;
 }
 
+ReadOnlyCause& readOnlyCause()
+{
+    static ReadOnlyCause cause;
+    return cause;
+}
+
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 QString orUnknown(const QString& value)
@@ -50,13 +56,16 @@ ConfigLockAttempt LockConfigFile(const QString& path)
     return attempt;
 }
 
-void UseConfigFileReadOnly(const QString& path)
+void UseConfigFileReadOnly(const QString& path, const ReadOnlyCause& cause)
 {
     ReleaseConfigFile();
     readOnlyPath() = absolute(path);
+    readOnlyCause() = cause;
 }
 
 bool ConfigFileReadOnly() { return !readOnlyPath().isEmpty(); }
+
+ReadOnlyCause ConfigFileReadOnlyCause() { return readOnlyCause(); }
 
 void ReleaseConfigFile()
 {

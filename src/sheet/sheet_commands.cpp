@@ -204,12 +204,30 @@ bool SaveHoldsBack(SaveOutcome outcome)
     return outcome == SaveOutcome::Failed || (outcome == SaveOutcome::NotSent && gOnLine);
 }
 
+bool SheetOwes(const SheetWindow& window)
+{
+    return window.sheetChanged() || (gOnLine && window.sendOwed());
+}
+
+dialogs::MsgResult AskWhatTheSheetOwes(SheetWindow& window, dialogs::MsgButtons buttons)
+{
+    if (window.sheetChanged())
+        return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question, buttons);
+    // The changes are in the configuration already: what is owed is their send.
+    QString prompt = LoadTitleString(SheetText::UnsentQuestion).arg(ListMmcOf(int(window.txtMmc().number())));
+    prompt += QStringLiteral("\n\n") + LoadTitleString(SheetText::UnsentYesNo);
+    if (buttons == dialogs::MsgButtons::YesNoCancel)
+        prompt += QLatin1Char(' ') + LoadTitleString(SheetText::UnsentCancel);
+    return ShowMessage(prompt, SheetText::NotSentTitle, MsgIcon::Question, buttons);
+}
+
 bool ConfirmSheetClose(SheetWindow& window)
 {
     SelectOrigin(window.grdForm());
     SelectOrigin(window.grdToll());
-    if (window.sheetChanged() || (gOnLine && window.sendOwed())) {
-        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
+    if (SheetOwes(window)) {
+        if (AskWhatTheSheetOwes(window, dialogs::MsgButtons::YesNo) == dialogs::MsgResult::Yes
+            && window.tbrChild().buttonEnabled(SheetButton::Save)) {
             // The window stays open when the save fails, so that the edits are not lost, and
             // when the system did not take it, so that the send stays owed.
             const SaveOutcome outcome = SaveSheet(window);
