@@ -29,7 +29,9 @@ bool ConfirmSheetClose(SheetWindow& window);
 bool SheetOwes(const SheetWindow& window);
 // The question before such a sheet closes: the save question for unsaved edits; for a sheet
 // saved but not taken by the system, the question that says so (Yes sends it again, No leaves it
-// unsent). Yes is answered by saving the sheet (SaveSheet), which also sends it.
+// unsent); for edits in a file opened read-only, which cannot be saved, the question that says
+// why and offers only No (close without them) and Cancel (stay). Yes is answered by saving the
+// sheet (SaveSheet), which also sends it.
 dialogs::MsgResult AskWhatTheSheetOwes(SheetWindow& window, dialogs::MsgButtons buttons);
 // Reload: opens the window's MMC anew (7091 and 7092 reopen 709).
 void ReloadSheet(SheetWindow& window);

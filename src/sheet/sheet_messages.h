@@ -29,6 +29,7 @@ constexpr int SendStillOwed = 30266;      // under SendFailed while the send sta
 constexpr int UnsentQuestion = 30267;     // a sheet saved but not sent is closing (%1 the MMC; title 2355)
 constexpr int UnsentYesNo = 30268;        // what Yes and No do then
 constexpr int UnsentCancel = 30269;       // what Cancel does, where it is offered
+constexpr int ReadOnlyChanges = 30270;    // edits of MMC %1 that a file opened read-only cannot take
 constexpr int DamagedFile = 30050;        // a read met a damaged file (%1 the file, %2 what failed)
 constexpr int DamagedFileTitle = 30051;
 constexpr int FillFailed = 2356;          // a fill stopped part way (%1 the MMC; title 2357)

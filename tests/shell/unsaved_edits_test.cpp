@@ -324,3 +324,34 @@ TEST_F(UnsavedEditsTest, FileImportIntoAFileOpenedReadOnlyRefusesBeforeItAsks)
 }
 
 } // namespace
+
+namespace {
+
+// Edits in a file opened read-only cannot be saved: closing asks no save question but says so,
+// and offers to close without them (OK) or to stay with them (Cancel).
+TEST_F(UnsavedEditsTest, ClosingEditsOfAFileOpenedReadOnlyOffersNoSave)
+{
+    UseConfigFileReadOnly(gFilePath, db::WriteFailure::ReadOnly);
+    const QString prompt = text(32440) + "\n\n" + text(30270).arg(kMmc);
+    for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+        SCOPED_TRACE(answer == MsgResult::OK ? "OK" : "Cancel");
+        dialogs.clear();
+        dialogs.queueMessage(answer);
+        window().mnuFile_Click(2);   // File > Close
+        test::SettleEvents();
+        EXPECT_EQ(saveQuestions(), 0);
+        const QList<dialogs::Prompt> shown = dialogs.prompts(PromptKind::MessageBox);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].prompt, prompt);
+        EXPECT_EQ(shown[0].buttons, dialogs::MsgButtons::OKCancel);
+        EXPECT_EQ(saves_, 0);
+        EXPECT_EQ(bool(gDbConfig), answer == MsgResult::Cancel) << "Cancel keeps the file";
+        if (answer == MsgResult::Cancel) {
+            ASSERT_NE(sheet(), nullptr);
+            EXPECT_TRUE(sheet()->sheetChanged());
+        }
+    }
+    ReleaseConfigFile();
+}
+
+} // namespace

@@ -42,169 +42,6 @@ constexpr int kDifatAt = 76;
 quint16 word16(const char* at) { return qFromLittleEndian<quint16>(at); }
 quint32 word32(const char* at) { return qFromLittleEndian<quint32>(at); }
 
-class CompoundFile {
-public:
-    explicit CompoundFile(const QByteArray& bytes) : bytes_(bytes) {}
-
-    std::optional<QByteArray> workbookStream()
-    {
-        if (bytes_.size() < kHeaderSize || !bytes_.startsWith(QByteArray(kSignature, 8)))
-            return std::nullopt;
-        const char* header = bytes_.constData();
-        const quint16 shift = word16(header + kSectorShiftAt);
-        if (shift != 9 && shift != 12)
-            return std::nullopt;
-        sectorSize_ = 1u << shift;
-        miniSectorSize_ = 1u << word16(header + kMiniShiftAt);
-        if (miniSectorSize_ < 16 || miniSectorSize_ > sectorSize_)
-            return std::nullopt;
-        sectors_ = quint32((bytes_.size() - qint64(sectorSize_)) / qint64(sectorSize_));
-        if (!readFat(header))
-            return std::nullopt;
-        const std::optional<QByteArray> directory = chain(word32(header + kDirectoryStartAt), std::nullopt);
-        if (!directory)
-            return std::nullopt;
-        const qsizetype entries = directory->size() / kEntrySize;
-        if (entries < 1 || quint8(directory->at(kTypeAt)) != kRootEntry)
-            return std::nullopt;
-        for (qsizetype i = 1; i < entries; ++i) {
-            const char* entry = directory->constData() + i * kEntrySize;
-            if (quint8(entry[kTypeAt]) != kStreamEntry)
-                continue;
-            const QString name = entryName(entry);
-            if (name != QLatin1String("Workbook") && name != QLatin1String("Book"))
-                continue;
-            const quint64 size = qFromLittleEndian<quint64>(entry + kSizeAt) & (shift == 9 ? 0xFFFFFFFFu : ~quint64(0));
-            if (size > quint64(bytes_.size()))
-                return std::nullopt;
-            if (size < word32(header + kMiniCutoffAt))
-                return miniStream(header, directory->constData(), word32(entry + kStartAt), qsizetype(size));
-            return chain(word32(entry + kStartAt), qsizetype(size));
-        }
-        return std::nullopt;
-    }
-
-private:
-    static QString entryName(const char* entry)
-    {
-        const int length = qMin<int>(word16(entry + kNameLengthAt), kNameField);
-        QString name;
-        for (int at = 0; at + 1 < length; at += 2) {
-            const char16_t unit = word16(entry + at);
-            if (unit == 0)
-                break;
-            name.append(QChar(unit));
-        }
-        return name;
-    }
-
-    const char* sector(quint32 number) const
-    {
-        if (number >= sectors_)
-            return nullptr;
-        return bytes_.constData() + (qint64(number) + 1) * qint64(sectorSize_);
-    }
-
-    // The allocation table, from the sectors the header and the extension chain list.
-    bool readFat(const char* header)
-    {
-        std::vector<quint32> fatSectors;
-        for (int i = 0; i < kHeaderDifatEntries; ++i)
-            fatSectors.push_back(word32(header + kDifatAt + 4 * i));
-        quint32 next = word32(header + kDifatStartAt);
-        const quint32 perSector = sectorSize_ / 4;
-        for (quint32 seen = 0; next != kEndOfChain && next != kFreeSector; ++seen) {
-            const char* difat = sector(next);
-            if (!difat || seen > word32(header + kDifatSectorsAt) || seen > sectors_)
-                return false;
-            for (quint32 i = 0; i + 1 < perSector; ++i)
-                fatSectors.push_back(word32(difat + 4 * i));
-            next = word32(difat + 4 * (perSector - 1));
-        }
-        const quint32 count = word32(header + kFatSectorsAt);
-        for (quint32 i = 0; i < count && i < fatSectors.size(); ++i) {
-            const char* fat = sector(fatSectors[i]);
-            if (!fat)
-                return false;
-            for (quint32 e = 0; e < perSector; ++e)
-                fat_.push_back(word32(fat + 4 * e));
-        }
-        return !fat_.empty();
-    }
-
-    // The bytes of a chain of sectors; `size` cuts them to a stream's length. Every sector is
-    // visited at most once, so a chain that loops or leaves the file ends the read.
-    std::optional<QByteArray> chain(quint32 start, std::optional<qsizetype> size) const
-    {
-        QByteArray out;
-        if (size)
-            out.reserve(*size);
-        for (quint32 number = start, steps = 0; number != kEndOfChain; ++steps) {
-            const char* at = sector(number);
-            if (!at || number >= fat_.size() || steps > sectors_)
-                return std::nullopt;
-            out.append(at, qsizetype(sectorSize_));
-            if (size && out.size() >= *size)
-                break;
-            number = fat_[number];
-        }
-        if (size) {
-            if (out.size() < *size)
-                return std::nullopt;
-            out.truncate(*size);
-        }
-        return out;
-    }
-
-    // A stream shorter than the cutoff lies in mini sectors of the root's stream.
-    std::optional<QByteArray> miniStream(const char* header, const char* root, quint32 start, qsizetype size) const
-    {
-        const std::optional<QByteArray> miniFatBytes = chain(word32(header + kMiniFatStartAt), std::nullopt);
-        const std::optional<QByteArray> container =
-            chain(word32(root + kStartAt), qsizetype(qMin<quint64>(qFromLittleEndian<quint64>(root + kSizeAt), quint64(bytes_.size()))));
-        if (!miniFatBytes || !container || word32(header + kMiniFatSectorsAt) == 0)
-            return std::nullopt;
-        const qsizetype miniSectors = container->size() / qsizetype(miniSectorSize_);
-        QByteArray out;
-        for (quint32 number = start, steps = 0; number != kEndOfChain && out.size() < size; ++steps) {
-            if (qsizetype(number) >= miniSectors || qsizetype(number) * 4 + 4 > miniFatBytes->size()
-                || qsizetype(steps) > miniSectors)
-                return std::nullopt;
-            out.append(container->constData() + qsizetype(number) * qsizetype(miniSectorSize_), qsizetype(miniSectorSize_));
-            number = word32(miniFatBytes->constData() + qsizetype(number) * 4);
-        }
-        if (out.size() < size)
-            return std::nullopt;
-        out.truncate(size);
-        return out;
-    }
-
-    const QByteArray& bytes_;
-    quint32 sectorSize_ = 512;
-    quint32 miniSectorSize_ = 64;
-    quint32 sectors_ = 0;
-    std::vector<quint32> fat_;
-};
-
-// The file's bytes as one block, without copying when the system can map the file.
-class FileBytes {
-public:
-    explicit FileBytes(const QString& path) : file_(path)
-    {
-        if (!file_.open(QIODevice::ReadOnly))
-            return;
-        if (uchar* mapped = file_.map(0, file_.size()))
-            bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file_.size());
-        else
-            bytes_ = file_.readAll();
-    }
-    const QByteArray& bytes() const { return bytes_; }
-
-private:
-    QFile file_;
-    QByteArray bytes_;
-};
-
 void put16(QByteArray& bytes, int at, quint16 value) { qToLittleEndian<quint16>(value, bytes.data() + at); }
 void put32(QByteArray& bytes, int at, quint32 value) { qToLittleEndian<quint32>(value, bytes.data() + at); }
 
@@ -222,21 +59,239 @@ bool writeAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
-} // namespace
+// Reads the structures of a compound file (its allocation table, directory and small-stream
+// area) from the file, sector by sector.
+class CompoundFile {
+public:
+    explicit CompoundFile(QFile& file) : file_(file) {}
 
-std::optional<QByteArray> ReadWorkbookStream(const QString& path)
+    bool readHeader()
+    {
+        header_ = readAt(0, kHeaderSize);
+        if (header_.size() < kHeaderSize || !header_.startsWith(QByteArray(kSignature, 8)))
+            return false;
+        const quint16 shift = word16(header_.constData() + kSectorShiftAt);
+        if (shift != 9 && shift != 12)
+            return false;
+        sectorSize_ = 1u << shift;
+        miniSectorSize_ = 1u << word16(header_.constData() + kMiniShiftAt);
+        if (miniSectorSize_ < 16 || miniSectorSize_ > sectorSize_)
+            return false;
+        sectors_ = quint32(qMax<qint64>(0, (file_.size() - qint64(sectorSize_)) / qint64(sectorSize_)));
+        return readFat();
+    }
+    const char* header() const { return header_.constData(); }
+    quint32 sectorSize() const { return sectorSize_; }
+    quint32 miniSectorSize() const { return miniSectorSize_; }
+    bool largeSectors() const { return sectorSize_ == 4096; }
+    qint64 offsetOf(quint32 sector) const { return (qint64(sector) + 1) * qint64(sectorSize_); }
+
+    // The sectors of a chain in order. Every sector is visited at most once, so a chain that loops
+    // or leaves the file ends the read; `count` stops it after so many sectors.
+    std::optional<std::vector<quint32>> chain(quint32 start, std::optional<quint64> count) const
+    {
+        std::vector<quint32> sectors;
+        for (quint32 number = start; number != kEndOfChain;) {
+            if (number >= sectors_ || number >= fat_.size() || sectors.size() > sectors_)
+                return std::nullopt;
+            sectors.push_back(number);
+            if (count && sectors.size() >= *count)
+                break;
+            number = fat_[number];
+        }
+        if (count && sectors.size() < *count)
+            return std::nullopt;
+        return sectors;
+    }
+    // The bytes of a whole chain (the directory, the small-stream area and its table).
+    std::optional<QByteArray> chainBytes(quint32 start, std::optional<qint64> size) const
+    {
+        const std::optional<quint64> count =
+            size ? std::optional<quint64>((quint64(*size) + sectorSize_ - 1) / sectorSize_) : std::nullopt;
+        const auto sectors = chain(start, count);
+        if (!sectors)
+            return std::nullopt;
+        QByteArray out;
+        for (const quint32 sector : *sectors) {
+            const QByteArray bytes = readAt(offsetOf(sector), sectorSize_);
+            if (bytes.size() < qsizetype(sectorSize_))
+                return std::nullopt;
+            out += bytes;
+        }
+        if (size)
+            out.truncate(*size);
+        return out;
+    }
+    QByteArray readAt(qint64 offset, qint64 length) const
+    {
+        if (!file_.seek(offset))
+            return {};
+        return file_.read(length);
+    }
+
+private:
+    // The allocation table, from the sectors the header and the extension chain list.
+    bool readFat()
+    {
+        std::vector<quint32> fatSectors;
+        for (int i = 0; i < kHeaderDifatEntries; ++i)
+            fatSectors.push_back(word32(header() + kDifatAt + 4 * i));
+        quint32 next = word32(header() + kDifatStartAt);
+        const quint32 perSector = sectorSize_ / 4;
+        for (quint32 seen = 0; next != kEndOfChain && next != kFreeSector; ++seen) {
+            if (next >= sectors_ || seen > word32(header() + kDifatSectorsAt) || seen > sectors_)
+                return false;
+            const QByteArray difat = readAt(offsetOf(next), sectorSize_);
+            if (difat.size() < qsizetype(sectorSize_))
+                return false;
+            for (quint32 i = 0; i + 1 < perSector; ++i)
+                fatSectors.push_back(word32(difat.constData() + 4 * i));
+            next = word32(difat.constData() + 4 * (perSector - 1));
+        }
+        const quint32 count = word32(header() + kFatSectorsAt);
+        for (quint32 i = 0; i < count && i < fatSectors.size(); ++i) {
+            if (fatSectors[i] >= sectors_)
+                return false;
+            const QByteArray fat = readAt(offsetOf(fatSectors[i]), sectorSize_);
+            if (fat.size() < qsizetype(sectorSize_))
+                return false;
+            for (quint32 e = 0; e < perSector; ++e)
+                fat_.push_back(word32(fat.constData() + 4 * e));
+        }
+        return !fat_.empty();
+    }
+
+    QFile& file_;
+    QByteArray header_;
+    quint32 sectorSize_ = 512;
+    quint32 miniSectorSize_ = 64;
+    quint32 sectors_ = 0;
+    std::vector<quint32> fat_;
+};
+
+QString entryName(const char* entry)
 {
-    const FileBytes file(path);
-    CompoundFile compound(file.bytes());
-    return compound.workbookStream();   // copied out of the mapped file, sector by sector
+    const int length = qMin<int>(word16(entry + kNameLengthAt), kNameField);
+    QString name;
+    for (int at = 0; at + 1 < length; at += 2) {
+        const char16_t unit = word16(entry + at);
+        if (unit == 0)
+            break;
+        name.append(QChar(unit));
+    }
+    return name;
 }
 
-bool WriteWorkbookFile(int fd, QByteArrayView head, QByteArrayView tail)
+// A stream shorter than the cutoff lies in small sectors of the root's stream.
+std::optional<QByteArray> smallStream(const CompoundFile& file, const char* root, quint32 start, qint64 size)
 {
-    const qsizetype streamSize = head.size() + tail.size();
+    const char* header = file.header();
+    const std::optional<QByteArray> table = file.chainBytes(word32(header + kMiniFatStartAt), std::nullopt);
+    const quint64 areaSize = qFromLittleEndian<quint64>(root + kSizeAt) & 0xFFFFFFFFu;
+    const std::optional<QByteArray> area = file.chainBytes(word32(root + kStartAt), qint64(areaSize));
+    if (!table || !area || word32(header + kMiniFatSectorsAt) == 0)
+        return std::nullopt;
+    const qsizetype sector = qsizetype(file.miniSectorSize());
+    const qsizetype sectors = area->size() / sector;
+    QByteArray out;
+    for (quint32 number = start, steps = 0; number != kEndOfChain && out.size() < size; ++steps) {
+        if (qsizetype(number) >= sectors || qsizetype(number) * 4 + 4 > table->size() || qsizetype(steps) > sectors)
+            return std::nullopt;
+        out.append(area->constData() + qsizetype(number) * sector, sector);
+        number = word32(table->constData() + qsizetype(number) * 4);
+    }
+    if (out.size() < size)
+        return std::nullopt;
+    out.truncate(size);
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<WorkbookStream> WorkbookStream::Open(const QString& path)
+{
+    std::unique_ptr<WorkbookStream> stream(new WorkbookStream);
+    stream->file_.setFileName(path);
+    if (!stream->file_.open(QIODevice::ReadOnly))
+        return nullptr;
+    CompoundFile compound(stream->file_);
+    if (!compound.readHeader())
+        return nullptr;
+    const std::optional<QByteArray> directory = compound.chainBytes(word32(compound.header() + kDirectoryStartAt), std::nullopt);
+    if (!directory || directory->size() < kEntrySize || quint8(directory->at(kTypeAt)) != kRootEntry)
+        return nullptr;
+    for (qsizetype i = 1; i < directory->size() / kEntrySize; ++i) {
+        const char* entry = directory->constData() + i * kEntrySize;
+        const QString name = entryName(entry);
+        if (quint8(entry[kTypeAt]) != kStreamEntry || (name != QLatin1String("Workbook") && name != QLatin1String("Book")))
+            continue;
+        // Files of 512-byte sectors keep only the low half of a stream's size.
+        const quint64 size = qFromLittleEndian<quint64>(entry + kSizeAt) & (compound.largeSectors() ? ~quint64(0) : 0xFFFFFFFFu);
+        if (size > quint64(stream->file_.size()))
+            return nullptr;
+        stream->size_ = qint64(size);
+        stream->sectorSize_ = compound.sectorSize();
+        if (size < word32(compound.header() + kMiniCutoffAt)) {
+            std::optional<QByteArray> small = smallStream(compound, directory->constData(), word32(entry + kStartAt), qint64(size));
+            if (!small)
+                return nullptr;
+            stream->small_ = std::move(*small);
+            stream->inSmall_ = true;
+            return stream;
+        }
+        const auto sectors = compound.chain(word32(entry + kStartAt), (size + compound.sectorSize() - 1) / compound.sectorSize());
+        if (!sectors)
+            return nullptr;
+        for (const quint32 sector : *sectors)
+            stream->sectorAt_.push_back(compound.offsetOf(sector));
+        return stream;
+    }
+    return nullptr;
+}
+
+QByteArray WorkbookStream::read(qint64 offset, qint64 length) const
+{
+    length = qBound<qint64>(0, length, size_ - offset);
+    if (offset < 0 || length <= 0)
+        return {};
+    if (inSmall_)
+        return small_.mid(offset, length);
+    QByteArray out;
+    out.reserve(length);
+    while (length > 0) {
+        const qint64 sector = offset / sectorSize_;
+        const qint64 within = offset % sectorSize_;
+        const qint64 take = qMin(length, sectorSize_ - within);
+        if (sector >= qint64(sectorAt_.size()) || !file_.seek(sectorAt_[size_t(sector)] + within))
+            break;
+        const QByteArray piece = file_.read(take);
+        out += piece;
+        if (piece.size() < take)
+            break;
+        offset += take;
+        length -= take;
+    }
+    return out;
+}
+
+bool WorkbookStream::copyTo(int fd, qint64 offset) const
+{
+    // A megabyte at a time: the stream is never held whole.
+    constexpr qint64 kBlock = 1 << 20;
+    for (qint64 at = offset; at < size_; at += kBlock) {
+        const QByteArray block = read(at, kBlock);
+        if (block.size() < qMin(kBlock, size_ - at) || !writeAll(fd, block.constData(), block.size()))
+            return false;
+    }
+    return true;
+}
+
+bool WriteWorkbookFile(int fd, QByteArrayView head, const WorkbookStream& rest, qint64 restAt)
+{
+    const qint64 streamSize = head.size() + qMax<qint64>(0, rest.size() - restAt);
     constexpr quint32 kSector = 4096;
     constexpr quint32 kPerFatSector = kSector / 4;
-    const quint32 dataSectors = quint32((qMax<qsizetype>(streamSize, kSector) + kSector - 1) / kSector);
+    const quint32 dataSectors = quint32((qMax<qint64>(streamSize, kSector) + kSector - 1) / kSector);
     // The allocation sectors cover the data, the directory and themselves.
     quint32 fatSectors = 1;
     while (quint64(fatSectors) * kPerFatSector < quint64(dataSectors) + 1 + fatSectors)
@@ -300,7 +355,7 @@ bool WriteWorkbookFile(int fd, QByteArrayView head, QByteArrayView tail)
 
     const QByteArray padding(qsizetype(dataSectors) * kSector - streamSize, '\0');
     return writeAll(fd, header.constData(), header.size()) && writeAll(fd, head.data(), head.size())
-           && writeAll(fd, tail.data(), tail.size()) && writeAll(fd, padding.constData(), padding.size()) && writeAll(fd, directory.constData(), directory.size())
+           && rest.copyTo(fd, restAt) && writeAll(fd, padding.constData(), padding.size()) && writeAll(fd, directory.constData(), directory.size())
            && writeAll(fd, fat.constData(), fat.size());
 }
 

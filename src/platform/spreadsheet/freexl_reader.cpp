@@ -24,21 +24,17 @@ namespace {
 enum class Parse { MetadataOnly,
                    Cells };
 
-// The workbook as freexl is given it: where the workbook keeps its texts in a shared-string
-// table, a copy with each text numbered (shared_strings.h), in a temporary file that has no name
-// from the start, so that nothing is left behind however the program ends; else the file itself.
+// The workbook as freexl is given it: where the workbook keeps in its shared-string table a text
+// that freexl does not read whole, a copy with each text numbered (shared_strings.h), in a
+// temporary file that has no name from the start, so that nothing is left behind however the
+// program ends; else the file itself.
 class FreexlInput {
 public:
     explicit FreexlInput(const QString& path) : path_(QFile::encodeName(path))
     {
-        std::optional<NumberedStrings> numbered;
-        {
-            const std::optional<QByteArray> stream = ReadWorkbookStream(path);
-            numbered = stream ? NumberSharedStrings(*stream) : std::nullopt;
-            if (numbered && !writeCopy(*numbered, *stream))
-                numbered.reset();
-        }
-        if (numbered)
+        const std::unique_ptr<WorkbookStream> stream = WorkbookStream::Open(path);
+        std::optional<NumberedStrings> numbered = stream ? NumberSharedStrings(*stream) : std::nullopt;
+        if (numbered && !numbered->freexlReadsWhole && writeCopy(*numbered, *stream))
             strings_ = std::move(numbered->strings);
     }
     ~FreexlInput()
@@ -61,14 +57,14 @@ public:
     }
 
 private:
-    bool writeCopy(const NumberedStrings& numbered, const QByteArray& stream)
+    bool writeCopy(const NumberedStrings& numbered, const WorkbookStream& stream)
     {
         QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/q40xlsread-XXXXXX"));
         const int fd = ::mkstemp(name.data());
         if (fd < 0)
             return false;
         ::unlink(name.constData());
-        if (!WriteWorkbookFile(fd, numbered.globals, QByteArrayView(stream).sliced(numbered.restAt))) {
+        if (!WriteWorkbookFile(fd, numbered.globals, stream, numbered.restAt)) {
             ::close(fd);
             return false;
         }

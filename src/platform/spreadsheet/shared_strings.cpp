@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/shared_strings.h"
+#include "platform/spreadsheet/compound_file.h"
 #include <QtEndian>
 #include <vector>
 
@@ -24,15 +25,19 @@ struct Record {
 
 // The records of the globals, from the first up to and with its end record. Nothing when the
 // stream ends before it.
-std::optional<std::vector<Record>> globalsOf(const QByteArray& stream)
+std::optional<std::vector<Record>> globalsOf(const WorkbookStream& stream)
 {
     std::vector<Record> records;
-    for (qsizetype at = 0; at + kRecordHeader <= stream.size();) {
-        const quint16 type = qFromLittleEndian<quint16>(stream.constData() + at);
-        const quint16 size = qFromLittleEndian<quint16>(stream.constData() + at + 2);
-        if (at + kRecordHeader + size > stream.size())
+    for (qint64 at = 0; at + kRecordHeader <= stream.size();) {
+        const QByteArray head = stream.read(at, kRecordHeader);
+        if (head.size() < kRecordHeader)
             return std::nullopt;
-        records.push_back({type, stream.mid(at + kRecordHeader, size)});
+        const quint16 type = qFromLittleEndian<quint16>(head.constData());
+        const quint16 size = qFromLittleEndian<quint16>(head.constData() + 2);
+        QByteArray data = stream.read(at + kRecordHeader, size);
+        if (data.size() < size)
+            return std::nullopt;
+        records.push_back({type, std::move(data)});
         at += kRecordHeader + size;
         if (type == kEof)
             return records;
@@ -75,8 +80,10 @@ public:
             return std::nullopt;
         return width == 2 ? quint32(qFromLittleEndian<quint16>(raw.constData())) : qFromLittleEndian<quint32>(raw.constData());
     }
-    bool characters(quint32 count, bool wide, QString& out)
+    // `switches`: how many times the characters went on in a next record.
+    bool characters(quint32 count, bool wide, QString& out, int& switches)
     {
+        switches = 0;
         while (count > 0) {
             if (left() == 0) {
                 // The characters go on in the next record: its first byte says how they are stored.
@@ -84,6 +91,7 @@ public:
                 if (!nextPiece() || !bytes(1, &flags))
                     return false;
                 wide = flags.at(0) & 0x01;
+                ++switches;
             }
             const qsizetype fits = wide ? left() / 2 : left();
             if (fits == 0)
@@ -97,6 +105,16 @@ public:
         }
         return true;
     }
+
+    // The record the next byte lies in.
+    size_t nextPieceAt() const
+    {
+        size_t piece = piece_;
+        while (piece < pieces_.size() && pieces_[piece].size() - (piece == piece_ ? at_ : 0) == 0)
+            ++piece;
+        return piece;
+    }
+    size_t piece() const { return piece_; }
 
 private:
     qsizetype left() const { return piece_ < pieces_.size() ? pieces_[piece_].size() - at_ : 0; }
@@ -122,10 +140,32 @@ private:
     qsizetype at_ = 0;
 };
 
-// One text of the table: its length, its option byte, then the counts of what follows the
-// characters (formatting runs, phonetic data), the characters, and that data.
-bool readText(TableReader& table, QString& text)
+// Whether freexl reads a text of the table whole: it holds no NUL (freexl ends the text there)
+// and no half of a surrogate pair (freexl refuses the workbook), and its characters go on into a
+// next record at most once, with nothing else of it crossing into another record (freexl follows
+// no more, and loses its place in the table).
+bool freexlReadsWhole(const QString& text, int switches, size_t firstPiece, size_t lastPiece)
 {
+    if (switches > 1 || lastPiece != firstPiece + size_t(switches))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0)
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// One text of the table: its length, its option byte, then the counts of what follows the
+// characters (formatting runs, phonetic data), the characters, and that data. `whole`: whether
+// freexl reads it whole.
+bool readText(TableReader& table, QString& text, bool& whole)
+{
+    const size_t firstPiece = table.nextPieceAt();
     const std::optional<quint32> length = table.number(2);
     QByteArray options;
     if (!length || !table.bytes(1, &options))
@@ -145,7 +185,12 @@ bool readText(TableReader& table, QString& text)
             return false;
         phonetic = *size;
     }
-    return table.characters(*length, wide, text) && table.bytes(qsizetype(runs) * 4) && table.bytes(qsizetype(phonetic));
+    int switches = 0;
+    if (!table.characters(*length, wide, text, switches) || !table.bytes(qsizetype(runs) * 4)
+        || !table.bytes(qsizetype(phonetic)))
+        return false;
+    whole = freexlReadsWhole(text, switches, firstPiece, table.piece());
+    return true;
 }
 
 // The table again, each text now its number, in records no longer than BIFF8 allows: a number
@@ -181,7 +226,7 @@ QByteArray serialised(const std::vector<Record>& records)
 
 } // namespace
 
-std::optional<NumberedStrings> NumberSharedStrings(const QByteArray& stream)
+std::optional<NumberedStrings> NumberSharedStrings(const WorkbookStream& stream)
 {
     const std::optional<std::vector<Record>> globals = globalsOf(stream);
     if (!globals || globals->front().type != kBof || globals->front().data.size() < 2
@@ -209,12 +254,16 @@ std::optional<NumberedStrings> NumberSharedStrings(const QByteArray& stream)
     NumberedStrings numbered;
     numbered.strings.reserve(count);
     TableReader table(std::move(pieces));
+    bool whole = true;
     for (quint32 i = 0; i < count; ++i) {
         QString text;
-        if (!readText(table, text))
+        bool thisWhole = true;
+        if (!readText(table, text, thisWhole))
             return std::nullopt;
+        whole = whole && thisWhole;
         numbered.strings << text;
     }
+    numbered.freexlReadsWhole = whole;
 
     std::vector<Record> rewritten(globals->begin(), globals->begin() + qsizetype(sst));
     for (Record& record : numberedTable(header, count))
