@@ -14,6 +14,7 @@ namespace {
 struct Claim {
     std::unique_ptr<FileLock> lock;  // none when the file is used read-only
     QString path;                    // the file's real path; empty when no file is claimed
+    ReadOnlyCause cause;             // why it is used read-only: none when another program has it
     bool readOnly() const { return !lock && !path.isEmpty(); }
 };
 
@@ -80,9 +81,14 @@ ConfigLockAttempt LockConfigFile(const QString& path)
     return attempt;
 }
 
-void UseConfigFileReadOnly(const QString& path) { turnTo({nullptr, files::RealPathOf(path)}); }
+void UseConfigFileReadOnly(const QString& path, const ReadOnlyCause& cause)
+{
+    turnTo({nullptr, files::RealPathOf(path), cause});
+}
 
 bool ConfigFileReadOnly() { return chosen().readOnly(); }
+
+ReadOnlyCause ConfigFileReadOnlyCause() { return chosen().readOnly() ? chosen().cause : std::nullopt; }
 
 void ReleaseConfigFile()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/write_cause_text.h"
 #include "platform/file_lock.h"
 #include <QString>
 #include <optional>
@@ -22,9 +23,12 @@ struct ConfigLockAttempt {
 ConfigLockAttempt LockConfigFile(const QString& path);
 
 // The file at `path` is used read-only: it is not locked, and ConfigFileReadOnly() is true until
-// it is closed or another file is chosen.
-void UseConfigFileReadOnly(const QString& path);
+// it is closed or another file is chosen. `cause` says why: another program holds it (none), or
+// no lock file could be made.
+void UseConfigFileReadOnly(const QString& path, const ReadOnlyCause& cause = std::nullopt);
 bool ConfigFileReadOnly();
+// Why the file in use is read-only, as UseConfigFileReadOnly was told.
+ReadOnlyCause ConfigFileReadOnlyCause();
 
 // Lets go of the lock (or the read-only use) of every configuration file.
 void ReleaseConfigFile();
@@ -51,10 +55,10 @@ constexpr int Unknown = 32405;
 constexpr int AskReadOnly = 32406;      // open it read-only? (Yes, No)
 constexpr int NotForChange = 32407;     // New, Save As or a transfer cannot use it now
 constexpr int DeleteIfGone = 32408;     // %1 the lock file: a holder on another computer
-constexpr int CannotLock = 32409;       // %1 the file, %2 the lock file: the folder is write-protected
+constexpr int CannotLock = 32409;       // %1 the file, %2 the lock file cannot be made; the cause follows
 constexpr int Title = 32410;
 constexpr int ReadOnlyMark = 32411;     // after the file's name in the status bar
-constexpr int OpenedReadOnly = 32412;  // the file was opened read-only (a save, an import)
+constexpr int OpenedReadOnly = 32412;  // opened read-only, held elsewhere (OpenedReadOnlyText)
 constexpr int NoImportReadOnly = 32413;
 constexpr int Unreadable = 32414;       // %1 the file, %2 the lock file
 constexpr int DeleteWhenUnused = 32415; // %1 the lock file: once no program has the file open

@@ -5,6 +5,7 @@
 #include "core/main_window_port.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
+#include "platform/write_cause.h"
 #include "shell/config_file.h"
 #include "shell/targets.h"
 
@@ -47,10 +48,15 @@ bool claimFile(const QString& path, bool mayReadOnly)
         return true;
     auto& d = dialogs::dialogs();
     const bool elsewhere = attempt.result == FileLock::Result::HeldElsewhere;
-    const QString why = elsewhere ? FileInUseText(path, attempt.owner)
-                        : attempt.result == FileLock::Result::Unreadable
-                            ? UnreadableLockText(path)
-                            : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(attempt.lockPath));
+    const bool unreadable = attempt.result == FileLock::Result::Unreadable;
+    // Why no lock file could be made is what the system says when a file is written there.
+    const QString lockPath = attempt.lockPath;
+    const int folderError = elsewhere || unreadable ? 0 : files::FolderWriteError(QFileInfo(lockPath).absolutePath());
+    QString why = elsewhere    ? FileInUseText(path, attempt.owner)
+                  : unreadable ? UnreadableLockText(path)
+                               : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPath));
+    if (const QString cause = WriteCauseTextOfError(folderError); !cause.isEmpty())
+        why += kCrLf + cause;
     if (!mayReadOnly) {
         d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
                      MsgIcon::Exclamation, MsgButtons::OK);
@@ -60,7 +66,7 @@ bool claimFile(const QString& path, bool mayReadOnly)
                      MsgButtons::YesNo)
         != MsgResult::Yes)
         return false;
-    UseConfigFileReadOnly(path);
+    UseConfigFileReadOnly(path, elsewhere || unreadable ? ReadOnlyCause() : ReadOnlyCause(files::WriteFailureOfError(folderError)));
     return true;
 }
 
