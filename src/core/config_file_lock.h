@@ -51,6 +51,7 @@ constexpr int Title = 32410;
 constexpr int ReadOnlyMark = 32411;     // after the file's name in the status bar
 constexpr int OpenedReadOnly = 32412;  // opened read-only, held elsewhere (OpenedReadOnlyText)
 constexpr int NoImportReadOnly = 32413;
+constexpr int CannotLockTitle = 32446;  // the title of CannotLock
 } // namespace LockText
 
 } // namespace q40

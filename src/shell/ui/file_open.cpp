@@ -55,12 +55,14 @@ bool claimFile(const QString& path, bool mayReadOnly)
                             : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPath));
     if (const QString cause = WriteCauseTextOfError(folderError); !cause.isEmpty())
         why += kCrLf + cause;
+    // No other program has the file when its lock cannot be made: the title says what failed.
+    const QString title = text(elsewhere ? LockText::Title : LockText::CannotLockTitle);
     if (!mayReadOnly) {
-        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
+        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, title,
                      MsgIcon::Exclamation, MsgButtons::OK);
         return false;
     }
-    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), text(LockText::Title), MsgIcon::Question,
+    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), title, MsgIcon::Question,
                      MsgButtons::YesNo)
         != MsgResult::Yes)
         return false;
