@@ -63,6 +63,7 @@ constexpr int NoImportReadOnly = 32413;
 constexpr int Unreadable = 32414;       // %1 the file, %2 the lock file
 constexpr int DeleteWhenUnused = 32415; // %1 the lock file: once no program has the file open
 constexpr int CardPortsMissing = 32416; // %1 the file, %2 how many card ports it lacks (read-only)
+constexpr int CannotLockTitle = 32446;  // the title of CannotLock
 } // namespace LockText
 
 } // namespace q40

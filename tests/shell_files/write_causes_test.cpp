@@ -107,6 +107,7 @@ TEST_F(WriteCauses, AFileInAWriteProtectedFolderSaysSoWhenOpenedAndWhenWritten)
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.first().prompt, text(LockText::CannotLock).arg(file, FileLock::LockPathOf(file)) + "\r\n" + text(32443)
                                         + "\r\n\r\n" + text(LockText::AskReadOnly));
+    EXPECT_EQ(boxes.first().title, text(32446)) << "no other program has it in use";
     ASSERT_TRUE(ConfigFileReadOnly());
     EXPECT_EQ(OpenedReadOnlyText(ConfigFileReadOnlyCause()), text(32440));
     EXPECT_FALSE(QFileInfo::exists(FileLock::LockPathOf(file)));

@@ -57,12 +57,15 @@ bool claimFile(const QString& path, bool mayReadOnly)
                                : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPath));
     if (const QString cause = WriteCauseTextOfError(folderError); !cause.isEmpty())
         why += kCrLf + cause;
+    // No other program has the file when its lock cannot be made: the title says what failed. A lock
+    // that cannot be read may be another program's.
+    const QString title = text(elsewhere || unreadable ? LockText::Title : LockText::CannotLockTitle);
     if (!mayReadOnly) {
-        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
+        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, title,
                      MsgIcon::Exclamation, MsgButtons::OK);
         return false;
     }
-    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), text(LockText::Title), MsgIcon::Question,
+    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), title, MsgIcon::Question,
                      MsgButtons::YesNo)
         != MsgResult::Yes)
         return false;
