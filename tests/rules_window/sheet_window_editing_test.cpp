@@ -1,10 +1,12 @@
 // The editing rules in the program's sheet window, opened as the tree opens an MMC and driven by
 // clicks and keys on the offscreen platform: what only the window has. The cases that hold for a
 // grid view alone as well run on both (editing_on_each_surface_test.cpp).
+#include "core/globals.h"
 #include "platform/ui/grid_view.h"
 #include "rules/edit_state.h"
 #include "rules_window_fixture.h"
 #include "sheet/sheet_globals.h"
+#include <QApplication>
 #include <QTest>
 
 using namespace q40;
@@ -65,4 +67,55 @@ TEST_F(SheetWindowEditing, EachWindowKeepsItsOwnChangeFlag)
     EXPECT_EQ(cell(1, Name), QStringLiteral("Desk"));
     EXPECT_TRUE(sheet_->sheetChanged());
     EXPECT_FALSE(first->sheetChanged());
+}
+
+namespace {
+
+// A sheet without fixed columns, as the country's: its top left cell is a column title over an
+// editable column.
+class TitleCellEditing : public RulesWindowFixture {};
+
+} // namespace
+
+// Save selects the top left cell, and the Ctrl+S that saved goes on to the grid: there, and for
+// every key that opens the editor, a column title is never edited.
+TEST_F(TitleCellEditing, AfterASaveTheTitleCellTakesNoEditor)
+{
+    constexpr int kItemSheet = 954;
+    setLayout(kItemSheet, 3, {"Port", "Station", "Value"});
+    gDbSheetInfo->execute(QStringLiteral("UPDATE sheet_draw SET fixed_cols = 0 WHERE mmc_no = ?"), {kItemSheet});
+    setRule(QStringLiteral("KeyPressEdit"), kItemSheet, {QStringLiteral("111"), {{1, "9"}, {2, "9"}, {3, "9"}}});
+    registerFill({10}, {"5"});
+    ASSERT_NE(openMmc(kItemSheet), nullptr);
+    ASSERT_EQ(sheet_->grdForm().fixedCols(), 0);
+    GridModel& grid = sheet_->grdForm();
+
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Ctrl+S, which saves", Qt::Key_S, Qt::ControlModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},
+        {"a digit typed", Qt::Key_7, Qt::NoModifier},
+    };
+    int typed = 0;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        // A new value typed, its editor still open when Ctrl+S saves.
+        QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, view_->cellRect(1, 2).center());
+        QTest::keyClick(view_, char('1' + typed++));
+        ASSERT_TRUE(grid.isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_FALSE(sheet_->sheetChanged()) << "saved";
+        ASSERT_EQ(grid.row(), 0);
+        ASSERT_EQ(grid.col(), 0);
+        if (k.key != Qt::Key_S)
+            QTest::keyClick(view_, k.key, k.modifiers);
+        EXPECT_FALSE(grid.isEditing());
+        EXPECT_EQ(cell(0, 0), QStringLiteral("Port"));
+        if (grid.isEditing())
+            QTest::keyClick(view_, Qt::Key_Escape);
+    }
 }

@@ -37,7 +37,9 @@ bool GridModel::comboAllowsTyping() const
 
 void GridModel::editCell()
 {
-    if (editing_ || row_ < 0 || col_ < 0)
+    // A fixed cell is a title: code may make it current (Save selects the top left cell), but
+    // no key or click edits it.
+    if (editing_ || row_ < 0 || col_ < 0 || isFixedCell(row_, col_))
         return;
     if (cellCheckedAt(row_, col_) != CheckState::None) {
         toggleCheck(EditMode::None);
@@ -149,7 +151,7 @@ int GridModel::editKeyPress(int key, const std::function<void(int)>& deliver)
 bool GridModel::typeKey(int key, const std::function<void(int)>& deliver)
 {
     const bool printable = key >= 32 && key != 127;
-    if (!printable || editable_ == int(EditMode::None) || row_ < 0 || col_ < 0)
+    if (!printable || editable_ == int(EditMode::None) || row_ < 0 || col_ < 0 || isFixedCell(row_, col_))
         return false;
     // A check box takes the space key as its toggle and no text.
     if (cellCheckedAt(row_, col_) != CheckState::None) {
