@@ -38,7 +38,7 @@ TEST_F(FullCapacityFiles, HaveTheLayoutOfTheVersionTheyName)
     for (const auto& [version, path] : files) {
         SCOPED_TRACE(path.toStdString());
         auto file = db::Database::open(path, true);
-        EXPECT_EQ(convert::LayoutMismatch(*file, *templateDb, version), QString());
+        EXPECT_EQ(convert::LayoutMismatch(*file, *templateDb, version).toStdString(), "");
         if (version != kProgramVersion) {
             EXPECT_NE(convert::LayoutMismatch(*file, *templateDb, kProgramVersion), QString())
                 << "an old file has the program's own layout";
