@@ -27,6 +27,37 @@ QDeadlineTimer& settleUntil()
     return deadline;
 }
 
+// The answers given up on this connection since the link was last in step.
+struct GivenUp {
+    bool any = false;
+    std::vector<int> replies;  // the items of the requests among them
+};
+
+GivenUp& givenUp()
+{
+    static GivenUp g;
+    return g;
+}
+
+bool isReply(AnswerKind kind)
+{
+    return kind == AnswerKind::ItemReply || kind == AnswerKind::StepReply;
+}
+
+bool replyGivenUp(int itemId)
+{
+    const auto& replies = givenUp().replies;
+    return std::find(replies.begin(), replies.end(), itemId) != replies.end();
+}
+
+void giveUp(const Awaited& a)
+{
+    settleUntil().setRemainingTime(timing::scaledMs(kSettleAfterGiveUpMs), Qt::PreciseTimer);
+    givenUp().any = true;
+    if (isReply(a.kind) && !replyGivenUp(a.itemId))
+        givenUp().replies.push_back(a.itemId);
+}
+
 } // namespace
 
 AwaitScope::AwaitScope(AnswerKind kind, int itemId)
@@ -38,7 +69,7 @@ AwaitScope::AwaitScope(AnswerKind kind, int itemId)
 AwaitScope::~AwaitScope()
 {
     if (!awaited().answered)
-        settleUntil().setRemainingTime(timing::scaledMs(kSettleAfterGiveUpMs), Qt::PreciseTimer);
+        giveUp(awaited());
     awaited() = {outerKind_, outerItem_, outerAnswered_};
 }
 
@@ -50,6 +81,7 @@ bool CanAnswerAwaited(const FrameHeader& first)
     case AnswerKind::Nothing:
         return false;
     case AnswerKind::ItemReply:
+    case AnswerKind::StepReply:
         return first.op == OpRequest && first.itemId == awaited().itemId;
     case AnswerKind::UploadAnswer:
         return first.op != OpRequest;
@@ -57,9 +89,19 @@ bool CanAnswerAwaited(const FrameHeader& first)
     return false;
 }
 
-void NoteAnswerArrived()
+void NoteAnswerArrived(const FrameHeader& first)
 {
-    awaited().answered = true;
+    Awaited& a = awaited();
+    a.answered = true;
+    // A reply of the item requested, when no reply of that item was given up, is the reply to
+    // this request: whatever was owed before it has come.
+    if (isReply(a.kind) && first.op == OpRequest && first.itemByte != SystemItemId && !replyGivenUp(a.itemId))
+        givenUp() = {};
+}
+
+bool AwaitedReplyIsStored()
+{
+    return awaited().kind != AnswerKind::StepReply;
 }
 
 int SettleTimeLeft()
@@ -67,9 +109,28 @@ int SettleTimeLeft()
     return int(std::max<qint64>(settleUntil().remainingTime(), 0));
 }
 
-void ForgetGivenUpAnswers()
+void EndSettle()
 {
     settleUntil() = QDeadlineTimer(0);
+}
+
+bool LinkInStep()
+{
+    return !givenUp().any;
+}
+
+std::optional<int> ItemToBringInStep(const std::vector<int>& candidates)
+{
+    for (const int item : candidates)
+        if (!replyGivenUp(item))
+            return item;
+    return std::nullopt;
+}
+
+void ForgetGivenUpAnswers()
+{
+    EndSettle();
+    givenUp() = {};
 }
 
 } // namespace q40::link

@@ -99,6 +99,15 @@ SendFailure whyUnanswered()
 void SendItemFrames(int itemId, int op, int recordLength)
 {
     ResetLinkState();
+    // An answer given up may still come and be taken for a frame's: the link is brought in step
+    // first, or nothing is sent.
+    if (!BringLinkInStep()) {
+        gReplyOk = false;
+        gUploadAnswered = false;
+        gSendFailure = whyUnanswered();
+        return;
+    }
+    ResetLinkState();
     gCurrentItemId = itemId;
     const qsizetype total = gUploadBuffer.size();
     const std::vector<UploadFramePlan> plan = PlanUploadFrames(total, recordLength);

@@ -180,9 +180,9 @@ void OnDataArrival(qsizetype)
                 return;
             }
             DisableReplyTimer();
-            NoteAnswerArrived();
             const qsizetype total = gRecvBuffer.size();
             const FrameHeader first = ReadFrameHeader(gRecvBuffer);
+            NoteAnswerArrived(first);
             if (first.op == OpRequest) {
                 SetProgressToMax(gTransferMode == 2 ? ProgressBar::TransferItem : ProgressBar::Busy);
                 if (first.itemByte != SystemItemId)
@@ -236,7 +236,8 @@ void ParseReceivedFrames(int total)
             previous = h.sequence;
         }
         if (h.kind == FrameKindLast) {
-            gReplyOk = StoreItemToDb(requested, int(gReassembly.size()));
+            // A reply asked for only to bring the link in step leaves the database alone.
+            gReplyOk = !AwaitedReplyIsStored() || StoreItemToDb(requested, int(gReassembly.size()));
             itemEnded = true;
         }
     }

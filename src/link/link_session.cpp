@@ -11,6 +11,7 @@
 #include "link/link_receive.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
+#include "link/online.h"
 #include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
@@ -203,7 +204,7 @@ bool SettleBeforeSending()
         timing::waitUntil([] { return gLinkCancel; }, left);
         cancelled = gLinkCancel;
     }
-    ForgetGivenUpAnswers();
+    EndSettle();
     // Bytes read but not yet handed over came before the frame: none of them answers it. The
     // system's own messages among them are still handled.
     if (const qsizetype waiting = Socket().bytesWaiting(); waiting > 0)
@@ -240,7 +241,7 @@ void ResetLinkState()
 
 namespace {
 
-void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs)
+void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs, AnswerKind kind = AnswerKind::ItemReply)
 {
     const QByteArray frame = BuildRequestFrame(itemId, static_cast<std::uint8_t>(sub), text);
     const bool awaitsReply = !(itemId == SystemItemId && sub == SubSessionEnd);
@@ -257,7 +258,7 @@ void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs)
         socket.send(frame);
         return;
     }
-    const AwaitScope awaiting(AnswerKind::ItemReply, itemId);
+    const AwaitScope awaiting(kind, itemId);
     socket.send(frame);
     SetProgress(ProgressBar::Busy, 0);
     const ReceiveProgress progress;
@@ -310,6 +311,21 @@ bool ConnectToSystem(int port)
 void SendRequestAndWait(int itemId, int sub, const QString& text)
 {
     sendRequestAndWait(itemId, sub, text, timing::scaledMs(kItemLimitMs));
+}
+
+bool link::BringLinkInStep()
+{
+    if (LinkInStep())
+        return true;
+    // An item of going on-line: every system gives it (a refusal would do as well).
+    const std::optional<int> item = ItemToBringInStep(BaseItemList(gDbVersion, gCountryId));
+    if (!item) {
+        ResetLinkState();
+        gReplyOk = false;
+        return false;
+    }
+    sendRequestAndWait(*item, SubWholeItem, QString(), timing::scaledMs(kItemLimitMs), AnswerKind::StepReply);
+    return LinkInStep();
 }
 
 void DisconnectFromSystem()

@@ -62,6 +62,14 @@ void LinkLost(int promptText);
 // them is taken for the answer to the frame.
 bool SettleBeforeSending();
 
+// Before an upload frame: when an answer was given up since the link was last in step (one that
+// may still come, and could be taken for the frame's), asks the system for a base item whose reply
+// was not given up, without storing it, and waits for that reply: the system answers in order, so
+// once it is in, nothing given up can come any more. True when the link is in step; false when the
+// request failed or was cancelled (gReplyOk false, gLinkCancel as Cancel left it), and the frame
+// must not go out.
+bool BringLinkInStep();
+
 // Closes the socket and stops the timer without a session end, and clears the link state
 // (program exit and tests).
 void ShutdownLink();

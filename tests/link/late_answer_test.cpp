@@ -3,6 +3,7 @@
 // the late answer comes before the answer to the next frame; it must not be taken for it.
 #include "link_fixture.h"
 #include "link/awaited_answer.h"
+#include "core/wire_pack.h"
 #include "link/item_upload.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ using q40sim::UploadAnswer;
 constexpr int kGivenUpItem = 6;   // MMC 105, requested and given up
 constexpr int kSentItem = 5;      // MMC 104, uploaded
 constexpr int kNextItem = 4;      // MMC 103, requested next
+constexpr int kFirstBaseItem = 144;   // MMC 806, the first item of going on-line
+constexpr int kSecondBaseItem = 145;  // MMC 8061, the second
 
 enum class Exchange { Request,
                       Upload };
@@ -124,6 +127,84 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
             EXPECT_EQ(gSendFailure, SendFailure::Refused);
         }
         EXPECT_EQ(givenUpRows(), untouched) << "the reply given up was stored";
+    }
+}
+
+// An upload frame given up, its answer (an acceptance) held back past the reply limit and the
+// settle, and the user sending the item again at once; the system refuses the second frame of
+// that send. The answer held back, and the answers that follow it, come while the program waits
+// for that send, and it must not be taken as accepted: it fails as refused, or as unanswered when
+// the answers come only after the time-out of its own first wait. Once every answer has come, a
+// send the system takes gets through, with all its records. The delays are those of the real
+// limits (30 s for an answer, a 5 s settle), from the moment the frame given up was sent.
+TEST_F(LateAnswer, HeldPastTheLimitsItIsNotTakenAsAcceptanceOfTheNextSend)
+{
+    constexpr int limit = link::kReplyTimeoutMs;
+    constexpr int settle = link::kSettleAfterGiveUpMs;
+    const struct {
+        const char* name;
+        bool fetchGivenUpFirst;  // the reply to a request of the first base item is held back too
+        int heldMs;
+        SendFailure resent;
+    } cases[] = {
+        {"held 32.5 s, within the settle after the time-out", false, limit + settle / 2, SendFailure::Refused},
+        {"held 35 s, the time-out and the settle", false, limit + settle, SendFailure::Refused},
+        {"held 42.5 s", false, limit + settle + limit / 4, SendFailure::Refused},
+        {"held 50 s", false, limit + settle + limit / 2, SendFailure::Refused},
+        {"held 80 s, past the next send's first time-out too", false, 2 * limit + settle + limit / 2, SendFailure::NoAnswer},
+        {"held 125 s", false, 4 * limit + settle, SendFailure::NoAnswer},
+        {"held 50 s behind a reply given up before it", true, limit + settle + limit / 2, SendFailure::Refused},
+    };
+    // The base items a request brings the link in step with; the working copy keeps its own.
+    sim.setItemPayload(kFirstBaseItem, QByteArray::fromHex("000000010101000001"));
+    sim.setItemPayload(kSecondBaseItem, QByteArray::fromHex("00010101000000"));
+    const auto working = [this] {
+        return std::make_pair(configRows(QStringLiteral("806")), configRows(QStringLiteral("8061")));
+    };
+    const auto untouched = working();
+    // Once the system is no longer held up, it answers the frames that came meanwhile in turn.
+    sim.setHeldAnswerGap(100);
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        link::ShutdownLink();
+        goOnLine();
+        // Seven station names: two frames.
+        db::Transaction transaction(*gDbConfig);
+        gDbConfig->execute(QStringLiteral("DELETE * FROM 104"));
+        for (int port = 1; port <= 7; ++port)
+            gDbConfig->execute(QStringLiteral("INSERT INTO 104 VALUES (%1, 'R%2 P%1')").arg(port).arg(++round));
+        transaction.commit();
+
+        sim.setLateDelay(-1);
+        if (c.fetchGivenUpFirst) {
+            sim.script(kFirstBaseItem, Reaction::Late);
+            SendRequestAndWait(kFirstBaseItem, 255, QString());
+            ASSERT_FALSE(gReplyOk);
+        } else {
+            sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Late);
+        }
+        UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        ASSERT_EQ(gSendFailure, SendFailure::NoAnswer);
+
+        bool released = false;
+        const QObject releaseTimer;  // goes before `released`: a case that stops early stops the timer
+        QTimer::singleShot(timing::scaledMs(c.heldMs - limit), &releaseTimer, [this, &released] {
+            sim.releaseLateAnswers();
+            released = true;
+        });
+        sim.scriptUploadFrame(kSentItem, 2, UploadAnswer::Refuse);
+        UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        EXPECT_FALSE(gReplyOk) << "a send the system refused was taken as accepted";
+        EXPECT_EQ(gSendFailure, c.resent);
+
+        ASSERT_TRUE(eventually([&] { return released; }, timing::scaledMs(c.heldMs) + 5000));
+        letTheProgramRead();
+        sim.scriptUploadFrame(kSentItem, 2, UploadAnswer::Accept);
+        UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        EXPECT_TRUE(gReplyOk);
+        EXPECT_EQ(sim.uploadedItem(kSentItem), gUploadBuffer) << "the system lacks the records sent";
+        EXPECT_EQ(working(), untouched) << "a reply asked for to bring the link in step was stored";
     }
 }
 

@@ -124,6 +124,7 @@ public:
     WritePlan plan;
     int trickleMs = 500;
     int lateMs = 1000;
+    int heldGapMs = 0;
     std::map<std::pair<int, int>, UploadAnswer> uploadAnswers;
     QList<LogEntry> entries;
     std::map<int, QByteArray> uploaded;
@@ -149,8 +150,9 @@ public:
         // While a late answer is held back, what would be written after it waits here: the
         // system answers in order.
         bool holding = false;
-        QByteArray held;
+        QList<QByteArray> held;   // one entry per write
         QList<QByteArray> late;   // the late answer itself
+        bool releasing = false;   // the held writes are going out one by one
     };
     QList<QTcpServer*> servers;
     std::vector<std::unique_ptr<Connection>> connections;
@@ -286,7 +288,7 @@ public:
         if (!c.socket)
             return;
         if (c.holding) {
-            c.held += bytes;
+            c.held.append(bytes);
             return;
         }
         c.socket->write(bytes);
@@ -665,15 +667,45 @@ public:
 
     void releaseLate(Connection& c)
     {
-        if (!c.holding)
+        if (!c.holding || c.releasing)
             return;
         c.holding = false;
         const QList<QByteArray> frames = std::exchange(c.late, {});
-        const QByteArray after = std::exchange(c.held, QByteArray());
+        const QList<QByteArray> after = std::exchange(c.held, {});
         if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState)
             return;
         sendReply(c, frames);
-        write(c, after);
+        int gap = 0;
+        {
+            QMutexLocker lock(&mutex);
+            gap = heldGapMs;
+        }
+        if (gap <= 0) {
+            write(c, after.join());
+            return;
+        }
+        // What comes meanwhile still waits its turn behind them.
+        c.holding = true;
+        c.releasing = true;
+        c.held = after;
+        writeHeldOneByOne(c, gap);
+    }
+
+    void writeHeldOneByOne(Connection& c, int gap)
+    {
+        Connection* conn = &c;
+        QTimer::singleShot(gap, c.socket, [this, conn, gap] {
+            if (conn->held.isEmpty()) {
+                conn->holding = false;
+                conn->releasing = false;
+                return;
+            }
+            const QByteArray next = conn->held.takeFirst();
+            conn->holding = false;
+            write(*conn, next);
+            conn->holding = true;
+            writeHeldOneByOne(*conn, gap);
+        });
     }
 
     void startFlood(Connection& c, int item)
@@ -870,6 +902,12 @@ void Simulator::setLateDelay(int ms)
 {
     QMutexLocker lock(&worker_->mutex);
     worker_->lateMs = std::max(-1, ms);
+}
+
+void Simulator::setHeldAnswerGap(int ms)
+{
+    QMutexLocker lock(&worker_->mutex);
+    worker_->heldGapMs = std::max(0, ms);
 }
 
 void Simulator::setTrickleInterval(int ms)

@@ -126,7 +126,12 @@ public:
     void setTrickleInterval(int ms);
     // How long a Late answer is held back (1000 ms unless set); -1: until releaseLateAnswers.
     void setLateDelay(int ms);
-    // Returns once the held answers are written (call it from another thread than the simulator's).
+    // The answers held behind a late answer come one write at a time, `ms` apart, once it is out,
+    // as a system that was held up answers what it has in turn (0, as unless set: all at once,
+    // right behind it). One late answer at a time then.
+    void setHeldAnswerGap(int ms);
+    // Returns once the held answers are written, or with a gap, once the late answer is (call it
+    // from another thread than the simulator's).
     void releaseLateAnswers();
     // Frame `frameNumber` (1, 2, ...) of the next upload of `itemId` gets `answer`.
     void scriptUploadFrame(int itemId, int frameNumber, UploadAnswer answer);
