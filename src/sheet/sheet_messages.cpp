@@ -23,12 +23,6 @@ bool AskToSaveSheet()
            == MsgResult::Yes;
 }
 
-MsgResult AskToSaveSheetOrStay()
-{
-    return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question,
-                           MsgButtons::YesNoCancel);
-}
-
 BusyBoxScope::BusyBoxScope(const QString& line1, const QString& line2)
 {
     ShowWaitMessage(line1, line2);

@@ -3,6 +3,7 @@
 // first, and Cancel keeps the file, the sheet and its edits.
 #include "common/program_db_copies.h"
 #include "common/sheet_test_support.h"
+#include "core/config_file_lock.h"
 #include "core/mmc_list.h"
 #include "core/program_state.h"
 #include "link/link_session.h"
@@ -255,6 +256,102 @@ TEST_F(UnsavedEditsTest, ALinkLostWhileTheSaveQuestionIsUpTakesTheQuestionDownFi
     EXPECT_FALSE(gOnLine);
     EXPECT_EQ(sheet(), nullptr);
     EXPECT_EQ(gOpenSheetCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The lost link takes the working copy with it, so the sheets close: the loss names each MMC
+// whose changes the system never took, and says nothing of a sheet without any.
+TEST_F(UnsavedEditsTest, ALinkLostOverAnEditedSheetNamesTheMmcWhoseChangesAreLost)
+{
+    for (const bool edited : {true, false}) {
+        SCOPED_TRACE(edited ? "edited" : "not edited");
+        if (!sheet()) {
+            ASSERT_TRUE(test::OpenListedMmc(kMmc));
+        }
+        sheet()->setSheetChanged(edited);
+        dialogs.clear();
+        gOnLine = true;
+        link::LinkLost(link::texts::LinkLost);
+        test::SettleEvents();
+
+        const QString expected = text(link::texts::LinkLost) + "\r\n" + text(link::texts::LinkLostHint)
+                                 + (edited ? "\r\n\r\n" + text(link::texts::LinkLostChanges).arg("MMC 300") : QString());
+        const QList<dialogs::Prompt> boxes = dialogs.prompts(PromptKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].prompt, expected);
+        EXPECT_EQ(sheet(), nullptr);
+        // Open again for the next case, as the program is off-line with no file now.
+        gDbConfig = db::Database::open(gFilePath);
+        SetProgramState(kStateFileOpen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A command that cannot run refuses before it asks about the sheets or closes any: File Import
+// into a file opened read-only names why the file is read-only, and the sheet stays with its edits.
+TEST_F(UnsavedEditsTest, FileImportIntoAFileOpenedReadOnlyRefusesBeforeItAsks)
+{
+    const struct {
+        const char* what;
+        ReadOnlyCause cause;
+        int told;
+    } cases[] = {
+        {"another program has it", std::nullopt, 32412},
+        {"its folder is write-protected", db::WriteFailure::ReadOnly, 32440},
+        {"the disk is full", db::WriteFailure::DiskFull, 32441},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        UseConfigFileReadOnly(gFilePath, c.cause);
+        window().mnuOption_Click(0);
+        test::SettleEvents();
+        const QList<dialogs::Prompt> shown = dialogs.prompts();
+        ASSERT_EQ(shown.size(), 1) << "the refusal only: no question, no import window";
+        EXPECT_EQ(shown[0].prompt, text(c.told) + "\r\n" + text(LockText::NoImportReadOnly));
+        EXPECT_EQ(shown[0].title, text(280));
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_TRUE(sheet()->sheetChanged());
+        EXPECT_EQ(saves_, 0);
+    }
+    ReleaseConfigFile();
+}
+
+} // namespace
+
+namespace {
+
+// Edits in a file opened read-only cannot be saved: closing asks no save question but says so,
+// and offers to close without them (OK) or to stay with them (Cancel).
+TEST_F(UnsavedEditsTest, ClosingEditsOfAFileOpenedReadOnlyOffersNoSave)
+{
+    UseConfigFileReadOnly(gFilePath, db::WriteFailure::ReadOnly);
+    const QString prompt = text(32440) + "\n\n" + text(30270).arg(kMmc);
+    for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+        SCOPED_TRACE(answer == MsgResult::OK ? "OK" : "Cancel");
+        dialogs.clear();
+        dialogs.queueMessage(answer);
+        window().mnuFile_Click(2);   // File > Close
+        test::SettleEvents();
+        EXPECT_EQ(saveQuestions(), 0);
+        const QList<dialogs::Prompt> shown = dialogs.prompts(PromptKind::MessageBox);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].prompt, prompt);
+        EXPECT_EQ(shown[0].buttons, dialogs::MsgButtons::OKCancel);
+        EXPECT_EQ(saves_, 0);
+        EXPECT_EQ(bool(gDbConfig), answer == MsgResult::Cancel) << "Cancel keeps the file";
+        if (answer == MsgResult::Cancel) {
+            ASSERT_NE(sheet(), nullptr);
+            EXPECT_TRUE(sheet()->sheetChanged());
+        }
+    }
+    ReleaseConfigFile();
 }
 
 } // namespace
