@@ -19,9 +19,9 @@
 //   q40dbgen --old-version N --template init_Q40.mdb --out FILE [--passcode CODE]
 //                                             a configuration file of database version N (245
 //                                             for V2.45; 101 to 411) in that version's layout,
-//                                             to try the
-//                                             conversion of old files with; its passcode is
-//                                             CODE (four characters), 1234 when not given
+//                                             to try the conversion of old files with; its
+//                                             passcode is CODE (four characters), 1234 when not
+//                                             given
 namespace {
 
 const q40::cli::Usage kUsage{"q40dbgen",
