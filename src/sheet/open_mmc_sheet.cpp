@@ -101,9 +101,17 @@ void OpenMmcSheet()
         if (SheetWindow* active = ActiveSheetWindow()) {
             SelectOrigin(active->grdForm());
             SelectOrigin(active->grdToll());
-            // A No leaves that window's edits marked: it stays open with them.
-            if (active->sheetChanged() && AskToSaveSheet())
-                RunSheetCommand(*active, SheetButton::Save);
+            // A No leaves that window's edits marked: it stays open with them. Cancel, offered
+            // for edits that a file opened read-only cannot take, stays with them in front.
+            if (active->sheetChanged()) {
+                const dialogs::MsgResult answer = AskWhatTheSheetOwes(*active, dialogs::MsgButtons::YesNo);
+                if (answer == dialogs::MsgResult::Cancel) {
+                    gSelectedMmc.clear();
+                    return;
+                }
+                if (answer == dialogs::MsgResult::Yes)
+                    RunSheetCommand(*active, SheetButton::Save);
+            }
         }
     }
 

@@ -16,13 +16,6 @@ MsgResult ShowMessage(const QString& prompt, int titleId, MsgIcon icon, MsgButto
     return dialogs::dialogs().messageBox(prompt, LoadTitleString(titleId), icon, buttons);
 }
 
-bool AskToSaveSheet()
-{
-    return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question,
-                           MsgButtons::YesNo)
-           == MsgResult::Yes;
-}
-
 BusyBoxScope::BusyBoxScope(const QString& line1, const QString& line2)
 {
     ShowWaitMessage(line1, line2);

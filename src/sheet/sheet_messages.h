@@ -44,8 +44,6 @@ dialogs::MsgResult ShowTextMessage(int promptId, int titleId, dialogs::MsgIcon i
                                    dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
 dialogs::MsgResult ShowMessage(const QString& prompt, int titleId, dialogs::MsgIcon icon,
                                dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
-// The save question of a sheet with unsaved edits (texts 2010 and 2011, Yes and No): true for Yes.
-bool AskToSaveSheet();
 
 // The busy box for the length of a scope.
 class BusyBoxScope {
