@@ -141,9 +141,11 @@ void fillOptions(MmcContext& context)
         grid.setTextMatrix(row, kValueCol, optionText(context, row, record));
     }
     grid.setRowHeightMin(0);
+    const int fields = context.table().fieldCount();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const QString label = vb::Trim(grid.textMatrix(row, kLabelCol));
-        if (label.isEmpty() || label == QLatin1String("Reserved"))
+        // An option the table of an older version has no field for is not shown either.
+        if (label.isEmpty() || label == QLatin1String("Reserved") || fieldOfKey(row) >= fields)
             grid.setRowHeight(row, 0);
     }
     if (grid.rows() > grid.fixedRows()) {
@@ -183,8 +185,8 @@ bool saveOptions(MmcContext& context)
                 RefuseCell(CellName(grid, row, kLabelCol), LoadTitleString(kNoRowKeyText));
             const std::optional<int> stored =
                 StoredOption(RowOfKey(key), grid.textMatrix(row, kValueCol), *context.itemSelect, gDbVersion);
-            if (!stored)
-                continue;
+            if (!stored || fieldOfKey(key) >= record.fieldCount())
+                continue;   // not saved, or no field for it in the table of an older version
             try {
                 record.setField(fieldOfKey(key), *stored);
             } catch (const std::exception&) {
