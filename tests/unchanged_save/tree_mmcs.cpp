@@ -1,7 +1,7 @@
 #include "unchanged_save/tree_mmcs.h"
 #include "common/test_paths.h"
 #include "core/mmc_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include <sqlite3.h>
 #include <set>
 

@@ -3,7 +3,7 @@
 #include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/400/report_404.h"
 
 namespace q40 {
 
@@ -40,8 +40,7 @@ void RegisterTrunkOptionSheets()
     RegisterMmc(402, TrunkPortSheet({At(2, F402::type, single)}));
     RegisterMmc(403, TrunkPortSheet(ColumnsFrom(2, 7, CodeCell(0))));
     RegisterMmc(404, With(TrunkPortSheet({At(2, F404::name, TextCell())}), [](MmcProcs& procs) {
-                    procs.report = reports::ReportOfMmc_404;
-                    procs.reportReadsOwnTables = true;   // with MMC 405
+                    procs.report = MmcReport{.menu = ReportMenu::Trunk, .number = 3, .menuText = "Trunk &List", .write = reports::ReportOfMmc_404, .readsOwnTables = true};
                 }));
     RegisterMmc(405, TrunkPortSheet({At(2, F405::description, TextCell())}));
     const FieldCell destination = PortOrDigitsCell();

@@ -8,9 +8,9 @@
 #include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/700/reports_700.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -210,7 +210,7 @@ bool saveIncomingCodes(MmcContext& context)
 
 void RegisterCodeRouteSheet()
 {
-    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_714, .rules = RulesOf714()});
+    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Trunk, .number = 4, .menuText = "&DID Translation", .write = reports::ReportOfMmc_714}, .uploadSelection = UploadOrderedBy("tenant_no,entry_no"), .rules = RulesOf714()});
 }
 
 } // namespace q40

@@ -2,7 +2,7 @@
 // registration: the MMCs, print layouts and editing rules it brings (see
 // mmc/mmc_groups.h).
 #include "mmc/840/group_840.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 

@@ -10,7 +10,7 @@
 #include "mmc/860/group_860.h"
 #include "mmc/860/system_options.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "mmc/common/cell_refusal.h"
 #include "sheet/sheet_dispatch.h"
@@ -203,7 +203,7 @@ bool saveOptions(MmcContext& context)
 
 void RegisterSystemOptionSheet()
 {
-    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .printLayout = PrintOf860(), .rules = RulesOf860()});
+    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .printLayout = OwnPrint(PrintOf860()), .rules = RulesOf860()});
 }
 
 } // namespace q40
