@@ -1,13 +1,13 @@
 #include "convert/scratch_copy.h"
 #include "platform/clock.h"
+#include "platform/file_lock.h"
 #include "platform/file_mode.h"
+#include "platform/real_path.h"
 #include "shell/targets.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <cstdio>
 #include <map>
 
@@ -41,21 +41,20 @@ bool untouchedForLong(const QDir& folder, const QStringList& names)
 // Removes the copy's files when its conversion did not finish; its lock goes last.
 void removeIfAbandoned(const QDir& folder, const QString& copy, const QStringList& names)
 {
-    const QString lockPath = folder.filePath(copy + kLockSuffix);
-    const bool locked = QFileInfo::exists(lockPath);
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(0);  // only an ended holder makes a lock stale
+    // The lock is read as every lock is: only a regular file, never in a way that can block.
+    FileLock lock(folder.filePath(copy));
     bool abandoned = false;
-    if (locked) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        const bool known = lock.getLockInfo(&pid, &host, &application);
-        const bool here = known && (host.isEmpty() || host == QSysInfo::machineHostName());
-        if (here)
-            abandoned = lock.tryLock(0);  // taken only when its holder has ended
-        else
-            abandoned = untouchedForLong(folder, names);
+    if (names.contains(copy + kLockSuffix)) {
+        switch (lock.tryLock()) {
+        case FileLock::Result::Held: abandoned = true; break;  // taken only when its holder has ended
+        case FileLock::Result::HeldElsewhere: {
+            const auto owner = lock.owner();
+            abandoned = (!owner || owner->otherComputer) && untouchedForLong(folder, names);
+            break;
+        }
+        case FileLock::Result::Unreadable: abandoned = untouchedForLong(folder, names); break;
+        case FileLock::Result::CannotLock: break;
+        }
     } else {
         abandoned = untouchedForLong(folder, names);
     }
@@ -64,14 +63,14 @@ void removeIfAbandoned(const QDir& folder, const QString& copy, const QStringLis
     for (const QString& name : names)
         if (!name.endsWith(kLockSuffix))
             QFile::remove(folder.filePath(name));
-    if (!lock.isLocked())
-        QFile::remove(lockPath);  // a lock from another computer, or one that could not be read
+    if (!lock.isHeld())
+        QFile::remove(lock.lockPath());  // a lock from another computer, or one that could not be read
 }
 
 } // namespace
 
 ScratchCopy::ScratchCopy(const QString& original)
-    : original_(QFileInfo(original).absoluteFilePath()),
+    : original_(files::RealPathOf(original)),
       copy_(QFileInfo(original_).absolutePath() + QLatin1Char('/') + copyPrefix(QFileInfo(original_))
             + QStringLiteral("XXXXXX"))
 {
@@ -84,9 +83,8 @@ bool ScratchCopy::make()
     QFile source(original_);
     if (!source.open(QIODevice::ReadOnly) || !copy_.open())
         return false;
-    lock_ = std::make_unique<QLockFile>(copy_.fileName() + kLockSuffix);
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0))
+    lock_ = std::make_unique<FileLock>(copy_.fileName());
+    if (lock_->tryLock() != FileLock::Result::Held)
         return false;
     for (;;) {
         const QByteArray block = source.read(1 << 20);
@@ -112,7 +110,7 @@ bool ScratchCopy::replaceOriginal()
 
 void RemoveAbandonedScratchCopies(const QString& file)
 {
-    const QFileInfo info(file);
+    const QFileInfo info(files::RealPathOf(file));
     const QDir folder = info.absoluteDir();
     const QString prefix = copyPrefix(info);
     // The copy's own name (six letters or digits after the prefix) and what SQLite and the lock

@@ -3,10 +3,13 @@
 #include <QTemporaryFile>
 #include <memory>
 
-class QLockFile;
+namespace q40 {
+class FileLock;
+}
 
-// The copy of a file that a conversion works on, beside it (so the final rename stays on one file
-// system): ".NAME.convert.XXXXXX". While the copy exists its conversion holds the lock
+// The copy of a file that a conversion works on, beside the file's real path (so the final rename
+// stays on one file system, and replaces the file a symbolic link leads to, not the link):
+// ".NAME.convert.XXXXXX". While the copy exists its conversion holds the lock
 // ".NAME.convert.XXXXXX.lock"; a conversion ended by force leaves both behind, sometimes with
 // SQLite's journal of the copy, and the next opening of the file removes them.
 namespace q40::convert {
@@ -26,7 +29,7 @@ public:
 
 private:
     QString original_;
-    std::unique_ptr<QLockFile> lock_;  // released after the copy is gone
+    std::unique_ptr<FileLock> lock_;  // released after the copy is gone
     QTemporaryFile copy_;              // removed unless it has taken the file's place
 };
 

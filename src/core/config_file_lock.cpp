@@ -1,29 +1,55 @@
 #include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "platform/real_path.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <memory>
 
 namespace q40 {
 
 namespace {
 
-std::unique_ptr<FileLock>& heldLock()
+// How this program uses one configuration file: locked, or read-only.
+struct Claim {
+    std::unique_ptr<FileLock> lock;  // none when the file is used read-only
+    QString path;                    // the file's real path; empty when no file is claimed
+    ReadOnlyCause cause;             // why it is used read-only: none when another program has it
+    bool readOnly() const { return !lock && !path.isEmpty(); }
+};
+
+// The file chosen last: the configuration database, or the file a command is turning it into.
+// Destroyed, and so released, when the process ends, std::exit included.
+Claim& chosen()
 {
-    // Destroyed, and so released, when the process ends, std::exit included.
-    static std::unique_ptr<FileLock> lock;
-    return lock;
+    static Claim claim;
+    return claim;
 }
 
-QString& readOnlyPath()
+// While a command turns to another file, the file the configuration database still is.
+Claim& leaving()
 {
-    static QString path;
-    return path;
+    static Claim claim;
+    return claim;
 }
 
-QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+bool isConfigDatabase(const Claim& claim)
+{
+    return !claim.path.isEmpty() && gDbConfig && files::RealPathOf(gDbConfig->path()) == claim.path;
+}
+
+// Makes `next` the file chosen. The file the configuration database is stays claimed until it is
+// closed; every other claim is let go, after `next` was taken.
+void turnTo(Claim next)
+{
+    Claim open;
+    if (isConfigDatabase(chosen()))
+        open = std::move(chosen());
+    else if (isConfigDatabase(leaving()))
+        open = std::move(leaving());
+    chosen() = std::move(next);
+    leaving() = std::move(open);
+}
 
 QString orUnknown(const QString& value)
 {
@@ -35,42 +61,49 @@ QString orUnknown(const QString& value)
 ConfigLockAttempt LockConfigFile(const QString& path)
 {
     ConfigLockAttempt attempt;
-    auto& lock = heldLock();
-    if (lock && lock->filePath() == absolute(path) && lock->isHeld()) {
+    const QString real = files::RealPathOf(path);
+    attempt.lockPath = FileLock::LockPathOf(real);
+    if (chosen().lock && chosen().path == real) {
         attempt.result = FileLock::Result::Held;
         return attempt;
     }
-    ReleaseConfigFile();
-    auto candidate = std::make_unique<FileLock>(path);
+    if (leaving().lock && leaving().path == real) {
+        attempt.result = FileLock::Result::Held;
+        turnTo(std::move(leaving()));
+        return attempt;
+    }
+    auto candidate = std::make_unique<FileLock>(real);
     attempt.result = candidate->tryLock();
     if (attempt.result == FileLock::Result::Held)
-        lock = std::move(candidate);
+        turnTo({std::move(candidate), real});
     else if (attempt.result == FileLock::Result::HeldElsewhere)
         attempt.owner = candidate->owner();
     return attempt;
 }
 
-void UseConfigFileReadOnly(const QString& path)
+void UseConfigFileReadOnly(const QString& path, const ReadOnlyCause& cause)
 {
-    ReleaseConfigFile();
-    readOnlyPath() = absolute(path);
+    turnTo({nullptr, files::RealPathOf(path), cause});
 }
 
-bool ConfigFileReadOnly() { return !readOnlyPath().isEmpty(); }
+bool ConfigFileReadOnly() { return chosen().readOnly(); }
+
+ReadOnlyCause ConfigFileReadOnlyCause() { return chosen().readOnly() ? chosen().cause : std::nullopt; }
 
 void ReleaseConfigFile()
 {
-    heldLock().reset();
-    readOnlyPath().clear();
+    chosen() = {};
+    leaving() = {};
 }
 
 void ReleaseConfigFileUnlessOpen()
 {
-    const QString inUse = heldLock() ? heldLock()->filePath() : readOnlyPath();
-    if (inUse.isEmpty())
-        return;
-    if (!gDbConfig || absolute(gDbConfig->path()) != inUse)
-        ReleaseConfigFile();
+    for (Claim* claim : {&chosen(), &leaving()}) {
+        if (!isConfigDatabase(*claim))
+            *claim = {};
+    }
+    if (chosen().path.isEmpty())
+        chosen() = std::move(leaving());  // the turn did not happen: the file still open is in use
 }
 
 QString FileInUseText(const QString& path, const std::optional<FileLockOwner>& owner)
@@ -89,6 +122,13 @@ QString FileInUseText(const QString& path, const std::optional<FileLockOwner>& o
     if (who.otherComputer)
         message += crLf + crLf + text(LockText::DeleteIfGone).arg(QDir::toNativeSeparators(FileLock::LockPathOf(path)));
     return message;
+}
+
+QString UnreadableLockText(const QString& path)
+{
+    const QString lock = QDir::toNativeSeparators(FileLock::LockPathOf(path));
+    return LoadTitleString(LockText::Unreadable).arg(QDir::toNativeSeparators(path), lock) + QStringLiteral("\r\n\r\n")
+           + LoadTitleString(LockText::DeleteWhenUnused).arg(lock);
 }
 
 } // namespace q40

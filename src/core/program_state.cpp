@@ -163,8 +163,9 @@ std::array<QString, 4> StatusPanelTexts(uint8_t state)
                     + QStringLiteral("]") + versionsText(),
                 countryName(), product};
     default: {
+        // The first panel is the link's state, which is off-line without a file as with one.
         const QString none = LoadTitleString(kTextNone);
-        return {none, LoadTitleString(kTextNoFile), none, none};
+        return {LoadTitleString(kTextOffLine), LoadTitleString(kTextNoFile), none, none};
     }
     }
 }

@@ -181,13 +181,9 @@ QString UnpackString(int count, int pos)
 {
     requireByteArgument(count, "byte count");
     requireRange(gReassembly.size(), pos, count, "reassembly buffer");
-    // NUL bytes pad a text; other control characters have no place in one (no road of the
-    // program's own lets them in): both become blanks.
-    QString text = codec::fromAnsi(gReassembly.mid(pos, count));
-    for (QChar& c : text) {
-        if (codec::isControlCharacter(c.unicode()))
-            c = QLatin1Char(kBlank);
-    }
+    // NUL bytes pad a text; other control and format characters have no place in one (no road
+    // of the program's own lets them in): all become blanks.
+    const QString text = codec::blankedOutText(codec::fromAnsi(gReassembly.mid(pos, count)));
     const BlankTrim trim = trimBlanks(text);
     return text.mid(trim.start, trim.end - trim.start);
 }

@@ -33,8 +33,8 @@ void PackString(const QString& text, int width, int pos);
 
 void UnpackFieldBytes(db::Recordset& rs, int firstField, int count, int pos);
 void UnpackFieldWords(db::Recordset& rs, int firstField, int count, int pos);
-// The text of `count` bytes from `pos`: NUL bytes and the other control characters (TAB, line
-// feed, 0x01, ...) become blanks, and the result is trimmed of leading and trailing blanks.
+// The text of `count` bytes from `pos`: NUL bytes and the other characters that have no place in
+// a text (TAB, line feed, 0x01, the soft hyphen 0xAD, ...; codec::hasNoPlaceInText) become blanks, and the result is trimmed of leading and trailing blanks.
 QString UnpackString(int count, int pos);
 
 } // namespace q40

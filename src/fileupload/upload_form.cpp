@@ -3,11 +3,13 @@
 #include "core/wait_message.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
+#include "platform/text/codec.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <vector>
 
 namespace q40::fileupload {
 
@@ -141,9 +143,12 @@ void UploadForm::DispFileListIntoGrid()
     grid_.setRows(1 + int(list.files.size()));
     for (int i = 0; i < list.files.size(); ++i) {
         const int row = 1 + i;
-        grid_.setTextMatrix(row, ColName, list.files[i].name);
+        // The texts are the system's: shown with their control characters made blanks, while a
+        // delete names the file as the system listed it.
+        grid_.setTextMatrix(row, ColName, codec::blankedOutText(list.files[i].name).trimmed());
         grid_.setTextMatrix(row, ColSize, QString::number(list.files[i].size));
-        grid_.setTextMatrix(row, ColDate, list.files[i].date);
+        grid_.setTextMatrix(row, ColDate, codec::blankedOutText(list.files[i].date).trimmed());
+        grid_.setRowData(row, list.files[i].name);
     }
     if (!list.files.isEmpty()) {
         grid_.setColSort(ColName, int(SortOrder::GenericAscending));
@@ -302,15 +307,15 @@ void UploadForm::cmdDeleteClick()
         return;
     Running running(running_);
     int lastOfGuv = 0;
-    QStringList checked;
+    std::vector<int> checked;
     for (int row = 1; row < grid_.rows(); ++row) {
-        const QString name = grid_.textMatrix(row, ColName).trimmed();
-        if (name.toUpper().startsWith(QLatin1String("GUV")))
+        if (grid_.textMatrix(row, ColName).trimmed().toUpper().startsWith(QLatin1String("GUV")))
             ++lastOfGuv;
         if (grid_.cellCheckedAt(row, ColDelete) == CheckState::Checked)
-            checked << name;
+            checked.push_back(row);
     }
-    for (const QString& name : checked) {
+    for (const int row : checked) {
+        const QString name = grid_.textMatrix(row, ColName).trimmed();
         bool warn = false;
         if (name.toUpper().startsWith(QLatin1String("GUV")))
             warn = --lastOfGuv == 0;
@@ -318,40 +323,31 @@ void UploadForm::cmdDeleteClick()
             warn = name.toUpper().startsWith(QLatin1String("STARTUP"));
         if (warn)
             message(QStringLiteral("[%1] ").arg(name) + text(kTextLastOfKind), kTitleProgram, MsgIcon::Critical);
-        requestFileDelete(name);
-        for (int row = 1; row < grid_.rows(); ++row) {
-            if (grid_.textMatrix(row, ColName).trimmed() == name) {
-                grid_.setCellChecked(row, ColDelete, row, ColDelete, CheckState::Unchecked);
-                break;
-            }
-        }
+        requestFileDelete(row);
+        grid_.setCellChecked(row, ColDelete, row, ColDelete, CheckState::Unchecked);
     }
     emit changed();
 }
 
-bool UploadForm::requestFileDelete(const QString& name)
+bool UploadForm::requestFileDelete(int row)
 {
+    const QString name = grid_.textMatrix(row, ColName).trimmed();
     const QString question = text(kTextDeleteQuestion1) + name + QStringLiteral("\n\n") + text(kTextDeleteQuestion2);
     if (message(question, kTitleDeleteQuestion, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     bool deleted = false;
     {
         WaitPointer hourglass(onWaitPointer);
-        deleted = channel_.deleteFile(target_, name);
+        deleted = channel_.deleteFile(target_, grid_.rowData(row).toString());
     }
     if (!deleted) {
-        message(text(kTextNotDeleted1) + QStringLiteral(" [%1] ").arg(name.trimmed()) + text(kTextNotDeleted2),
-                kTitleProgram, MsgIcon::Critical);
+        message(text(kTextNotDeleted1) + QStringLiteral(" [%1] ").arg(name) + text(kTextNotDeleted2), kTitleProgram,
+                MsgIcon::Critical);
         return false;
     }
-    message(text(kTextDeleted1) + QStringLiteral(" [%1] ").arg(name.trimmed()) + text(kTextDeleted2), kTitleProgram,
+    message(text(kTextDeleted1) + QStringLiteral(" [%1] ").arg(name) + text(kTextDeleted2), kTitleProgram,
             MsgIcon::Information);
-    for (int row = 1; row < grid_.rows(); ++row) {
-        if (grid_.textMatrix(row, ColName).trimmed() == name.trimmed()) {
-            hideRow(row);
-            break;
-        }
-    }
+    hideRow(row);
     renumberAndSum();
     return true;
 }

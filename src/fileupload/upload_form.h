@@ -78,7 +78,8 @@ private:
     // program file's header (a name, and text where the version and the date stand).
     bool fetchUploadFile(const QString& fileName);
     void light(int label);
-    bool requestFileDelete(const QString& name);
+    // Asks, then deletes the file of a row of the list, by the name the system listed.
+    bool requestFileDelete(int row);
     void hideRow(int row);
     void renumberAndSum();
     void unload();

@@ -43,7 +43,7 @@ void ImportCodeList(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString code = run.cell(row, 1);
         if (code.isEmpty() || !vb::IsNumeric(code))
-            return false;
+            return RowOutcome::NoKey;
         // Searched as stored: cut to the field, and a code too short to keep finds the
         // tenant's record whose code is Null.
         const QVariant stored = code.size() < list.shortest ? QVariant() : QVariant(code.left(longest));
@@ -62,7 +62,7 @@ void ImportCodeList(ImportRun& run)
             rs->setField(kClassField, value >= 1 && value <= kHighestClass ? value - 1 : 0);
         }
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 
     run.renumber(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = ? ORDER BY ") + codeField,

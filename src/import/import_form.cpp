@@ -12,6 +12,7 @@
 #include "platform/timing.h"
 #include "platform/vb/runtime.h"
 #include <QFileInfo>
+#include <QLocale>
 #include <climits>
 
 namespace q40::import {
@@ -51,12 +52,15 @@ constexpr int kTextStationNumber = 8001;
 constexpr int kTextRangeUnreadable = 31700;
 constexpr int kTextRowsWritten = 31703;
 constexpr int kTextRowsSkipped = 31704;
+constexpr int kTextSkippedFor = 31730;       // + the reason (RowOutcome - 1): "%1 rows: ..."
 constexpr int kTextNoWorkbook = 31709;
 constexpr int kTextNoConfiguration = 31710;
 constexpr int kTextRowsRefused = 31711;      // rows refused for characters the code page cannot hold: n
-constexpr int kTextRefusedRow = 31712;       // "Row %1: %2"
+constexpr int kTextRefusedRow = 31712;       // "Row %1: ... %2" the characters
+constexpr int kTextTooLongRow = 31716;       // row %1, column %2, longer than %3 characters
 constexpr int kTextMoreRefusedRows = 31713;  // "... and %1 more rows"
 constexpr int kTitleOpenWorkbook = 31714;
+constexpr int kTextTooManyRows = 31715;      // the range's rows (%1) and the most that can be read (%2)
 constexpr int kTextReadingSheets = 31720;
 constexpr int kTextReadingRange = 31721;
 
@@ -80,11 +84,20 @@ QString report(const ImportResult& result)
     QString text = LoadTitleString(kTextDone) + lineBreak + LoadTitleString(kTextRowsWritten)
                    + QString::number(result.written) + lineBreak + LoadTitleString(kTextRowsSkipped)
                    + QString::number(result.skipped);
+    for (int reason = 0; reason < kSkipReasons; ++reason) {
+        if (const int rows = result.skippedFor[size_t(reason)]; rows > 0)
+            text += lineBreak + LoadTitleString(kTextSkippedFor + reason).arg(rows);
+    }
     if (result.refused.empty())
         return text;
     text += lineBreak + LoadTitleString(kTextRowsRefused) + QString::number(result.refused.size());
-    for (size_t i = 0; i < result.refused.size() && i < kRefusedRowsNamed; ++i)
-        text += lineBreak + LoadTitleString(kTextRefusedRow).arg(result.refused[i].row).arg(result.refused[i].characters);
+    for (size_t i = 0; i < result.refused.size() && i < kRefusedRowsNamed; ++i) {
+        const RefusedRow& refused = result.refused[i];
+        text += lineBreak
+                + (refused.tooLongColumn > 0
+                       ? LoadTitleString(kTextTooLongRow).arg(refused.row).arg(refused.tooLongColumn).arg(kLongestCellText)
+                       : LoadTitleString(kTextRefusedRow).arg(refused.row).arg(refused.characters));
+    }
     if (result.refused.size() > kRefusedRowsNamed)
         text += lineBreak + LoadTitleString(kTextMoreRefusedRows).arg(result.refused.size() - kRefusedRowsNamed);
     return text;
@@ -304,8 +317,14 @@ bool ImportForm::readRange()
     std::vector<QStringList> rows;
     try {
         const auto range = spreadsheet::ParseRange(cells_[0].text(), cells_[1].text());
-        if (range.rows() > kMaxPreviewRows)
-            throw SpreadsheetError(SpreadsheetError::NoTextForm, QStringLiteral("too many rows"));
+        if (range.rows() > kMaxPreviewRows) {
+            waitPointer(false);
+            const QLocale english(QLocale::English);
+            message(LoadTitleString(kTextRangeUnreadable) + QStringLiteral("\r\n")
+                        + LoadTitleString(kTextTooManyRows).arg(english.toString(range.rows()), english.toString(kMaxPreviewRows)),
+                    kTitleInput, MsgIcon::Critical);
+            return false;
+        }
         const WorkbookReadWait wait(kTextReadingRange, [this] { return cancelled_; });
         rows = spreadsheet::spreadsheetReader().readRange(filePath_, vb::Trim(sheet_.text()), range, wait.watch());
     } catch (const SpreadsheetError& e) {
@@ -331,6 +350,7 @@ bool ImportForm::readRange()
             preview_.setTextMatrix(int(r) + 1, c, rows[r][c]);
     preview_.setRedraw(true);
     createEnabled_ = true;
+    emit previewFilled();
     return true;
 }
 

@@ -70,6 +70,8 @@ public:
 
 signals:
     void changed();
+    // The preview holds a range read anew.
+    void previewFilled();
 
 private:
     void cboMmcClick();

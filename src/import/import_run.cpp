@@ -105,17 +105,35 @@ QString ImportRun::unstorableCharacters(const QStringList& row) const
     return rules::UnstorableCharacters(cells);
 }
 
-void ImportRun::forEachRow(const std::function<bool(const QStringList& row)>& write)
+int ImportRun::tooLongColumn(const QStringList& row) const
+{
+    for (size_t i = 0; i < input_.fieldColumn.size(); ++i) {
+        if (text(row, int(i) + 1).size() > kLongestCellText)
+            return input_.fieldColumn[i] + 1;
+    }
+    return 0;
+}
+
+void ImportRun::forEachRow(const std::function<RowOutcome(const QStringList& row)>& write)
 {
     for (int i = 0; i < rowCount(); ++i) {
         currentRow_ = i;
+        if (const int column = tooLongColumn(row(i)); column > 0) {
+            result_.refused.push_back({i + 1, {}, column});
+            continue;
+        }
         const QString unstorable = unstorableCharacters(row(i));
-        if (!unstorable.isEmpty())
+        if (!unstorable.isEmpty()) {
             result_.refused.push_back({i + 1, unstorable});
-        else if (write(row(i)))
+            continue;
+        }
+        const RowOutcome outcome = write(row(i));
+        if (outcome == RowOutcome::Written) {
             ++result_.written;
-        else
+        } else {
             ++result_.skipped;
+            ++result_.skippedFor[size_t(int(outcome) - 1)];
+        }
     }
     currentRow_ = -1;
 }

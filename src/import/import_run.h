@@ -57,10 +57,11 @@ public:
     // The length the text field holds (its declared size, or `limit` when that is smaller).
     int fieldLength(const QString& table, int field, int limit) const;
 
-    // Runs `write` for each data row, top to bottom; it returns true when it wrote the row,
-    // false when it skipped it. A row with a cell of a field row that the code page cannot hold
-    // is refused before `write` sees it, as a typed or pasted text would be.
-    void forEachRow(const std::function<bool(const QStringList& row)>& write);
+    // Runs `write` for each data row, top to bottom; it says whether it wrote the row or why it
+    // left it out. A row with a cell of a field row that cannot be stored (too long, or holding a
+    // character the code page cannot hold) is refused before `write` sees it, as a typed or pasted
+    // text would be.
+    void forEachRow(const std::function<RowOutcome(const QStringList& row)>& write);
     // The data row being written (from 0); -1 outside the rows.
     int currentRow() const { return currentRow_; }
     const ImportResult& result() const { return result_; }
@@ -73,6 +74,9 @@ private:
     // The characters of the row's mapped cells that the code page cannot hold, quoted; empty
     // when every cell can be stored.
     QString unstorableCharacters(const QStringList& row) const;
+    // The preview column (from 1) of the first mapped cell longer than kLongestCellText; 0 when
+    // none is.
+    int tooLongColumn(const QStringList& row) const;
 
     db::Database& db_;
     const ImportInput& input_;

@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -36,17 +37,34 @@ struct ImportInput {
 // (the replace question of the lists). Throws ImportCancelled when the window closes meanwhile.
 using AskFunction = std::function<Answer(const QString& message, bool allowAll)>;
 
-// A data row left out because one of its cells holds a character the code page of the language
-// in use cannot hold (the check typing and paste make): nothing of it is written.
+// A data row left out because a cell of it cannot be stored: a character the code page of the
+// language in use cannot hold, or one with no place in a text (the check typing and paste make),
+// or a text longer than any field holds. Nothing of it is written.
 struct RefusedRow {
     int row = 0;            // the data row, from 1
-    QString characters;     // the characters, each in quotes
+    QString characters;     // the characters, each in quotes or by its code
+    int tooLongColumn = 0;  // the preview column (from 1) of a text too long; 0 when none is
 };
+
+// The longest text a cell may hold: no field of the configuration holds more, and a longer text
+// is refused rather than cut to a field's length.
+constexpr int kLongestCellText = 255;
+
+// What became of a data row: written, or left out for the reason given.
+enum class RowOutcome {
+    Written,
+    NoKey,       // its first field is empty, or no number (no digit string for 714)
+    NoStation,   // its number names no station of a kind the MMC takes
+    OutOfRange,  // its entry lies outside what the station or the system holds
+    Kept,        // the stored data was kept: answered No
+};
+constexpr int kSkipReasons = 4;   // the outcomes after Written
 
 struct ImportResult {
     int written = 0;
-    int skipped = 0;                  // left out as the case's rules say, without a word
-    std::vector<RefusedRow> refused;  // left out for their characters, named in the report
+    int skipped = 0;                         // left out as the case's rules say
+    std::array<int, kSkipReasons> skippedFor{};  // the same rows by reason (RowOutcome - 1)
+    std::vector<RefusedRow> refused;         // left out for their characters, named in the report
 };
 
 // The window was closed while a question waited: nothing is written.

@@ -90,7 +90,7 @@ void ImportIncomingDigits(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString digits = run.cell(row, 1);
         if (!isDigitString(digits))
-            return false;
+            return RowOutcome::NoKey;
         const QString key = digits.left(digitsLength);
         rs->findFirst(db::Criteria::eq(digitsField, key));
         if (rs->noMatch()) {
@@ -114,7 +114,7 @@ void ImportIncomingDigits(ImportRun& run)
         const QString number = run.cell(row, 12);
         rs->setField(F714::number, number.isEmpty() ? 1 : vb::Val(number));
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 
     run.renumber(QStringLiteral("SELECT * FROM 714 WHERE tenant_no = ? ORDER BY ") + digitsField, {tenant}, kCapacity);

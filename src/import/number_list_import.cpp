@@ -26,7 +26,7 @@ void ImportNumberList(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString number = run.cell(row, 1);
         if (number.isEmpty() || !vb::IsNumeric(number))
-            return false;
+            return RowOutcome::NoKey;
         const QString key = number.left(numberLength);
         rs->findFirst(db::Criteria::eq(numberField, key));
         if (rs->noMatch())
@@ -37,7 +37,7 @@ void ImportNumberList(ImportRun& run)
         const QString text = run.cell(row, 2).left(textLength);
         rs->setField(F728::name, text.isEmpty() ? QVariant() : QVariant(text));
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 
     run.renumber(QStringLiteral("SELECT * FROM 728 ORDER BY ") + numberField, {}, kCapacity);

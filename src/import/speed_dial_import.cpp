@@ -41,15 +41,15 @@ void ImportSpeedDials(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString number = run.cell(row, 1);
         if (number.isEmpty() || !vb::IsNumeric(number))
-            return false;
+            return RowOutcome::NoKey;
         const auto station = run.lookUpStation(number);
         if (!station || !kinds.contains(station->device))
-            return false;
+            return RowOutcome::NoStation;
         const int port = station->port;
         const int highest = SpeedDialBlocks(run.db(), port, kDefaultBlocks) * 10 - 1;
         const double entry = vb::Val(run.text(row, 2));
         if (entry < 0 || entry > highest)
-            return false;
+            return RowOutcome::OutOfRange;
 
         const QString digits = run.cell(row, 3).left(digitsLength);
         const QString name = run.cell(row, 5).left(nameLength);
@@ -70,14 +70,14 @@ void ImportSpeedDials(ImportRun& run)
             const QString message = run.fieldName(1) + QStringLiteral(" : ") + number + run.fieldName(2)
                                     + QStringLiteral(" : ") + run.cell(row, 2);
             if (!run.mayOverwrite(conflict, message))
-                return false;
+                return RowOutcome::Kept;
             rs->edit();
         }
         rs->setField(F105::digits, digits.isEmpty() ? QVariant() : QVariant(digits));
         rs->setField(F105::station, ReferredPort(run, run.cell(row, 4)));
         rs->setField(F105::name, name.isEmpty() ? QVariant() : QVariant(name));
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 }
 

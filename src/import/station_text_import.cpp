@@ -27,10 +27,10 @@ void ImportStationTexts(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString number = run.cell(row, 1);
         if (number.isEmpty() || !vb::IsNumeric(number))
-            return false;
+            return RowOutcome::NoKey;
         const auto station = run.lookUpStation(number);
         if (!station || !kinds.contains(station->device))
-            return false;
+            return RowOutcome::NoStation;
         // Compared as it will be stored, so that importing the same sheet again asks nothing.
         const QString incoming = run.cell(row, 2).left(length);
         rs->findFirst(db::Criteria::eq(portField, station->port));
@@ -43,13 +43,13 @@ void ImportStationTexts(ImportRun& run)
             if (!stored.isNull() && !storedText.isEmpty()) {
                 const bool conflict = storedText != incoming;
                 if (!run.mayOverwrite(conflict, run.fieldName(1) + QStringLiteral(" : ") + number))
-                    return false;
+                    return RowOutcome::Kept;
             }
             rs->edit();
         }
         rs->setField(kTextField, incoming.isEmpty() ? QVariant() : QVariant(incoming));
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 }
 

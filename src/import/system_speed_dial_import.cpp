@@ -29,10 +29,10 @@ void ImportSystemSpeedDials(ImportRun& run)
     run.forEachRow([&](const QStringList& row) {
         const QString text = run.cell(row, 1);
         if (text.isEmpty() || !vb::IsNumeric(text))
-            return false;
+            return RowOutcome::NoKey;
         const double number = vb::Val(text);
         if (number < gOptLimit25 || number > gOptLimit25 + capacity)
-            return false;
+            return RowOutcome::OutOfRange;
         const QString name = run.cell(row, 2).left(nameLength);
         const QString dial = run.cell(row, 4).left(dialLength);
         rs->findFirst(db::Criteria::eq(numberField, number));
@@ -46,14 +46,14 @@ void ImportSystemSpeedDials(ImportRun& run)
             const bool conflict = !storedDial.isEmpty()
                                   && (dial != storedDial || (!storedName.isEmpty() && name != storedName));
             if (!run.mayOverwrite(conflict, run.fieldName(1) + QStringLiteral(" : ") + text))
-                return false;
+                return RowOutcome::Kept;
             rs->edit();
         }
         rs->setField(F705::name, name.isEmpty() ? QVariant() : QVariant(name));
         rs->setField(F705::port, ReferredPort(run, run.cell(row, 3)));
         rs->setField(F705::dial_text, dial.isEmpty() ? QVariant() : QVariant(dial));
         rs->update();
-        return true;
+        return RowOutcome::Written;
     });
 }
 

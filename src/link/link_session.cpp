@@ -158,14 +158,23 @@ void LinkLost(int promptText)
     gReceiving = false;
     if (!gOnLine)
         return;
-    gOnLine = false;
     // A question still up is about a sheet about to close: it comes down, answered as its
     // Escape answers it, before the sheets go and the loss is reported.
     dialogs::dialogs().endOpenQuestions();
+    // The sheets read and write the working copy, which goes with the link: they cannot stay
+    // open. What they held that the system never took is lost, and the user is told which.
+    const QList<int> lost = MmcsOfSheetsThatOwe();
+    gOnLine = false;
     SetProgramState(kStateClosed);
     gSelectedMmc.clear();
-    dialogs::dialogs().messageBox(LoadTitleString(promptText) + QStringLiteral("\r\n") + LoadTitleString(texts::LinkLostHint),
-                                  LoadTitleString(texts::LinkLostTitle), dialogs::MsgIcon::Critical);
+    QString prompt = LoadTitleString(promptText) + QStringLiteral("\r\n") + LoadTitleString(texts::LinkLostHint);
+    if (!lost.isEmpty()) {
+        QStringList names;
+        for (const int mmc : lost)
+            names << QStringLiteral("MMC %1").arg(mmc);
+        prompt += QStringLiteral("\r\n\r\n") + LoadTitleString(texts::LinkLostChanges).arg(names.join(QStringLiteral(", ")));
+    }
+    dialogs::dialogs().messageBox(prompt, LoadTitleString(texts::LinkLostTitle), dialogs::MsgIcon::Critical);
 }
 
 void OnSocketClose()

@@ -17,6 +17,7 @@ constexpr int LinkTitle = 2228;
 constexpr int LinkLost = 2270;              // the connection closed or failed while on-line
 constexpr int LinkLostHint = 2271;
 constexpr int LinkLostTitle = 2272;
+constexpr int LinkLostChanges = 30201;      // %1 the MMCs whose changes the system never took
 constexpr int LoggedOutBySystem = 2279;
 constexpr int LoggedOutTitle = 2280;
 constexpr int Notice1 = 2302;

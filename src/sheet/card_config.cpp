@@ -4,6 +4,7 @@
 #include "data/field_positions.h"
 #include "core/value_errors.h"
 #include "platform/db/database.h"
+#include "platform/db/read_only.h"
 #include "shell/targets.h"
 #include <QDebug>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace q40 {
 
@@ -186,18 +188,24 @@ std::uint8_t PortDeviceArray::operator[](long long port) const
     return devices_[std::size_t(port)];
 }
 
-void AddMissingCardPorts(db::Database& config)
-{
-    if (!gDbSheetInfo)
-        return;
-    std::set<int> known;
-    auto ports = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
-    for (; !ports->eof(); ports->moveNext())
-        known.insert(ports->field(kPos8061Port).toInt());
+namespace {
 
-    // One transaction: one commit for each row made opening a file without them take seconds,
-    // and a failure half-way leaves the table as it was.
-    db::Transaction transaction(config);
+// A port record of 8061 the file lacks.
+struct MissingPort {
+    int port;
+    int device;
+    QVariant cabinet;
+    QVariant slot;
+    int position;  // in its range
+};
+
+// `ports`: a record set over 8061 that has not moved yet; it is read to its end.
+std::vector<MissingPort> missingCardPorts(db::Recordset& ports)
+{
+    std::set<int> known;
+    for (; !ports.eof(); ports.moveNext())
+        known.insert(ports.field(kPos8061Port).toInt());
+    std::vector<MissingPort> missing;
     for (auto ranges = physicalRanges(); !ranges->eof(); ranges->moveNext()) {
         if (!IsRowApplicable(*ranges))
             continue;
@@ -207,14 +215,43 @@ void AddMissingCardPorts(db::Database& config)
         for (int p = start; p <= end; ++p, ++position) {
             if (!known.insert(p).second)
                 continue;   // a port's own record is never touched; it still counts for the position
-            ports->addNew();
-            ports->setField(kPos8061Port, p);
-            ports->setField(kPos8061Device, int(std::uint8_t(ranges->field(QStringLiteral("Device")).toInt())));
-            ports->setField(kPos8061Cabinet, ranges->field(QStringLiteral("cabinet")));
-            ports->setField(kPos8061Slot, ranges->field(QStringLiteral("slot")));
-            ports->setField(kPos8061Position, position);
-            ports->update();
+            missing.push_back({p, int(std::uint8_t(ranges->field(QStringLiteral("Device")).toInt())),
+                               ranges->field(QStringLiteral("cabinet")), ranges->field(QStringLiteral("slot")), position});
         }
+    }
+    return missing;
+}
+
+} // namespace
+
+int CountMissingCardPorts(db::Database& config)
+{
+    if (!gDbSheetInfo)
+        return 0;
+    auto ports = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    return int(missingCardPorts(*ports).size());
+}
+
+void AddMissingCardPorts(db::Database& config)
+{
+    // A file opened read-only is never written; the user is told what it lacks when it opens.
+    if (!gDbSheetInfo || db::IsReadOnly(config))
+        return;
+    auto ports = config.openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
+    const std::vector<MissingPort> missing = missingCardPorts(*ports);
+    if (missing.empty())
+        return;
+    // One transaction: one commit for each row made opening a file without them take seconds,
+    // and a failure half-way leaves the table as it was.
+    db::Transaction transaction(config);
+    for (const MissingPort& m : missing) {
+        ports->addNew();
+        ports->setField(kPos8061Port, m.port);
+        ports->setField(kPos8061Device, m.device);
+        ports->setField(kPos8061Cabinet, m.cabinet);
+        ports->setField(kPos8061Slot, m.slot);
+        ports->setField(kPos8061Position, m.position);
+        ports->update();
     }
     transaction.commit();
 }

@@ -69,7 +69,10 @@ void Init_CardConfig();
 // and the port's position in the range. A file has them as soon as it is made or opened, so the
 // sheets that list the ports of the cards (803) need not wait for the card sheet. A record that
 // is there is never changed. All or nothing: a database error (thrown) leaves the table as it was.
+// A database opened read-only is left as it is.
 void AddMissingCardPorts(db::Database& config);
+// How many port records AddMissingCardPorts would add to `config`.
+int CountMissingCardPorts(db::Database& config);
 
 // Sets the device of a port in gPortDevice; a port the array does not hold is left alone.
 void SetPortDevice(int port, int device);

@@ -101,9 +101,17 @@ void OpenMmcSheet()
         if (SheetWindow* active = ActiveSheetWindow()) {
             SelectOrigin(active->grdForm());
             SelectOrigin(active->grdToll());
-            // A No leaves that window's edits marked: it stays open with them.
-            if (active->sheetChanged() && AskToSaveSheet())
-                RunSheetCommand(*active, SheetButton::Save);
+            // A No leaves that window's edits marked: it stays open with them. Cancel, offered
+            // for edits that a file opened read-only cannot take, stays with them in front.
+            if (active->sheetChanged()) {
+                const dialogs::MsgResult answer = AskWhatTheSheetOwes(*active, dialogs::MsgButtons::YesNo);
+                if (answer == dialogs::MsgResult::Cancel) {
+                    gSelectedMmc.clear();
+                    return;
+                }
+                if (answer == dialogs::MsgResult::Yes)
+                    RunSheetCommand(*active, SheetButton::Save);
+            }
         }
     }
 
@@ -171,6 +179,20 @@ void CloseAllSheets()
     ResetCardConfig();
 }
 
+QList<int> MmcsOfSheetsThatOwe()
+{
+    QList<int> mmcs;
+    if (SheetWindowHost* host = sheetWindowHost()) {
+        for (OpenSheetWindow* open : host->openWindows()) {
+            SheetWindow* sheet = open->asSheetWindow();
+            const int mmc = sheet ? ListMmcOf(int(sheet->txtMmc().number())) : 0;
+            if (sheet && SheetOwes(*sheet) && !mmcs.contains(mmc))
+                mmcs << mmc;
+        }
+    }
+    return mmcs;
+}
+
 bool SaveChangedSheetsFirst()
 {
     SheetWindowHost* host = sheetWindowHost();
@@ -181,12 +203,12 @@ bool SaveChangedSheetsFirst()
         if (!isOpen(*host, open))
             continue;
         SheetWindow* sheet = open->asSheetWindow();
-        if (!sheet || !(sheet->sheetChanged() || (gOnLine && sheet->sendOwed())))
+        if (!sheet || !SheetOwes(*sheet))
             continue;
         sheet->bringToFront();
         // No leaves the edits marked: the caller closes the windows without asking again, and
         // a command that goes no further (a file dialog cancelled) keeps them.
-        const dialogs::MsgResult answer = AskToSaveSheetOrStay();
+        const dialogs::MsgResult answer = AskWhatTheSheetOwes(*sheet, dialogs::MsgButtons::YesNoCancel);
         if (answer == dialogs::MsgResult::Cancel)
             return false;
         if (answer == dialogs::MsgResult::Yes && sheet->tbrChild().buttonEnabled(SheetButton::Save)

@@ -1,6 +1,7 @@
 // The partial-setting road of OpenMmcSheet: the window that lets the user choose the ports or
 // items to work on before the sheet is fetched and opened.
 #include "core/globals.h"
+#include "core/lang.h"
 #include "shell/targets.h"
 #include "sheet/select_port_window.h"
 #include "sheet/sheet_messages.h"
@@ -19,7 +20,9 @@ void OpenSelectPortWindow()
     }
     ++gOpenSheetCount;
     if (window->lbSource().listCount() == 0) {
-        ShowTextMessage(SheetText::EmptySheet, SheetText::EmptySheetTitle, dialogs::MsgIcon::Information);
+        // Said of the MMC chosen, before any window of it shows; the window in front stays so.
+        ShowMessage(LoadTitleString(SheetText::NothingToChoose).arg(window->mmcText()), SheetText::EmptySheetTitle,
+                    dialogs::MsgIcon::Information);
         window->unload();
     }
 }

@@ -4,6 +4,7 @@
 #include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "shell/targets.h"
+#include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/save_origin.h"
 #include "sheet/sheet_globals.h"
@@ -35,15 +36,20 @@ GroupNameFillProc& numberPlanByGroupName()
 enum class Answer { NotAsked,
                     Yes,
                     No,
+                    Kept,
                     SaveFailed };
 
 // The save question: Yes saves the slice still shown, to the database only, so that on-line
-// the send stays owed until a Save or Close sends it.
+// the send stays owed until a Save or Close sends it. In a file opened read-only the question
+// offers no save: the edits are dropped (No) or kept with the slice shown (Kept).
 Answer offerSave(SheetWindow& w)
 {
     if (!w.sheetChanged())
         return Answer::NotAsked;
-    if (!AskToSaveSheet()) {
+    const dialogs::MsgResult asked = AskWhatTheSheetOwes(w, dialogs::MsgButtons::YesNo);
+    if (asked == dialogs::MsgResult::Cancel)
+        return Answer::Kept;
+    if (asked != dialogs::MsgResult::Yes) {
         w.setSheetChanged(false);
         return Answer::No;
     }
@@ -68,14 +74,15 @@ QString indexText(const ComboModel& selector)
     return QString::number(selector.listIndex());
 }
 
-// The save question before a new slice; false when the failed save keeps the slice shown.
+// The save question before a new slice; false when the slice shown stays (its save failed, or
+// the user kept the edits that a file opened read-only cannot take).
 // `asked` tells whether the user answered it.
 bool settlePendingEdits(SheetWindow& w, ComboModel& selector, int shownIndex, bool* asked = nullptr)
 {
     const Answer answer = offerSave(w);
     if (asked)
         *asked = answer == Answer::Yes || answer == Answer::No;
-    if (answer == Answer::SaveFailed) {
+    if (answer == Answer::SaveFailed || answer == Answer::Kept) {
         SetSelectorBack(selector, shownIndex);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "sheet/sheet_commands.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/lang.h"
@@ -204,12 +205,43 @@ bool SaveHoldsBack(SaveOutcome outcome)
     return outcome == SaveOutcome::Failed || (outcome == SaveOutcome::NotSent && gOnLine);
 }
 
+bool SheetOwes(const SheetWindow& window)
+{
+    return window.sheetChanged() || (gOnLine && window.sendOwed());
+}
+
+dialogs::MsgResult AskWhatTheSheetOwes(SheetWindow& window, dialogs::MsgButtons buttons)
+{
+    const int mmc = ListMmcOf(int(window.txtMmc().number()));
+    if (window.sheetChanged() && ConfigFileReadOnly()) {
+        // Nothing can be saved into a file opened read-only: the question offers no save, only to
+        // close without the changes (answered as No) or to stay with them (Cancel).
+        const QString prompt = OpenedReadOnlyText(ConfigFileReadOnlyCause()) + QStringLiteral("\n\n")
+                               + LoadTitleString(SheetText::ReadOnlyChanges).arg(mmc);
+        return ShowMessage(prompt, SheetText::SaveQuestionTitle, MsgIcon::Exclamation, dialogs::MsgButtons::OKCancel)
+                       == dialogs::MsgResult::OK
+                   ? dialogs::MsgResult::No
+                   : dialogs::MsgResult::Cancel;
+    }
+    if (window.sheetChanged())
+        return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question, buttons);
+    // The changes are in the configuration already: what is owed is their send.
+    QString prompt = LoadTitleString(SheetText::UnsentQuestion).arg(mmc);
+    prompt += QStringLiteral("\n\n") + LoadTitleString(SheetText::UnsentYesNo);
+    if (buttons == dialogs::MsgButtons::YesNoCancel)
+        prompt += QLatin1Char(' ') + LoadTitleString(SheetText::UnsentCancel);
+    return ShowMessage(prompt, SheetText::NotSentTitle, MsgIcon::Question, buttons);
+}
+
 bool ConfirmSheetClose(SheetWindow& window)
 {
     SelectOrigin(window.grdForm());
     SelectOrigin(window.grdToll());
-    if (window.sheetChanged() || (gOnLine && window.sendOwed())) {
-        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
+    if (SheetOwes(window)) {
+        const dialogs::MsgResult answer = AskWhatTheSheetOwes(window, dialogs::MsgButtons::YesNo);
+        if (answer == dialogs::MsgResult::Cancel)
+            return false;   // the edits of a file opened read-only, kept as the user chose
+        if (answer == dialogs::MsgResult::Yes && window.tbrChild().buttonEnabled(SheetButton::Save)) {
             // The window stays open when the save fails, so that the edits are not lost, and
             // when the system did not take it, so that the send stays owed.
             const SaveOutcome outcome = SaveSheet(window);

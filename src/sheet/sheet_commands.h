@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/dialogs/dialog_service.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_window.h"
 #include <functional>
@@ -23,6 +24,17 @@ bool CloseSheet(SheetWindow& window);
 // The same question for a window that is being closed some other way (its close box, the
 // reopening of its MMC): false when the window must stay open.
 bool ConfirmSheetClose(SheetWindow& window);
+// Whether closing the sheet drops something: unsaved edits, or, on-line, a save the system has
+// not taken.
+bool SheetOwes(const SheetWindow& window);
+// The one question asked wherever a sheet's edits would go unsaved (the sheet closes, its
+// selectors show another slice or page, another MMC comes in front, the file or the program is
+// left): the save question for unsaved edits; for a sheet saved but not taken by the system, the
+// question that says so (Yes sends it again, No leaves it unsent); for edits in a file opened
+// read-only, which cannot be saved, the question that says why and offers only No (go on without
+// them) and Cancel (stay with them), never a save that can only fail. Yes is answered by saving
+// the sheet (SaveSheet), which also sends it.
+dialogs::MsgResult AskWhatTheSheetOwes(SheetWindow& window, dialogs::MsgButtons buttons);
 // Reload: opens the window's MMC anew (7091 and 7092 reopen 709).
 void ReloadSheet(SheetWindow& window);
 

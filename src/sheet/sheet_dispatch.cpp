@@ -284,7 +284,7 @@ SaveOutcome Update_DataToDbOfMmc(SheetWindow& sheetWindow, int mmc, int tenant, 
 {
     SheetWindow* window = &sheetWindow;
     if (ConfigFileReadOnly()) {
-        showSaveFailed(LoadTitleString(LockText::OpenedReadOnly));
+        showSaveFailed(OpenedReadOnlyText(ConfigFileReadOnlyCause()));
         return SaveOutcome::Failed;
     }
     bool saved = false;

@@ -16,19 +16,6 @@ MsgResult ShowMessage(const QString& prompt, int titleId, MsgIcon icon, MsgButto
     return dialogs::dialogs().messageBox(prompt, LoadTitleString(titleId), icon, buttons);
 }
 
-bool AskToSaveSheet()
-{
-    return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question,
-                           MsgButtons::YesNo)
-           == MsgResult::Yes;
-}
-
-MsgResult AskToSaveSheetOrStay()
-{
-    return ShowTextMessage(SheetText::SaveQuestion, SheetText::SaveQuestionTitle, MsgIcon::Question,
-                           MsgButtons::YesNoCancel);
-}
-
 BusyBoxScope::BusyBoxScope(const QString& line1, const QString& line2)
 {
     ShowWaitMessage(line1, line2);

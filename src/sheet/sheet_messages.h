@@ -10,6 +10,7 @@ constexpr int SaveQuestion = 2010;        // "Save the changes?" (title 2011)
 constexpr int SaveQuestionTitle = 2011;
 constexpr int EmptySheet = 2247;          // the sheet has no entries (the line Find shows at its end)
 constexpr int EmptySheetTitle = 2358;
+constexpr int NothingToChoose = 2359;     // the partial-setting window of MMC %1 would list nothing
 constexpr int NoLayout = 2340;            // the sheet cannot be laid out (title 2341)
 constexpr int NoLayoutTitle = 2341;
 constexpr int NotFilled = 2350;           // the group of MMC %1 is not in this build (title 2351)
@@ -25,6 +26,10 @@ constexpr int SendLinkLost = 30263;
 constexpr int SendNotPacked = 30264;
 constexpr int SendStopped = 30265;
 constexpr int SendStillOwed = 30266;      // under SendFailed while the send stays owed
+constexpr int UnsentQuestion = 30267;     // a sheet saved but not sent is closing (%1 the MMC; title 2355)
+constexpr int UnsentYesNo = 30268;        // what Yes and No do then
+constexpr int UnsentCancel = 30269;       // what Cancel does, where it is offered
+constexpr int ReadOnlyChanges = 30270;    // edits of MMC %1 that a file opened read-only cannot take
 constexpr int DamagedFile = 30050;        // a read met a damaged file (%1 the file, %2 what failed)
 constexpr int DamagedFileTitle = 30051;
 constexpr int FillFailed = 2356;          // a fill stopped part way (%1 the MMC; title 2357)
@@ -39,10 +44,6 @@ dialogs::MsgResult ShowTextMessage(int promptId, int titleId, dialogs::MsgIcon i
                                    dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
 dialogs::MsgResult ShowMessage(const QString& prompt, int titleId, dialogs::MsgIcon icon,
                                dialogs::MsgButtons buttons = dialogs::MsgButtons::OK);
-// The save question of a sheet with unsaved edits (texts 2010 and 2011, Yes and No): true for Yes.
-bool AskToSaveSheet();
-// The same question with a way back, for commands that close every sheet: Yes, No or Cancel.
-dialogs::MsgResult AskToSaveSheetOrStay();
 
 // The busy box for the length of a scope.
 class BusyBoxScope {

@@ -25,7 +25,8 @@ public:
     // Drops a window made by createSheetWindow without showing it.
     virtual void discardSheetWindow(SheetWindow& window) { window.discarded(); }
     // Creates the partial-setting window for the MMC named by gSelectedMmc (its initialisation
-    // fills its lists) and shows it; null when this host has none.
+    // fills its lists) and shows it, unless its list of entries is empty; null when this host
+    // has none.
     virtual SelectPortWindow* openSelectPortWindow() { return nullptr; }
 };
 

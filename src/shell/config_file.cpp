@@ -5,12 +5,15 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/version_text.h"
+#include "core/write_cause_text.h"
 #include "data/field_positions.h"
 #include "platform/db/db_error.h"
 #include "platform/db/durability.h"
+#include "platform/db/read_only.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/file_mode.h"
 #include "platform/paths.h"
+#include "platform/write_cause.h"
 #include "platform/vb/runtime.h"
 #include "sheet/card_config.h"
 #include "shell/file_header.h"
@@ -20,8 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace q40 {
 
@@ -74,36 +80,57 @@ bool samePath(const QString& a, const QString& b)
 }
 
 // The template's bytes into `target`, whole or not at all: written beside it and renamed over it.
-bool copyTemplateTo(const QString& target)
+// 0 when made; else the error number the system gave for the call that failed (-1 when the
+// template itself could not be read, which says nothing of the target's folder).
+int copyTemplateTo(const QString& target)
 {
     QFile source(paths::templateDbPath());
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return -1;
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!part.open())
-        return false;
+        return files::FolderWriteError(info.absolutePath());
+    QByteArray scratch = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    // The scratch file is private until it gets its mode below.
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0)
+        return errno;
+    const auto fail = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(scratch.constData());
+        return error;
+    };
     for (;;) {
         const QByteArray block = source.read(kCopyBlock);
         if (block.isEmpty())
             break;
-        if (part.write(block) != block.size())
-            return false;
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t written = ::write(fd, block.constData() + done, size_t(block.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return fail(written < 0 ? errno : ENOSPC);
+            done += written;
+        }
     }
-    if (source.error() != QFileDevice::NoError || !part.flush())
-        return false;
-    part.close();
-    // The scratch file is private; the copy gets the mode of the file it replaces, or a new
-    // file's mode.
-    if (!files::setMode(part.fileName(), files::modeFor(info.absoluteFilePath())))
-        return false;
-    // rename() replaces an existing file in one step, so the target is never half written.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        return false;
-    part.setAutoRemove(false);
-    return true;
+    if (source.error() != QFileDevice::NoError)
+        return fail(-1);
+    const int closed = ::close(fd);
+    const int closeError = errno;
+    if (closed != 0) {
+        ::unlink(scratch.constData());
+        return closeError;
+    }
+    // The copy gets the mode of the file it replaces, or a new file's mode; rename() replaces an
+    // existing file in one step, so the target is never half written.
+    if (!files::setMode(QFile::decodeName(scratch), files::modeFor(info.absoluteFilePath()))
+        || std::rename(scratch.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+        const int error = errno;
+        ::unlink(scratch.constData());
+        return error;
+    }
+    return 0;
 }
 
 // The working copy is made anew whenever the program goes on-line: its commits (one for each item
@@ -206,7 +233,9 @@ bool tablesMatchVersion(int version, int target)
 
 int checkFileForm(bool transfer)
 {
-    RemoveAbandonedConversionCopies(gFilePath);
+    // Only the program that may change the file cleans beside it: read-only opening changes nothing.
+    if (!ConfigFileReadOnly())
+        RemoveAbandonedConversionCopies(gFilePath);
     gDbConfig = db::Database::open(gFilePath, ConfigFileReadOnly());
     // Intact tables over damaged pages would open and show every sheet empty.
     if (!gDbConfig->quickCheck().isEmpty())
@@ -340,11 +369,14 @@ QString ApplyExtensionRule(const QString& chosen)
     return QFileInfo(chosen).fileName().contains(QLatin1Char('.')) ? chosen : chosen + QStringLiteral(".QVM");
 }
 
-bool MakeTemplateCopy(const QString& path)
+bool MakeTemplateCopy(const QString& path, int* error)
 {
     if (gDbConfig && samePath(gDbConfig->path(), path))
         gDbConfig.reset();  // the file is about to be replaced
-    if (!copyTemplateTo(path))
+    const int copyError = copyTemplateTo(path);
+    if (error)
+        *error = std::max(copyError, 0);
+    if (copyError != 0)
         return false;
     try {
         gDbConfig = db::Database::open(path);
@@ -357,9 +389,12 @@ bool MakeTemplateCopy(const QString& path)
 
 bool CreateWorkDatabase(const QString& path)
 {
-    if (MakeTemplateCopy(path))
+    int error = 0;
+    if (MakeTemplateCopy(path, &error))
         return true;
-    dialogs::dialogs().messageBox(text(2207), text(2158), MsgIcon::Critical, MsgButtons::OK);
+    const QString cause = WriteCauseTextOfError(error);
+    dialogs::dialogs().messageBox(cause.isEmpty() ? text(2207) : text(2207) + kCrLf + cause, text(2158), MsgIcon::Critical,
+                                  MsgButtons::OK);
     return false;
 }
 
@@ -385,7 +420,15 @@ void AddCardPortsOfOpenedFile()
     if (!gDbConfig)
         return;
     try {
-        AddMissingCardPorts(*gDbConfig);
+        if (!db::IsReadOnly(*gDbConfig)) {
+            AddMissingCardPorts(*gDbConfig);
+            return;
+        }
+        // A file opened read-only is not written: its user is told what its sheets leave out.
+        const int missing = CountMissingCardPorts(*gDbConfig);
+        if (missing > 0)
+            dialogs::dialogs().messageBox(text(LockText::CardPortsMissing).arg(QDir::toNativeSeparators(gFilePath)).arg(missing),
+                                          text(LockText::Title), MsgIcon::Information, MsgButtons::OK);
     } catch (const db::DbError& e) {
         qWarning("The card ports of the file were not added: %s", e.what());
     }

@@ -21,9 +21,10 @@ inline bool gWirelessModeDiffers = false;
 QString ApplyExtensionRule(const QString& chosen);
 
 // A copy of the template at `path` (an existing file is replaced whole, never left half
-// written), opened as gDbConfig. False, silently, when it could not be made or opened.
-// CreateWorkDatabase (shell/targets.h) is this with a message on failure.
-bool MakeTemplateCopy(const QString& path);
+// written), opened as gDbConfig. False, silently, when it could not be made or opened; `error`
+// then gets the error number the system gave for the write that failed (0 when none did).
+// CreateWorkDatabase (shell/targets.h) is this with a message on failure, naming that cause.
+bool MakeTemplateCopy(const QString& path, int* error = nullptr);
 
 // Closes the configuration database and opens the working copy in its place, making the copy
 // from the template first when there is none (and telling the user when that fails). False
@@ -31,8 +32,9 @@ bool MakeTemplateCopy(const QString& path);
 bool OpenWorkingCopy();
 
 // Gives the file just opened the card port records it lacks (AddMissingCardPorts,
-// sheet/card_config.h), before any sheet lists them. A failure leaves the file as it was (a
-// file that cannot be written, for one) and is logged; the card sheet tries again.
+// sheet/card_config.h), before any sheet lists them. A failure leaves the file as it was and is
+// logged; the card sheet tries again. A file opened read-only is not written: when it lacks port
+// records, the user is told that the sheets listing the card ports leave them out.
 void AddCardPortsOfOpenedFile();
 
 // The version of the file that the last check read (version x 100); 0 before any.

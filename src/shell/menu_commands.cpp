@@ -1,4 +1,5 @@
 #include "shell/menu_commands.h"
+#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
@@ -34,6 +35,8 @@ constexpr int kTextPleaseWait = 343;
 constexpr int kTextVersionRefused = 9330;
 constexpr int kTextSystemRefused = 9334;
 constexpr int kLinkPort = 5000;
+constexpr int kTitleImport = 280;
+constexpr int kTextNoConfiguration = 31710;
 
 MsgResult message(int prompt, int title, MsgIcon icon, MsgButtons buttons = MsgButtons::OK)
 {
@@ -120,6 +123,19 @@ bool CloseSheetsForCommand()
         return false;
     if (gOpenSheetCount > 0)
         CloseAllSheets();
+    return true;
+}
+
+bool ImportRefused()
+{
+    QString why;
+    if (!gDbConfig)
+        why = LoadTitleString(kTextNoConfiguration);
+    else if (ConfigFileReadOnly())
+        why = OpenedReadOnlyText(ConfigFileReadOnlyCause()) + QStringLiteral("\r\n") + LoadTitleString(LockText::NoImportReadOnly);
+    if (why.isEmpty())
+        return false;
+    dialogs::dialogs().messageBox(why, LoadTitleString(kTitleImport), MsgIcon::Exclamation);
     return true;
 }
 

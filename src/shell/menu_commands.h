@@ -21,6 +21,10 @@ void FileCloseCommand();
 // save failed: the sheets stay open with their edits and the command goes no further.
 bool CloseSheetsForCommand();
 
+// Option > File Import writes into the open file: with none open, or one opened read-only, it
+// cannot run. True when it is refused: the user has been told why, and nothing was asked.
+bool ImportRefused();
+
 // The Link menu: 0 On-Line, 1 Off-Line, 2 Download from System, 3 Upload to System,
 // 5 CommSetup. Every item resets the transfer direction and closes the open sheets first
 // (CloseSheetsForCommand: Cancel ends the command).

@@ -25,7 +25,7 @@ constexpr int kNewFileMode = header::kDefaultMode;
 // cabinet and header record. The file is built beside `path` under a temporary name and
 // renamed over it only when complete, so a failure leaves nothing new behind and an existing
 // file as it was. True: the new file is open as gDbConfig. False: no configuration database is
-// open.
-bool CreateConfigurationFile(const QString& path, const header::FileHeader& fileHeader);
+// open, and `why` gets the cause the system gave, as a sentence (empty when it gave none).
+bool CreateConfigurationFile(const QString& path, const header::FileHeader& fileHeader, QString* why = nullptr);
 
 } // namespace q40

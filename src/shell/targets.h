@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,9 @@ void CloseAllSheets();                     // closes every sheet window, asking 
 // or when a save failed: the caller must not close the sheets. Commands that close them on the
 // user's behalf (Exit, File Close, New and Open) ask this before they change anything.
 bool SaveChangedSheetsFirst();
+// The MMCs of the open sheet windows that owe something (unsaved edits or, on-line, a send), in
+// the order the windows were opened, each once.
+QList<int> MmcsOfSheetsThatOwe();
 void OpenSelectPortWindow();               // partial setting for the MMC named by gSelectedMmc
 bool ShowNewMmcSheet();                    // frmChild for gSelectedMmc, shown modeless; true when it opened
 int ActiveSheetGroupIndex();               // cboGroup.ListIndex of the active frmChild; -1 when none

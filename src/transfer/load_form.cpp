@@ -37,6 +37,7 @@ constexpr int kTextUploadStep = 6025;
 constexpr int kTextReadBackStep = 6028;
 constexpr int kTextVerifying = 20010;
 constexpr int kTextVerified = 20011;
+constexpr int kTextVerifyResultTitle = 20012;
 constexpr int kTextItem = 20020;
 constexpr int kTextResult = 20021;
 constexpr int kTextNoTable = 20022;
@@ -359,8 +360,10 @@ void LoadForm::verifyStep(const std::vector<bool>& hasData)
     QString prompt = text(kTextVerified) + QStringLiteral("\r\n") + summary;
     if (!log.complete())
         prompt += QStringLiteral("\r\n\r\n") + text(kTextLogIncomplete).arg(VerifyLogPath(), log.failure());
-    dialogs::dialogs().messageBox(prompt, text(kTextProgramName),
-                                  log.complete() ? dialogs::MsgIcon::None : dialogs::MsgIcon::Exclamation,
+    // Titled by what it reports; a difference found, or a log cut short, is a warning.
+    const bool allAlike = notSame == 0 && log.complete();
+    dialogs::dialogs().messageBox(prompt, text(kTextVerifyResultTitle),
+                                  allAlike ? dialogs::MsgIcon::Information : dialogs::MsgIcon::Exclamation,
                                   dialogs::MsgButtons::OK);
 }
 

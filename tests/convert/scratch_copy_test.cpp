@@ -23,10 +23,12 @@ protected:
             ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
         }
     }
-    // A lock as a program on `host` left it (an empty host: this computer).
+    // A lock as a program on `host` left it (an empty host: this computer, by its name and id).
     static QByteArray lockOf(qint64 pid, const QString& host = {})
     {
-        return QByteArray::number(pid) + "\nq40admin\n" + host.toUtf8() + "\n";
+        const bool here = host.isEmpty();
+        return QByteArray::number(pid) + "\nq40admin\n" + (here ? QSysInfo::machineHostName() : host).toUtf8() + "\n"
+               + (here ? QSysInfo::machineUniqueId() : QByteArray("another-computer")) + "\n";
     }
     static qint64 endedProcessId()
     {
@@ -99,6 +101,24 @@ TEST_F(LeftScratchCopies, ACopyIsLockedWhileItLives)
         RemoveAbandonedConversionCopies(file);
         EXPECT_TRUE(QFile::exists(copy.path()));
     }
+    EXPECT_EQ(hiddenFiles(), QStringList());
+}
+
+// A file reached through a symbolic link is converted beside the file the link leads to, and the
+// converted copy replaces that file: the link stays a link, and the file's lock still covers it.
+TEST_F(LeftScratchCopies, ACopyThroughALinkReplacesTheFileItLeadsTo)
+{
+    const QString file = oldFile(410, QStringLiteral("site.QVM"));
+    gDbConfig.reset();
+    const QString alias = path(QStringLiteral("alias.QVM"));
+    ASSERT_TRUE(QFile::link(file, alias));
+    {
+        convert::ScratchCopy copy(alias);
+        ASSERT_TRUE(copy.make());
+        EXPECT_TRUE(QFileInfo(copy.path()).fileName().startsWith(QStringLiteral(".site.QVM.convert.")));
+        ASSERT_TRUE(copy.replaceOriginal());
+    }
+    EXPECT_TRUE(QFileInfo(alias).isSymLink());
     EXPECT_EQ(hiddenFiles(), QStringList());
 }
 

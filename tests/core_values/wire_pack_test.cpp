@@ -196,6 +196,7 @@ TEST_F(WirePackTest, UnpackStringTurnsControlCharactersIntoBlanksAndTrims)
          "Anna\x02",
          "Anna"},
         {"Ed\nFa\tGo\x7f", "Ed Fa Go"},
+        {"Soft\xADHyphen", "Soft Hyphen"},   // a format character has no place in a text either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.received.toHex().toStdString());

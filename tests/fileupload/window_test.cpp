@@ -215,6 +215,28 @@ TEST_F(UploadWindow, DeletingTheSecondOfThreeRowsRenumbers)
     EXPECT_EQ(request.mid(8), QByteArray("PRI7.ZPG    "));
 }
 
+// The names and dates are the system's texts: a control byte in one shows as a blank, as in every
+// text the system sends, and a delete still names the file as the system listed it.
+TEST_F(UploadWindow, ControlBytesOfTheListShowAsBlanksAndTheDeleteNamesTheListedFile)
+{
+    storage([](q40sim::ProgramStorage& s) {
+        s.addFile({QStringLiteral("A\x1b"
+                                  "B.ZPG"),
+                   QByteArray(10, 'p'), QStringLiteral("2026/01\x1b"
+                                                       "05\x07")});
+    });
+    connectAndShow();
+    EXPECT_EQ(column(UploadForm::ColName), (QStringList{"A B.ZPG", "GUV100.ZPG", "PRI7.ZPG", "STARTUP.PRE"}));
+    EXPECT_EQ(column(UploadForm::ColDate).value(0), "2026/01 05");
+    check("A B.ZPG");
+    dialogs_.queueMessage(MsgResult::Yes);
+    form_.cmdDeleteClick();
+    EXPECT_TRUE(messages().value(0).startsWith(text(2162) + "A B.ZPG")) << messages().join("; ").toStdString();
+    EXPECT_EQ(sim_.programStorage().deleteRequests().value(0).mid(8), QByteArray("A\x1b"
+                                                                                 "B.ZPG     "));
+    EXPECT_EQ(column(UploadForm::ColName), (QStringList{"GUV100.ZPG", "PRI7.ZPG", "STARTUP.PRE"}));
+}
+
 TEST_F(UploadWindow, UploadsWithTheBusyBoxAndReportsTheElapsedTimes)
 {
     connectAndShow();

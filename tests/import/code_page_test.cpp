@@ -137,6 +137,8 @@ protected:
     }
     static QString text(int id) { return LoadTitleString(id); }
 
+    // The reads of real workbooks run at the full minute, as a loaded machine may need.
+    ScopedTimeScale fullMinute_{"1"};
     import::ImportForm form_;
 };
 
@@ -157,6 +159,34 @@ TEST_F(ImportedWorkbookTexts, TheReportNamesEachRefusedRow)
     for (int row = 4; row < 12; ++row)
         report << text(31712).arg(row).arg(kRefusedOmega);
     report << text(31713).arg(4);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().last(), report.join(QStringLiteral("\r\n")) + QStringLiteral("|") + text(2160));
+}
+
+// A cell with half a surrogate pair, a NUL or a format character, or a text longer than any field
+// holds, refuses its row and only its row; the report says why, row by row.
+TEST_F(ImportedWorkbookTexts, ABadCellRefusesItsRowAndTheReportSaysWhy)
+{
+    for (int port = 30; port < 36; ++port)
+        addStation(port, 1, QString::number(9170 + port));
+    const QJsonArray rows{QJsonArray{9200, QJsonObject{{"lone_surrogate", "a"}}},
+                          QJsonArray{9201, QStringLiteral("nul") + QChar(0) + QStringLiteral("x")},
+                          QJsonArray{9202, QString(300, QLatin1Char('z'))},
+                          QJsonArray{9203, QStringLiteral("\u00ADsoft")},
+                          QJsonArray{9204, QStringLiteral("\uFEFFBom")},
+                          QJsonArray{9205, QStringLiteral("Anna")}};
+    importWorkbook(rows, QStringLiteral("B6"));
+
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM 104"), 1), QStringList{QStringLiteral("Anna")});
+    const QStringList report{text(2181),
+                             text(31703) + QStringLiteral("1"),
+                             text(31704) + QStringLiteral("0"),
+                             text(31711) + QStringLiteral("5"),
+                             text(31712).arg(1).arg(QStringLiteral("U+D800")),
+                             text(31712).arg(2).arg(QStringLiteral("U+0000")),
+                             text(31716).arg(3).arg(2).arg(255),
+                             text(31712).arg(4).arg(QStringLiteral("U+00AD")),
+                             text(31712).arg(5).arg(QStringLiteral("U+FEFF"))};
     ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), report.join(QStringLiteral("\r\n")) + QStringLiteral("|") + text(2160));
 }

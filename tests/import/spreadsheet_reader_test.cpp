@@ -225,6 +225,34 @@ TEST(WorkbookReaderProgram, AWorkbookThatEndsTheReaderCannotBeOpened)
     }
 }
 
+// Every text reads as the workbook holds it, character for character: half a surrogate pair, a
+// NUL, a format character and a text of 20,003 characters (longer than two of the table's
+// records) no longer make the whole workbook unreadable or end a text early; the import then
+// refuses only the rows that hold them.
+TEST(WorkbookTexts, ReadCharacterForCharacterWhateverTheyHold)
+{
+    const test::ScopedTimeScale fullMinute("1");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.xls"));
+    const QString nul = QStringLiteral("nul") + QChar(0) + QStringLiteral("x");
+    const QString longText = QString(20000, QLatin1Char('y')) + QStringLiteral("end");
+    const QJsonArray rows{QJsonArray{1, QJsonObject{{"lone_surrogate", "a"}}}, QJsonArray{2, nul},
+                          QJsonArray{3, longText}, QJsonArray{4, QStringLiteral("\u00ADsoft")},
+                          QJsonArray{5, QStringLiteral("Anna")}};
+    QString error;
+    ASSERT_TRUE(test::WriteWorkbook(path, QJsonArray{QJsonObject{{"name", "Texts"}, {"rows", rows}}}, &error))
+        << error.toStdString();
+    EXPECT_EQ(spreadsheetReader().sheetNames(path, {}), QStringList{QStringLiteral("Texts")});
+    const auto read = spreadsheetReader().readRange(path, QStringLiteral("Texts"), ParseRange(QStringLiteral("A1"), QStringLiteral("B5")), {});
+    ASSERT_EQ(read.size(), 5u);
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("x");
+    const QString expected[] = {lone, nul, longText, QStringLiteral("\u00ADsoft"), QStringLiteral("Anna")};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(read[size_t(r)][0], QString::number(r + 1)) << "row " << r + 1;
+        EXPECT_EQ(read[size_t(r)][1], expected[r]) << "row " << r + 1 << ", " << read[size_t(r)][1].size() << " characters";
+    }
+}
+
 TEST_F(FreexlWorkbook, AnUnknownSheetFails)
 {
     try {

@@ -37,6 +37,8 @@ TEST_F(StationImport, StationsOfTheChosenTenantGetTheirNames)
                                        {1, 2}, c.tenant);
         EXPECT_EQ(result.written, c.written) << c.tenant;
         EXPECT_EQ(result.skipped, 6 - c.written) << c.tenant;
+        // Why: two rows without a number; the others name no station of the tenant's numbers, or a trunk.
+        EXPECT_EQ(result.skippedFor, (std::array<int, 4>{2, 4 - c.written, 0, 0})) << c.tenant;
         EXPECT_EQ(name(32), c.port32) << c.tenant;
         EXPECT_EQ(name(31), c.tenant == 0 ? QVariant(QStringLiteral("Anna's room")) : QVariant(QStringLiteral("(no record)")));
     }
@@ -75,6 +77,7 @@ TEST_F(StationImport, NoToAllSkipsConflictsButFillsEmptyTexts)
     EXPECT_EQ(name(34), QStringLiteral("C"));
     EXPECT_EQ(result.written, 1);
     EXPECT_EQ(result.skipped, 2);
+    EXPECT_EQ(result.skippedFor, (std::array<int, 4>{0, 0, 0, 2})) << "both kept as stored";
 
     asked.clear();
     answers = {AnswerYesToAll};

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QFontMetrics>
+#include "platform/ui/grid_view.h"
 #include <sys/stat.h>
 
 namespace q40::test {
@@ -306,8 +308,9 @@ TEST_F(ImportWindow, AnImportAsksInlineAndReportsWhatItWrote)
     EXPECT_TRUE(createStillRunning);
     EXPECT_EQ(question, form_.grdDatabase().textMatrix(1, 0).trimmed() + QStringLiteral(" : 9202"));
     EXPECT_EQ(stored(QStringLiteral("104"), 1, QStringLiteral("port_no = 31")), QStringLiteral("Anna's room"));
+    // The heading row is skipped, and the report says why.
     EXPECT_EQ(lastMessage(), text(2181) + QStringLiteral("\r\n") + text(31703) + QStringLiteral("2\r\n") + text(31704)
-                                 + QStringLiteral("1|") + text(2160));
+                                 + QStringLiteral("1\r\n") + text(31730).arg(1) + QStringLiteral("|") + text(2160));
     // The title serves the end of a program file's writing too: it names neither.
     EXPECT_FALSE(text(2160).contains(QStringLiteral("Program"), Qt::CaseInsensitive)) << text(2160).toStdString();
     EXPECT_FALSE(form_.running());
@@ -385,6 +388,37 @@ TEST_F(ImportWindow, TheWindowDrawsTheRangeTheMappingAndTheQuestion)
     EXPECT_FALSE(createEnabled);
     EXPECT_FALSE(all->isVisible());
     EXPECT_EQ(stored(QStringLiteral("104"), 1, QStringLiteral("port_no = 31")), QStringLiteral("Old"));
+}
+
+// The preview's column numbers and the headings in the range's first row read whole: the
+// columns widen to them once the range is read.
+TEST_F(ImportWindow, ThePreviewShowsWholeColumnHeadings)
+{
+    const QString headed = dir_.filePath(QStringLiteral("headed.xls"));
+    QFile file(headed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    reader_.addWorkbook(headed, {{QStringLiteral("Stations"),
+                                  {{"Imported 0001 station number", "Imported name of the station"}, {"9201", "Front desk"}}}});
+    dialogs_.queueOpenFile(headed);
+    form_.load();
+    form_.cmdFileClick();
+    frmImport window(form_);
+    window.show();
+    readRange(QStringLiteral("A1"), QStringLiteral("B2"));
+    QApplication::processEvents();
+    GridView* preview = nullptr;
+    for (GridView* view : window.findChildren<GridView*>())
+        if (view->model() == &form_.grdFile())
+            preview = view;
+    ASSERT_NE(preview, nullptr);
+    const QFontMetrics metrics(preview->font());
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const QString text = form_.grdFile().textMatrix(r, c);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 6, preview->cellRect(r, c).width()) << text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -44,6 +44,7 @@ TEST_F(FrmLinkWindow, OpensWithItsCaptionsAndOnlyTheAlwaysUsableButtonsEnabled)
 {
     frmLink window;
     EXPECT_EQ(window.windowTitle(), text(190));
+    EXPECT_EQ(window.windowTitle(), window.windowTitle().simplified()) << "one blank between words";
     ASSERT_TRUE(button(&window, 191));
     EXPECT_EQ(button(&window, 191)->text(), text(191));
     EXPECT_EQ(button(&window, 215)->text(), text(215));

@@ -30,6 +30,9 @@ constexpr int kSendFailed = 30260;    // "MMC %1 was saved, but it was not sent 
 constexpr int kStillOwed = 30266;
 constexpr int kNotSentTitle = 2355;
 constexpr int kSaveQuestion = 2010;
+constexpr int kUnsentQuestion = 30267;   // the changes are saved, not sent (%1 the MMC)
+constexpr int kUnsentYesNo = 30268;
+constexpr int kUnsentCancel = 30269;
 
 struct UntakenSend {
     const char* name;
@@ -103,22 +106,25 @@ TEST_P(UntakenOnLineSave, SaysWhichMmcWasNotSentAndWhyAndKeepsTheSendOwed)
     EXPECT_FALSE(sheet->sheetChanged());
     EXPECT_TRUE(sheet->sendOwed());
 
-    // Exit asks; Cancel keeps the program and the debt.
+    // Exit asks what is owed, the send and not a save; Cancel keeps the program and the debt.
+    const QString owed = LoadTitleString(kUnsentQuestion).arg(104) + QStringLiteral("\n\n") + LoadTitleString(kUnsentYesNo);
     dialogs_.queueMessage(MsgResult::Yes);      // the exit question
-    dialogs_.queueMessage(MsgResult::Cancel);   // the save question
+    dialogs_.queueMessage(MsgResult::Cancel);   // the question about the send
     window_->close();
     ASSERT_TRUE(window_->isVisible());
     ASSERT_EQ(ActiveSheetWindow(), sheet);
     EXPECT_TRUE(sheet->sendOwed());
-    EXPECT_EQ(countMessages(kSaveQuestion, 2011), 1);
+    EXPECT_EQ(countMessages(kSaveQuestion, 2011), 0);
+    EXPECT_EQ(notSentMessages().mid(1), QStringList{owed + QLatin1Char(' ') + LoadTitleString(kUnsentCancel)});
 
-    // Close asks too; Yes saves again, and this time the system takes it.
+    // Close asks too; Yes sends again, and this time the system takes it.
     dialogs_.queueMessage(MsgResult::Yes);
     RunSheetCommand(*sheet, SheetButton::Close);
-    EXPECT_EQ(countMessages(kSaveQuestion, 2011), 2);
+    EXPECT_EQ(countMessages(kSaveQuestion, 2011), 0);
+    EXPECT_EQ(notSentMessages().mid(2), QStringList{owed});
     EXPECT_EQ(systemName(), QStringLiteral("Reception"));
     EXPECT_EQ(ActiveSheetWindow(), nullptr);
-    EXPECT_EQ(notSentMessages().size(), 1) << "the second send got through";
+    EXPECT_EQ(notSentMessages().size(), 3) << "the second send got through";
 }
 
 INSTANTIATE_TEST_SUITE_P(

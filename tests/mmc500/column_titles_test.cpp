@@ -34,5 +34,26 @@ TEST_F(Mmc500Sheets, EveryColumnTitleFitsItsColumn)
     }
 }
 
+// The defaults of the tone and cadence sheets are strings of digits in fixed pieces: each reads
+// whole, not cut at both ends.
+TEST_F(Mmc500Sheets, TheDefaultDigitStringsFitTheirColumn)
+{
+    constexpr int kDefaultCol = 2;
+    for (const int mmc : {506, 510}) {
+        SCOPED_TRACE(mmc);
+        ASSERT_NE(open(mmc), nullptr);
+        GridView* view = sheet()->formView();
+        const QFontMetrics metrics(view->font());
+        const GridModel& grid = sheet()->grdForm();
+        ASSERT_GT(grid.rows(), grid.fixedRows());
+        for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+            const QString digits = grid.textMatrix(r, kDefaultCol);
+            EXPECT_LE(metrics.horizontalAdvance(digits) + kTextPadding, grid.colWidthPixels(kDefaultCol))
+                << "\"" << digits.toStdString() << "\" in row " << r;
+        }
+        closeSheet();
+    }
+}
+
 } // namespace
 } // namespace q40::test

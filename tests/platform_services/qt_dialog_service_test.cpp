@@ -128,4 +128,36 @@ TEST(VbColor, OwnColoursAreBgrAndSystemColoursComeFromThePalette)
     EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412);
 }
 
+// Each dialog names the buttons of its frame: a title and a close box, never minimise or
+// maximise, which a window manager adds to a window that does not name them.
+TEST(QtDialogService, DialogsCarryNoMinimiseOrMaximiseButtons)
+{
+    QtDialogService service;
+    QStringList seen;
+    const auto inspectAndClose = [&seen](const char* which) {
+        QTimer::singleShot(0, [&seen, which] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << which;
+            const Qt::WindowFlags flags = modal->windowFlags();
+            EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << which;
+            EXPECT_TRUE(flags & Qt::WindowTitleHint) << which;
+            EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << which;
+            EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << which;
+            seen << QLatin1String(which);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    };
+    inspectAndClose("message box");
+    service.messageBox(QStringLiteral("?"), QStringLiteral("t"), MsgIcon::Question, MsgButtons::YesNo);
+    inspectAndClose("input box");
+    service.inputBox(QStringLiteral("?"), QStringLiteral("t"), QString());
+    FileDialogRequest request;
+    request.title = QStringLiteral("New");
+    inspectAndClose("save dialog");
+    service.saveFile(request);
+    inspectAndClose("open dialog");
+    service.openFile(request);
+    EXPECT_EQ(seen, (QStringList{"message box", "input box", "save dialog", "open dialog"}));
+}
+
 } // namespace

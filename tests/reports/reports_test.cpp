@@ -321,9 +321,11 @@ TEST_F(Reports, ASecondReportReplacesTheFirstInTheSameWindow)
     FrmReport* window = CurrentReportWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), text(360));
+    // Titled by the report it shows, not as a print preview.
+    EXPECT_EQ(window->windowTitle(), text(31607).arg(text(504)));
     ReportForEachMMC(302, 2, 5);
     EXPECT_EQ(CurrentReportWindow(), window);
+    EXPECT_EQ(window->windowTitle(), text(31607).arg(text(509)));
     EXPECT_EQ(window->reportDocument().header(), text(502) + " -> " + text(509));
     window->mnuPrint1_Click(FrmReport::ItemCancel);
     QApplication::processEvents();

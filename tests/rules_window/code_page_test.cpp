@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(, CodePageOfNames,
 namespace {
 
 // Control characters have a code in every code page but no place in a name, and typing never
-// enters them. A pasted text may hold one (a line feed alone does not end a clipboard line): it
-// is refused with the same message, the character named by its code.
+// enters them; nor do format characters or a surrogate standing alone. A pasted text may hold
+// one (a line feed alone does not end a clipboard line): it is refused with the same message,
+// the character named by its code.
 class ControlCharactersInNames : public RulesWindowFixture {
 protected:
     void SetUp() override
@@ -122,7 +123,13 @@ TEST_F(ControlCharactersInNames, APastedNameWithOneIsRefused)
                  {QStringLiteral("\x02"
                                  "Bob\x02\x7f"),
                   QStringLiteral("U+0002, U+007F")},
-                 {QStringLiteral("Ω\x01"), QStringLiteral("\"Ω\", U+0001")}};
+                 {QStringLiteral("Ω\x01"), QStringLiteral("\"Ω\", U+0001")},
+                 // Format characters no cell shows, and half a surrogate pair, which is no
+                 // character, are refused as control characters are.
+                 {QStringLiteral("Soft\u00ADHyphen"), QStringLiteral("U+00AD")},
+                 {QStringLiteral("\uFEFFAnna"), QStringLiteral("U+FEFF")},
+                 {QStringLiteral("Zero\u200BWidth"), QStringLiteral("U+200B")},
+                 {QStringLiteral("Half") + QChar(0xD800) + QStringLiteral("Pair"), QStringLiteral("U+D800")}};
     QStringList expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named.toStdString());

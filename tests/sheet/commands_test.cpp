@@ -99,7 +99,11 @@ TEST_F(CommandsTest, OnLineCloseAsksAlsoWhenASelectorSaveStillOwesTheSend)
     gOnLine = true;
     dialogs_.queueMessage(dialogs::MsgResult::No);
     EXPECT_TRUE(ConfirmSheetClose(*sheet));
-    EXPECT_TRUE(shownText(SheetText::SaveQuestion, SheetText::SaveQuestionTitle));
+    // The changes are saved already: the question says that only their send is owed.
+    EXPECT_FALSE(shownText(SheetText::SaveQuestion, SheetText::SaveQuestionTitle));
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(SheetText::UnsentQuestion).arg(150) + "\n\n"
+                                          + LoadTitleString(SheetText::UnsentYesNo),
+                                      LoadTitleString(SheetText::NotSentTitle)));
     gOnLine = false;
 }
 

@@ -369,23 +369,39 @@ TEST_F(FailingSaveTest, AFailedSaveNamesWhyTheFileCouldNotBeWritten)
     }
 }
 
-// A file opened read-only, because another program had it open, is not written by a save.
-TEST_F(FailingSaveTest, ASaveInAFileOpenedReadOnlyWritesNothing)
+// A file opened read-only is not written by a save, and the message names why it is read-only:
+// another program has it open, or no lock file could be made beside it, for the cause the system
+// gave.
+TEST_F(FailingSaveTest, ASaveInAFileOpenedReadOnlyWritesNothingAndSaysWhy)
 {
+    const struct {
+        const char* what;
+        ReadOnlyCause cause;
+        int told;
+    } cases[] = {
+        {"another program has it open", std::nullopt, 32412},
+        {"its folder is write-protected", db::WriteFailure::ReadOnly, 32440},
+        {"the disk is full", db::WriteFailure::DiskFull, 32441},
+        {"no lock file, for another cause", db::WriteFailure::IoError, 32442},
+    };
     const QList<QVariantList> before = table();
-    UseConfigFileReadOnly(gDbConfig->path());
-    GridModel& g = sheet_->grdForm();
-    g.setTextMatrix(g.fixedRows(), 1, "9");
-    sheet_->setSheetChanged(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.clear();
+        UseConfigFileReadOnly(gDbConfig->path(), c.cause);
+        GridModel& g = sheet_->grdForm();
+        g.setTextMatrix(g.fixedRows(), 1, "9");
+        sheet_->setSheetChanged(true);
 
-    sheet_->ExcutetbrChildFunction(SheetButton::Save);
-    ReleaseConfigFile();
+        sheet_->ExcutetbrChildFunction(SheetButton::Save);
+        ReleaseConfigFile();
 
-    EXPECT_EQ(table(), before);
-    EXPECT_TRUE(sheet_->sheetChanged());
-    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(LockText::OpenedReadOnly) + "\n\n" + LoadTitleString(SheetText::SaveFailed),
-                                      LoadTitleString(SheetText::SaveFailedTitle)))
-        << "why, and that nothing was written and the edits are kept";
+        EXPECT_EQ(table(), before);
+        EXPECT_TRUE(sheet_->sheetChanged());
+        EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(c.told) + "\n\n" + LoadTitleString(SheetText::SaveFailed),
+                                          LoadTitleString(SheetText::SaveFailedTitle)))
+            << "why, and that nothing was written and the edits are kept";
+    }
 }
 
 TEST(SortGridByColumn, KeyedRowsComeFirstInOrderAndEveryRowIsNumbered)

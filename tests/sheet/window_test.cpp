@@ -174,7 +174,8 @@ TEST_F(WindowTest, WithPartialSettingOnTheMmcsOfTheListAskForTheirPortsFirst)
     FrmChild* sheet = open(102);
     gPortBase = false;
     EXPECT_EQ(sheet, nullptr) << "the partial-setting window comes first";
-    EXPECT_TRUE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle)) << "a file without ports offers none";
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(SheetText::NothingToChoose).arg(102), LoadTitleString(SheetText::EmptySheetTitle)))
+        << "a file without ports offers none";
     EXPECT_EQ(gOpenSheetCount, 0);
 }
 

@@ -1,5 +1,6 @@
 // A selector's save on-line: it writes the configuration only, and the send it leaves owed
 // makes Close ask again.
+#include "core/lang.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/settings.h"
@@ -101,11 +102,15 @@ TEST_F(OnLineSelectorTest, TheSelectorsSaveSendsNothingAndCloseAsksAgain)
     EXPECT_TRUE(sheet->sendOwed());
     EXPECT_FALSE(sheet->sheetChanged());
 
-    // Close asks although nothing is changed any more; Yes saves and sends now.
+    // Close asks although nothing is changed any more, saying that the send is owed; Yes saves
+    // and sends now.
     dialogs_.queueMessage(MsgResult::Yes);
     sheet->ExcutetbrChildFunction(SheetButton::Close);
     settle();
-    EXPECT_EQ(messagesWithText(SheetText::SaveQuestion), 2);
+    EXPECT_EQ(messagesWithText(SheetText::SaveQuestion), 1);
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(SheetText::UnsentQuestion).arg(100) + QStringLiteral("\n\n")
+                                          + LoadTitleString(SheetText::UnsentYesNo),
+                                      LoadTitleString(SheetText::NotSentTitle)));
     EXPECT_EQ(calls_.saved.size(), 2u);
     EXPECT_GT(uploads(), 0);
     EXPECT_EQ(sheetOf(100), nullptr);

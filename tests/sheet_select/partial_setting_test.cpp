@@ -118,10 +118,19 @@ TEST_F(PartialSettingTest, PortEntriesShowBothTenantsNumbers)
     EXPECT_EQ(window->defaultButton(), SelectPortButton::Cancel);
 }
 
-TEST_F(PartialSettingTest, WithNothingToOfferTheWindowClosesAgain)
+// The notice names the MMC and comes before any window of it shows: no empty window stands
+// under it.
+TEST_F(PartialSettingTest, WithNothingToOfferNoWindowShowsAndTheNoticeNamesTheMmc)
 {
+    bool windowUnderTheNotice = true;
+    dialogs_.queueMessage(dialogs::MsgResult::OK, [&] {
+        windowUnderTheNotice = selectWindow() != nullptr || area_->subWindowList().size() > 0;
+    });
     openMmc(102);
-    EXPECT_TRUE(shownText(SheetText::EmptySheet, SheetText::EmptySheetTitle));
+    settle();
+    EXPECT_TRUE(dialogs_.shownMessage(LoadTitleString(SheetText::NothingToChoose).arg(102),
+                                      LoadTitleString(SheetText::EmptySheetTitle)));
+    EXPECT_FALSE(windowUnderTheNotice);
     EXPECT_EQ(selectWindow(), nullptr);
     EXPECT_EQ(gOpenSheetCount, 0);
 }

@@ -143,7 +143,8 @@ TEST_F(ProgramStateTest, StatusBarWithoutAConfiguration)
     mdiKonfo& w = load();
     SetProgramState(kStateFileOpen);
     SetProgramState(kStateClosed);
-    EXPECT_EQ(w.sbStatusBar(1)->text(), text(6040));
+    // The link's panel says off-line, not "None".
+    EXPECT_EQ(w.sbStatusBar(1)->text(), text(6042));
     EXPECT_EQ(w.sbStatusBar(2)->text(), text(6041));
     EXPECT_EQ(w.sbStatusBar(3)->text(), text(6040));
     EXPECT_EQ(w.sbStatusBar(4)->text(), text(6040));

@@ -184,7 +184,7 @@ TEST_F(OpenFile, VersionsTheProgramCannotUse)
     closeFile();
 
     // No version was ever numbered 0 or below: such a file is refused without a question.
-    for (const auto& [version, shown] : {std::pair{0, "0.00"}, std::pair{-1, "-0.01"}}) {
+    for (const auto& [version, shown] : {std::pair{0, "0.00"}, std::pair{-1, "-1"}, std::pair{-250, "-250"}}) {
         setHeader(file, QStringLiteral("db_version"), version);
         m_dialogs.clear();
         open(file);

@@ -49,6 +49,7 @@ const struct Tool {
     {"q40fieldnames", {QStringLiteral("--source"), QStringLiteral("."), QStringLiteral("--out"), QStringLiteral("gen")}},
     {"q40sim", {QStringLiteral("--link-port"), QStringLiteral("0")}},
     {"q40xlsread", {QStringLiteral("--sheets"), QStringLiteral("book.xls")}},
+    {"q40lockpeer", {QStringLiteral("site.QVM")}},
 };
 
 TEST(CommandLine, HelpPrintsTheUsageAndDoesNothingElse)

@@ -248,6 +248,11 @@ TEST_F(VerifiedUpload, AFaithfulSystemGivesSameForEveryItemWithData)
     EXPECT_TRUE(workingCopyIsBack());
     EXPECT_TRUE(gOnLine);
     EXPECT_TRUE(logText().contains(QStringLiteral("[Msg ID : 144][MMC No : 0806] Verifying result is same.\r\n")));
+    // The result is told under a title that names it, with the icon of its outcome.
+    const auto told = scripted.prompts(dialogs::PromptKind::MessageBox);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].title, LoadTitleString(20012));
+    EXPECT_EQ(told[0].icon, dialogs::MsgIcon::Information);
 
     form->cmdCancel_Click();  // Close
     EXPECT_EQ(CurrentLoadForm(), nullptr);
@@ -269,6 +274,10 @@ TEST_F(VerifiedUpload, OneAlteredByteIsNotSameAndOpensTheTableView)
     EXPECT_EQ(results.textMatrix(row, 1), LoadForm::kNotSame);
     EXPECT_EQ(results.cellBackColorAt(row, 1), LoadForm::kNotSameColor);
     EXPECT_TRUE(logText().contains(QStringLiteral("[Msg ID : 144][MMC No : 0806] Verifying result is not same.")));
+    const auto told = scripted.prompts(dialogs::PromptKind::MessageBox);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().title, LoadTitleString(20012));
+    EXPECT_EQ(told.last().icon, dialogs::MsgIcon::Exclamation) << "a difference was found";
 
     bool cancel = false;
     results.select(row, 1);
@@ -452,7 +461,7 @@ TEST_F(VerifiedUpload, ALogCutShortByAFullDiskIsReportedWithTheResults)
     const QString expected = LoadTitleString(20011) + QStringLiteral("\r\n") + form->Label1().caption()
                              + QStringLiteral("\r\n\r\n")
                              + LoadTitleString(30104).arg(VerifyLogPath(), QStringLiteral("No space left on device"));
-    EXPECT_TRUE(scripted.shownMessage(expected, LoadTitleString(112))) << messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(scripted.shownMessage(expected, LoadTitleString(20012))) << messages().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(form->Label1().caption().startsWith(QStringLiteral("( Same : ")));
     EXPECT_TRUE(workingCopyIsBack());

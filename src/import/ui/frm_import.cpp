@@ -5,6 +5,7 @@
 #include "platform/grid/grid_types.h"
 #include "platform/ui/combo_view.h"
 #include "platform/ui/control_views.h"
+#include "platform/ui/grid_column_fit.h"
 #include "platform/ui/grid_view.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +25,8 @@ using import::ImportForm;
 namespace {
 
 constexpr int kCaption = 280;
+// The preview's column numbers and the range's first row, where a workbook keeps its headings.
+constexpr int kHeadingRows = 2;
 
 int px(int twips) { return twips / kTwipsPerPixel; }
 
@@ -143,6 +146,10 @@ frmImport::frmImport(ImportForm& form, QWidget* parent) : QDialog(parent), form_
     connect(cmdYes_, &QPushButton::clicked, &form_, &ImportForm::cmdYesClick);
     connect(cmdNo_, &QPushButton::clicked, &form_, &ImportForm::cmdNoClick);
     connect(&form_, &ImportForm::changed, this, &frmImport::syncState);
+    // The column numbers and the range's first row (its headings, as a workbook is laid out) read
+    // whole, each column at most as wide as the preview.
+    connect(&form_, &ImportForm::previewFilled, this,
+            [this] { WidenColumnsToTheirTexts(*grdFile_, 0, kHeadingRows, grdFile_->viewport()->width()); });
     form_.onFocusCell = [this](int index) { cells_[index]->setFocus(); };
     syncState();
 }

@@ -277,7 +277,13 @@ void switchRoutingPage(SheetWindow& window)
 {
     const ShownSlice shown = ShownSliceOf(window);
     if (window.sheetChanged()) {
-        if (AskToSaveSheet() && window.tbrChild().buttonEnabled(SheetButton::Save)) {
+        const dialogs::MsgResult answer = AskWhatTheSheetOwes(window, dialogs::MsgButtons::YesNo);
+        if (answer == dialogs::MsgResult::Cancel) {
+            // Edits that a file opened read-only cannot take, kept as the user chose.
+            SetSelectorBack(window.cboGroup(), shown.group);
+            return;
+        }
+        if (answer == dialogs::MsgResult::Yes && window.tbrChild().buttonEnabled(SheetButton::Save)) {
             const SaveOutcome outcome = SaveSheet(window);
             if (!IsOpenWindow(&window))
                 return;   // the send ended the session, which closed the window

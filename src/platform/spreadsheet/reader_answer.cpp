@@ -6,9 +6,9 @@ namespace q40::spreadsheet {
 namespace {
 
 constexpr int kWordBytes = 4;
-// A row of 256 cells of the longest text a cell holds (32,767 characters, at most 3 bytes each in
-// UTF-8) with room to spare; a longer frame is damage, not a row.
-constexpr quint32 kLongestFrame = 32u << 20;
+// A row of 256 cells of the longest text a cell can hold (65,535 characters of 2 bytes) with
+// room to spare; a longer frame is damage, not a row.
+constexpr quint32 kLongestFrame = 40u << 20;
 
 enum FrameKind : char { kNamesFrame = 1,
                         kRowFrame = 2,
@@ -22,11 +22,14 @@ void appendWord(QByteArray& bytes, quint32 word)
     bytes.append(big, kWordBytes);
 }
 
+// A text goes as its UTF-16 code units, so that it arrives as the workbook holds it, a
+// surrogate standing alone included (UTF-8 has no form for one).
 void appendText(QByteArray& bytes, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    appendWord(bytes, quint32(utf8.size()));
-    bytes.append(utf8);
+    appendWord(bytes, quint32(text.size() * 2));
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size() * 2);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + at);
 }
 
 // The frame's length is written over its first word once its content is in.
@@ -55,7 +58,7 @@ QByteArray textsFrame(FrameKind kind, const QStringList& texts)
 [[noreturn]] void damaged()
 {
     throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                           QStringLiteral("the workbook reader gave an answer that is damaged"));
+                           QStringLiteral("The workbook reader gave an answer that is damaged."));
 }
 
 // Reads the content of one frame, every read held to the frame's end.
@@ -73,9 +76,10 @@ public:
     QString text()
     {
         const quint32 size = word();
-        if (quint64(end_ - at_) < size)
+        if (quint64(end_ - at_) < size || size % 2 != 0)
             damaged();
-        const QString text = QString::fromUtf8(at_, qsizetype(size));
+        QString text(qsizetype(size / 2), Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(at_, text.size(), text.data());
         at_ += size;
         return text;
     }

@@ -6,7 +6,8 @@
 // program that asked can take each row as it comes: for a sheet list one frame of names, for a
 // range one frame per row of the range; then an end frame. A read that fails ends instead with an
 // error frame: the SpreadsheetError's number and message. A frame is its length and its kind (a
-// byte), then its content: a list of texts is its count and each text's length and UTF-8 bytes;
+// byte), then its content: a list of texts is its count and each text's length in bytes and its
+// UTF-16 code units, least significant byte first;
 // numbers are 4 bytes, most significant first.
 namespace q40::spreadsheet {
 

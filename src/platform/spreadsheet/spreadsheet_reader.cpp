@@ -93,12 +93,12 @@ void RequireRegularFile(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist").arg(path));
+        throw SpreadsheetError(SpreadsheetError::CannotOpen, QStringLiteral("%1 does not exist.").arg(path));
     // isFile() is false for a pipe, a device or a socket, and for a folder; a link counts as what it names.
     if (!file.isFile())
         throw SpreadsheetError(SpreadsheetError::CannotOpen,
                                QStringLiteral("%1 is not a regular file but a named pipe, a device or a folder, "
-                                              "so it cannot be a workbook")
+                                              "so it cannot be a workbook.")
                                    .arg(path));
 }
 
@@ -107,7 +107,7 @@ void ForEachRangeRow(const Workbook& book, const QString& sheetName, const CellR
 {
     const int sheet = int(book.sheetNames().indexOf(sheetName));
     if (sheet < 0)
-        throw SpreadsheetError(SpreadsheetError::NoSuchSheet, QStringLiteral("no worksheet \"%1\"").arg(sheetName));
+        throw SpreadsheetError(SpreadsheetError::NoSuchSheet, QStringLiteral("The workbook has no worksheet \"%1\".").arg(sheetName));
     for (int r = range.firstRow; r <= range.lastRow; ++r) {
         QStringList cells;
         cells.reserve(range.cols());

@@ -34,7 +34,7 @@ QString gProgramOverride;
 [[noreturn]] void cannotRead(const QString& path, const QString& why)
 {
     throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                           QStringLiteral("%1 is no workbook that can be read (%2)").arg(path, why));
+                           QStringLiteral("%1 is no workbook that can be read: %2.").arg(path, why));
 }
 
 // The reader's own message is its last line on standard error; anything before it is the
@@ -116,13 +116,13 @@ AnswerReader runReader(ReaderRequest request, const ReadWatch& watch)
     if (reader.exitCode() != 0) {
         const QString why = readerMessage(reader);
         throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                               why.isEmpty() ? QStringLiteral("%1 is no workbook that can be read").arg(path) : why);
+                               why.isEmpty() ? QStringLiteral("%1 is no workbook that can be read.").arg(path) : why);
     }
     if (damage)
         throw *damage;
     if (!answer.complete())
         throw SpreadsheetError(SpreadsheetError::CannotOpen,
-                               QStringLiteral("the workbook reader gave an answer that is cut short"));
+                               QStringLiteral("The workbook reader gave an answer that is cut short."));
     tell();
     return answer;
 }

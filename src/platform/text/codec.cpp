@@ -206,4 +206,40 @@ bool isControlCharacter(char32_t c)
     return QChar::category(c) == QChar::Other_Control;
 }
 
+bool hasNoPlaceInText(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate: return true;
+    default: return false;
+    }
+}
+
+void forEachCharacter(const QString& text, const std::function<void(char32_t)>& visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(unit, text.at(i + 1)));
+            ++i;
+        } else {
+            visit(unit.unicode());
+        }
+    }
+}
+
+QString blankedOutText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    forEachCharacter(text, [&shown](char32_t c) {
+        if (hasNoPlaceInText(c))
+            shown.append(QLatin1Char(' '));
+        else
+            shown.append(QString::fromUcs4(&c, 1));
+    });
+    return shown;
+}
+
 } // namespace q40::codec

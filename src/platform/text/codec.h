@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace q40::codec {
 
@@ -18,5 +19,16 @@ QString unencodable(const QString& text);
 // Whether `c` is a control character (Unicode category Cc: U+0000-U+001F, U+007F-U+009F): it
 // has a code in every code page but no place in a text, since typing never enters it.
 bool isControlCharacter(char32_t c);
+
+// Whether `c` has no place in a text that is stored or sent: a control character, a format
+// character (category Cf: U+00AD, U+200B, U+FEFF, ...), which no cell shows, or half of a
+// surrogate pair standing alone, which is no character at all.
+bool hasNoPlaceInText(char32_t c);
+// Calls `visit` for each character of `text`: a code point, or a surrogate standing alone as
+// its own value (U+D800 to U+DFFF), which QString::toUcs4 would turn into U+FFFD.
+void forEachCharacter(const QString& text, const std::function<void(char32_t)>& visit);
+// `text` with every character that has no place in a text made a blank: how a text received
+// from a peer is shown.
+QString blankedOutText(const QString& text);
 
 } // namespace q40::codec

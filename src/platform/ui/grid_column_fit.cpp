@@ -12,7 +12,7 @@ constexpr int kTextPadding = 6;
 
 } // namespace
 
-void WidenColumnsToTheirTexts(GridView& view, int firstRow, int endRow)
+void WidenColumnsToTheirTexts(GridView& view, int firstRow, int endRow, int widestPixels)
 {
     GridModel& grid = *view.model();
     const QFontMetrics metrics(view.font());
@@ -29,8 +29,9 @@ void WidenColumnsToTheirTexts(GridView& view, int firstRow, int endRow)
                 continue;   // nothing drawn, or drawn across a merged block
             short_ = qMax(short_, metrics.horizontalAdvance(text) + kTextPadding - cell.width());
         }
-        if (short_ > 0)
-            grid.setColWidth(c, (grid.colWidthPixels(c) + short_) * kTwipsPerPixel);
+        const int width = qMin(grid.colWidthPixels(c) + short_, widestPixels);
+        if (short_ > 0 && width > grid.colWidthPixels(c))
+            grid.setColWidth(c, width * kTwipsPerPixel);
     }
 }
 

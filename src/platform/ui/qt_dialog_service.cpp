@@ -65,9 +65,18 @@ MsgResult fromQt(int button)
     }
 }
 
+// A dialog's frame carries its title and a close box only: a window manager adds minimise and
+// maximise buttons to every window that does not name its buttons.
+void frameAsDialog(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | (dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+}
+
 // Sets up the parts that open and save dialogs share.
 void prepare(QFileDialog& dialog, const FileDialogRequest& request)
 {
+    frameAsDialog(dialog);
     dialog.setWindowTitle(request.title);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) {
@@ -116,6 +125,7 @@ MsgResult QtDialogService::messageBox(const QString& prompt, const QString& titl
     if (AskingSuppressed())
         return EscapeAnswer(buttons);
     QMessageBox box(qtIcon(icon), title, prompt, set.buttons, parentWindow());
+    frameAsDialog(box);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     OpenBox open{&box};
@@ -139,10 +149,12 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
 {
     if (AskingSuppressed())
         return QString();
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    QInputDialog dialog(parentWindow());
+    frameAsDialog(dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString QtDialogService::openFile(const FileDialogRequest& request)
@@ -170,6 +182,7 @@ std::optional<qint32> QtDialogService::chooseColor(const QString& title, qint32 
     if (AskingSuppressed())
         return std::nullopt;
     QColorDialog dialog(toQColor(startColor), parentWindow());
+    frameAsDialog(dialog);
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

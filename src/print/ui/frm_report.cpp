@@ -12,6 +12,8 @@ namespace q40 {
 namespace {
 
 constexpr int kCaptionText = 360;
+constexpr int kTitleText = 31607;      // "Report: %1"
+constexpr int kReportNameBase = 504;   // + the report: its name
 // As in the print window: text 25 is the File menu's "Print to File..." and names another command.
 constexpr int kPrintMenuText = 30052;
 constexpr int kPrintText = 30053;
@@ -58,6 +60,8 @@ void FrmReport::Form_Load()
 
 void FrmReport::ReportForEachMMC(int mmc, int group, int report)
 {
+    // Titled by the report it shows, as the page header names it.
+    setWindowTitle(LoadTitleString(kTitleText).arg(LoadTitleString(kReportNameBase + report)));
     const QString error = reports::BuildReport(document_, mmc, group, report);
     refreshPreview();
     setPreviewZoom();
@@ -65,7 +69,7 @@ void FrmReport::ReportForEachMMC(int mmc, int group, int report)
     raise();
     activateWindow();
     if (!error.isEmpty())
-        dialogs::dialogs().messageBox(LoadTitleString(kReportStoppedText).arg(error), LoadTitleString(kCaptionText),
+        dialogs::dialogs().messageBox(LoadTitleString(kReportStoppedText).arg(error), windowTitle(),
                                       dialogs::MsgIcon::Exclamation);
 }
 

@@ -143,6 +143,9 @@ SelectPortWindow* SheetArea::openSelectPortWindow()
 {
     auto* window = new FrmSelectPort;
     window->initialise();
+    // With nothing to choose from, the window is never shown: the notice comes alone.
+    if (window->lbSource().listCount() == 0)
+        return window;
     addFamilyWindow(window, window);
     if (area_)
         window->frameWidget()->showMaximized();

@@ -5,6 +5,7 @@
 #include "core/main_window_port.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
+#include "platform/write_cause.h"
 #include "shell/config_file.h"
 #include "shell/targets.h"
 
@@ -47,18 +48,28 @@ bool claimFile(const QString& path, bool mayReadOnly)
         return true;
     auto& d = dialogs::dialogs();
     const bool elsewhere = attempt.result == FileLock::Result::HeldElsewhere;
-    const QString why = elsewhere ? FileInUseText(path, attempt.owner)
-                                  : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(FileLock::LockPathOf(path)));
+    const bool unreadable = attempt.result == FileLock::Result::Unreadable;
+    // Why no lock file could be made is what the system says when a file is written there.
+    const QString lockPath = attempt.lockPath;
+    const int folderError = elsewhere || unreadable ? 0 : files::FolderWriteError(QFileInfo(lockPath).absolutePath());
+    QString why = elsewhere    ? FileInUseText(path, attempt.owner)
+                  : unreadable ? UnreadableLockText(path)
+                               : text(LockText::CannotLock).arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPath));
+    if (const QString cause = WriteCauseTextOfError(folderError); !cause.isEmpty())
+        why += kCrLf + cause;
+    // No other program has the file when its lock cannot be made: the title says what failed. A lock
+    // that cannot be read may be another program's.
+    const QString title = text(elsewhere || unreadable ? LockText::Title : LockText::CannotLockTitle);
     if (!mayReadOnly) {
-        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, text(LockText::Title),
+        d.messageBox(elsewhere ? why + kCrLf + kCrLf + text(LockText::NotForChange) : why, title,
                      MsgIcon::Exclamation, MsgButtons::OK);
         return false;
     }
-    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), text(LockText::Title), MsgIcon::Question,
+    if (d.messageBox(why + kCrLf + kCrLf + text(LockText::AskReadOnly), title, MsgIcon::Question,
                      MsgButtons::YesNo)
         != MsgResult::Yes)
         return false;
-    UseConfigFileReadOnly(path);
+    UseConfigFileReadOnly(path, elsewhere || unreadable ? ReadOnlyCause() : ReadOnlyCause(files::WriteFailureOfError(folderError)));
     return true;
 }
 

@@ -233,7 +233,8 @@ void frmNewPW::cmdOk_Click()
     fileHeader.systemName = vb::Trim(m_cboSystem->currentText());
     fileHeader.passcode = m_txtPassword->text();
     fileHeader.mode = gWirelessMode;
-    const bool created = CreateConfigurationFile(gFilePath, fileHeader);
+    QString why;
+    const bool created = CreateConfigurationFile(gFilePath, fileHeader, &why);
     busy.restore();
     if (!created) {
         done(QDialog::Rejected);
@@ -242,7 +243,8 @@ void frmNewPW::cmdOk_Click()
             OpenWorkingCopy();
             gTransferMode = 0;
         }
-        dialogs::dialogs().messageBox(text(2206), text(2158), MsgIcon::Critical, MsgButtons::OK);
+        dialogs::dialogs().messageBox(why.isEmpty() ? text(2206) : text(2206) + QStringLiteral("\r\n") + why, text(2158),
+                                      MsgIcon::Critical, MsgButtons::OK);
         return;
     }
 

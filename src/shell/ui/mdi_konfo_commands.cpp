@@ -1,6 +1,5 @@
 // The click handlers of the main window's menus and toolbar. What needs no widget is in
 // shell/menu_commands.h; the window arrangement, the display setup and the help are here.
-#include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
@@ -55,19 +54,15 @@ void mdiKonfo::mnuLink_Click(int index) { LinkMenuCommand(index); }
 
 void mdiKonfo::mnuOption_Click(int index)
 {
+    // A command that cannot run is refused before it asks about the sheets or closes any.
+    if (index == 0 && ImportRefused())
+        return;
     // Partial setting acts on the next sheet opened, and the language submenu only opens (the
     // language chosen in it offers the edits); every other item closes the sheets first.
     if (index != 3 && index != 4 && !CloseSheetsForCommand())
         return;
     switch (index) {
-    case 0:
-        // An import writes the file; a file opened read-only is not written.
-        if (ConfigFileReadOnly())
-            dialogs::dialogs().messageBox(LoadTitleString(LockText::OpenedReadOnly) + QStringLiteral("\r\n") + LoadTitleString(LockText::NoImportReadOnly),
-                                          LoadTitleString(LockText::Title), MsgIcon::Exclamation);
-        else
-            ShowImportDialog();
-        break;
+    case 0: ShowImportDialog(); break;
     case 1: FileUploadCommand(); break;
     case 4: {
         QAction* item = mnuOption(4);
