@@ -194,7 +194,8 @@ void RegisterCardMapSheet()
                       .sentItems = {806, 8061},
                       .rules = RulesOf806()});
     RegisterMmc(8061, {.layoutOnly = "the port devices are read, saved and sent with the card map "
-                                     "(806); their own entry opens as its layout draws"});
+                                     "(806); their own entry opens as its layout draws",
+                       .printsNoLines = "their own entry prints the header and footer alone: the devices belong to the card map (806)"});
 }
 
 } // namespace q40

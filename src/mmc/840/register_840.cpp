@@ -10,7 +10,7 @@ void RegisterMmcGroup_840()
 {
     // No sheet of their own: their table is opened and nothing is drawn.
     for (const int mmc : {855, 858})
-        RegisterMmc(mmc, {.fill = [](MmcContext&) {}});
+        RegisterMmc(mmc, {.fill = [](MmcContext&) {}, .printsNoLines = "no sheet of its own: its print is the header and footer alone"});
     RegisterIpStationSheets();
     RegisterSipPortSheet();
     RegisterIpItemSheets();

@@ -106,6 +106,7 @@ void RegisterCardSettingsSheet()
     RegisterMmc(862, {.fill = fill862,
                       .save = save862,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .printsNoLines = "the card settings print as the header and footer alone",
                       .rules = RulesOf862()});
 }
 

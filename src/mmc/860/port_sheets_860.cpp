@@ -44,7 +44,9 @@ void RegisterSystemPortSheets()
 {
     // Printed as MMC 8421 prints its ports.
     RegisterMmc(867, With(PortRecordProcs({.cells = sipPhoneCells()}), [](MmcProcs& procs) { procs.printLayout = OwnPrint(print850::SipPhonePortPrint()); }));
-    RegisterMmc(890, PortRecordProcs({.cells = portOptionCells()}));
+    RegisterMmc(890, With(PortRecordProcs({.cells = portOptionCells()}), [](MmcProcs& procs) {
+                    procs.printsNoLines = "the port options print as the header and footer alone";
+                }));
 }
 
 } // namespace q40
