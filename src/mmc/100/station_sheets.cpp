@@ -1,5 +1,6 @@
 #include "core/applicability.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmcapi/mmc_registry.h"
@@ -140,7 +141,10 @@ void RegisterStationSheets()
                           }));
     RegisterMmc(103, PortColumnsProcs({At(2, F103::ring_mode, OptionCell(0))}));
     RegisterMmc(104, With(PortColumnsProcs({At(2, F104::name, TextCell())}),
-                          [](MmcProcs& procs) { procs.report = MmcReport{.menu = ReportMenu::Extension, .number = 0, .menuText = "Extension &List", .write = reports::ReportOfMmc_104}; }));
+                          [](MmcProcs& procs) {
+                              procs.report = MmcReport{.menu = ReportMenu::Extension, .number = 0, .menuText = "Extension &List", .write = reports::ReportOfMmc_104};
+                              procs.workbookImport = MmcImport{.captions = {1, 2}, .required = {1, 2}, .write = import::ImportStationTexts};
+                          }));
     MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
     RegisterMmc(109, tone);

@@ -7,6 +7,7 @@
 #include "core/link_flags.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/700/texts_700.h"
@@ -318,8 +319,8 @@ void switchRoutingPage(SheetWindow& window)
 
 void RegisterCodeListSheets()
 {
-    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 11, .menuText = "&Authorisation Codes", .write = reports::ReportOfMmc_707}, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf707()});
-    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 12, .menuText = "Account &Codes", .write = reports::ReportOfMmc_708}, .rules = RulesOf708()});
+    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 11, .menuText = "&Authorisation Codes", .write = reports::ReportOfMmc_707}, .uploadSelection = UploadOrderedBy("entry_no"), .workbookImport = MmcImport{.captions = {1, 2}, .required = {1}, .write = import::ImportCodeList}, .rules = RulesOf707()});
+    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 12, .menuText = "Account &Codes", .write = reports::ReportOfMmc_708}, .workbookImport = MmcImport{.captions = {1}, .required = {1}, .write = import::ImportCodeList}, .rules = RulesOf708()});
     for (const RoutingPage& page : kRoutingPages)
         RegisterMmc(page.mmc, {.fill = fillRoutingCodes,
                                .save = saveRoutingCodes,

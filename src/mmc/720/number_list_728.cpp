@@ -2,6 +2,7 @@
 // gaps; a saved list always holds at least the first entry.
 #include "core/open_database.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmcapi/mmc_registry.h"
@@ -63,7 +64,7 @@ bool saveNumberList(MmcContext& context)
 
 void RegisterNumberList_728()
 {
-    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 13, .menuText = "CLIP &Translation", .write = reports::ReportOfMmc_728}, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf728()});
+    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 13, .menuText = "CLIP &Translation", .write = reports::ReportOfMmc_728}, .uploadSelection = UploadOrderedBy("entry_no"), .workbookImport = MmcImport{.captions = {1, 2}, .required = {1}, .perTenant = false, .write = import::ImportNumberList}, .rules = RulesOf728()});
 }
 
 } // namespace q40
