@@ -132,10 +132,11 @@ std::optional<quint32> QuadValue(const std::vector<QVariant>& bytes)
         return std::nullopt;
     quint32 value = 0;
     for (const QVariant& v : bytes) {
+        const bool null = v.isNull() || !v.isValid();
         const auto b = byteOf(v);
-        if (!b)
+        if (!null && !b)
             return std::nullopt;
-        value = value * 256 + quint32(*b);
+        value = value * 256 + quint32(b.value_or(0));
     }
     return value;
 }

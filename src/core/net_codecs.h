@@ -40,6 +40,8 @@ std::optional<int> PairValue(const QVariant& high, const QVariant& low);
 std::array<int, 2> PairBytes(double value);
 
 // ---- a 32-bit number in four byte fields, most significant first
+// A Null field adds nothing (255 counts as 255), so four Nulls give 0; nullopt when a field is
+// neither Null nor a byte.
 std::optional<quint32> QuadValue(const std::vector<QVariant>& bytes);
 std::array<int, 4> QuadBytes(double value);   // 0..4294967295, rounded half to even
 

@@ -235,11 +235,11 @@ void GetPortTenant()
                     const int count = ranges->field(QStringLiteral("Count")).toInt();
                     for (int k = 0; k < count; ++k) {
                         const QVariant tenant = tenants.value(QStringLiteral("%1/%2/%3").arg(c).arg(s).arg(k));
-                        const int t = tenant.isNull() ? 0 : tenant.toInt();
                         const int port = start + k;
                         if (port < 0 || port >= gPortTenant.size())
                             break;  // a range longer than the map: the rest is not a station port
-                        gPortTenant.set(port, static_cast<std::uint8_t>(t == kNotSetByte ? 0 : t));
+                        const bool assigned = !tenant.isNull() && tenant.toInt() != kNotSetByte;
+                        gPortTenant.set(port, static_cast<std::uint8_t>(assigned ? tenant.toInt() : TenantOfUnassignedPort(port)));
                     }
                     break;  // the first applicable range of the slot
                 }
@@ -248,6 +248,11 @@ void GetPortTenant()
     } catch (const db::DbError&) {
         // the map stays as far as it was filled
     }
+}
+
+int TenantOfUnassignedPort(int port)
+{
+    return GetNumberOfPort(port, 0).isEmpty() && !GetNumberOfPort(port, 1).isEmpty() ? 1 : 0;
 }
 
 bool IsPortOfTenant(int port, int tenant)

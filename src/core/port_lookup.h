@@ -45,9 +45,14 @@ int GetPortOfNumber(const QString& number, int tenant);
 // Whether the station number belongs, in the tenant (0 or 1), to a port whose device is in the
 // LineType class 1021.
 bool CheckNumberOfLineType(int tenant, const QString& number);
-// Rebuilds gPortTenant from the slot ranges 0..4 of cabinets 0 and 1 and table 803. A database
-// error leaves the map as far as it was filled.
+// Rebuilds gPortTenant from the slot ranges 0..4 of cabinets 0 and 1 and table 803; a port that
+// table 803 does not assign has the tenant of TenantOfUnassignedPort. A database error leaves
+// the map as far as it was filled.
 void GetPortTenant();
+// The tenant index of a port that table 803 does not assign (no record, tenant not set): 1 when
+// the port has a station number in the second tenant and none in the first, else 0. So an empty
+// table 803 keeps every station in the tenant its number is held in.
+int TenantOfUnassignedPort(int port);
 // True when the port belongs to the tenant; ports above gPortMax belong to every tenant. A port
 // outside the map (no configuration entered yet, a negative port) raises IndexError.
 bool IsPortOfTenant(int port, int tenant);

@@ -150,10 +150,10 @@ private:
             const QStringList items = list.split(QLatin1Char('|'));
             if (!items.contains(text))
                 return refuse();
+            // A text taken from the list passes the after-edit rule a choice from the list passes.
             grid_.setTextMatrix(r, c, text);
-            if (!calls_.isForm())
-                calls_.afterEdit(r, c);
-            return true;
+            calls_.afterEdit(r, c);
+            return gEditAccepted;
         }
         if (!keysAccepted(r, c, text))
             return refuse();

@@ -83,11 +83,14 @@ void RepeatInSheet(SheetWindow& window)
         calls.beforeEdit(r, range.left);
         const QString list = grid.comboList();
         if (!list.isEmpty()) {
-            // Only a value the list offers: any other would be stored as "not set".
+            // Only a value the list offers: any other would be stored as "not set". It passes
+            // the after-edit rule a choice from the list passes.
             if (!list.split(QLatin1Char('|')).contains(value))
                 return;
             grid.setTextMatrix(r, range.left, value);
-            window.setSheetChanged(true);
+            calls.afterEdit(r, range.left);
+            if (!gEditAccepted)
+                return;
         } else {
             // Free text keeps the width of the start value ("007", "008" ...).
             if (value.size() < start.size())

@@ -5,6 +5,7 @@
 #include "core/open_database.h"
 #include "core/port_device.h"
 #include "core/virtual_cabinet.h"
+#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "platform/db/db_error.h"
 #include <set>
@@ -103,19 +104,13 @@ void Init_VirtualCabinet()
     }
     ports.reset();
 
-    // The ports of each place take the device of its card, as the virtual cabinet's save gives
-    // them: the port ranges' own devices need not match the default cards. A version without
-    // virtual cabinets has no such ports.
-    auto cards = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 857"));
-    for (; !cards->eof(); cards->moveNext()) {
-        const auto device = DeviceOfVirtualCard(cards->field(F857::card).toInt());
-        if (!device)
-            continue;
-        const int first = FirstPortOfVirtualPlace(cards->field(F857::lpno).toInt(), cards->field(F857::slot).toInt());
-        for (int port = first; port < first + kVirtualPortsPerPlace; ++port) {
-            if (virtualPorts.count(port))
-                SetDeviceCodeWherePresent(ConfigDatabase(), port, *device);
-        }
+    // The ports of each place take their devices by the rule the sheets follow: the port
+    // ranges' own devices need not match the default cards. A version without virtual cabinets
+    // has no such ports.
+    const VirtualPortDevices devices(ConfigDatabase());
+    for (const int port : virtualPorts) {
+        if (const auto device = devices.deviceOf(port))
+            SetDeviceCodeWherePresent(ConfigDatabase(), port, *device);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     bool noMatch() const override { return true; }
 
     void addNew() override {}
+    bool addingNew() const override { return false; }
     void edit() override {}
     void setField(int index, const QVariant& value) override { fields_[checked(index)] = value; }
     void setField(const QString&, const QVariant&) override { throw noField(); }

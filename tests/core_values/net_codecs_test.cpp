@@ -92,7 +92,10 @@ TEST(NetCodecs, NumbersInByteFieldsGoBothWays)
 
     EXPECT_EQ(QuadValue({1, 2, 3, 4}), 0x01020304u);
     EXPECT_EQ(QuadValue({255, 255, 255, 255}), 0xFFFFFFFFu);
-    EXPECT_EQ(QuadValue({1, kNull, 3, 4}), std::nullopt);
+    EXPECT_EQ(QuadValue({1, kNull, 3, 4}), 0x01000304u) << "a Null field adds nothing";
+    EXPECT_EQ(QuadValue({kNull, kNull, kNull, 7}), 7u);
+    EXPECT_EQ(QuadValue({kNull, kNull, kNull, kNull}), 0u);
+    EXPECT_EQ(QuadValue({1, 300, 3, 4}), std::nullopt) << "a field that is no byte";
     EXPECT_EQ(QuadBytes(4294967295.0), (std::array<int, 4>{255, 255, 255, 255}));
     EXPECT_EQ(QuadBytes(16909060), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_THROW(QuadBytes(4294967296.0), ConversionError);

@@ -52,6 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{435, 2, "DEFAULT", "DEFAULT", false, 1, 255, "DEFAULT"}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return "Case" + std::to_string(info.index); });
 
+// MMC 435 offers a port the modes of its card: a line card of kinds 48 to 51 the last two only.
+TEST_F(TrunkSheetTest, Mmc435OffersTheModesOfThePortsCard)
+{
+    struct Case {
+        int card;
+        QStringList offered;
+    };
+    const Case cases[] = {{38, {"LOOP OPEN", "TONE", "POLARITY", "TIMER", "DEFAULT"}}, {48, {"TIMER", "DEFAULT"}}};
+    useTrunkFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        placeCard(0, 2, c.card);
+        reopenFile();
+        ASSERT_NE(open(435), nullptr);
+        GridModel& g = grid();
+        g.select(rowOfPort(kTrunkB), 2);
+        g.editCell();
+        ASSERT_TRUE(g.isEditing());
+        EXPECT_EQ(g.comboItems(), c.offered);
+        g.cancelEdit();
+        closeSheet();
+    }
+}
+
 // MMC 428 keeps a record per port and tenant: the second tenant's sheet shows and writes its own.
 TEST_F(TrunkSheetTest, Mmc428KeepsTheTenantsApart)
 {

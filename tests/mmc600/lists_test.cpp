@@ -131,5 +131,34 @@ const SheetCase kLists[] = {
 };
 INSTANTIATE_TEST_SUITE_P(GroupSheets, ListCases, ::testing::ValuesIn(kLists), CaseName);
 
+// The group type and the ring mode of MMC 601 offer what the group and its type allow: the first
+// station group is a normal or an operator group; a UCD group in country 1 rings in turn or
+// distributes, never all at once.
+TEST_F(GroupSheets, GroupTypesAndRingModesFollowTheGroup)
+{
+    useGroupFile();
+    ASSERT_NE(open(601), nullptr);
+    const auto offered = [&](int row, int col) {
+        GridModel& g = grid();
+        g.userMoveCursor(row, col);
+        g.editCell();
+        const QStringList items = g.isEditing() ? g.comboItems() : QStringList();
+        g.cancelEdit();
+        return items;
+    };
+    const int first = colOfPort(groupPortA());
+    const int second = colOfPort(groupPortB());
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(offered(3, first), QStringList({"NORMAL", "OPERATOR"}));
+    EXPECT_EQ(offered(3, second), QStringList({"NORMAL", "VOICE MAIL", "UCD", "AUTO ATTEND", "VM/AA", "OPERATOR",
+                                               "NETWORK", "PAGING", "HOTEL"}));
+    ASSERT_TRUE(choose(3, second, QStringLiteral("UCD")));
+    EXPECT_EQ(offered(4, second), QStringList({"SEQUENTIAL", "DISTRIBUTE"}));
+    ASSERT_TRUE(choose(3, second, QStringLiteral("NORMAL")));
+    EXPECT_EQ(offered(4, second), QStringList({"SEQUENTIAL", "DISTRIBUTE", "RING ALL"}));
+    EXPECT_EQ(offered(78, second), QStringList({"DISABLE", "ENABLE"}));
+}
+
 } // namespace
 } // namespace q40::test

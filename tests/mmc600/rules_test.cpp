@@ -97,7 +97,7 @@ const SheetCase kRules[] = {
      [](GroupSheets& t) {
          t.useGroupFile();
          ASSERT_NE(t.open(601), nullptr);
-         const int col = t.colOfPort(t.groupPortA());
+         const int col = t.colOfPort(t.groupPortB());   // the first group is normal or an operator group
          ASSERT_TRUE(t.choose(3, col, QStringLiteral("PAGING")));
          EXPECT_FALSE(t.type(30, col, QStringLiteral("201"))) << "a paging group takes paging ports only";
          ASSERT_TRUE(t.choose(3, col, QStringLiteral("NORMAL")));

@@ -30,6 +30,8 @@ TEST_F(Mmc700Sheets, EditingRules)
         {"710: the first setting is not below the code's length", 710, -1, {{At(1), 1, "555"}, {At(1), 2, ""}}, 1, 2, "2", false, ""},
         {"714: the digit count is at most the code's length", 714, -1, {{At(1), 1, "123"}, {At(1), 15, "0"}}, 1, 15, "4", false, "0"},
         {"714: a destination D names its kind DISCONNECT", 714, -1, {{At(1), 1, "123"}}, 1, 3, "D", false, "D", {{At(1), 2, "DISCONNECT"}}},
+        {"714: a station in column 16 leaves the digit count alone", 714, -1, {{At(1), 1, "123"}, {At(1), 15, "2"}}, 1, 16, "201", false, "201", {{At(1), 15, "2"}}},
+        {"714: column 16 takes only a station of its line type", 714, -1, {{At(1), 1, "123"}}, 1, 16, "999", false, "NONE"},
         {"716 page 1: 4 digits are cut to 3", 716, 1, {}, 1, 1, "1234", true, "123"},
         {"716 page 2: 10 characters are cut to 9", 716, 2, {}, 1, 1, "1234567890", true, "123456789"},
         {"716 page 3: 4 is taken", 716, 3, {}, 1, 2, "4", false, "4"},

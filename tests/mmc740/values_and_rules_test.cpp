@@ -97,6 +97,37 @@ TEST_F(Mmc740Sheets, ValuesOf734StayPackedToTheLeft)
     EXPECT_EQ(cell(row, 5), "") << "65 is refused and the old text comes back";
 }
 
+// The after-edit rules of the name lists (728, 730) and of 734 reach their cells through the
+// sheets' rule rows, as the user types.
+TEST_F(Mmc740Sheets, TheListRulesReachTheCellsTyped)
+{
+    struct Typing {
+        const char* name;
+        int mmc;
+        std::vector<CellEdit> before;   // put first
+        int row, col;
+        QString typed;
+        QString shown;                  // what the cell holds afterwards
+        std::vector<CellText> others;
+    };
+    const Typing cases[] = {
+        {"728: a number another row holds is refused", 728, {{At(1), 1, "300"}}, 2, 1, "300", ""},
+        {"730: a name another row holds is refused", 730, {{At(1), 1, "SALES"}}, 2, 1, "SALES", ""},
+        {"734: 65 is refused", 734, {{At(2), 2, ""}}, 2, 2, "65", ""},
+        {"734: a value beside empty cells moves left", 734, {{At(2), 1, "5"}, {At(2), 2, ""}, {At(2), 3, ""}}, 2, 4, "7", "", {{At(2), 2, "7"}}},
+    };
+    useFile();
+    for (const Typing& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(open(c.mmc));
+        applyEdits(c.before);
+        typeOver(c.row, c.col, c.typed);
+        EXPECT_EQ(cell(c.row, c.col), c.shown);
+        expectCells(c.others);
+        closeSheet();
+    }
+}
+
 struct RefusedSave {
     const char* name;
     int version;

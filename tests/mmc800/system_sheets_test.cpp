@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
+#include "core/port_lookup.h"
 #include "mmc800_fixture.h"
 
 namespace q40::test {
@@ -171,6 +172,42 @@ TEST_F(Mmc800, APortsTenantClearsItsNumberOfTheOtherTenant)
     EXPECT_EQ(stored(QStringLiteral("803"), 3), 0);
     EXPECT_EQ(stored(QStringLiteral("724"), 3, QStringLiteral("port_no = 2")), QString());
     EXPECT_EQ(recordCount(QStringLiteral("803")), 1);
+}
+
+// A file whose port tenant table is empty keeps each station in the tenant its number is held
+// in: the sheet shows it there, the program takes it so, and a save without an edit changes no
+// station number; a port moved to the other tenant still loses the number it leaves.
+TEST_F(Mmc800, AnEmptyPortTenantTableShowsEachPortWhereItsNumbersAre)
+{
+    useFile();
+    struct Port {
+        int port;
+        QString tenant1, tenant2, shown;
+        int tenant;
+    };
+    const Port ports[] = {{2, "202", "", "1", 0}, {3, "", "303", "2", 1}, {4, "204", "304", "1", 0}};
+    for (const Port& p : ports) {
+        SetDeviceOfPort(p.port, 0);
+        numberStation(p.port, p.tenant1, p.tenant2);
+    }
+    reopenFile();
+    for (const Port& p : ports)
+        EXPECT_TRUE(IsPortOfTenant(p.port, p.tenant)) << "port " << p.port;
+    ASSERT_NE(open(803), nullptr);
+    ASSERT_EQ(grid().rows(), 4);
+    for (const Port& p : ports)
+        EXPECT_EQ(cell(rowWith(1, QString::number(p.port + 1)), 3), p.shown) << "port " << p.port;
+    ASSERT_TRUE(save());
+    for (const Port& p : ports) {
+        const QString where = QStringLiteral("port_no = %1").arg(p.port);
+        EXPECT_EQ(stored(QStringLiteral("724"), 2, where).toString(), p.tenant1) << "port " << p.port;
+        EXPECT_EQ(stored(QStringLiteral("724"), 3, where).toString(), p.tenant2) << "port " << p.port;
+        EXPECT_EQ(stored(QStringLiteral("803"), 3, QStringLiteral("port_no = %1").arg(p.port)), p.tenant) << "port " << p.port;
+    }
+    ASSERT_TRUE(typeIn(grid(), rowWith(1, QStringLiteral("5")), 3, QStringLiteral("2")));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(QStringLiteral("724"), 2, QStringLiteral("port_no = 4")).toString(), QString()) << "moved to tenant 2";
+    EXPECT_EQ(stored(QStringLiteral("724"), 3, QStringLiteral("port_no = 4")).toString(), QStringLiteral("304"));
 }
 
 // The card ports are in a file as soon as it is made or opened, not only once the card sheet

@@ -138,6 +138,28 @@ TEST_F(Mmc830, NetworkItemsFillTheirSections)
     EXPECT_EQ(cell(44, 1), QStringLiteral("None")) << "above the limit: item_default 44";
 }
 
+// A number kept in bytes shows the bytes that are set and an address with a Null part shows
+// empty; saved unchanged, every byte keeps what it holds (a Null is sent otherwise than a 0).
+TEST_F(Mmc830, NetworkItemsSavedUnchangedKeepTheirNullBytes)
+{
+    useFile({.version = 411});
+    const QVariant null;
+    putRecord(QStringLiteral("837"), {{0, 0}, {38, null}, {39, 44}});
+    putRecord(QStringLiteral("837"), {{0, 2}, {4, 10}, {5, null}, {6, 0}, {7, 1}, {53, null}, {54, null}, {55, null}, {56, 7}});
+    ASSERT_NE(open(837), nullptr);
+    EXPECT_EQ(cell(7, 1), QStringLiteral("44"));
+    EXPECT_EQ(cell(25, 1), QString());
+    EXPECT_EQ(cell(44, 1), QStringLiteral("7"));
+    sheet()->setSheetChanged(true);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(fields(QStringLiteral("837"), 38, 39, k837Item0), QVariantList({null, 44}));
+    EXPECT_EQ(fields(QStringLiteral("837"), 4, 7, QStringLiteral("item = 2")), QVariantList({10, null, 0, 1}));
+    EXPECT_EQ(fields(QStringLiteral("837"), 53, 56, QStringLiteral("item = 2")), QVariantList({null, null, null, 7}));
+    put(7, 1, QStringLiteral("300"));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(fields(QStringLiteral("837"), 38, 39, k837Item0), bytes({1, 44})) << "a number typed stores its bytes";
+}
+
 // Saves a sheet of network items at `version` and returns the kinds then stored.
 class NetworkItemKinds : public Mmc830 {
 protected:

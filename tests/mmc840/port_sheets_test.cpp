@@ -120,7 +120,7 @@ TEST_F(PortSheets, PhoneTypeSetsTheDeviceOfThePort)
     putRecord("844", {{0, kPort2}, {1, 255}});
     const QVariant deviceBefore = field("724", 1, 274);
     ASSERT_NE(open(844), nullptr);
-    EXPECT_EQ(cell(rowOfPort(kPort), 2), "Wireless IP Phone") << "no record: text 0";
+    EXPECT_EQ(cell(rowOfPort(kPort), 2), "Desk IP Phone") << "no record: the type of the device it holds (69)";
     EXPECT_EQ(cell(rowOfPort(kPort2), 2), "") << "255 shows text 255, which the list does not have";
     EXPECT_EQ(listOf(rowOfPort(kPort), 2), QStringList({"Wireless IP Phone", "Desk IP Phone"}))
         << "the conference phone is offered to the later ports only";

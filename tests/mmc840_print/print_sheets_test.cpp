@@ -125,7 +125,7 @@ TEST_F(PrintSheets, ItemsAndPhoneTypes)
                            QStringLiteral("Domain Name: ").leftJustified(40) + QStringLiteral("Proxy Address:")}));
     delete CurrentPrintWindow();
     closeSheet();
-    addPhones();
+    addPhones(65);   // a port without a record shows the type of the device it holds
     ASSERT_NE(open(844), nullptr);
     EXPECT_EQ(printed(), QStringList({QStringLiteral("(2001) Wireless IP Phone   (2002) Wireless IP Phone")}));
 }

@@ -220,6 +220,86 @@ TEST_F(StatusLists, AnUnchangedVirtualCabinetKeepsEveryPortsDevice)
     EXPECT_EQ(devices(), before);
 }
 
+// The virtual cabinet (857), the port types of the virtual extensions (822) and the IP phone
+// types (844) give a port its device by one rule: saving one of them unchanged never undoes
+// another, and a port type chosen stays until its card is changed for another kind.
+class PortDevices : public StatusLists {
+protected:
+    static QStringList devices()
+    {
+        QStringList rows;
+        for (const QString& table : {QStringLiteral("724"), QStringLiteral("8061")}) {
+            auto rs = gDbConfig->openRecordset(
+                QStringLiteral("SELECT * FROM %1 WHERE port_no >= 240 AND port_no <= 431 ORDER BY port_no").arg(table));
+            for (; !rs->eof(); rs->moveNext())
+                rows << QStringLiteral("%1 %2: %3").arg(table, rs->field(0).toString(), rs->field(1).toString());
+        }
+        return rows;
+    }
+    static QVariant device(int port) { return stored(QStringLiteral("724"), 1, QStringLiteral("port_no = ?"), {port}); }
+    void saveUnchanged(int mmc)
+    {
+        SCOPED_TRACE(mmc);
+        ASSERT_NE(open(mmc), nullptr);
+        ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+        closeSheet();
+    }
+};
+
+TEST_F(PortDevices, EverySheetSavedUnchangedKeepsThePortsDevices)
+{
+    useFile();
+    for (const int port : {240, 256, 257, 336})
+        numberStation(port, QString::number(3000 + port));
+    putRecord(QStringLiteral("844"), {{0, 337}, {1, QVariant()}});   // a phone type not set
+    numberStation(337, QStringLiteral("3337"));
+    const QStringList before = devices();
+    ASSERT_EQ(device(256), 55) << "a V-EXT card's port";
+    ASSERT_EQ(device(336), 69) << "a V-IP card's port";
+
+    ASSERT_NE(open(822), nullptr);
+    EXPECT_EQ(rowTexts(rowOfPort(240), 1, 3), QStringList({"5", "3240", "Standard"}));
+    EXPECT_EQ(rowTexts(rowOfPort(256), 1, 3), QStringList({"55", "3256", "Standard"})) << "the device its card gives";
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    closeSheet();
+    EXPECT_EQ(devices(), before) << "822";
+    ASSERT_NE(open(844), nullptr);
+    EXPECT_EQ(cell(rowOfPort(336), 2), QStringLiteral("Desk IP Phone")) << "no record: the type of its device";
+    EXPECT_EQ(cell(rowOfPort(337), 2), QString());
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    closeSheet();
+    EXPECT_EQ(devices(), before) << "844";
+    saveUnchanged(857);
+    EXPECT_EQ(devices(), before) << "857";
+}
+
+TEST_F(PortDevices, APortTypeStaysUntilItsCardIsChangedForAnotherKind)
+{
+    useFile();
+    numberStation(256, QStringLiteral("3256"));
+    ASSERT_NE(open(822), nullptr);
+    ASSERT_TRUE(choose(rowOfPort(256), 3, QStringLiteral("SLT")));   // type 1, device 0
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    closeSheet();
+    ASSERT_EQ(device(256), 0);
+    saveUnchanged(857);
+    EXPECT_EQ(device(256), 0) << "the virtual cabinet keeps the port's type";
+    EXPECT_EQ(device(257), 55);
+    saveUnchanged(822);
+    EXPECT_EQ(device(257), 55) << "the standard type keeps its card's device";
+
+    ASSERT_NE(open(857), nullptr);
+    const int place = rowWith(0, QStringLiteral("3")) + 2;   // cabinet 3, slot 3: ports 256-263
+    ASSERT_EQ(rowTexts(place, 0, 2), QStringList({"3", "3", "V-EXT"}));
+    put(place, 2, QStringLiteral("V-SLT"));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(device(256), 0) << "a virtual extension card: the type refines it";
+    EXPECT_EQ(device(257), 5);
+    put(place, 2, QStringLiteral("V-IP"));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(device(256), 69) << "an IP card: every port takes its device";
+}
+
 TEST_F(StatusLists, FixedSettingsShowTheFirstChoiceUntilSaved)
 {
     useFile();

@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "mmc845_fixture.h"
+#include "platform/clipboard.h"
+#include "sheet/grid_commands.h"
 
 namespace q40::test {
 namespace {
@@ -52,6 +54,72 @@ TEST_F(WirelessLists, StationPortsShowTheirSettings)
     ASSERT_NE(open(846), nullptr);
     EXPECT_EQ(cell(rowOfPort(kPort), 13), "4294967295");
     EXPECT_EQ(cell(rowOfPort(kPort), 4), "3");
+}
+
+// Column 13 adds the bytes of fields 20-23 that are set; a Null adds nothing. Saved unchanged,
+// the fields keep what they hold (Nulls included); a number typed stores its four bytes.
+TEST_F(WirelessLists, StationNumberOfFourBytesCountsOnlyTheBytesThatAreSet)
+{
+    struct Case {
+        QVariantList fields;   // 20-23
+        QString shown;
+    };
+    const QVariant null;
+    const Case cases[] = {
+        {{null, null, null, 7}, "7"},
+        {{0, 0, 1, 2}, "258"},
+        {{1, null, 3, 4}, "16777988"},
+        {{null, null, null, null}, "0"},
+    };
+    useFile();
+    addPhones();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        execute(QStringLiteral("DELETE FROM 846"));
+        putRecord(QStringLiteral("846"), {{0, kPort}, {20, c.fields[0]}, {21, c.fields[1]}, {22, c.fields[2]}, {23, c.fields[3]}});
+        ASSERT_NE(open(846), nullptr);
+        EXPECT_EQ(cell(rowOfPort(kPort), 13), c.shown);
+        ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+        for (int f = 20; f <= 23; ++f)
+            EXPECT_EQ(portField(QStringLiteral("846"), kPort, f), c.fields[f - 20]) << "field " << f;
+        closeSheet();
+    }
+    ASSERT_NE(open(846), nullptr);
+    ASSERT_TRUE(type(rowOfPort(kPort), 13, QStringLiteral("258")));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(QVariantList({portField(QStringLiteral("846"), kPort, 20), portField(QStringLiteral("846"), kPort, 21),
+                            portField(QStringLiteral("846"), kPort, 22), portField(QStringLiteral("846"), kPort, 23)}),
+              QVariantList({0, 0, 1, 2}));
+}
+
+// The codec not set shows "NONE", which stores it as not set again, chosen from the list or
+// pasted alike; a port without a record shows the default codec.
+TEST_F(WirelessLists, CodecNotSetShowsNoneAndKeepsIt)
+{
+    useFile();
+    addPhones();
+    putRecord(QStringLiteral("846"), {{0, kPort}, {24, 1}});
+    putRecord(QStringLiteral("846"), {{0, kPort2}, {24, 255}});
+    ASSERT_NE(open(846), nullptr);
+    const int row = rowOfPort(kPort);
+    EXPECT_EQ(cell(rowOfPort(kPort2), 14), QStringLiteral("NONE"));
+    EXPECT_EQ(listOf(row, 14), QStringList({"NONE", "G.711", "G.729"}));
+    MemoryClipboard board;
+    ScopedClipboard scoped(board);
+    board.setText(QStringLiteral("NONE\r\n"));
+    grid().select(row, 14);
+    PasteCells(*sheet(), grid());
+    ASSERT_EQ(cell(row, 14), QStringLiteral("NONE")) << messages().join('\n').toStdString();
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 24), 255) << "pasted";
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort2, 24), 255) << "unchanged";
+    ASSERT_TRUE(choose(row, 14, QStringLiteral("G.711")));
+    ASSERT_TRUE(choose(row, 14, QStringLiteral("NONE")));
+    ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+    EXPECT_EQ(portField(QStringLiteral("846"), kPort, 24), 255) << "chosen";
+    reopenFile();
+    ASSERT_NE(open(846), nullptr);
+    EXPECT_EQ(cell(rowOfPort(kPort), 14), QStringLiteral("NONE"));
 }
 
 TEST_F(WirelessLists, StationPortsHideZoneAndCellInModeTwo)

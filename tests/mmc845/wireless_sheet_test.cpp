@@ -172,6 +172,46 @@ TEST_F(WirelessSheet, SystemPageStoresItsRowsAndKeepsWhatIsNotSet)
     EXPECT_EQ(fields845(0, 2, 2, 7), QVariantList({255, 255, 1, 255, 3, 232}));
 }
 
+// An address emptied stores 0.0.0.0, as the system expects, on every page; an address not set
+// (a Null octet shows empty) stays as it is while its cell is left so.
+TEST_F(WirelessSheet, AnEmptiedAddressStoresZeros)
+{
+    struct Case {
+        int group, row, item, wbs, field;
+    };
+    const Case cases[] = {
+        {0, 5, 0, 0, 30},
+        {0, 6, 0, 0, 34},
+        {0, 18, 0, 0, 52},
+        {0, 21, 0, 1, 2},
+        {2, 46, 1, 0, 2},
+        {2, 47, 1, 0, 6},
+        {2, 48, 1, 0, 10},
+        {14, 55, 3, 0, 2},
+        {14, 56, 3, 0, 6},
+        {14, 57, 3, 0, 10},
+    };
+    useFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("row %1").arg(c.row).toStdString());
+        execute(QStringLiteral("DELETE FROM 845"));
+        std::map<int, QVariant> fields = {{c.field, 10}, {c.field + 1, 0}, {c.field + 2, 0}, {c.field + 3, 1}};
+        const std::map<int, QVariant> system = {{46, 0}, {47, 0}, {56, 1}};   // no channel, mode 1
+        if (c.item == 0 && c.wbs == 0)
+            fields.insert(system.begin(), system.end());
+        else
+            put845(0, 0, system);
+        put845(c.item, c.wbs, fields);
+        ASSERT_NE(open(845), nullptr);
+        selectGroup(c.group);
+        ASSERT_EQ(cell(c.row, kValue), QStringLiteral("10.0.0.1"));
+        put(c.row, kValue, QString());
+        ASSERT_TRUE(save()) << messages().join('\n').toStdString();
+        EXPECT_EQ(fields845(c.item, c.wbs, c.field, c.field + 3), QVariantList({0, 0, 0, 0}));
+        closeSheet();
+    }
+}
+
 TEST_F(WirelessSheet, ChannelsAreKeptUniqueAndInOrder)
 {
     useFile();

@@ -63,6 +63,16 @@ TEST_F(RepeatTest, AValueOutsideTheListStops)
     EXPECT_EQ(firstColumn(), (QStringList{"6", "2.1", "3.1", "4.1"}));
 }
 
+// A list entry passes the cell's after-edit rule, as a choice from the list does; a refusal stops.
+TEST_F(RepeatTest, AListEntryPassesTheAfterEditRule)
+{
+    rules.lists[1] = QStringLiteral("5|6|7");
+    rules.refusedTexts.insert(QStringLiteral("7"));
+    repeat(QStringLiteral("5"));
+    EXPECT_EQ(firstColumn(), (QStringList{"5", "6", "3.1", "4.1"}));
+    EXPECT_EQ(rules.afterEdits, (QStringList{"1,1=5", "2,1=6", "3,1=7"}));
+}
+
 TEST_F(RepeatTest, HiddenAndLockedRowsUseNoValue)
 {
     window.grdForm().setRowHeight(2, 0);

@@ -130,7 +130,7 @@ TEST_F(ClipboardTest, ListCellsTakeOnlyTheirItems)
     window.grdForm().select(1, 1);
     PasteCells(window, window.grdForm());
     EXPECT_EQ(cell(1, 1), QStringLiteral("27"));
-    EXPECT_TRUE(rules.afterEdits.isEmpty());
+    EXPECT_EQ(rules.afterEdits, (QStringList{"1,1=27"})) << "the rule a choice from the list passes";
 
     for (const char* text : {"7", "yes"}) {
         dialogs.clear();
@@ -222,6 +222,22 @@ TEST_F(ClipboardTest, WholeTextSheetsCheckTheTextAsAWhole)
         EXPECT_EQ(messages().size(), 1) << mmc;
         EXPECT_TRUE(rules.keys.isEmpty()) << mmc;
     }
+}
+
+// An entry of a list that the cell's after-edit rule refuses stops the paste with that rule's
+// message only, as a choice from the list is refused.
+TEST_F(ClipboardTest, AListEntryTheRuleRefusesStopsThePaste)
+{
+    makeGrid(3, 3);
+    rules.lists[1] = QStringLiteral("17|27");
+    rules.lists[2] = QStringLiteral("17|27");
+    rules.refusedTexts.insert(QStringLiteral("27"));
+    board.setText(QStringLiteral("27\t17\r\n"));
+    window.grdForm().select(1, 1);
+    PasteCells(window, window.grdForm());
+    EXPECT_EQ(cell(1, 1), QStringLiteral("1.1")) << "the old text back";
+    EXPECT_EQ(cell(1, 2), QStringLiteral("1.2")) << "not reached";
+    EXPECT_EQ(messages(), (QStringList{"refused|rule"}));
 }
 
 // In the second grid a list cell's value also passes the after-edit rule.

@@ -27,6 +27,21 @@ db::Criteria portOfSlot(const QVariant& cabinet, const QVariant& slot, const QVa
            && db::Criteria::eq(QStringLiteral("port_no"), position);
 }
 
+// The tenant table 803 gives the port; nullopt when it has no record or the tenant is not set.
+std::optional<int> assignedTenant(db::Recordset& tenants, const QVariant& cabinet, const QVariant& slot, const QVariant& position)
+{
+    tenants.findFirst(portOfSlot(cabinet, slot, position));
+    if (tenants.noMatch())
+        return std::nullopt;
+    const QVariant tenant = tenants.field(QStringLiteral("tenant_no"));
+    if (tenant.isNull() || tenant.toInt() == kNotSet)
+        return std::nullopt;
+    return tenant.toInt();
+}
+
+// Each port shows its record's tenant; a port without one shows the tenant its station numbers
+// are held in (an empty table moves no station into another tenant), the column's default text
+// for the first.
 void fillPortTenants(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -46,16 +61,23 @@ void fillPortTenants(MmcContext& context)
         grid.setTextMatrix(row, kSlotCol, QString::number(slot.toInt() + 1));
         grid.setTextMatrix(row, kPositionCol, QString::number(position.toInt() + 1));
         grid.setTextMatrix(row, kDeviceCol, DeviceNameOf(device.toInt(), DeviceRow::FirstRowOfCode));
-        tenants.findFirst(portOfSlot(ports->field(QStringLiteral("cabinet")), slot, position));
-        const QVariant tenant = tenants.noMatch() ? QVariant() : tenants.field(QStringLiteral("tenant_no"));
+        const std::optional<int> tenant = assignedTenant(tenants, ports->field(QStringLiteral("cabinet")), slot, position);
+        const int shown = tenant ? *tenant : TenantOfUnassignedPort(ports->field(F8061::port_no).toInt());
         grid.setTextMatrix(row, kTenantCol,
-                           tenant.isNull() || tenant.toInt() == kNotSet ? GetItemText(*context.itemDefault, kTenantCol)
-                                                                        : QString::number(tenant.toInt() + 1));
+                           tenant || shown != 0 ? QString::number(shown + 1) : GetItemText(*context.itemDefault, kTenantCol));
     }
 }
 
-// Saves the tenant of each port; the number plan keeps the port's station number of its own
-// tenant only, and the port-to-tenant map follows at once.
+// The tenant a port had before the save: its record's, or where its station numbers are held.
+int tenantBefore(db::Recordset& tenants, int cabinet, int slot, int position, int port)
+{
+    const std::optional<int> tenant = assignedTenant(tenants, cabinet, slot, position);
+    return tenant ? *tenant : TenantOfUnassignedPort(port);
+}
+
+// Saves the tenant of each port; a port moved to the other tenant loses its station number in
+// the tenant it leaves, and the port-to-tenant map follows at once. A port whose tenant stays
+// keeps both numbers: a save without an edit changes no station number.
 bool savePortTenants(MmcContext& context)
 {
     GridModel& grid = context.grid();
@@ -67,6 +89,9 @@ bool savePortTenants(MmcContext& context)
         const int position = int(rules::LeadingNumber(grid.textMatrix(row, kPositionCol))) - 1;
         const QString text = vb::Trim(grid.textMatrix(row, kTenantCol));
         const int tenant = text.isEmpty() ? 0 : int(rules::LeadingNumber(text)) - 1;
+        const int first = GetFirstPortOfSlot(context.group, slot);
+        const int port = first + position;
+        const bool moved = first >= 0 && tenantBefore(tenants, context.group, slot, position, port) != tenant;
         tenants.findFirst(portOfSlot(context.group, slot, position));
         if (tenants.noMatch()) {
             tenants.addNew();
@@ -79,12 +104,10 @@ bool savePortTenants(MmcContext& context)
         tenants.setField(F803::tenant_no, tenant);
         tenants.update();
 
-        const int first = GetFirstPortOfSlot(context.group, slot);
         if (first < 0)
             continue;   // a slot without a range has no port number
-        const int port = first + position;
         plan->findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
-        if (!plan->noMatch()) {
+        if (moved && !plan->noMatch()) {
             plan->edit();
             plan->setField(tenant == 1 ? F724::tenant1_no : F724::tenant2_no, QString());
             plan->update();

@@ -317,11 +317,28 @@ void setRun(db::Recordset& record, int first, const auto& values)
         record.setField(first + int(i), values[i]);
 }
 
+// A number kept in a run of fields whose text does not name every stored value (a Null byte
+// adds nothing, an address with a Null octet shows empty) keeps its fields while the cell still
+// shows what they show: a save without an edit changes none of them.
+bool keepsStoredRun(MmcContext& context, const Row837& r, const db::Recordset& record, const QString& text)
+{
+    if (record.addingNew())
+        return false;   // a new record takes what its cells store
+    switch (r.fill) {
+    case Fill::Word:
+    case Fill::Quad:
+    case Fill::Address: return vb::Trim(shownValue(context, r, record)) == text;
+    default: return false;
+    }
+}
+
 void storeRow(MmcContext& context, const Row837& r, db::Recordset& record)
 {
     GridModel& grid = context.grid();
     const QString asHeld = grid.textMatrix(r.row, kValueCol);
     const QString text = vb::Trim(asHeld);
+    if (keepsStoredRun(context, r, record, text))
+        return;
     const double number = vb::Val(text);
     const bool emptied = text.isEmpty();
     switch (r.save) {

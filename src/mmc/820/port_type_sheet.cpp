@@ -1,11 +1,14 @@
 // MMC 822: the type of each virtual-extension port that has a station number in the sheet's
 // tenant, with the device code the type stands for. The save keeps the port's device code in
-// the port table and the number plan in step with its type.
+// the port table and the number plan in step with its type, by the rule the virtual cabinet
+// follows too (core/virtual_port_device.h): the standard type leaves the device of the card at
+// the port's place.
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/port_device.h"
 #include "core/port_lookup.h"
+#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
@@ -40,11 +43,27 @@ std::optional<int> typeOfPort(db::Recordset& table, int port)
     return type.toInt();
 }
 
+// The device a type gives the port; where the rule leaves the port's device as it is, the
+// device the port holds.
+std::optional<int> deviceOfType(const VirtualPortDevices& devices, int port, int type)
+{
+    return devices.deviceOf(port, devices.cardOf(port), {.extension = type, .phone = std::nullopt});
+}
+
+QString deviceText(const VirtualPortDevices& devices, int port, int type)
+{
+    if (const auto device = deviceOfType(devices, port, type))
+        return QString::number(*device);
+    auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {port});
+    return plan->eof() ? QString() : plan->field(F724::Device).toString();
+}
+
 void fillPortTypes(MmcContext& context)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     grid.setRows(grid.fixedRows());
+    const VirtualPortDevices devices(*gDbConfig);
     auto ranges = gDbSheetInfo->openRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = ? and grp_name = 'VIRTUAL-EXT'"), {gSystemIndex});
     for (; !ranges->eof(); ranges->moveNext()) {
@@ -61,7 +80,7 @@ void fillPortTypes(MmcContext& context)
             grid.setTextMatrix(row, kPortCol, QString::number(port));
             grid.setTextMatrix(row, kStationCol, number);
             const int type = typeOfPort(table, port).value_or(kEmptyType);
-            grid.setTextMatrix(row, kDeviceCol, QString::number(gMmc822DeviceCodes[type]));
+            grid.setTextMatrix(row, kDeviceCol, deviceText(devices, port, type));
             grid.setTextMatrix(row, kTypeCol, GetItemText(*context.itemSelect, type));
         }
     }
@@ -84,19 +103,20 @@ bool savePortTypes(MmcContext& context)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
-    std::vector<std::pair<int, int>> devices;   // row, device code
+    const VirtualPortDevices devices(*gDbConfig);
+    std::vector<std::pair<int, int>> rowTypes;   // row, port type
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = int(vb::Val(grid.textMatrix(row, kPortCol)));
         const int type = typeOfRow(context, row);
-        const int device = gMmc822DeviceCodes[type];
         EditKeyedRecord(table, QStringLiteral("port_no"), port,
                         [&](db::Recordset& record) { record.setField(kTypeField, type); });
-        SetDeviceCodeWherePresent(*gDbConfig, port, device);
-        devices.emplace_back(row, device);
+        if (const auto device = deviceOfType(devices, port, type))
+            SetDeviceCodeWherePresent(*gDbConfig, port, *device);
+        rowTypes.emplace_back(row, type);
     }
     // The sheet shows the new device codes once every row is written.
-    for (const auto& [row, device] : devices)
-        grid.setTextMatrix(row, kDeviceCol, QString::number(device));
+    for (const auto& [row, type] : rowTypes)
+        grid.setTextMatrix(row, kDeviceCol, deviceText(devices, int(vb::Val(grid.textMatrix(row, kPortCol))), type));
     return true;
 }
 

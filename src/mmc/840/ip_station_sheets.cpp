@@ -1,6 +1,8 @@
 // MMC 840, 842 and 844: the IP station ports, their SIP phone information and their phone type.
 // One row per port, one record per port keyed by port_no.
+#include "core/applicability.h"
 #include "core/port_device.h"
+#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmcapi/mmc_registry.h"
@@ -73,30 +75,55 @@ void stationNumberAsTexts(MmcContext& context, int row, const db::Recordset* rec
         grid.setTextMatrix(row, col, grid.textMatrix(row, 1));
 }
 
-// ---- MMC 844: the phone type of column 2, and the port's device code that follows it
+// ---- MMC 844: the phone type of column 2, and the port's device code that follows it by the
+// rule the virtual cabinet follows too (core/virtual_port_device.h): a type not set leaves the
+// device of the card at the port's place.
 constexpr int kTypeField = F844::ZEF_TYPE;
-
-int deviceOfType(int type)
-{
-    switch (type) {
-    case 1: return 69;
-    case 2: return 92;
-    default: return 65;   // type 0, and a type the list does not have
-    }
-}
+constexpr int kTypeCol = 2;
+constexpr int kPhoneTypes = 3;
 
 std::vector<FieldCell> phoneTypeCells()
 {
     // The stored code is shown as it is: 255 shows the list's text 255 (none: empty).
-    return {{.at = 2, .field = kTypeField, .codec = FieldCodec::Option, .notSet = ShowsListText(255), .emptyStores = 255, .noRecord = ShowsListText(0)}};
+    return {{.at = kTypeCol, .field = kTypeField, .codec = FieldCodec::Option, .notSet = ShowsListText(255), .emptyStores = 255, .noRecord = ShowsListText(0)}};
 }
 
-void setDeviceOfType(MmcContext& context, int row, db::Recordset& record)
+// A port without a record shows the type of the device it holds, so that saving it unchanged
+// keeps its device (an IP port of the virtual cabinet holds its card's device).
+void typeOfHeldDevice(MmcContext& context, int row, const db::Recordset* record)
 {
-    const int port = PortOfRow(context.grid(), row);
-    const int type = record.field(kTypeField).toInt();
-    // A port missing from 724 or 8061 is passed over for that table; no other port is touched.
-    SetDeviceCodeWherePresent(*gDbConfig, port, deviceOfType(type));
+    if (record || !context.itemSelect)
+        return;
+    auto plan = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ?"), {PortOfRow(context.grid(), row)});
+    if (plan->eof())
+        return;
+    for (int type = 0; type < kPhoneTypes; ++type) {
+        if (DeviceOfPhoneType(type) == plan->field(F724::Device).toInt()) {
+            context.grid().setTextMatrix(row, kTypeCol, GetItemText(*context.itemSelect, type));
+            return;
+        }
+    }
+}
+
+// The rows are stored with each port's device following its type.
+bool savePhoneTypes(MmcContext& context)
+{
+    const VirtualPortDevices devices(*gDbConfig);
+    const PortRecordSheet sheet{
+        .cells = phoneTypeCells(),
+        .afterFill = {},
+        .beforeStore =
+            [&devices](MmcContext& context, int row, db::Recordset& record) {
+                const int port = PortOfRow(context.grid(), row);
+                const QVariant stored = record.field(kTypeField);
+                const std::optional<int> type = stored.isNull() ? std::nullopt : std::optional<int>(stored.toInt());
+                // A port missing from 724 or 8061 is passed over for that table; no other port is touched.
+                if (const auto device = devices.deviceOf(port, devices.cardOf(port), {.extension = std::nullopt, .phone = type}))
+                    SetDeviceCodeWherePresent(*gDbConfig, port, *device);
+            },
+        .afterStore = {},
+    };
+    return SavePortRecords(context, sheet);
 }
 
 } // namespace
@@ -113,8 +140,9 @@ void RegisterIpStationSheets()
                               procs.printLayout = OwnPrint(NetPrintOf842());
                               procs.hint = 9409;
                           }));
-    RegisterMmc(844, With(PortRecordProcs({.cells = phoneTypeCells(), .beforeStore = setDeviceOfType}),
+    RegisterMmc(844, With(PortRecordProcs({.cells = phoneTypeCells(), .afterFill = typeOfHeldDevice}),
                           [](MmcProcs& procs) {
+                              procs.save = savePhoneTypes;
                               procs.printLayout = OwnPrint(NetPrintOf844());
                               procs.rules = RulesOf844();
                           }));

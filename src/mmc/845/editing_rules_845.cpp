@@ -31,6 +31,7 @@ using namespace rules;
 
 namespace {
 
+constexpr int kTextNone = 10000;   // "NONE": a value not set
 constexpr int kFirstChannelRow = 8;
 constexpr int kLastChannelRow = 13;
 const QString kNoChannel = QStringLiteral("0");
@@ -265,6 +266,16 @@ MmcEditRules RulesOf845()
         .keys = keys845,
         .withoutDigit = true,
     };
+}
+
+// MMC 846: the codec (column 14) offers "not set" (text 10000) before its two codecs.
+MmcEditRules RulesOf846()
+{
+    return {.valueList = [](MmcValueList& call) {
+        constexpr int kCodecCol = 14;
+        if (call.col == kCodecCol)
+            ListBuilder(call).startWith(LoadTitleString(kTextNone)).appendIds(20, 21).done();
+    }};
 }
 
 MmcEditRules RulesOf848()

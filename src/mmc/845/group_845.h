@@ -59,6 +59,7 @@ print850::Print PrintOf859();
 // The editing rules of each MMC that the rule tables cannot express, for its description
 // (editing_rules_845.cpp).
 MmcEditRules RulesOf845();
+MmcEditRules RulesOf846();
 MmcEditRules RulesOf848();
 MmcEditRules RulesOf849();
 MmcEditRules RulesOf852();

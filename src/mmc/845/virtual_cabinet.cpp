@@ -1,11 +1,13 @@
 // MMC 857: the virtual cabinet, one row per card place (logical cabinet shown from 3, slot from
 // 1) with its card and its second choice. A place owns eight ports (240 + 48 x cabinet + 8 x
-// slot on); the save gives them the device code of the place's card in the number plan (724)
-// and the port table (8061).
+// slot on); the save gives them their devices by the rule of core/virtual_port_device.h (the
+// place's card, refined by a port type of the port's own) in the number plan (724) and the port
+// table (8061).
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
 #include "core/virtual_cabinet.h"
+#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
@@ -81,6 +83,7 @@ bool save857(MmcContext& context)
         places.push_back({numberOfCell(context, row, 0, kFirstCabinetShown, 3), numberOfCell(context, row, 1, 1, 5),
                           OptionCode(context, grid.textMatrix(row, 2), 0), OptionCode(context, grid.textMatrix(row, 3), 0)});
     }
+    const VirtualPortDevices devices(*gDbConfig);   // the ports' own types, read before anything is written
     DeleteAllRecords(context);
     for (const Place& place : places) {
         AddRecord(context.table(), [&place](db::Recordset& record) {
@@ -89,12 +92,11 @@ bool save857(MmcContext& context)
             record.setField(F857::card, place.card);
             record.setField(F857::state, place.state);
         });
-        const auto device = DeviceOfVirtualCard(place.card);
-        if (!device)
-            continue;
         const int first = FirstPortOfVirtualPlace(place.cabinet, place.slot);
-        for (int port = first; port < first + kVirtualPortsPerPlace; ++port)
-            SetDeviceCodeWherePresent(*gDbConfig, port, *device);
+        for (int port = first; port < first + kVirtualPortsPerPlace; ++port) {
+            if (const auto device = devices.deviceOf(port, place.card, devices.typesOf(port)))
+                SetDeviceCodeWherePresent(*gDbConfig, port, *device);
+        }
     }
     return true;
 }

@@ -20,6 +20,7 @@ namespace q40 {
 namespace {
 
 constexpr int kShownHeight = 350;
+constexpr int kTextNone = 10000;   // "NONE": a value not set
 
 // ---- MMC 846
 constexpr int kCodeCol846 = 15;      // four half-bytes of fields 25 and 26
@@ -47,7 +48,9 @@ std::vector<FieldCell> cells846()
         {.at = 11, .field = F846::user_name, .codec = Text, .emptyStores = StoresNull()},
         {.at = 12, .field = F846::extension_name, .codec = Text, .emptyStores = StoresNull()},
         {.at = 13, .field = F846::serial20, .codec = Quad, .notSet = ShowsLiteral(QStringLiteral("0")), .emptyStores = 0, .noRecord = ShowsEmpty()},
-        {.at = 14, .field = F846::codec, .codec = Option, .base = 20, .notSet = ShowsDefaultText(14), .emptyStores = 255, .maxCode = 1},
+        // Not set shows "NONE" (text 10000), which stores 255 again; a port without a record
+        // shows the default codec.
+        {.at = 14, .field = F846::codec, .codec = Option, .base = 20, .notSet = ShowsLanguageText(kTextNone), .emptyStores = 255, .noRecord = ShowsDefaultText(14), .maxCode = 1, .notSetTextEmpties = true},
     };
 }
 
@@ -174,7 +177,8 @@ void RegisterWirelessPortSheets()
                       .save = save846,
                       .listPorts = listSelectedPorts,
                       .printLayout = OwnPrint(NetPrintOf846()),
-                      .closedNow = ClosedWithoutWirelessOption});
+                      .closedNow = ClosedWithoutWirelessOption,
+                      .rules = RulesOf846()});
     RegisterMmc(849, {.fill = fill849,
                       .save = save849,
                       .layOut = TextEntries(8743, 8744),

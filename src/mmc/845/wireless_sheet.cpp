@@ -62,10 +62,11 @@ FieldCell textRun(int row, int field, int length, int minVersion = 0)
     return defaulted({.at = row, .field = field, .codec = FieldCodec::ByteText, .minVersion = minVersion, .runLength = length, .runPad = ' '});
 }
 
-// An emptied address stays not set (Null), so an unchanged save keeps an unset address.
+// An emptied address stores 0.0.0.0, as the system expects; an address not set (a Null octet)
+// shows empty and stays as it is while the cell is left so.
 FieldCell address(int row, int field)
 {
-    return defaulted({.at = row, .field = field, .codec = FieldCodec::Address});
+    return defaulted({.at = row, .field = field, .codec = FieldCodec::Address, .emptyStores = 0});
 }
 
 FieldCell option(int row, int field, int base, int notSetText, int minVersion = 0)

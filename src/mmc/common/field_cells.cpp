@@ -260,6 +260,22 @@ bool keepsStoredWord(MmcContext& context, const FieldCell& cell, const QString& 
     return !stored.isNull() && FieldCellText(context, cell, &record) == text;
 }
 
+// A number kept in a run of fields whose text does not name every stored value (an address with
+// a Null octet shows empty, a Null byte of a 32-bit number adds nothing, a pair with a Null byte
+// shows not set) keeps its fields while the cell still shows what they show: a save without an
+// edit, or a shown value typed again, changes none of them.
+bool keepsStoredRun(MmcContext& context, const FieldCell& cell, const QString& text, const db::Recordset& record)
+{
+    if (record.addingNew())
+        return false;   // a new record takes what its cells store
+    switch (cell.codec) {
+    case FieldCodec::Address:
+    case FieldCodec::Quad:
+    case FieldCodec::Pair: return vb::Trim(FieldCellText(context, cell, &record)) == text;
+    default: return false;
+    }
+}
+
 } // namespace
 
 bool FieldCellApplies(const FieldCell& cell)
@@ -311,6 +327,8 @@ void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& c
     if (cell.readOnly)
         return;
     QString text = vb::Trim(cellText);
+    if (keepsStoredRun(context, cell, text, record))
+        return;
     if (cell.notSet.kind == NotSetShows::Kind::LanguageText && cell.codec != FieldCodec::Option && text == vb::Trim(LoadTitleString(cell.notSet.textId)))
         text.clear();
     if (cell.notSetTextEmpties && text == vb::Trim(notSetText(context, cell)))

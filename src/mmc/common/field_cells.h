@@ -35,7 +35,7 @@ enum class FieldCodec {
     Address,    // four octet fields, dotted; any Null octet is not set
     Word,       // 16-bit stored signed and shown unsigned (-1 shows 65535); only Null is not set
     Pair,       // 16-bit number in two byte fields, high first; notSetValue names its not-set value
-    Quad,       // 32-bit number in four byte fields, most significant first
+    Quad,       // 32-bit number in four byte fields, most significant first; a Null field adds nothing
     Hex,        // six byte fields as twelve hex digits, Null as FF
     Version,    // one byte, "major.minor"
     ByteText,   // a text kept as a run of byte fields (runLength), padded with runPad
@@ -138,8 +138,9 @@ void ShowApplicableRows(MmcContext& context, const std::vector<FieldCell>& cells
 QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Recordset* record);
 // Stores a cell's text (trimmed) into the pending record. An emptied cell stores emptyStores,
 // or the codec's own not-set value: Option and ListCode 255 less the base, Number 255, Port,
-// StationOnly, PortOrDigits and Word -1, Address and Value Null, Text the empty text. A text the
-// codec refuses throws SaveRefusal naming the cell at (row, col).
+// StationOnly, PortOrDigits and Word -1, Address and Value Null, Text the empty text. A run of
+// fields (Address, Quad, Pair) and a PortOrDigits word keep what they hold while the cell still
+// shows it. A text the codec refuses throws SaveRefusal naming the cell at (row, col).
 void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& cellText, db::Recordset& record,
                     int row, int col);
 

@@ -46,6 +46,7 @@ public:
     bool noMatch() const override;
 
     bool isUpdatable() const override { return true; }
+    bool addingNew() const override { return pending_; }
     void addNew() override;
     void edit() override;           // throws DbError(NoCurrentRecord)
     void setField(int index, const QVariant& value) override;

@@ -45,6 +45,7 @@ public:
     bool noMatch() const override;
 
     bool isUpdatable() const override { return !table_.isEmpty(); }
+    bool addingNew() const override { return pending_ == Pending::AddNew; }
     void addNew() override;
     void edit() override;
     void setField(int index, const QVariant& value) override;

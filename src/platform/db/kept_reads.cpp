@@ -82,6 +82,7 @@ public:
     bool noMatch() const override { return rows().noMatch(); }
     bool isUpdatable() const override { return rows().isUpdatable(); }
     void addNew() override { rows().addNew(); }
+    bool addingNew() const override { return rows().addingNew(); }
     void edit() override { rows().edit(); }
     void setField(int index, const QVariant& value) override { rows().setField(index, value); }
     void setField(const QString& name, const QVariant& value) override { rows().setField(name, value); }

@@ -59,6 +59,7 @@ public:
     // AddNew/Edit on a set that is not "SELECT * FROM <one table>" throw DbError(NotUpdatable).
     virtual bool isUpdatable() const = 0;
     virtual void addNew() = 0;         // the pending row starts with the fields' default values
+    virtual bool addingNew() const = 0;   // an AddNew is pending
     virtual void edit() = 0;
     // Converts at once (see field_value.h); a value that does not fit throws and changes nothing.
     virtual void setField(int index, const QVariant& value) = 0;
