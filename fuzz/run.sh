@@ -52,9 +52,12 @@ for t in "${targets[@]}"; do
   if [ -d "tests/fuzz_cases/inputs/$t" ]; then
     cp -n "tests/fuzz_cases/inputs/$t"/* "$corpus"/ 2>/dev/null || true
   fi
+  # A configuration file holds every table of its version (its schema alone is some 600 KB).
+  max_len=65536
+  [ "$t" = config_open ] && max_len=1048576
   echo "== fuzz_$t, ${seconds} s"
   if ! build-asan/bin/fuzz_"$t" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/found/$t-" >"$work/$t.log" 2>&1; then
+      -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$work/found/$t-" >"$work/$t.log" 2>&1; then
     status=1
     echo "   FOUND a fault: see $work/$t.log and $work/found/"
   fi

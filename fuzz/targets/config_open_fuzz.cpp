@@ -16,7 +16,8 @@ namespace q40::fuzz {
 
 namespace {
 
-// The tables the check and the first reads touch; a seed keeps only these, so that it is small.
+// The tables the check and the first reads touch; a seed keeps the rows of these only, so that it
+// is small. It keeps every table, empty: the check refuses a file without its version's layout.
 constexpr const char* kSeedTables[] = {"file_info", "20000", "727", "860", "806", "8061"};
 
 bool keepInSeed(const QString& table)
@@ -27,8 +28,8 @@ bool keepInSeed(const QString& table)
     return false;
 }
 
-// A new file: a copy of the template with its passcode, only the tables above, at the smallest
-// page size.
+// A new file: a copy of the template with its passcode, rows in the tables above only, at the
+// smallest page size.
 QByteArray smallConfiguration()
 {
     const QString path = QDir(ScratchFolder()).filePath(QStringLiteral("seed.QVM"));
@@ -38,18 +39,18 @@ QByteArray smallConfiguration()
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK) {
         db::registerTextCollation(db);  // the text columns are declared with it
-        QStringList drop;
+        QStringList emptied;
         sqlite3_stmt* tables = nullptr;
         sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables, nullptr);
         while (tables && sqlite3_step(tables) == SQLITE_ROW) {
             const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
             if (!keepInSeed(name))
-                drop.append(name);
+                emptied.append(name);
         }
         sqlite3_finalize(tables);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const QString& name : drop)
-            sqlite3_exec(db, QStringLiteral("DROP TABLE \"%1\"").arg(name).toUtf8().constData(), nullptr, nullptr, nullptr);
+        for (const QString& name : emptied)
+            sqlite3_exec(db, QStringLiteral("DELETE FROM \"%1\"").arg(name).toUtf8().constData(), nullptr, nullptr, nullptr);
         // A file the program made has its passcode; the template has none.
         sqlite3_exec(db, "UPDATE file_info SET passcode = '1234', country = 'Germany'", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

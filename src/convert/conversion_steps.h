@@ -50,17 +50,4 @@ struct ChainPlan {
 };
 ChainPlan PlanChain(int from, int to);
 
-// The number of fields table `table` has in a file of version `version`, as the step table
-// tells it: the field count carried over (lastField + 1) by the first step still ahead of a file
-// of that version (a step whose range of versions ends at or above it) that copies the table;
-// -1 when no later step copies the table (its layout is the template's), 0 when the table came
-// in with a later step (such a file may lack it). The one layout a copy does not tell (820 of
-// V2.69 to V4.10, whose last two fields the V4.11 step sets anew) is known here too.
-int FieldCountAt(int table, int version);
-
-// Whether a step that a file of `version` has had (one whose range of versions lies below it)
-// re-creates `table` from the template: a file converted part of the way by this program holds
-// such a table in the template's layout, not in that of its version.
-bool RecreatedBefore(int table, int version);
-
 } // namespace q40::convert

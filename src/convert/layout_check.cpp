@@ -1,35 +1,45 @@
 #include "convert/layout_check.h"
-#include "convert/conversion_steps.h"
+#include "convert/version_layout.h"
 #include "core/globals.h"
+#include "core/lang.h"
 #include "core/version_text.h"
 #include "platform/db/database.h"
+#include "platform/paths.h"
 #include "shell/targets.h"
-
-#include <set>
 
 namespace q40 {
 
 namespace convert {
 
-QString LayoutMismatch(db::Database& file, int version, int to)
+namespace {
+
+constexpr int kTextFieldCount = 31812;
+constexpr int kTextTableMissing = 31813;
+constexpr int kTextTableNotHeld = 31814;
+
+} // namespace
+
+QString LayoutMismatch(db::Database& file, db::Database& templateDb, int version)
 {
-    std::set<int> seen;
-    for (const ConversionStep* step : PlanChain(version, to).steps) {
-        for (const StepAction& action : step->actions) {
-            // The first re-creation reads the file's own table; later ones read the template's.
-            if (action.kind != ActionKind::Copy || !seen.insert(action.table).second || action.createsTable)
-                continue;
-            const QString name = QString::number(action.table);
-            if (!file.tableExists(name))
-                continue;
-            const int expected = FieldCountAt(action.table, version);
-            const int fields = int(file.tableDef(name).fields.size());
-            if (fields < expected || (fields > expected && !RecreatedBefore(action.table, version)))
-                return QStringLiteral("Table %1 has %2 fields; at V%3 it has %4.")
-                    .arg(name)
-                    .arg(fields)
-                    .arg(VersionText(version))
-                    .arg(expected);
+    const QString at = VersionText(version);
+    for (const ExpectedTable& table : LayoutOfVersion(templateDb, version)) {
+        const bool there = file.tableExists(table.name);
+        switch (table.holding) {
+        case Holding::Replaced:
+            break;
+        case Holding::Absent:
+            if (there)
+                return LoadTitleString(kTextTableNotHeld).arg(table.name, at);
+            break;
+        case Holding::Template:
+        case Holding::Fields: {
+            if (!there)
+                return LoadTitleString(kTextTableMissing).arg(table.name, at);
+            const int fields = int(file.tableDef(table.name).fields.size());
+            if (fields != table.fields && fields != table.convertedFields)
+                return LoadTitleString(kTextFieldCount).arg(table.name).arg(fields).arg(at).arg(table.fields);
+            break;
+        }
         }
     }
     return {};
@@ -37,9 +47,12 @@ QString LayoutMismatch(db::Database& file, int version, int to)
 
 } // namespace convert
 
-QString ConversionLayoutMismatch(int fromVersion, int toVersion)
+QString ConfigLayoutMismatch(int version)
 {
-    return gDbConfig ? convert::LayoutMismatch(*gDbConfig, fromVersion, toVersion) : QString();
+    if (!gDbConfig)
+        return {};
+    auto templateDb = db::Database::open(paths::templateDbPath(), true);
+    return convert::LayoutMismatch(*gDbConfig, *templateDb, version);
 }
 
 } // namespace q40

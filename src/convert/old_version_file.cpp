@@ -1,9 +1,10 @@
 #include "convert/old_version_file.h"
-#include "convert/conversion_steps.h"
+#include "convert/version_layout.h"
+#include "core/globals.h"
+#include "core/version_text.h"
 #include "platform/db/database.h"
 
 #include <QFile>
-#include <set>
 
 namespace q40::convert {
 
@@ -24,34 +25,43 @@ void keepFirstFields(db::Database& file, const QString& name, int count)
     file.execute(QStringLiteral("DROP TABLE [%1]").arg(whole));
 }
 
+void requireKnownLayout(int version)
+{
+    if (!IsKnownLayout(version))
+        throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("No layout of database version %1 is known (%2 to %3)")
+                                                        .arg(VersionText(version), VersionText(kOldestKnownLayout),
+                                                             VersionText(kProgramVersion)));
+}
+
 } // namespace
+
+void CutToVersionLayout(db::Database& file, int version)
+{
+    requireKnownLayout(version);
+    db::Transaction transaction(file);
+    for (const QString& name : file.tableNames()) {
+        const TableHolding at = HoldingAt(name, version);
+        if (at.holding == Holding::Absent || at.holding == Holding::Replaced)
+            file.execute(QStringLiteral("DROP TABLE [%1]").arg(name));
+        else if (at.holding == Holding::Fields)
+            keepFirstFields(file, name, at.fields);
+    }
+    file.execute(QStringLiteral("UPDATE file_info SET db_version = ?"), {version});
+    transaction.commit();
+}
 
 void WriteOldVersionFile(const QString& templatePath, const QString& target, int version, const QString& passcode)
 {
+    requireKnownLayout(version);
     if (QFile::exists(target) && !QFile::remove(target))
         throw db::DbError(db::DbErrorCode::CannotOpen, QStringLiteral("Cannot replace %1").arg(target));
     if (!QFile::copy(templatePath, target))
         throw db::DbError(db::DbErrorCode::CannotOpen, QStringLiteral("Cannot copy %1 to %2").arg(templatePath, target));
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
-    std::set<int> tables;
-    for (const ConversionStep& step : ConversionSteps())
-        for (const StepAction& action : step.actions)
-            if (action.kind == ActionKind::Copy)
-                tables.insert(action.table);
-
     auto file = db::Database::open(target);
-    for (int table : tables) {
-        const QString name = QString::number(table);
-        if (!file->tableExists(name))
-            continue;
-        const int count = FieldCountAt(table, version);
-        if (count == 0)
-            file->execute(QStringLiteral("DROP TABLE [%1]").arg(name));
-        else if (count > 0)
-            keepFirstFields(*file, name, count);
-    }
-    file->execute(QStringLiteral("UPDATE file_info SET db_version = ?, passcode = ?"), {version, passcode});
+    CutToVersionLayout(*file, version);
+    file->execute(QStringLiteral("UPDATE file_info SET passcode = ?"), {passcode});
 }
 
 } // namespace q40::convert

@@ -58,7 +58,8 @@ QString gRefusalReason;
 
 constexpr int kTextConvertedButRefused = 31804;
 constexpr int kTextNoPasscode = 32000;
-constexpr int kTextLayoutOfAnotherVersion = 31805;
+constexpr int kTextNotConvertedLayout = 31805;
+constexpr int kTextNotOpenedLayout = 31811;
 
 int refuseVersion(int fileVersion, int systemVersion)
 {
@@ -220,14 +221,16 @@ int finalStep(int refusedFile, int refusedSystem)
     return kCheckPassed;
 }
 
-// A file whose tables are not those of the version it names is not converted: the steps would
-// drop its newer fields and move its ports a second time. It is refused and left as it was.
-bool tablesMatchVersion(int version, int target)
+// A file whose tables are not those of the version it names is neither converted (the steps
+// would drop its newer fields and move its ports a second time) nor opened at the program's own
+// version (its fields would be read and written at positions they do not have). It is refused,
+// `refusal` saying which of the two, and left as it was.
+bool tablesMatchVersion(int version, int refusal)
 {
-    const QString mismatch = ConversionLayoutMismatch(version, target);
+    const QString mismatch = ConfigLayoutMismatch(version);
     if (mismatch.isEmpty())
         return true;
-    gRefusalReason = text(kTextLayoutOfAnotherVersion).arg(VersionText(version)) + kCrLf + mismatch;
+    gRefusalReason = text(refusal).arg(VersionText(version)) + kCrLf + mismatch;
     return false;
 }
 
@@ -266,12 +269,14 @@ int checkFileForm(bool transfer)
     // No version was ever numbered so: what the file is cannot be known.
     if (v <= 0)
         return refuseVersion(v, transfer ? gDbVersion : kProgramVersion);
+    if (v == kProgramVersion && !tablesMatchVersion(v, kTextNotOpenedLayout))
+        return kCheckUnreadable;
     if (transfer) {
         if (v < gDbVersion) {
             const QString prompt = text(2120) + kCrLf + text(2121) + kCrLf + text(2122) + kCrLf + kCrLf + versionNote(QStringLiteral("File:"), v, QStringLiteral("HXU:"), gDbVersion);
             if (dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Critical, MsgButtons::YesNo) != MsgResult::Yes)
                 return refuseTransferVersion(v);
-            if (!tablesMatchVersion(v, gDbVersion))
+            if (!tablesMatchVersion(v, kTextNotConvertedLayout))
                 return kCheckUnreadable;
             // A file that is not brought to the system's version is never sent as if it were.
             const int reached = convertFile(v, gDbVersion);
@@ -289,7 +294,7 @@ int checkFileForm(bool transfer)
         const QString prompt = text(2123) + kCrLf + text(2122) + kCrLf + kCrLf + versionNote(QStringLiteral("File:"), v, QStringLiteral("QVM:"), kProgramVersion);
         // A file opened read-only is used at its own version: converting it would write it.
         const bool convert = !ConfigFileReadOnly() && dialogs::dialogs().messageBox(prompt, text(kTitleProgram), MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
-        if (convert && !tablesMatchVersion(v, kProgramVersion))
+        if (convert && !tablesMatchVersion(v, kTextNotConvertedLayout))
             return kCheckUnreadable;
         const int reached = convert ? convertFile(v, kProgramVersion) : v;
         gDbVersion = reached;  // the file is used at the version it holds

@@ -84,9 +84,10 @@ void UnloadFileUploadDialog();
 
 // Database conversion (convert/).
 bool ConvertDatabase(int fromVersion, int toVersion);
-// What keeps the configuration in hand (gDbConfig), which names `fromVersion`, from being
-// converted to `toVersion`: tables that do not have the layout of that version. Empty when none.
-QString ConversionLayoutMismatch(int fromVersion, int toVersion);
+// What keeps the configuration in hand (gDbConfig) from being the file of `version` its header
+// names: the first table that does not have that version's layout, as a sentence for the user.
+// Empty when none. Throws db::DbError when the file or the template cannot be read.
+QString ConfigLayoutMismatch(int version);
 // Removes beside `file` what conversions of it that did not finish left there.
 void RemoveAbandonedConversionCopies(const QString& file);
 

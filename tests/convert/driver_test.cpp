@@ -1,3 +1,4 @@
+#include "convert/version_layout.h"
 #include "convert_fixture.h"
 
 namespace q40::test {
@@ -109,7 +110,9 @@ TEST_F(ConvertDatabaseTest, FilesThatCannotReachTheirTarget)
         {238, 238, 31800, ""},
     };
     for (const Case& c : cases) {
-        const QString file = oldFile(c.version);
+        // No layout of V1.00 or lower is known: the oldest one known stands for it.
+        const QString file = oldFile(std::max(c.version, convert::kOldestKnownLayout));
+        execute(QStringLiteral("UPDATE file_info SET db_version = ?"), {c.version});
         m_dialogs.clear();
         EXPECT_FALSE(ConvertDatabase(c.version, 411)) << c.version;
         EXPECT_EQ(versionOf(file), c.holds) << c.version;

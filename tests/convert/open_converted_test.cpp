@@ -178,6 +178,10 @@ TEST_P(EveryOldVersion, IsConvertedToV411AndOpens)
         ++entry;
     }
     EXPECT_NE(open(724), nullptr);
+
+    // The converted file has the program's own layout: it opens again as a file of V4.11.
+    reopenFile();
+    EXPECT_EQ(gDbVersion, 411) << messages().join(QStringLiteral(" | ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(OldVersionWriter, EveryOldVersion, ::testing::ValuesIn(kOldVersions));

@@ -37,6 +37,10 @@ TEST_F(TableRecreation, AMissingTableComesWithTheTemplatesRowsAndAReplacedOneEqu
 {
     const QString file = oldFile(250);
     ASSERT_FALSE(gDbConfig->tableExists(QStringLiteral("438")));
+    // A file older than V2.62 may hold a table 839 of its own, which the replacement drops.
+    gDbConfig.reset();
+    CopyTableFromInitDb(context(file), 839, 0, 1);
+    gDbConfig = db::Database::open(file);
     insertAt(QStringLiteral("839"), {5, 77});
     gDbConfig.reset();
     const QString templatePath = paths::templateDbPath();

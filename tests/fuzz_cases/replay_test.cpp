@@ -84,7 +84,9 @@ TEST_F(FuzzCases, TheConfigurationSeedIsAFileTheProgramOpens)
     fuzz::WriteConfigSeeds(seeds.path());
     const QByteArray seed = readAll(seeds.filePath(QStringLiteral("small.QVM")));
     ASSERT_FALSE(seed.isEmpty());
-    EXPECT_LT(seed.size(), 64 * 1024);
+    // Within the fuzzer's input length for the target (fuzz/run.sh): every table of the version
+    // is there, empty but for the header tables.
+    EXPECT_LT(seed.size(), 1024 * 1024);
     gFilePath = seeds.filePath(QStringLiteral("small.QVM"));
     gOnLine = false;
     gTransferMode = 0;

@@ -145,8 +145,9 @@ TEST_F(OpenFile, AnOlderVersionAsksToConvertAndDeclinedOpensAtItsOwn)
 
 TEST_F(OpenFile, AConversionThatDoesNotHappenIsNeverTakenForOne)
 {
-    const QString file = makeFile(QStringLiteral("old.QVM"));
-    setHeader(file, QStringLiteral("db_version"), 238);
+    // A file in the layout of V2.38 (one of another layout is refused before the conversion).
+    const QString file = path(QStringLiteral("old.QVM"));
+    convert::WriteOldVersionFile(makeFile(QStringLiteral("made.QVM")), file, 238);
     m_dialogs.queueMessage(MsgResult::Yes);  // convert
     queuePasscodes({QStringLiteral("1234")});
     open(file);

@@ -82,5 +82,23 @@ TEST(CommandLine, AnUnknownOptionIsRefusedWithExitCodeTwo)
     }
 }
 
+// The writers of older files make only the layouts the conversion knows (V1.01 to V4.11): any
+// other version is refused before a file is written.
+TEST(CommandLine, AVersionWithoutAKnownLayoutIsRefused)
+{
+    for (const char* version : {"100", "412", "0"}) {
+        SCOPED_TRACE(version);
+        const QString n = QString::fromLatin1(version);
+        for (const Outcome& r : {run(QStringLiteral("q40fullfile"), {QStringLiteral("--version"), n, QStringLiteral("out.QVM")}),
+                                 run(QStringLiteral("q40dbgen"), {QStringLiteral("--old-version"), n, QStringLiteral("--template"),
+                                                                  QDir(programDir()).filePath(QStringLiteral("DB_Q40/init_Q40.mdb")),
+                                                                  QStringLiteral("--out"), QStringLiteral("old.QVM")})}) {
+            EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("101 to 411"))) << r.err.toStdString();
+            EXPECT_TRUE(r.filesLeft.isEmpty()) << r.filesLeft.join(' ').toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace q40::test

@@ -1,13 +1,18 @@
 #include "capacity/full_capacity.h"
+#include "convert/old_version_file.h"
+#include "convert/version_layout.h"
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
+#include "core/version_text.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "shell/file_header.h"
 #include "shell/new_file.h"
 
 #include <QFile>
+#include <algorithm>
+#include <map>
 #include <set>
 
 using namespace q40;
@@ -40,32 +45,39 @@ constexpr PlacedCard kCards[] = {
     {1, 3, 38, 8, 6},    // 8TRK
 };
 
-// First port of each physical slot range that applies to the file's version.
-std::map<std::pair<int, int>, int> slotStarts()
+// The ports of each physical slot that apply to the file's version.
+struct SlotRange {
+    int start;
+    int end;
+};
+std::map<std::pair<int, int>, SlotRange> slotRanges()
 {
-    std::map<std::pair<int, int>, int> starts;
-    auto ranges = gDbSheetInfo->openRecordset(
+    std::map<std::pair<int, int>, SlotRange> ranges;
+    auto rows = gDbSheetInfo->openRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = 1 and cabinet < 2 and slot <> 255"));
-    for (; !ranges->eof(); ranges->moveNext())
-        if (IsRowApplicable(*ranges))
-            starts[{ranges->field(QStringLiteral("cabinet")).toInt(), ranges->field(QStringLiteral("slot")).toInt()}] =
-                ranges->field(QStringLiteral("Start")).toInt();
-    return starts;
+    for (; !rows->eof(); rows->moveNext())
+        if (IsRowApplicable(*rows))
+            ranges[{rows->field(QStringLiteral("cabinet")).toInt(), rows->field(QStringLiteral("slot")).toInt()}] = {
+                rows->field(QStringLiteral("Start")).toInt(), rows->field(QStringLiteral("End")).toInt()};
+    return ranges;
 }
 
+// Each card's ports take its device, in the one record per port that the new file holds for
+// every port of a card slot (a port without one gets it).
 void placeCards(db::Database& config, FullFileCounts& counts)
 {
-    const auto starts = slotStarts();
+    const auto ranges = slotRanges();
     for (const PlacedCard& c : kCards) {
-        const auto start = starts.find({c.cabinet, c.slot});
-        if (start == starts.end())
+        const auto range = ranges.find({c.cabinet, c.slot});
+        if (range == ranges.end())
             continue;
         config.execute(QStringLiteral("UPDATE 806 SET card_id = ? WHERE cabinet_no = ? and slot_no = ?"),
                        {c.card, c.cabinet, c.slot});
-        for (int i = 0; i < c.ports; ++i) {
-            const int port = start->second + i;
-            config.execute(QStringLiteral("INSERT INTO 8061 (port_no, device_id, cabinet, slot, port) VALUES (?, ?, ?, ?, ?)"),
-                           {port, c.device, c.cabinet, c.slot, i});
+        const int last = std::min(range->second.end, range->second.start + c.ports - 1);
+        for (int port = range->second.start; port <= last; ++port) {
+            const QVariantList place{c.device, c.cabinet, c.slot, port - range->second.start, port};
+            if (config.execute(QStringLiteral("UPDATE 8061 SET device_id = ?, cabinet = ?, slot = ?, port = ? WHERE port_no = ?"), place) == 0)
+                config.execute(QStringLiteral("INSERT INTO 8061 (device_id, cabinet, slot, port, port_no) VALUES (?, ?, ?, ?, ?)"), place);
             config.execute(QStringLiteral("UPDATE 724 SET Device = ? WHERE port_no = ?"), {c.device, port});
         }
         ++counts.cards;
@@ -130,6 +142,12 @@ void fillPortTables(db::Database& config, const std::vector<int>& ports, FullFil
 
 bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QString* error, int version)
 {
+    if (!convert::IsKnownLayout(version)) {
+        if (error)
+            *error = QStringLiteral("no layout of database version %1 is known: versions %2 to %3 can be made")
+                         .arg(VersionText(version), VersionText(convert::kOldestKnownLayout), VersionText(kProgramVersion));
+        return false;
+    }
     gCountryId = 1;
     gSystemIndex = 1;
     gDbVersion = version;
@@ -137,7 +155,7 @@ bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QStri
     QFile::remove(path);
     header::FileHeader h;
     h.dbVersion = version;
-    h.country = QStringLiteral("Germany");
+    h.country = QStringLiteral("Argentina");   // country 1 by its name in the country list
     h.passcode = QStringLiteral("1234");
     if (!CreateConfigurationFile(path, h) || !gDbConfig) {
         if (error)
@@ -150,6 +168,10 @@ bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QStri
         placeCards(*gDbConfig, counts);
         numberEveryPort(*gDbConfig);
         turnOnHotelOption(*gDbConfig);
+        // Made in the program's own layout, the file takes that of its version before the
+        // tables of one record per port are filled.
+        if (version != kProgramVersion)
+            convert::CutToVersionLayout(*gDbConfig, version);
         const std::vector<int> ports = planPorts(*gDbConfig);
         counts.ports = int(ports.size());
         fillPortTables(*gDbConfig, ports, counts);

@@ -1,6 +1,8 @@
 // q40fullfile [--version N] OUT.QVM: writes the configuration file at full capacity
-// (capacity/full_capacity.h), of database version N (411, V4.11, unless given).
+// (capacity/full_capacity.h), of database version N (411, V4.11, unless given) in that version's
+// own layout; a version whose layout is not known is refused.
 #include "capacity/full_capacity.h"
+#include "convert/version_layout.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -17,7 +19,7 @@ int main(int argc, char** argv)
 {
     const q40::cli::Usage usage{"q40fullfile", "usage: q40fullfile [--version N] OUT.QVM\n"
                                                "  writes the configuration file at full capacity, of database version N\n"
-                                               "  (411 for V4.11 unless given)\n",
+                                               "  (101 to 411; 411 for V4.11 unless given) in that version's layout\n",
                                 1, 1};
     const q40::cli::Parsed parsed = q40::cli::ParseArguments(argc, argv, {{"--version", true}}, usage);
     if (!parsed.args)
@@ -26,8 +28,8 @@ int main(int argc, char** argv)
     if (parsed.args->has("--version")) {
         bool number = false;
         version = parsed.args->value("--version").toInt(&number);
-        if (!number || version <= 0)
-            return q40::cli::Refuse(usage, QStringLiteral("--version takes a database version, such as 411")).exitCode;
+        if (!number || !q40::convert::IsKnownLayout(version))
+            return q40::cli::Refuse(usage, QStringLiteral("--version takes a database version from 101 to 411, such as 245")).exitCode;
     }
     const QString target = parsed.args->positional.first();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

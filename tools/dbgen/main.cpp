@@ -1,5 +1,6 @@
 #include "dbgen/data_check.h"
 #include "convert/old_version_file.h"
+#include "convert/version_layout.h"
 #include "dbgen/db_writer.h"
 #include "dbgen/program_field_names.h"
 #include "shell/new_file.h"
@@ -17,9 +18,10 @@
 //                                             any problem
 //   q40dbgen --old-version N --template init_Q40.mdb --out FILE [--passcode CODE]
 //                                             a configuration file of database version N (245
-//                                             for V2.45) in that version's layout, to try the
-//                                             conversion of old files with; its passcode is
-//                                             CODE (four characters), 1234 when not given
+//                                             for V2.45; 101 to 411) in that version's layout,
+//                                             to try the conversion of old files with; its
+//                                             passcode is CODE (four characters), 1234 when not
+//                                             given
 namespace {
 
 const q40::cli::Usage kUsage{"q40dbgen",
@@ -62,8 +64,8 @@ int main(int argc, char** argv)
     if (args.has("--old-version")) {
         bool number = false;
         oldVersion = args.value("--old-version").toInt(&number);
-        if (!number || oldVersion <= 0)
-            return usage(QStringLiteral("--old-version takes a database version, such as 245"));
+        if (!number || !q40::convert::IsKnownLayout(oldVersion))
+            return usage(QStringLiteral("--old-version takes a database version from 101 to 411, such as 245"));
     }
     if (oldVersion > 0) {
         if (templatePath.isEmpty() || out.isEmpty())

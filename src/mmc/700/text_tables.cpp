@@ -6,6 +6,7 @@
 #include "mmc/700/group_700.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
+#include <algorithm>
 #include <map>
 
 namespace q40 {
@@ -15,7 +16,7 @@ using namespace mmc700;
 namespace {
 
 // ---- MMC 717: grid row r shows field r - 1 of the one record; row 3 is hidden outside
-// country 0, yet saved.
+// country 0, yet saved; a row without a field in the table (older versions) is hidden and not saved.
 
 constexpr int kCountryRow = 3;
 
@@ -29,6 +30,9 @@ void fillSystemTexts(MmcContext& context)
     grid.setRowHeightMin(0);
     if (gCountryId != 0 && kCountryRow < grid.rows())
         grid.setRowHeight(kCountryRow, 0);
+    // The table of a file older than V2.62 holds three texts: the rows beyond are not shown.
+    for (int row = std::max(grid.fixedRows(), table.fieldCount() - F717::text0 + 1); row < grid.rows(); ++row)
+        grid.setRowHeight(row, 0);
 }
 
 bool saveSystemTexts(MmcContext& context)
@@ -36,7 +40,7 @@ bool saveSystemTexts(MmcContext& context)
     GridModel& grid = context.grid();
     DeleteRecords(context);
     AddRecord(context, [&](db::Recordset& record) {
-        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        for (int row = grid.fixedRows(); row < grid.rows() && F717::text0 + row - 1 < record.fieldCount(); ++row)
             record.setField(F717::text0 + row - 1, vb::Trim(grid.textMatrix(row, 1)));
     });
     return true;

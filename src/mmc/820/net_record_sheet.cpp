@@ -70,6 +70,11 @@ void fillNetworkRecord(MmcContext& context)
         hidden.push_back(6);
     if (gDbVersion > 409)
         hidden.insert(hidden.end(), {9, 10, 17, 18, 19, 20});
+    // The table of a file older than V4.10 holds the first three addresses only.
+    for (const FieldCell& cell : savedCells()) {
+        if (cell.field >= context.table().fieldCount())
+            hidden.push_back(cell.at);
+    }
     for (const int row : hidden) {
         if (row < grid.rows())
             grid.setRowHeight(row, 0);
@@ -103,10 +108,13 @@ bool saveNetworkRecord(MmcContext& context)
     DeleteAllRecords(context);
     table.addNew();
     StoreItemCells(context, table, kValueCol, savedCells());
-    for (size_t i = 0; i < kept.size(); ++i)
-        table.setField(kKeptFields[i], kept[i]);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kKeptFields[i] < table.fieldCount())
+            table.setField(kKeptFields[i], kept[i]);
+    }
     const bool endSession = endSessionAfterSave();
-    table.setField(kConfirmField, endSession ? 1 : 0);
+    if (kConfirmField < table.fieldCount())
+        table.setField(kConfirmField, endSession ? 1 : 0);
     table.update();
     gDisconnectAfter830 = endSession;
     return true;

@@ -141,9 +141,11 @@ void fillOptions(MmcContext& context)
         grid.setTextMatrix(row, kValueCol, optionText(context, row, record));
     }
     grid.setRowHeightMin(0);
+    const int fields = context.table().fieldCount();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const QString label = vb::Trim(grid.textMatrix(row, kLabelCol));
-        if (label.isEmpty() || label == QLatin1String("Reserved"))
+        // An option the table of an older version has no field for is not shown either.
+        if (label.isEmpty() || label == QLatin1String("Reserved") || fieldOfKey(row) >= fields)
             grid.setRowHeight(row, 0);
     }
     if (grid.rows() > grid.fixedRows()) {
@@ -160,7 +162,9 @@ void takeFlag(int key, int stored, std::vector<std::function<void()>>& flags)
     const bool on = stored != 0 && stored != kNotSetByte;
     switch (key) {
     case 6: flags.push_back([on] { gOptOn5 = on; }); break;
-    case 26: flags.push_back([stored] { gOptLimit25 = stored == 0 ? 500 : 50; }); break;
+    // Not set reads as off, as at the file's opening: the numbers of the system speed dials
+    // (MMC 705) start where they started before the save.
+    case 26: flags.push_back([on] { gOptLimit25 = on ? 50 : 500; }); break;
     case 34: flags.push_back([on] { gOptOn33 = on || gDbVersion >= 240; }); break;
     case 35: flags.push_back([stored] { gOptOn34 = stored == kNotSetByte ? gDbVersion < 260 : stored == 1; }); break;
     case 40: flags.push_back([stored] { gOptOn39 = stored == 2; }); break;
@@ -183,8 +187,8 @@ bool saveOptions(MmcContext& context)
                 RefuseCell(CellName(grid, row, kLabelCol), LoadTitleString(kNoRowKeyText));
             const std::optional<int> stored =
                 StoredOption(RowOfKey(key), grid.textMatrix(row, kValueCol), *context.itemSelect, gDbVersion);
-            if (!stored)
-                continue;
+            if (!stored || fieldOfKey(key) >= record.fieldCount())
+                continue;   // not saved, or no field for it in the table of an older version
             try {
                 record.setField(fieldOfKey(key), *stored);
             } catch (const std::exception&) {

@@ -45,10 +45,17 @@ int fieldsOf(const FieldCell& cell)
 }
 
 // The cell's fields of the current record; empty when the record does not reach them.
+// Whether the record has every field of the cell: the table of an older version may lack the
+// newer ones, which are then neither shown nor stored.
+bool hasPlace(const FieldCell& cell, const db::Recordset& record)
+{
+    return cell.field + fieldsOf(cell) <= record.fieldCount();
+}
+
 std::vector<QVariant> fieldsOfRecord(const FieldCell& cell, const db::Recordset& record)
 {
     const int count = fieldsOf(cell);
-    if (cell.field < 0 || cell.field + count > record.fieldCount())
+    if (cell.field < 0 || !hasPlace(cell, record))
         return {};
     std::vector<QVariant> values;
     for (int i = 0; i < count; ++i)
@@ -324,7 +331,7 @@ QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Reco
 void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& cellText, db::Recordset& record, int row,
                     int col)
 {
-    if (cell.readOnly)
+    if (cell.readOnly || !hasPlace(cell, record))
         return;
     QString text = vb::Trim(cellText);
     if (keepsStoredRun(context, cell, text, record))
@@ -451,8 +458,13 @@ void FillItemCells(MmcContext& context, const db::Recordset* record, int valueCo
 {
     GridModel& grid = context.grid();
     for (const FieldCell& cell : cells) {
-        if (FieldCellApplies(cell) && cell.at < grid.rows())
-            grid.setTextMatrix(cell.at, valueCol, FieldCellText(context, cell, record));
+        if (!FieldCellApplies(cell) || cell.at >= grid.rows())
+            continue;
+        grid.setTextMatrix(cell.at, valueCol, FieldCellText(context, cell, record));
+        if (record && !hasPlace(cell, *record)) {
+            grid.setRowHeightMin(0);
+            grid.setRowHeight(cell.at, 0);
+        }
     }
 }
 

@@ -144,7 +144,8 @@ QString FieldCellText(MmcContext& context, const FieldCell& cell, const db::Reco
 void StoreFieldCell(MmcContext& context, const FieldCell& cell, const QString& cellText, db::Recordset& record,
                     int row, int col);
 
-// ---- item sheets: a declaration per row, the values in `valueCol`
+// ---- item sheets: a declaration per row, the values in `valueCol`. A row whose fields the record
+// lacks (the table of an older version) is hidden, and no cell stores into fields the record lacks.
 void FillItemCells(MmcContext& context, const db::Recordset* record, int valueCol, const std::vector<FieldCell>& cells);
 void StoreItemCells(MmcContext& context, db::Recordset& record, int valueCol, const std::vector<FieldCell>& cells);
 

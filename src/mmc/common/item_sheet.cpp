@@ -35,8 +35,15 @@ void FillItemSheet(MmcContext& context, const ItemSheet& sheet)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const ItemRows rowClass = ItemRowOf(sheet, row);
         const int field = row - 1 + sheet.fieldOfFirstRow;
-        if (hasRecord && rowClass.kind == ItemClass::None && field >= table.fieldCount())
-            continue;   // a row beyond the record shows what the layout drew
+        if (field >= table.fieldCount()) {
+            // A setting the table of an older version does not have is not shown.
+            if (rowClass.kind != ItemClass::None) {
+                grid.setRowHeight(row, 0);
+                continue;
+            }
+            if (hasRecord)
+                continue;   // a row beyond the record shows what the layout drew
+        }
         const QVariant value = hasRecord ? table.field(field) : QVariant();
         QString text;
         if (notSet(value))
@@ -65,6 +72,8 @@ bool SaveItemSheet(MmcContext& context, const ItemSheet& sheet)
         const ItemRows rowClass = ItemRowOf(sheet, row);
         const QString text = vb::Trim(grid.textMatrix(row, sheet.valueCol));
         const int field = row - 1 + sheet.fieldOfFirstRow;
+        if (field >= table.fieldCount())
+            continue;   // the table of an older version has no place for it
         if (rowClass.kind == ItemClass::Option)
             table.setField(field, GetItemValue(*context.itemSelect, text, false) - rowClass.base);
         else if (rowClass.kind == ItemClass::Number)

@@ -31,7 +31,8 @@ struct ItemSheet {
 ItemRows ItemRowOf(const ItemSheet& sheet, int row);
 
 // Fills the value column of rows FixedRows .. Rows - 1 from the first record of the MMC's table;
-// without a record every row shows its default text. Database errors reach the caller.
+// without a record every row shows its default text. A setting whose field the table does not
+// have (a file of an older version) is hidden, and never saved. Database errors reach the caller.
 void FillItemSheet(MmcContext& context, const ItemSheet& sheet);
 
 // Writes every row of the sheet (hidden rows included) into the first record, adding it when
