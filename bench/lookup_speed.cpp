@@ -3,11 +3,12 @@
 // figures.
 //
 //     build/bin/bench_lookup_speed [repetitions]
+#include "sheet/mmc_sheet_procs.h"
 #include "core/applicability.h"
 #include "core/globals.h"
 #include "core/mmc_list.h"
 #include "core/settings.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/settings/settings_file.h"
 #include "sheet/group_registry.h"

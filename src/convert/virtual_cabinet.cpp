@@ -1,10 +1,10 @@
 #include "convert/virtual_cabinet.h"
 #include "convert/port_mapping.h"
 #include "core/applicability.h"
+#include "core/destination_kinds.h"
 #include "core/globals.h"
 #include "core/wait_message.h"
 #include "data/field_positions.h"
-#include "mmc/720/destination_kinds.h"
 #include "platform/db/database.h"
 
 #include <QCoreApplication>

@@ -48,15 +48,15 @@ PortDeviceRows PortDeviceWriter::set(int port, int device)
     rows.portTable = config_.execute(QStringLiteral("UPDATE 8061 SET %1 = ? WHERE port_no = ?").arg(quoted(portTableDevice_)),
                                      {device, port})
                      > 0;
+    rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ? WHERE port_no = ?").arg(quoted(planDevice_)),
+                                      {device, port})
+                      > 0;
     if (device == kNoDevice) {
-        rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ?, %2 = ?, %3 = ? WHERE port_no = ?")
-                                              .arg(quoted(planDevice_), quoted(planTenant1_), quoted(planTenant2_)),
-                                          {device, QString(), QString(), port})
-                          > 0;
-    } else {
-        rows.numberPlan = config_.execute(QStringLiteral("UPDATE 724 SET %1 = ? WHERE port_no = ?").arg(quoted(planDevice_)),
-                                          {device, port})
-                          > 0;
+        // A port without a device has no station number; a number that is not set stays so,
+        // and a save over the port changes nothing it did not have.
+        for (const QString& number : {planTenant1_, planTenant2_})
+            config_.execute(QStringLiteral("UPDATE 724 SET %1 = ? WHERE port_no = ? AND %1 IS NOT NULL").arg(quoted(number)),
+                            {QString(), port});
     }
     return rows;
 }

@@ -60,10 +60,6 @@ bool IsPortOfTenant(int port, int tenant);
 int GetFirstPortOfSlot(int cabinet, int slot);
 // The station number of the partner of a paired station; empty when it is not paired.
 QString GetPairPort(const QString& number, int tenant);
-// Copies the per-port settings of station 1 to station 2 in the tables 100, 102, 301, 310, 614,
-// 741 and 743 (table 100: field 2 only). A table where either station has no record is left
-// alone; in 741, which holds a record per tenant and port, the records of `tenant` are used.
-void CheckPortInUse(const QString& number1, const QString& number2, int tenant);
 // Trace hook of the database conversion; does nothing.
 void TraceMessage(const QString& text);
 

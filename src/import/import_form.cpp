@@ -48,7 +48,6 @@ constexpr int kTitleFieldColumn = 290;
 constexpr int kTitleColumnNumber = 291;
 constexpr int kTextTwiceColumn = 9185;
 constexpr int kTitleTwiceColumn = 9186;
-constexpr int kTextStationNumber = 8001;
 constexpr int kTextRangeUnreadable = 31700;
 constexpr int kTextRowsWritten = 31703;
 constexpr int kTextRowsSkipped = 31704;
@@ -107,18 +106,8 @@ QString report(const ImportResult& result)
 
 FieldRows FieldRowsOfMmc(int mmc)
 {
-    switch (mmc) {
-    case 104:
-    case 404:
-    case 405: return {{1, 2}, {1, 2}};
-    case 105: return {{-kTextStationNumber, 0, 1, 2, 3}, {1, 2, 5}};
-    case 705: return {{0, 1, 2, 3}, {1, 4}};
-    case 707:
-    case 728: return {{1, 2}, {1}};
-    case 708: return {{1}, {1}};
-    case 714: return {{1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18}, {1, 2}};
-    default: return {};
-    }
+    const MmcImport* offered = ImportOfMmc(mmc);
+    return offered ? FieldRows{offered->captions, offered->required} : FieldRows{};
 }
 
 ImportForm::ImportForm(QObject* parent) : QObject(parent)
@@ -357,7 +346,8 @@ bool ImportForm::readRange()
 void ImportForm::cboMmcClick()
 {
     const int mmc = vb::Trim(mmc_.text()).toInt();
-    tenantEnabled_ = mmc != 705 && mmc != 728;
+    const MmcImport* offered = ImportOfMmc(mmc);
+    tenantEnabled_ = offered && offered->perTenant;
     DispFieldListOfMmc(mmc);
     emit changed();
 }

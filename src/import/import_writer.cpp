@@ -1,6 +1,7 @@
 #include "import/import_writer.h"
 #include "core/lang.h"
 #include "import/import_run.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/db_error.h"
 
 namespace q40::import {
@@ -11,9 +12,19 @@ constexpr int kTextRowFailedEnd = 31702;  // " could not be written."
 constexpr int kTextListFailed = 31708;    // "Nothing was imported: the list could not be renumbered."
 } // namespace
 
-const std::vector<int>& ImportableMmcs()
+const MmcImport* ImportOfMmc(int mmc)
 {
-    static const std::vector<int> mmcs{104, 105, 404, 405, 705, 707, 708, 714, 728};
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && procs->workbookImport ? &*procs->workbookImport : nullptr;
+}
+
+std::vector<int> ImportableMmcs()
+{
+    std::vector<int> mmcs;
+    for (const int mmc : DescribedMmcs()) {
+        if (ImportOfMmc(mmc))
+            mmcs.push_back(mmc);
+    }
     return mmcs;
 }
 
@@ -24,18 +35,8 @@ ImportResult Import_DataToDbOfMmc(db::Database& config, const ImportInput& input
     db::Transaction transaction(config);
     ImportRun run(config, input, ask);
     try {
-        switch (input.mmc) {
-        case 104:
-        case 404:
-        case 405: ImportStationTexts(run); break;
-        case 105: ImportSpeedDials(run); break;
-        case 705: ImportSystemSpeedDials(run); break;
-        case 707:
-        case 708: ImportCodeList(run); break;
-        case 714: ImportIncomingDigits(run); break;
-        case 728: ImportNumberList(run); break;
-        default: break;
-        }
+        if (const MmcImport* offered = ImportOfMmc(input.mmc))
+            offered->write(run);
     } catch (const db::DbError& e) {
         const QString where = run.currentRow() >= 0
                                   ? LoadTitleString(kTextRowFailed) + QString::number(run.currentRow() + 1)

@@ -1,4 +1,5 @@
 #pragma once
+#include "mmcapi/mmc_description.h"
 #include "platform/db/database.h"
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,9 @@
 #include <vector>
 
 // The import writer: stores the data rows of the import window's preview into the table of one
-// MMC of the configuration database (104, 404 and 405 station texts, 105 speed dials, 705 system
-// speed dials, 707 and 708 code lists, 714 incoming digits, 728 numbers). It sends nothing to the
-// telephone system.
+// MMC of the configuration database, by the writer the MMC's description names
+// (MmcProcs::workbookImport: the station texts, the speed dials, the code lists, the incoming
+// digits, the numbers; import_run.h). It sends nothing to the telephone system.
 //
 // One import is one transaction: the replace delete, every row and the renumbering are written
 // together or, on any failure (a value a table refuses, a list over its cap, the window closed
@@ -83,8 +84,11 @@ private:
     QString message_;
 };
 
-// The nine MMCs in the order the window lists them.
-const std::vector<int>& ImportableMmcs();
+// What the import offers for an MMC, as its description says (MmcProcs::workbookImport); null
+// for an MMC it does not offer.
+const MmcImport* ImportOfMmc(int mmc);
+// The MMCs the import offers, in the order the window lists them (ascending).
+std::vector<int> ImportableMmcs();
 
 // Writes the rows into `config`. Throws ImportFailed or ImportCancelled after rolling back.
 ImportResult Import_DataToDbOfMmc(db::Database& config, const ImportInput& input, const AskFunction& ask);

@@ -10,38 +10,13 @@
 #include "link/link_state.h"
 #include "link/link_texts.h"
 #include "link/record_layout.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "shell/targets.h"
-#include <array>
 
 namespace q40::link {
 
 namespace {
-
-constexpr int kRemoteControlTable = 997;
-
-struct QuerySuffix {
-    int table;
-    const char* suffix;
-};
-
-// The key order in which the system expects the records of these tables.
-constexpr std::array<QuerySuffix, 14> kQuerySuffixes = {{
-    {606, " ORDER BY port_no"},
-    {714, " ORDER BY tenant_no,entry_no"},
-    {707, " ORDER BY entry_no"},
-    {709, " ORDER BY entry_no"},
-    {710, " ORDER BY entry_no"},
-    {728, " ORDER BY entry_no"},
-    {730, " ORDER BY entry_no"},
-    {759, " ORDER BY entry_no"},
-    {763, " ORDER BY entry_no"},
-    {764, " ORDER BY entry_no"},
-    {7091, " ORDER BY entry_no"},
-    {7092, " ORDER BY entry_no"},
-    {863, " ORDER BY entry"},
-    {845, " ORDER BY item DESC,wbs_no DESC"},
-}};
 
 QString fieldText(const db::Recordset& rs, int field)
 {
@@ -102,16 +77,10 @@ void packBuiltInRecord(const db::Recordset& rs, const std::vector<LayoutRun>& ru
 
 std::optional<QString> UploadQuerySuffix(int table, int groupIndex)
 {
-    if (table == kRemoteControlTable) {
-        if (groupIndex < 0)
-            return std::nullopt;
-        return groupIndex == 1 ? QStringLiteral(" WHERE (item = 1 and clear = 1) ORDER BY index")
-                               : QStringLiteral(" WHERE (item = 0 and clear = 1) ORDER BY index");
-    }
-    for (const QuerySuffix& s : kQuerySuffixes)
-        if (s.table == table)
-            return QString::fromLatin1(s.suffix);
-    return QString();
+    const MmcProcs* procs = FindMmc(table);
+    if (!procs || !procs->uploadSelection)
+        return QString();
+    return procs->uploadSelection(groupIndex);
 }
 
 bool PackItemRecords(int itemId, int* recordLength, int* rowCount)
@@ -125,8 +94,7 @@ bool PackItemRecords(int itemId, int* recordLength, int* rowCount)
     *recordLength = length;
     if (length < 1 || length > kMaxUploadRecordLength || int(layout->widths.size()) < layout->fieldCount)
         return false;
-    const std::optional<QString> suffix =
-        UploadQuerySuffix(layout->table, layout->table == kRemoteControlTable ? ActiveSheetGroupIndex() : 0);
+    const std::optional<QString> suffix = UploadQuerySuffix(layout->table, ActiveSheetGroupIndex());
     if (!suffix)
         return false;
 

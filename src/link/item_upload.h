@@ -20,8 +20,9 @@ namespace q40::link {
 constexpr int kMaxUploadRows = 32767;
 constexpr int kMaxUploadRecordLength = 255;
 
-// The query suffix that reads `table` in the order the system expects; for 997 the rows of
-// the group `groupIndex` (the active sheet's group selector), none when groupIndex < 0.
+// The query suffix that reads `table` as the system expects it (the uploadSelection of the
+// table's MMC description), given the group index of the sheet shown (`groupIndex`, -1 when no
+// sheet is shown); nothing when the upload cannot be made then.
 std::optional<QString> UploadQuerySuffix(int table, int groupIndex);
 
 // Packs the rows of `table` of gDbConfig into gUploadBuffer, L bytes per record. False (and

@@ -1,7 +1,8 @@
 #include "mmc/mmc_groups.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/group_of_mmc.h"
+#include "mmcapi/mmc_registry.h"
+#include "sheet/mmc_sheet_procs.h"
 #include <QtGlobal>
-#include <iterator>
 
 namespace q40 {
 
@@ -23,16 +24,9 @@ void RegisterMmcGroup_860();
 
 namespace {
 
-struct GroupLine {
-    int first;
-    int last;
-    SheetGroup row;
-    PrintGroup print;
-};
-
 // Which group an MMC belongs to: the lines are tested in order and the first that holds the
 // number wins; a number in none fills through the 900 row and prints with the 850 layout.
-constexpr GroupLine kGroupLines[] = {
+constexpr MmcGroupLine kGroupLines[] = {
     {100, 109, SheetGroup::G100, PrintGroup::Mmc100},
     {110, 199, SheetGroup::G100, PrintGroup::Mmc110},
     {200, 299, SheetGroup::G200, PrintGroup::Mmc200},
@@ -101,39 +95,16 @@ void registerRows()
 
 } // namespace
 
-MmcGroupOf GroupOfMmc(int mmc)
-{
-    for (const GroupLine& line : kGroupLines) {
-        if (mmc >= line.first && mmc <= line.last)
-            return {line.row, line.print};
-    }
-    return kOutsideEveryGroup;
-}
-
 std::vector<int> RegisterMmcGroups()
 {
+    SetMmcGroupTable(kGroupLines, kOutsideEveryGroup);
     registerRows();
     const std::vector<int> twice = RunMmcRegistrationPass(registerGroups);
-    // A number registered twice keeps whichever registration ran last: a debug build stops at
-    // start-up, a release build goes on as before and says so in the log.
-    for (const int mmc : twice) {
-#ifdef QT_NO_DEBUG
-        qWarning("MMC %d is registered twice: the later registration is kept", mmc);
-#else
+    // A number registered twice is a mistake of the build: the second registration was refused,
+    // and the program does not run with a description that may not be the one meant.
+    for (const int mmc : twice)
         qFatal("MMC %d is registered twice", mmc);
-#endif
-    }
     return twice;
-}
-
-void EnsureMmcGroupsRegistered()
-{
-    static bool done = false;
-    if (done)
-        return;
-    // Set first: the registrations come back through the registries' own look-ups.
-    done = true;
-    RegisterMmcGroups();
 }
 
 } // namespace q40

@@ -1,5 +1,4 @@
 #include "print/print_registry.h"
-#include "mmc/mmc_groups.h"
 #include <map>
 
 namespace q40 {
@@ -12,16 +11,6 @@ std::map<PrintGroup, PrintLayout>& layouts()
     return table;
 }
 
-void ensureBuiltIns()
-{
-    static bool done = false;
-    if (!done) {
-        // Set first: the registrations come back through RegisterPrintLayout.
-        done = true;
-        RegisterBuiltInPrintLayouts();
-    }
-}
-
 } // namespace
 
 PrintGroup PrintGroupOf(int mmc)
@@ -31,13 +20,11 @@ PrintGroup PrintGroupOf(int mmc)
 
 void RegisterPrintLayout(PrintGroup group, PrintLayout layout)
 {
-    ensureBuiltIns();
     layouts()[group] = layout;
 }
 
 PrintLayout FindPrintLayout(PrintGroup group)
 {
-    ensureBuiltIns();
     const auto& table = layouts();
     const auto it = table.find(group);
     return it == table.end() ? nullptr : it->second;

@@ -1,6 +1,6 @@
 #include "print/print_sheet.h"
-#include "mmc/common/mmc_registry.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/mmc_registry.h"
+#include "mmcapi/sheet_surface.h"
 
 namespace q40 {
 

@@ -1,5 +1,5 @@
 #include "print/range_selection.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/grid/grid_model.h"
 #include "platform/vb/runtime.h"
 

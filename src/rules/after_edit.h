@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The after-edit event of the sheet grid grdForm: the cell's new text is checked against the
 // AfterEdit rule of its MMC, column or row (and the MMC's own rule), a refused edit gets the

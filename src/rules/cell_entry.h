@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The events of the sheet grid grdForm that prepare a cell for editing: entering a cell keeps
 // its old text and decides whether it may be edited; a double click or a key opens the editor;

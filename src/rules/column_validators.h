@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 
 // Validators that compare the new value of (row, col) with the other cells of its column

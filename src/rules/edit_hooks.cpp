@@ -1,5 +1,4 @@
 #include "rules/edit_hooks.h"
-#include "mmc/mmc_groups.h"
 #include "rules/after_edit.h"
 #include "rules/cell_entry.h"
 #include "rules/key_press.h"
@@ -22,7 +21,6 @@ bool isSecondGrid(SheetSurface& sheet, GridModel& grid)
 
 void InstallSheetEditRules()
 {
-    EnsureMmcGroupsRegistered();   // the groups bring the per-MMC rules
     SheetEditHooks& hooks = sheetEditHooks();
     hooks.enterCell = [](SheetSurface& sheet, GridModel& grid) {
         if (isSheetGrid(sheet, grid))

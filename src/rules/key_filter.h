@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The per-MMC key filter: for MMCs whose typing rule depends on the row, the column, the
 // group shown or a neighbouring cell, which keys the open editor of grdForm takes. The MMC's

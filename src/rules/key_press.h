@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 
 // The typing rules of the sheet grid grdForm: every key typed into the open editor passes the

@@ -1,5 +1,5 @@
 #include "rules/mmc_rules.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "rules/config_access.h"
 #include "rules/rule_lookup.h"
 #include "rules/validator_protocol.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The six events of the second grid grdToll (the port list of a card, the second page of a
 // table). The grid has no rule tables: what its cells take is the sheet's MMC's

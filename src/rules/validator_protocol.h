@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 
 // What every validator of the editing rules shares: it acts only on a sheet window, and a

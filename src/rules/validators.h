@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 
 // The range, length and address validators of the after-edit rules. Each acts only on a sheet

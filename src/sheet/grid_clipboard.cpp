@@ -1,11 +1,12 @@
 // Cut, Copy and Paste of the sheet window.
+#include "rules/mmc_rules.h"
 #include "core/lang.h"
 #include "core/wait_message.h"
 #include "data/field_positions.h"
 #include "platform/clipboard.h"
 #include "platform/text/codec.h"
 #include "rules/edit_state.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "rules/key_press.h"
 #include "shell/targets.h"
 #include "sheet/clipboard_text.h"

@@ -1,6 +1,6 @@
 // Find and Repeat of the sheet window, on grdForm.
 #include "core/lang.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "rules/edit_state.h"

@@ -1,12 +1,13 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/group_of_mmc.h"
+#include "mmcapi/sheet_surface.h"
 #include <functional>
 #include <stdexcept>
 
 namespace q40 {
 
 // The fill and save procedures of one dispatch row, as the dispatchers call them: the MMC's
-// description run under the row's rule (MmcSheetProcs, mmc/common/mmc_registry.h).
+// description run under the row's rule (MmcSheetProcs, sheet/mmc_sheet_procs.h).
 // A fill writes the MMC's tables into the sheet's cells (gActiveSheet is that sheet).
 // A save writes the cells of the sheet window back; it runs inside one transaction that the
 // dispatcher opens on the configuration database and returns false (or throws) when it could
@@ -24,39 +25,16 @@ public:
     explicit MmcNotInBuild(int mmc) : std::runtime_error("MMC " + std::to_string(mmc) + " is not in this build") {}
 };
 
-// The dispatch rows, named by the first number of their ranges (860: the row of 860-899).
-enum class SheetGroup {
-    G100 = 100,
-    G200 = 200,
-    G300 = 300,
-    G400 = 400,
-    G500 = 500,
-    G600 = 600,
-    G700 = 700,
-    G720 = 720,
-    G740 = 740,
-    G760 = 760,
-    G800 = 800,
-    G820 = 820,
-    G840 = 840,
-    G860 = 860,
-    G900 = 900,
-};
-
 // The row that fills and saves an MMC, as the table of the MMC groups says (GroupOfMmc,
-// mmc/mmc_groups.h): a number in no group's range goes to 900.
+// mmcapi/group_of_mmc.h): a number in no group's range goes to 900.
 SheetGroup SheetGroupOfMmc(int mmc);
 
-// The rows are registered with the MMC groups (RegisterSheetGroups); a test may put its own
-// procedures in a row. A row registered twice keeps the later procedures.
+// The rows are registered with the MMC groups when the program starts; a test may put its
+// own procedures in a row. A row registered twice keeps the later procedures.
 void RegisterSheetGroup(SheetGroup group, SheetGroupProcs procs);
 // The procedures of a group; null when the group is not in this build.
 const SheetGroupProcs* FindSheetGroup(SheetGroup group);
 // Removes every registration (tests).
 void ClearSheetGroups();
-
-// Registers the rows and the groups that are in this build; runs once, before the first
-// dispatch.
-void RegisterSheetGroups();
 
 } // namespace q40

@@ -1,5 +1,5 @@
 #include "sheet/layout_exception_procs.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/layout_exceptions.h"
 #include <QDebug>
 #include <exception>

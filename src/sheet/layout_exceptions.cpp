@@ -1,5 +1,5 @@
 #include "sheet/layout_exceptions.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/sheet_globals.h"
 
 namespace q40 {

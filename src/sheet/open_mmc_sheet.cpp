@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/request_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "shell/targets.h"
 #include "sheet/card_config.h"
 #include "sheet/mmc_entries.h"

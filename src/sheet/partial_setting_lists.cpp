@@ -2,7 +2,7 @@
 #include "core/card_lookup.h"
 #include "core/lang.h"
 #include "data/field_positions.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/port_rows.h"
 #include <QDebug>

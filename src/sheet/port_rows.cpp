@@ -7,7 +7,7 @@
 #include "core/request_list.h"
 #include "core/value_errors.h"
 #include "data/field_positions.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/line_type.h"
 #include "sheet/sheet_globals.h"
@@ -148,33 +148,6 @@ void ListNumberedPortColumns(GridModel& grid, db::Recordset& ports, int tenant)
     }
     grid.setRowHeightMin(0);
     grid.setRowHeight(0, 0);
-}
-
-void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant)
-{
-    if (lines.isEmpty() || !gDbConfig)
-        return;
-    QString sql = QStringLiteral("SELECT * FROM 411 WHERE line = ?");
-    QVariantList bound{lines.first()};
-    for (int i = 1; i < lines.size(); ++i) {
-        sql += QStringLiteral(" or line = ?");
-        bound << lines.at(i);
-    }
-    auto records = gDbConfig->openRecordset(sql, bound);
-    for (; !records->eof(); records->moveNext()) {
-        const int port = records->field(F411::port_no).toInt();
-        const QString number = vb::Trim(GetNumberOfPort(port, tenant));
-        if (!number.isEmpty())
-            AppendPortRow(grid, QString::number(port), number);
-    }
-}
-
-int SecondPortOfPairRow(const GridModel& grid, int row)
-{
-    const QVariant second = grid.rowData(row);
-    if (!second.isValid())
-        throw IndexError(QStringLiteral("row %1 is not a row of a port pair").arg(row));
-    return second.toInt();
 }
 
 bool IsCardLeftOutByCountry(int card)

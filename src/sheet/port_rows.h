@@ -43,17 +43,6 @@ PortLister PortsOnCards(std::function<bool(int card)> listed);
 // fill but is not shown.
 void ListNumberedPortColumns(GridModel& grid, db::Recordset& ports, int tenant);
 
-// The trunk line table (table 411): appends a row (column 0 the port, column 1 its station
-// number) for each record whose line kind is one of `lines`, in the table's order, when the
-// port has a station number in the tenant. The partial selection does not apply. MMC 414 and
-// 416 add these rows after their own; MMC 437's rows are these alone. Database errors throw.
-void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant);
-
-// The second port of a row of a pair sheet (MMC 425 to 427, 4251) as its layout found it: the
-// port that follows the row's first port in the list, whatever its number. A row that was not
-// laid out as a pair throws IndexError.
-int SecondPortOfPairRow(const GridModel& grid, int row);
-
 // Whether the country leaves the port's card out of the port lists: cards 50 and 51 with
 // country id 1, cards 48 and 49 with any other.
 bool IsCardLeftOutByCountry(int card);

@@ -1,7 +1,7 @@
 #include "sheet/selector_procs.h"
 #include "core/code_tables.h"
 #include "core/globals.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "shell/targets.h"
 #include "sheet/sheet_commands.h"

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/lang.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "shell/targets.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_globals.h"

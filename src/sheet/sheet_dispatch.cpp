@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/wait_message.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "platform/db/write_failure.h"
 #include "sheet/group_registry.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <functional>
 
 // How a sheet window hands the edit events of its grids to the editing rules, and what the

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <cstdint>
 
 // State that the sheet procedures of every MMC group share with the sheet window.

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "data/field_positions.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/db_error.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/sheet_dispatch.h"

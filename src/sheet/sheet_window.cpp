@@ -2,7 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/settings.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/mouse_wheel.h"
 #include "sheet/sheet_commands.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "sheet/sheet_edit_hooks.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 #include <optional>
 

@@ -7,10 +7,12 @@
 #include "core/settings.h"
 #include "core/wait_message.h"
 #include "link/link_state.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/targets.h"
 #include "shell/transfer_commands.h"
+#include <algorithm>
 
 namespace q40 {
 
@@ -197,21 +199,25 @@ bool StoreLanguage(int index)
     return true;
 }
 
+std::vector<ReportMenuEntry> ReportMenuEntries(int menu)
+{
+    std::vector<ReportMenuEntry> entries;
+    for (const int mmc : DescribedMmcs()) {
+        const std::optional<MmcReport>& report = FindMmc(mmc)->report;
+        if (report && int(report->menu) == menu - 1)
+            entries.push_back({mmc, int(report->menu), report->number, QString::fromUtf8(report->menuText)});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const ReportMenuEntry& a, const ReportMenuEntry& b) { return a.report < b.report; });
+    return entries;
+}
+
 std::optional<ReportMenuEntry> ReportMenuEntryFor(int menu, int index)
 {
-    // Rpt_Menu1 to Rpt_Menu4; the report number runs on through the four menus.
-    static const QList<QList<ReportMenuEntry>> kReports = {
-        {{104, 0, 0}, {100, 0, 1}, {722, 0, 2}},
-        {{404, 1, 3}, {714, 1, 4}},
-        {{302, 2, 5}, {601, 2, 6}, {604, 2, 7}, {605, 2, 8}},
-        {{512, 3, 9}, {606, 3, 10}, {707, 3, 11}, {708, 3, 12}, {728, 3, 13}},
-    };
-    if (menu < 1 || menu > kReports.size())
+    const std::vector<ReportMenuEntry> entries = ReportMenuEntries(menu);
+    if (index < 0 || index >= int(entries.size()))
         return std::nullopt;
-    const auto& items = kReports[menu - 1];
-    if (index < 0 || index >= items.size())
-        return std::nullopt;
-    return items[index];
+    return entries[size_t(index)];
 }
 
 void ReportMenuCommand(int menu, int index)

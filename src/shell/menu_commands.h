@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The commands of the main window's menus that need no widget of their own: the file commands
 // that hand over to the file dialog, the Link menu, the program-file upload road, storing the
@@ -40,13 +41,17 @@ bool StorePartialSetting(bool on);
 // setting could not be written; gLangIndex then keeps its value.
 bool StoreLanguage(int index);
 
-// The MMC, group and report number of a Report menu item (menu 1 to 4, the item's index);
-// nothing for an index outside the menu.
+// A Report menu item, from the report of an MMC's description: the MMC, its submenu (group, 0
+// to 3), its report number and its menu text.
 struct ReportMenuEntry {
     int mmcNo;
     int group;
     int report;
+    QString text;
 };
+// The items of Report menu `menu` (1 to 4) in their order; none for another menu.
+std::vector<ReportMenuEntry> ReportMenuEntries(int menu);
+// The item at `index` of menu `menu`; nothing for an index outside the menu.
 std::optional<ReportMenuEntry> ReportMenuEntryFor(int menu, int index);
 void ReportMenuCommand(int menu, int index);
 

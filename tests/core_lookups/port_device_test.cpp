@@ -48,6 +48,14 @@ TEST_F(PortDevice, BothTablesTakeTheDeviceAndNoDeviceTakesTheNumbers)
     EXPECT_EQ(field(QStringLiteral("724"), 3, 4), QString()) << "both tenants' numbers go with the device";
 }
 
+TEST_F(PortDevice, NoDeviceLeavesANumberThatIsNotSetNotSet)
+{
+    config().execute(QStringLiteral("INSERT INTO 724 VALUES (6, 255, NULL, '')"));
+    SetDeviceOfPort(6, 255);
+    EXPECT_TRUE(field(QStringLiteral("724"), 2, 6).isNull()) << "Null, not the empty text";
+    EXPECT_EQ(field(QStringLiteral("724"), 3, 6), QString());
+}
+
 TEST_F(PortDevice, ACodeThatIsNoByteChangesNothing)
 {
     EXPECT_THROW(SetDeviceOfPort(4, 256), db::DbError);

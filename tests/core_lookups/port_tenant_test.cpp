@@ -1,5 +1,6 @@
 #include "lookup_fixture.h"
 #include "core/value_errors.h"
+#include "mmc/200/group_200.h"
 #include "mmc/845/wireless_codecs.h"
 #include "platform/grid/grid_model.h"
 

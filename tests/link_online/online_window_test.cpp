@@ -1,6 +1,7 @@
 // The program's main window against the simulated telephone system, as a new user meets it: the
 // site list, Link > On-Line with the passcode, a sheet fetched from the system, a change saved
 // on-line and Link > Off-Line.
+#include "sheet/mmc_sheet_procs.h"
 #include "common/online/online_sheet_fixture.h"
 #include "common/online/station_names.h"
 #include "core/globals.h"
@@ -24,7 +25,7 @@
 #include "shell/targets.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"

@@ -27,7 +27,6 @@ void StationSheetsTest::SetUp()
     codec::setLanguage(0);
     InitSystemCapacity();
     InstallSheetEditRules();
-    RegisterSheetGroups();
     scoped = std::make_unique<dialogs::ScopedDialogs>(dialogs);
     gOldCellText.clear();
     gEditAccepted = true;

@@ -1,8 +1,9 @@
 // MMC 217, station pairs: a pair shows on both rows, the partner's grey and marked "v"; a save
 // stores the marked side's pair once, and off-line hands the settings to the partner's port.
+#include "sheet/mmc_sheet_procs.h"
 #include "core/globals.h"
 #include "core/settings.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc200_fixture.h"
 #include <QDir>
 #include <QTest>

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NotSetCase{326, QStringLiteral("stn_no"), {""}, {{1, -1}}}),
     [](const ::testing::TestParamInfo<NotSetCase>& info) { return "Mmc" + std::to_string(info.param.mmc); });
 
-// Stored values as the sheets show them and write them back unchanged, or as the Part of each
-// sheet makes them (a stored 0 of MMC 326 shows empty and goes back as -1).
+// Stored values as the sheets show them and write them back unchanged, or as each sheet's own
+// rule makes them (a stored 0 of MMC 326 shows empty and goes back as -1).
 struct StoredCase {
     int mmc;
     QVariant stored;    // field 1

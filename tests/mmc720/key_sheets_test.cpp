@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "mmc/720/group_720.h"
-#include "sheet/key_pages.h"
+#include "mmc/720/key_pages.h"
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"
 

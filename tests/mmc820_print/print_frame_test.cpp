@@ -2,7 +2,7 @@
 // of those MMCs declare theirs and given to the MMC's description.
 #include "core_values/qt_printers.h"
 #include "mmc/820/print_830.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/mmc_groups.h"
 #include "platform/grid/grid_model.h"
 #include "print/preview_document.h"
@@ -64,15 +64,15 @@ protected:
 
 TEST_F(PrintFrame, LinePerRowPadsTheLabel)
 {
-    RegisterMmc(830, {.printLayout = NetPrint{LinePerRow{.line = Join({Fill(V(0), 20), Lit(": "), V(1)})}}});
+    RegisterMmc(830, {.printLayout = OwnPrint(NetPrint{LinePerRow{.line = Join({Fill(V(0), 20), Lit(": "), V(1)})}})});
     const Grid g{{{"Item", "Value"}, {"abc", "x"}, {"-hidden", "y"}, {"A label longer than twenty", "z"}}};
     EXPECT_EQ(printed(g, 830), (std::vector<QString>{"abc                 : x", "A label longer than twenty: z"}));
 }
 
 TEST_F(PrintFrame, ItemsRunOverTheSheetAndTheLastLineIsFlushed)
 {
-    RegisterMmc(838, {.printLayout = NetPrint{Items{.item = Join({Lit("("), Right(V(0), 2), Lit(") "), Fill(V(1), 6)}),
-                                                    .perLine = 3}}});
+    RegisterMmc(838, {.printLayout = OwnPrint(NetPrint{Items{.item = Join({Lit("("), Right(V(0), 2), Lit(") "), Fill(V(1), 6)}),
+                                                             .perLine = 3}})});
     Grid g{{{"No", "Addr"}}};
     for (int r = 1; r <= 7; ++r)
         g.rows.push_back({QString::number(r), QStringLiteral("a%1").arg(r)});
@@ -82,47 +82,47 @@ TEST_F(PrintFrame, ItemsRunOverTheSheetAndTheLastLineIsFlushed)
 
 TEST_F(PrintFrame, AnEvenCountOfPairsNeedsNoFlush)
 {
-    RegisterMmc(843, {.printLayout = NetPrint{Items{.item = Fill(Join({Fill(V(0), 4), Lit(": "), V(1)}), 12), .perLine = 2}}});
+    RegisterMmc(843, {.printLayout = OwnPrint(NetPrint{Items{.item = Fill(Join({Fill(V(0), 4), Lit(": "), V(1)}), 12), .perLine = 2}})});
     const Grid g{{{"I", "V"}, {"a", "1"}, {"b", "2"}}};
     EXPECT_EQ(printed(g, 843), (std::vector<QString>{"a   : 1     b   : 2     "}));
 }
 
 TEST_F(PrintFrame, BlocksBreakAfterNItemsAndSkipHiddenColumns)
 {
-    RegisterMmc(840, {.printLayout = NetPrint{Block{.rowPrefix = Join({Lit("("), Right(V(1), 4), Lit(") ")}),
-                                                    .firstCol = std::nullopt,
-                                                    .cols = Cols::WidthNotZero,
-                                                    .item = Join({Fill(TCol(), 6), Lit(": "), Fill(VCol(), 3)}),
-                                                    .perLine = 2,
-                                                    .continuation = QStringLiteral("       ")}}});
+    RegisterMmc(840, {.printLayout = OwnPrint(NetPrint{Block{.rowPrefix = Join({Lit("("), Right(V(1), 4), Lit(") ")}),
+                                                             .firstCol = std::nullopt,
+                                                             .cols = Cols::WidthNotZero,
+                                                             .item = Join({Fill(TCol(), 6), Lit(": "), Fill(VCol(), 3)}),
+                                                             .perLine = 2,
+                                                             .continuation = QStringLiteral("       ")}})});
     const Grid g{{{"P", "Stn", "Mode", "-Gone", "A long title", "Last"}, {"1", "201", "m", "x", "v", "l"}}, 2};
     EXPECT_EQ(printed(g, 840), (std::vector<QString>{"( 201) Mode  : m  A long title: v  ", "       Last  : l  "}));
 }
 
 TEST_F(PrintFrame, ColumnPerLineWithHeadingAndPrefixes)
 {
-    RegisterMmc(839, {.printLayout = NetPrint{ColumnPerLine{.heading = Heading::GroupTrimmed,
-                                                            .firstPrefix = Join({Lit("("), Right(V(0), 4), Lit(") ")}),
-                                                            .otherPrefix = Lit(QStringLiteral("       ")),
-                                                            .line = Join({Fill(TCol(), 5), Lit(": "), VCol()})}}});
+    RegisterMmc(839, {.printLayout = OwnPrint(NetPrint{ColumnPerLine{.heading = Heading::GroupTrimmed,
+                                                                     .firstPrefix = Join({Lit("("), Right(V(0), 4), Lit(") ")}),
+                                                                     .otherPrefix = Lit(QStringLiteral("       ")),
+                                                                     .line = Join({Fill(TCol(), 5), Lit(": "), VCol()})}})});
     const Grid g{{{"No", "User", "-Pass", "Host"}, {"1", "bob", "x", "h1"}, {"-2", "al", "y", "h2"}}};
     EXPECT_EQ(printed(g, 839), (std::vector<QString>{"( Table: 3 )", "(   1) User : bob", "       Host : h1"}));
 }
 
 TEST_F(PrintFrame, ColumnPerLineStartsWithTheRowLine)
 {
-    RegisterMmc(831, {.printLayout = NetPrint{ColumnPerLine{.rowLine = Join({Lit("("), T(0), Lit(": "), V(0), Lit("     "), T(1),
-                                                                             Lit(": "), V(1), Lit(")")}),
-                                                            .firstCol = 2,
-                                                            .line = Join({Fill(Join({Lit("  "), TCol()}), 8), Lit(": "), VCol()})}}});
+    RegisterMmc(831, {.printLayout = OwnPrint(NetPrint{ColumnPerLine{.rowLine = Join({Lit("("), T(0), Lit(": "), V(0), Lit("     "), T(1),
+                                                                                      Lit(": "), V(1), Lit(")")}),
+                                                                     .firstCol = 2,
+                                                                     .line = Join({Fill(Join({Lit("  "), TCol()}), 8), Lit(": "), VCol()})}})});
     const Grid g{{{"CAB", "SLOT", "IP", "-Mask"}, {"1", "2", "10.0.0.1", "x"}}, 2};
     EXPECT_EQ(printed(g, 831), (std::vector<QString>{"(CAB: 1     SLOT: 2)", "  IP    : 10.0.0.1"}));
 }
 
 TEST_F(PrintFrame, AnotherPageUsesItsOwnLayoutAndAnUnknownMmcPrintsNothing)
 {
-    RegisterMmc(836, {.printLayout = NetPrint{LinePerRow{.heading = Heading::GroupAsShown, .line = V(0)},
-                                              Items{.heading = Heading::GroupAsShown, .firstLine = QStringLiteral("  "), .item = Join({Lit("["), V(0), Lit("] ")}), .perLine = 3, .restart = QStringLiteral("  ")}}});
+    RegisterMmc(836, {.printLayout = OwnPrint(NetPrint{LinePerRow{.heading = Heading::GroupAsShown, .line = V(0)},
+                                                       Items{.heading = Heading::GroupAsShown, .firstLine = QStringLiteral("  "), .item = Join({Lit("["), V(0), Lit("] ")}), .perLine = 3, .restart = QStringLiteral("  ")}})});
     Grid g{{{"No", "Text"}, {"1", "a"}, {"2", "b"}}};
     EXPECT_EQ(printed(g, 836), (std::vector<QString>{"( Table:  3  )", "1", "2"}));
     g.groupIndex = 1;
@@ -132,9 +132,9 @@ TEST_F(PrintFrame, AnotherPageUsesItsOwnLayoutAndAnUnknownMmcPrintsNothing)
 
 TEST_F(PrintFrame, EveryRowBlocksPrintHiddenRowsToo)
 {
-    RegisterMmc(849, {.printLayout = NetPrint{Block{.rowPrefix = Join({Lit("("), Right(V(1), 2), Lit(") ")}),
-                                                    .item = Join({Fill(TCol(), 3), Lit(": "), VCol(), Lit(" ")}),
-                                                    .everyRow = true}}});
+    RegisterMmc(849, {.printLayout = OwnPrint(NetPrint{Block{.rowPrefix = Join({Lit("("), Right(V(1), 2), Lit(") ")}),
+                                                             .item = Join({Fill(TCol(), 3), Lit(": "), VCol(), Lit(" ")}),
+                                                             .everyRow = true}})});
     const Grid g{{{"P", "S", "A", "B"}, {"-1", "7", "x", "y"}}, 2};
     EXPECT_EQ(printed(g, 849), (std::vector<QString>{"( 7) A  : x B  : y "}));
 }

@@ -1,7 +1,7 @@
 // MMC 840, 842, 844 and 8421: one row per IP phone port, filled from the port's record, the
 // defaults shown for a port without one, and saved back by port.
 #include "mmc840_fixture.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/pdf_text.h"
 #include "core/settings.h"
 #include "mmc/860/print_850.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc860_fixture.h"
 #include "print/preview_document.h"
 #include "print/print_context.h"
@@ -134,17 +134,17 @@ TEST_F(PrintSystemSheets, TheFramePrintsTheMmcsOwnPrintFromItsDescription)
     const std::vector<QStringList> rows = {{"Name", "Value"}, {"A", "1"}, {"B", "2"}};
     const struct {
         const char* what;
-        std::any print;
+        MmcPrintLayoutPtr print;
         QStringList lines;
     } cases[] = {
-        {"a layout", print850::Print{Layout{LinePerRow{.line = Join({V(0), Lit("="), V(1)})}}}, {"A=1", "B=2"}},
-        {"a procedure", print850::Print{[](print::PrintContext& p, int mmc) {
+        {"a layout", OwnPrint(print850::Print{Layout{LinePerRow{.line = Join({V(0), Lit("="), V(1)})}}}), {"A=1", "B=2"}},
+        {"a procedure", OwnPrint(print850::Print{[](print::PrintContext& p, int mmc) {
              p.line = QString::number(mmc);
              p.handOver();
-         }},
+         }}),
          {"898"}},
-        {"nothing", std::any(), {}},
-        {"the 830-849 frame's print", NetPrint{LinePerRow{.line = V(0)}}, {}},
+        {"nothing", nullptr, {}},
+        {"the 830-849 frame's print", OwnPrint(NetPrint{LinePerRow{.line = V(0)}}), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

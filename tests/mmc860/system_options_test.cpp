@@ -3,6 +3,7 @@
 // option flags change only once a save has committed.
 #include "core/globals.h"
 #include "mmc860_fixture.h"
+#include <tuple>
 
 namespace q40::test {
 namespace {
@@ -69,6 +70,24 @@ TEST_F(SystemOptions, AnUnchangedSaveKeepsWhatIsNotSetAndWhatIsSet)
     EXPECT_EQ(field(6), QVariant(30));
     EXPECT_EQ(field(25), QVariant(1));
     EXPECT_EQ(field(40), QVariant(3));
+}
+
+// An option saved not set drives its flag as the opened file does: else the system speed
+// dials, numbered from the limit of key 26, move by 450 at the next save of MMC 705.
+TEST_F(SystemOptions, AnUnchangedSaveLeavesTheFlagsAsTheFileGivesThem)
+{
+    useFile();
+    putRecord("860", {{5, 255}, {25, 255}, {33, 255}, {39, 255}});
+    reopenFile();
+    ASSERT_NE(open(860), nullptr);
+    put(rowOfKey(1), 0, cell(rowOfKey(1), 0));   // marks the sheet changed, changes nothing
+    ASSERT_TRUE(save());
+    ASSERT_EQ(field(25), QVariant(255));
+    const auto flags = [] { return std::tuple(gOptOn5, gOptOn33, gOptOn34, gOptOn39, gOptLimit25); };
+    const auto saved = flags();
+    reopenFile();
+    EXPECT_EQ(saved, flags());
+    EXPECT_EQ(gOptLimit25, 500);
 }
 
 struct OptionCase {

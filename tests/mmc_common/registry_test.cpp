@@ -2,7 +2,7 @@
 // sheet needs none, the rule rows find the MMCs' own checks in their descriptions, and a run of
 // the group list registers each MMC once.
 #include "common/program_db_copies.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/mmc_groups.h"
 #include "platform/db/database.h"
 #include "tree_mmcs.h"
@@ -17,8 +17,9 @@ namespace {
 // A forgotten registration would open an empty sheet that no other test notices.
 TEST(MmcRegistry, EveryMmcOfTheTreeHasAFillOrSaysWhyItNeedsNone)
 {
-    const std::set<int> tree = MmcsOfTheTree();
+    const std::set<int> tree = MmcsOfTheTreeAndTheirOwn();
     ASSERT_GT(tree.size(), 200u);
+    ASSERT_TRUE(tree.contains(7091) && tree.contains(7092));
     for (const int mmc : tree) {
         const MmcProcs* procs = FindMmc(mmc);
         if (!procs) {
@@ -60,7 +61,7 @@ TEST(MmcRegistry, EveryMmcWhoseRuleRowsAskForItsOwnCheckHasItInItsDescription)
     }
 }
 
-TEST(MmcRegistry, AnMmcRegisteredTwiceInOneRunOfTheGroupsIsReported)
+TEST(MmcRegistry, AnMmcRegisteredTwiceInOneRunOfTheGroupsIsRefusedAndReported)
 {
     // Numbers of no group and no tree entry, so that what stays registered reaches no sheet.
     const std::vector<int> twice = RunMmcRegistrationPass([] {
@@ -68,17 +69,20 @@ TEST(MmcRegistry, AnMmcRegisteredTwiceInOneRunOfTheGroupsIsReported)
         RegisterMmc(9902, {.rules = {.withoutDigit = true}});
         RegisterMmc(9903, {});
         RegisterMmc(9901, {});
-        RegisterMmc(9902, {.rules = {.withoutDigit = true}});
+        RegisterMmc(9902, {.rules = {.withoutDigit = false}});
     });
     EXPECT_EQ(twice, (std::vector<int>{9901, 9902}));
+    ASSERT_NE(FindMmc(9902), nullptr);
+    EXPECT_TRUE(FindMmc(9902)->rules.withoutDigit) << "the first registration is kept, the second refused";
     // Outside a run a registration replaces the earlier one, as a test does.
+    RegisterMmc(9902, {});
+    EXPECT_FALSE(FindMmc(9902)->rules.withoutDigit);
     EXPECT_TRUE(RunMmcRegistrationPass([] {}).empty());
 }
 
 TEST(MmcRegistry, TheGroupsRegisterEachMmcOnce)
 {
-    // A debug build stops in RegisterMmcGroups on a number registered twice; a release build
-    // returns it.
+    // RegisterMmcGroups stops the program on a number registered twice, in every build.
     const std::vector<int> twice = RegisterMmcGroups();
     EXPECT_TRUE(twice.empty()) << "MMC " << (twice.empty() ? 0 : twice.front()) << " is registered twice";
 }

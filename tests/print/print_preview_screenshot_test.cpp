@@ -5,7 +5,7 @@
 #include "print/ui/frm_print.h"
 #include "print/ui/frm_select.h"
 #include "print_fixture.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QApplication>
 #include <QDir>
 #include <QLocale>

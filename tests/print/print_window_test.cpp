@@ -8,7 +8,7 @@
 #include "print/ui/frm_select.h"
 #include "print_fixture.h"
 #include "print_test_text.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include "print/ui/show_print_window.h"
 #include <QAction>
 #include <QGraphicsView>

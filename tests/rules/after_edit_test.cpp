@@ -1,7 +1,7 @@
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"
 #include "core/globals.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "rules_fixture.h"
 
 using namespace q40;

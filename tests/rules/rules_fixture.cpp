@@ -4,7 +4,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/text/codec.h"
 #include "rules/edit_hooks.h"
 #include "rules/edit_state.h"

@@ -7,7 +7,7 @@
 #include "rules_window_fixture.h"
 #include "sheet/sheet_edit_hooks.h"
 #include "sheet/sheet_globals.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include "sheet/ui/frm_child.h"
 #include <QApplication>
 #include <QLineEdit>

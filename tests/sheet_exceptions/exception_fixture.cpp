@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/request_list.h"
-#include "sheet/key_pages.h"
+#include "mmc/720/key_pages.h"
 #include "sheet/sheet_globals.h"
 #include <QFile>
 

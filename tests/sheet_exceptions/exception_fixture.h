@@ -2,7 +2,7 @@
 #include "core_values/qt_printers.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "exception_fixture.h"
 #include "core/globals.h"
 #include "core/request_list.h"
-#include "sheet/key_pages.h"
+#include "mmc/720/key_pages.h"
 #include "sheet/layout_exception_procs.h"
 
 namespace q40::test {

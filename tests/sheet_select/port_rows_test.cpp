@@ -1,4 +1,5 @@
 // The port rows (or columns) that a port-based sheet gets before its fill.
+#include "mmc/400/trunk_rows.h"
 #include "core/globals.h"
 #include "core/request_list.h"
 #include "core/value_errors.h"

@@ -66,6 +66,22 @@ const QStringList& ownNotices()
 
 } // namespace
 
+const std::vector<ConfigurationFile>& CheckedFiles()
+{
+    constexpr int kFewStations = 32;
+    static const std::vector<ConfigurationFile> files = {
+        {"full file", FileKind::FullCapacity, 411},
+        {"new file of Germany", FileKind::New, 411, 14},
+        {"file of V2.45", FileKind::OlderVersion, 245},
+        {"file of V2.63", FileKind::OlderVersion, 263},
+        {"file of V2.64", FileKind::OlderVersion, 264, 1, kFewStations},
+        {"file of V2.66", FileKind::OlderVersion, 266, 1, kFewStations},
+        {"file of V2.68", FileKind::OlderVersion, 268, 1, kFewStations},
+        {"file of V4.09", FileKind::OlderVersion, 409},
+    };
+    return files;
+}
+
 void SavePasses::closeConfiguration()
 {
     if (!gDbConfig)
@@ -94,6 +110,31 @@ void SavePasses::thinAndShareStations(const QString& path, int numberedEvery)
     transaction.commit();
 }
 
+void SavePasses::giveIncomingCodes(const QString& path)
+{
+    constexpr int kEntries = 50;   // the rows of the sheet
+    auto config = db::Database::open(path);
+    db::Transaction transaction(*config);
+    // Single and digital line telephones, numbered in both tenants.
+    std::vector<int> stations;
+    auto plan = config->openRecordset(QStringLiteral("SELECT port_no FROM 724 WHERE Device IN (0, 1) AND "
+                                                     "tenant1_no IS NOT NULL AND tenant2_no IS NOT NULL ORDER BY port_no"));
+    for (; !plan->eof(); plan->moveNext())
+        stations.push_back(plan->field(0).toInt());
+    plan.reset();
+    ASSERT_FALSE(stations.empty()) << "no station is numbered in both tenants";
+    config->execute(QStringLiteral("DELETE FROM 714"));
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const int station = stations[std::size_t(entry) * stations.size() / kEntries];
+            config->execute(QStringLiteral("INSERT INTO 714 (entry_no, tenant_no, digit_count, incom_digit, port) "
+                                           "VALUES (?, ?, 2, ?, ?)"),
+                            {entry, tenant, QString::number(100 + entry), station});
+        }
+    }
+    transaction.commit();
+}
+
 // File > New as the user fills in its dialog, the country chosen by its name.
 void SavePasses::makeNewFile(const QString& path, int country)
 {
@@ -119,27 +160,53 @@ void SavePasses::makeNewFile(const QString& path, int country)
     SetProgramState(kStateClosed);
 }
 
-void SavePasses::useConfiguration(const ConfigurationFile& file)
+void SavePasses::makeConfiguration(const ConfigurationFile& file, SheetFile& made)
 {
-    closeConfiguration();
-    SheetFile made;
     made.version = file.version;
     made.country = file.country;
     if (file.kind == FileKind::New) {
-        made.fixture = dir_.filePath(QStringLiteral("new.QVM"));
+        made.fixture = dir_.filePath(QStringLiteral("new_%1.QVM").arg(file.country));
         makeNewFile(made.fixture, file.country);
+        return;
+    }
+    made.fixture = dir_.filePath(QStringLiteral("full_capacity_%1.QVM").arg(file.version));
+    QFile::remove(made.fixture);
+    ASSERT_TRUE(QFile::copy(builtFixtureDir() + QStringLiteral("/full_capacity_%1.QVM").arg(file.version), made.fixture))
+        << "no file at full capacity of version " << file.version;
+    QFile::setPermissions(made.fixture, QFile::ReadOwner | QFile::WriteOwner);
+    if (file.kind == FileKind::OlderVersion)
+        thinAndShareStations(made.fixture, file.numberedEvery);
+    giveIncomingCodes(made.fixture);
+}
+
+bool SavePasses::useConfiguration(const ConfigurationFile& file, const FilePreparation& prepare)
+{
+    closeConfiguration();
+    // Each file is made once in a test; its later uses copy it (File > New and the
+    // preparation of a file at full capacity are the dearest steps of a check that opens the
+    // file again for every MMC).
+    SheetFile made;
+    const auto known = made_.find(file.name);
+    if (known == made_.end()) {
+        makeConfiguration(file, made);
         if (::testing::Test::HasFatalFailure())
-            return;
+            return false;
+        made_[file.name] = made;
     } else {
-        made.fixture = dir_.filePath(QStringLiteral("full_capacity.QVM"));
-        QFile::remove(made.fixture);
-        ASSERT_TRUE(QFile::copy(builtFixtureDir() + QStringLiteral("/full_capacity_%1.QVM").arg(file.version), made.fixture))
-            << "no file at full capacity of version " << file.version;
-        QFile::setPermissions(made.fixture, QFile::ReadOwner | QFile::WriteOwner);
-        if (file.kind == FileKind::OlderVersion)
-            thinAndShareStations(made.fixture, file.numberedEvery);
+        made = known->second;
+    }
+    if (prepare) {
+        const QString prepared = dir_.filePath(QStringLiteral("prepared.QVM"));
+        QFile::remove(prepared);
+        EXPECT_TRUE(QFile::copy(made.fixture, prepared)) << "the made file could not be copied";
+        QFile::setPermissions(prepared, QFile::ReadOwner | QFile::WriteOwner);
+        made.fixture = prepared;
+        auto config = db::Database::open(made.fixture);
+        if (!prepare(*config))
+            return false;
     }
     useFile(made);
+    return !::testing::Test::HasFatalFailure();
 }
 
 void SavePasses::saveSlice(int mmc, const QString& slice)
@@ -157,6 +224,11 @@ void SavePasses::expectOnlyNotices(int mmc, int toldBefore)
 }
 
 PassOutcome SavePasses::saveEverySlice(int mmc)
+{
+    return forEachSlice(mmc, [this](int m, const QString& slice) { saveSlice(m, slice); });
+}
+
+PassOutcome SavePasses::forEachSlice(int mmc, const SliceAction& action, bool actionTellsTheUser)
 {
     const int index = FirstMmcListIndex(mmc);
     if (index < 0 || gMmcList[std::size_t(index)].mmc_group == kOnLineGroup)
@@ -178,12 +250,13 @@ PassOutcome SavePasses::saveEverySlice(int mmc)
                 selectGroup(g);
             if (!sheet()->tbrChild().buttonEnabled(SheetButton::Save))
                 continue;
-            saveSlice(mmc, QStringLiteral("tenant entry %1, group entry %2").arg(t).arg(g));
+            action(mmc, QStringLiteral("tenant entry %1, group entry %2").arg(t).arg(g));
             saved = true;
         }
     }
     closeSheet();
-    expectOnlyNotices(mmc, told);
+    if (!actionTellsTheUser)
+        expectOnlyNotices(mmc, told);
     return saved ? PassOutcome::Saved : PassOutcome::NothingSaved;
 }
 

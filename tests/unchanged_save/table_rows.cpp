@@ -62,16 +62,80 @@ TableRows rowsOf(sqlite3* db, const QString& table)
     return content;
 }
 
-FileTables readTables(const QString& path)
+FileTables readTables(const QString& path, const QStringList& only)
 {
     FileTables tables;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         for (const QString& table : tableNames(db))
-            tables[table] = rowsOf(db, table);
+            if (only.isEmpty() || only.contains(table))
+                tables[table] = rowsOf(db, table);
     }
     sqlite3_close(db);
     return tables;
+}
+
+// FNV-1a over the bytes, then a final mix, so that a sum of row digests does not let rows
+// cancel out.
+quint64 addBytes(quint64 hash, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+    return hash;
+}
+
+quint64 mixed(quint64 x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+quint64 rowDigest(sqlite3_stmt* row, int cols)
+{
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (int c = 0; c < cols; ++c) {
+        const unsigned char type = static_cast<unsigned char>(sqlite3_column_type(row, c));
+        hash = addBytes(hash, &type, 1);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(row, c);
+            hash = addBytes(hash, &value, sizeof value);
+        } else if (type == SQLITE_FLOAT) {
+            const double value = sqlite3_column_double(row, c);
+            hash = addBytes(hash, &value, sizeof value);
+        } else if (type != SQLITE_NULL) {
+            const void* text = sqlite3_column_blob(row, c);
+            const int size = sqlite3_column_bytes(row, c);
+            hash = addBytes(hash, &size, sizeof size);
+            hash = addBytes(hash, text, std::size_t(size));
+        }
+    }
+    return mixed(hash);
+}
+
+TableDigest digestOf(sqlite3* db, const QString& table)
+{
+    TableDigest digest;
+    sqlite3_stmt* read = nullptr;
+    const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr) != SQLITE_OK) {
+        digest.rows = -1;   // not readable: never equal to a readable state
+        return digest;
+    }
+    const int cols = sqlite3_column_count(read);
+    for (int c = 0; c < cols; ++c)
+        digest.columns << QString::fromUtf8(sqlite3_column_name(read, c));
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        const quint64 row = rowDigest(read, cols);
+        digest.inOrder = mixed(digest.inOrder ^ row);
+        digest.anyOrder += row;
+        ++digest.rows;
+    }
+    sqlite3_finalize(read);
+    return digest;
 }
 
 // A row as one line, the ignored columns shown as "~".
@@ -118,7 +182,7 @@ bool SamePages(const QByteArray& a, const QByteArray& b)
     return same(0, kChangeCounter) && same(kChangeCounter + 4, kVersionValidFor) && same(kHeaderEnd, a.size());
 }
 
-FileTables ReadTables(const QByteArray& content)
+FileTables ReadTables(const QByteArray& content, const QStringList& only)
 {
     QTemporaryDir scratch;
     const QString path = scratch.filePath(QStringLiteral("tables.QVM"));
@@ -126,7 +190,19 @@ FileTables ReadTables(const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return {};
     file.close();
-    return readTables(path);
+    return readTables(path, only);
+}
+
+FileState CaptureFile(const QString& path)
+{
+    FileState state{FileContent(path), {}};
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const QString& table : tableNames(db))
+            state.digests[table] = digestOf(db, table);
+    }
+    sqlite3_close(db);
+    return state;
 }
 
 QStringList MovedRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
@@ -149,25 +225,48 @@ QStringList MovedRows(const TableRows& before, const TableRows& after, const Ign
     return lines;
 }
 
-QStringList LostRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
+namespace {
+
+// The rows of `from` that `in` does not hold (each row of `in` answering for one), at most
+// `shown` of them, and how many there are.
+std::pair<int, QStringList> rowsMissing(const TableRows& from, const TableRows& in, const IgnoredColumns& ignored, int shown)
 {
     std::map<QByteArray, int> held;
-    for (const QByteArray& line : linesOf(after, ignored))
+    for (const QByteArray& line : linesOf(in, ignored))
         ++held[line];
-    QStringList lost;
+    QStringList missing;
     int count = 0;
-    for (const QByteArray& line : linesOf(before, ignored)) {
+    for (const QByteArray& line : linesOf(from, ignored)) {
         if (held[line] > 0) {
             --held[line];
             continue;
         }
         if (++count <= shown)
-            lost << QStringLiteral("(%1)").arg(QString::fromUtf8(line));
+            missing << QStringLiteral("(%1)").arg(QString::fromUtf8(line));
     }
+    return {count, missing};
+}
+
+} // namespace
+
+QStringList LostRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
+{
+    auto [count, lost] = rowsMissing(before, after, ignored, shown);
     if (count == 0)
         return {};
     lost.prepend(QStringLiteral("%1 of %2 rows no longer held as they were (%3 rows after), such as").arg(count).arg(before.rows.size()).arg(after.rows.size()));
     return lost;
+}
+
+QStringList ChangedRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored, int shown)
+{
+    QStringList changed = LostRows(before, after, ignored, shown);
+    auto [count, gained] = rowsMissing(after, before, ignored, shown);
+    if (count > 0) {
+        gained.prepend(QStringLiteral("%1 rows held now that were not held before, such as").arg(count));
+        changed << gained;
+    }
+    return changed;
 }
 
 } // namespace q40::test

@@ -25,8 +25,29 @@ QByteArray FileContent(const QString& path);
 // library version that wrote it aside): then no table can differ.
 bool SamePages(const QByteArray& a, const QByteArray& b);
 
-// The tables of a file's content; empty when it cannot be read.
-FileTables ReadTables(const QByteArray& content);
+// The tables of a file's content (only those named, when names are given); empty when it cannot
+// be read.
+FileTables ReadTables(const QByteArray& content, const QStringList& only = {});
+
+// A table's rows in short: how many, and a digest of them in storage order and one with the
+// order aside. Two states of a table with equal digests hold the same rows (a comparison reads
+// the rows themselves only where the digests differ, which keeps a pass over a full file
+// quick).
+struct TableDigest {
+    qint64 rows = 0;
+    quint64 inOrder = 0;
+    quint64 anyOrder = 0;
+    QStringList columns;
+};
+using FileDigests = std::map<QString, TableDigest>;
+
+// A configuration file at one moment: its bytes and the digest of each table.
+struct FileState {
+    QByteArray content;
+    FileDigests digests;
+};
+// The file at `path` as it stands (read while no save is under way).
+FileState CaptureFile(const QString& path);
 
 // Columns of a table that a comparison passes over.
 using IgnoredColumns = QStringList;
@@ -42,5 +63,12 @@ QStringList MovedRows(const TableRows& before, const TableRows& after, const Ign
 // either. Empty when nothing was lost.
 QStringList LostRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored = {},
                      int shown = 3);
+
+// The rows of `before` that `after` no longer holds as they were, and the rows of `after` that
+// `before` did not hold, the ignored columns aside; the order of the rows aside too (a save
+// that writes a slice's records anew puts them after the others). Empty when the two hold the
+// same rows.
+QStringList ChangedRows(const TableRows& before, const TableRows& after, const IgnoredColumns& ignored = {},
+                        int shown = 3);
 
 } // namespace q40::test

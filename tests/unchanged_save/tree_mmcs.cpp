@@ -1,7 +1,7 @@
 #include "unchanged_save/tree_mmcs.h"
 #include "common/test_paths.h"
 #include "core/mmc_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include <sqlite3.h>
 #include <set>
 
@@ -58,6 +58,31 @@ std::vector<int> TreeMmcs()
             mmcs.insert(mmc);
     }
     return {mmcs.begin(), mmcs.end()};
+}
+
+std::vector<int> TreeMmcsWithATable()
+{
+    const QByteArray path = (programDir() + QStringLiteral("/DB_Q40/init_Q40.mdb")).toUtf8();
+    sqlite3* db = nullptr;
+    std::set<int> tables;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* names = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &names, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(names) == SQLITE_ROW) {
+                bool number = false;
+                const int mmc = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(names, 0))).toInt(&number);
+                if (number)
+                    tables.insert(mmc);
+            }
+        }
+        sqlite3_finalize(names);
+    }
+    sqlite3_close(db);
+    std::vector<int> mmcs;
+    for (const int mmc : TreeMmcs())
+        if (tables.count(mmc))
+            mmcs.push_back(mmc);
+    return mmcs;
 }
 
 } // namespace q40::test

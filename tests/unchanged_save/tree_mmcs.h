@@ -11,4 +11,8 @@ namespace q40::test {
 // that file.
 std::vector<int> TreeMmcs();
 
+// Those of them with a table of their own, named by their number, in the built template of a
+// new configuration file.
+std::vector<int> TreeMmcsWithATable();
+
 } // namespace q40::test

@@ -155,7 +155,7 @@ bool WriteFullCapacityFile(const QString& path, FullFileCounts* countsOut, QStri
     QFile::remove(path);
     header::FileHeader h;
     h.dbVersion = version;
-    h.country = QStringLiteral("Germany");
+    h.country = QStringLiteral("Argentina");   // country 1 by its name in the country list
     h.passcode = QStringLiteral("1234");
     if (!CreateConfigurationFile(path, h) || !gDbConfig) {
         if (error)

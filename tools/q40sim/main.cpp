@@ -41,8 +41,12 @@ const char* kindText(q40sim::LogEntry::Kind kind)
     return "?";
 }
 
-// "ITEM:REACTION[:TIMES]", the reaction by its name ("silence", "trickle", "log-out mid reply").
-bool parseScript(const QString& text, int* item, q40sim::Reaction* reaction, int* times)
+// "ITEM:NAME[:COUNT]": an item, one of the values First..Last of an option's kind by its name
+// (`nameOf`, any case), and a count of 1 or more (1 when left out). The --script reactions and
+// the --upload-answer answers are both written this way.
+template <typename Kind>
+bool parseItemChoice(const QString& text, Kind first, Kind last, const char* (*nameOf)(Kind), int* item, Kind* choice,
+                     int* count)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 2 || parts.size() > 3)
@@ -51,38 +55,24 @@ bool parseScript(const QString& text, int* item, q40sim::Reaction* reaction, int
     *item = parts[0].toInt(&ok);
     if (!ok)
         return false;
-    *times = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
-    if (!ok || *times < 1)
+    *count = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
+    if (!ok || *count < 1)
         return false;
-    for (int r = int(q40sim::Reaction::Normal); r <= int(q40sim::Reaction::Late); ++r) {
-        if (parts[1].compare(QLatin1String(q40sim::reactionName(q40sim::Reaction(r))), Qt::CaseInsensitive) == 0) {
-            *reaction = q40sim::Reaction(r);
+    for (int k = int(first); k <= int(last); ++k) {
+        if (parts[1].compare(QLatin1String(nameOf(Kind(k))), Qt::CaseInsensitive) == 0) {
+            *choice = Kind(k);
             return true;
         }
     }
     return false;
 }
 
-// "ITEM:ANSWER[:FRAME]", the answer by its name ("refuse", "garbage").
-bool parseUploadAnswer(const QString& text, int* item, q40sim::UploadAnswer* answer, int* frame)
+// A value an option cannot take: said on standard error with the form it takes; the simulator
+// does not start.
+int refuseOption(const char* option, const QString& value, const char* form)
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 2 || parts.size() > 3)
-        return false;
-    bool ok = false;
-    *item = parts[0].toInt(&ok);
-    if (!ok)
-        return false;
-    *frame = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
-    if (!ok || *frame < 1)
-        return false;
-    for (int a = int(q40sim::UploadAnswer::Accept); a <= int(q40sim::UploadAnswer::Late); ++a) {
-        if (parts[1].compare(QLatin1String(q40sim::uploadAnswerName(q40sim::UploadAnswer(a))), Qt::CaseInsensitive) == 0) {
-            *answer = q40sim::UploadAnswer(a);
-            return true;
-        }
-    }
-    return false;
+    std::fprintf(stderr, "q40sim: %s %s is not %s\n", option, qPrintable(value), form);
+    return 1;
 }
 
 void quitOnSignal(int)
@@ -168,19 +158,16 @@ int main(int argc, char** argv)
         int item = 0;
         int times = 1;
         q40sim::Reaction reaction = q40sim::Reaction::Normal;
-        if (!parseScript(entry, &item, &reaction, &times)) {
-            std::fprintf(stderr, "q40sim: --script %s is not ITEM:REACTION[:TIMES]\n", qPrintable(entry));
-            return 1;
-        }
+        if (!parseItemChoice(entry, q40sim::Reaction::Normal, q40sim::Reaction::Late, q40sim::reactionName, &item,
+                             &reaction, &times))
+            return refuseOption("--script", entry, "ITEM:REACTION[:TIMES]");
         simulator.script(item, reaction, times);
     }
     for (const QString& entry : parser.values(readBack)) {
         const QStringList parts = entry.split(QLatin1Char(':'));
         const bool drop = parts.value(1) == QLatin1String("drop");
-        if (parts.size() < 2 || (!drop && parts.value(1) != QLatin1String("alter"))) {
-            std::fprintf(stderr, "q40sim: --read-back %s is not ITEM:drop or ITEM:alter[:OFFSET]\n", qPrintable(entry));
-            return 1;
-        }
+        if (parts.size() < 2 || (!drop && parts.value(1) != QLatin1String("alter")))
+            return refuseOption("--read-back", entry, "ITEM:drop or ITEM:alter[:OFFSET]");
         simulator.scriptReadBack(parts[0].toInt(), drop ? q40sim::ReadBackFault::DropRecord : q40sim::ReadBackFault::AlterByte,
                                  std::numeric_limits<int>::max(), parts.value(2).toInt());
     }
@@ -188,10 +175,9 @@ int main(int argc, char** argv)
         int item = 0;
         int frame = 1;
         q40sim::UploadAnswer answer = q40sim::UploadAnswer::Accept;
-        if (!parseUploadAnswer(entry, &item, &answer, &frame)) {
-            std::fprintf(stderr, "q40sim: --upload-answer %s is not ITEM:ANSWER[:FRAME]\n", qPrintable(entry));
-            return 1;
-        }
+        if (!parseItemChoice(entry, q40sim::UploadAnswer::Accept, q40sim::UploadAnswer::Late, q40sim::uploadAnswerName,
+                             &item, &answer, &frame))
+            return refuseOption("--upload-answer", entry, "ITEM:ANSWER[:FRAME]");
         simulator.scriptUploadFrame(item, frame, answer);
     }
     // A storage that is not empty, so that the program's file list has something to show.

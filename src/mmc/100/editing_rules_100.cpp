@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The extension sheets, MMC 100-199: one record per station port as a rule.
 namespace q40 {

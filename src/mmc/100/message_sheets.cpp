@@ -8,7 +8,7 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_layout.h"
 

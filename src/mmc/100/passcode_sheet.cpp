@@ -1,7 +1,7 @@
 #include "core/settings.h"
 #include "data/field_positions.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "sheet/sheet_window.h"
 

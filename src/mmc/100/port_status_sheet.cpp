@@ -7,7 +7,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"

@@ -2,9 +2,10 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kEntriesPerBlock = 10;
 constexpr int kMaxGridRows = 32767;
+// The import's caption of the field row of the station the speed dials belong to ("Station").
+constexpr int kTextStationNumber = 8001;
 enum Column { EntryCol = 0,
               DigitsCol = 1,
               StationCol = 2,
@@ -93,6 +96,7 @@ void RegisterSpeedDialSheet()
                       .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant); },
                       .findsTypedEntry = true,
                       .printKeyIndex = 0,
+                      .workbookImport = MmcImport{.captions = {-kTextStationNumber, 0, 1, 2, 3}, .required = {1, 2, 5}, .write = import::ImportSpeedDials},
                       .rules = RulesOf105()});
 }
 

@@ -1,10 +1,12 @@
+#include "core/open_database.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
+#include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 #include "sheet/sheet_dispatch.h"
 
@@ -87,6 +89,23 @@ bool saveList(MmcContext& c)
 }
 
 // Empty without a station to choose, as without rows.
+// The status tables (611, 612) share one layout.
+static_assert(F611::port_no == F612::port_no);
+
+// The station numbers, in text order, of the ports whose status is 1 in the status table.
+void addStatusPortEntries(SheetSurface& sheet, int statusTable, int tenant)
+{
+    auto rs = ConfigDatabase().openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE status = 1 ORDER BY port_no").arg(statusTable));
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString number = GetNumberOfPort(rs->field(F611::port_no).toInt(), tenant);
+        if (!vb::Trim(number).isEmpty())
+            sheet.cboSort().addItem(number);
+    }
+    for (int i = 0; i < sheet.cboSort().listCount(); ++i)
+        sheet.cboGroup().addItem(sheet.cboSort().list(i));
+}
+
 bool isEmptyList(SheetSurface& sheet)
 {
     return sheet.cboGroup().listCount() == 0 || !HasScrollableRows(sheet);
@@ -98,13 +117,13 @@ void RegisterStationListSheets()
 {
     RegisterMmc(117, {.fill = [](MmcContext& c) { fillList(c, kList117); },
                       .save = saveList,
-                      .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable117, tenant); },
+                      .layOut = [](SheetSurface& sheet, int, int tenant) { addStatusPortEntries(sheet, kStatusTable117, tenant); },
                       .isEmpty = isEmptyList,
                       .printKeyIndex = 0,
                       .hint = 9403});
     RegisterMmc(118, {.fill = [](MmcContext& c) { fillList(c, kList118); },
                       .save = saveList,
-                      .layOut = [](SheetSurface& sheet, int, int tenant) { AddStatusPortEntries(sheet, kStatusTable118, tenant); },
+                      .layOut = [](SheetSurface& sheet, int, int tenant) { addStatusPortEntries(sheet, kStatusTable118, tenant); },
                       .isEmpty = isEmptyList,
                       .printKeyIndex = 0,
                       .hint = 9404,

@@ -1,13 +1,14 @@
 #include "core/applicability.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/cell_presets.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/100/reports_100.h"
 
 // The per-port station sheets: one record per port, one or more setting columns.
 namespace q40 {
@@ -116,8 +117,7 @@ void RegisterStationSheets()
                               At(3, F100::ring_option, OptionCell(10)),
                           }),
                           [](MmcProcs& procs) {
-                              procs.report = reports::ReportOfMmc_100;
-                              procs.reportReadsOwnTables = true;   // with MMC 301
+                              procs.report = MmcReport{.menu = ReportMenu::Extension, .number = 1, .menuText = "Extension &Details", .write = reports::ReportOfMmc_100, .readsOwnTables = true};
                               procs.hint = 9400;
                               procs.rules = RulesOf100();
                           }));
@@ -141,7 +141,10 @@ void RegisterStationSheets()
                           }));
     RegisterMmc(103, PortColumnsProcs({At(2, F103::ring_mode, OptionCell(0))}));
     RegisterMmc(104, With(PortColumnsProcs({At(2, F104::name, TextCell())}),
-                          [](MmcProcs& procs) { procs.report = reports::ReportOfMmc_104; }));
+                          [](MmcProcs& procs) {
+                              procs.report = MmcReport{.menu = ReportMenu::Extension, .number = 0, .menuText = "Extension &List", .write = reports::ReportOfMmc_104};
+                              procs.workbookImport = MmcImport{.captions = {1, 2}, .required = {1, 2}, .write = import::ImportStationTexts};
+                          }));
     MmcProcs tone = PortColumnsProcs(toneColumns());
     tone.fill = fillToneOptions;
     RegisterMmc(109, tone);

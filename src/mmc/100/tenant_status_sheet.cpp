@@ -1,6 +1,6 @@
 #include "data/field_positions.h"
 #include "mmc/100/group_100.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 

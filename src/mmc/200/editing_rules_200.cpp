@@ -1,7 +1,7 @@
 #include "mmc/200/editing_rules_200.h"
 #include "core/applicability.h"
 #include "core/port_lookup.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"

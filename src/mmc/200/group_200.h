@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The tenant and station sheets, MMC 200-299: one record per tenant (tenant_no holds the
 // 0-based tenant index) or one record per station port (port_no). Option codes are the
@@ -15,5 +15,10 @@ void RegisterPortSheets_200();          // 204, 205, 207, 208, 209, 211, 212, 22
 void RegisterPairSheet_200();           // 217
 void RegisterTimePlanSheet_200();       // 219
 void RegisterStationRecordSheet_200();  // 224
+
+// Copies the per-port settings of station 1 to station 2 in the tables 100, 102, 301, 310, 614,
+// 741 and 743 (table 100: field 2 only). A table where either station has no record is left
+// alone; in 741, which holds a record per tenant and port, the records of `tenant` are used.
+void CheckPortInUse(const QString& number1, const QString& number2, int tenant);
 
 } // namespace q40

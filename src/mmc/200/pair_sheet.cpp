@@ -14,7 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_globals.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 

@@ -1,6 +1,6 @@
 #include "mmc/200/group_200.h"
 #include "mmc/200/print_200.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 
 // The group of MMC 200-299: tenant and station sheets. Its registration: the MMCs, print

@@ -12,7 +12,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"
 #include "platform/vb/runtime.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 

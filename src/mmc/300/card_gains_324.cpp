@@ -12,7 +12,7 @@
 #include "core/lang.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/option_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "mmc/common/leading_numbers.h"
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include <QString>
 #include <QVariant>
 

@@ -3,10 +3,11 @@
 // members of a port group (303), the station list of 306, the station choice of 308 and the two
 // stations of 315. MMC 324
 // keeps its rules beside its sheet (card_gains_324.cpp).
+#include "rules/mmc_rules.h"
 #include "core/globals.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/300/group_300.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/column_validators.h"
 #include "rules/edit_state.h"

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_window.h"
 #include "shell/targets.h"

@@ -2,7 +2,7 @@
 // byte field; the all-entries entry writes one set of flags to every entry.
 #include "mmc/300/group_300.h"
 #include "mmc/common/bit_flags.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/exception_lists.h"
 
 namespace q40 {

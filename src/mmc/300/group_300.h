@@ -1,6 +1,6 @@
 #pragma once
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The station sheets, MMC 300-399: per-port settings, the port group list, the flag matrices of
 // MMC 304 and 314 and the card gain sheet. The trunk group prints MMC 433 with the flag column

@@ -4,7 +4,7 @@
 #include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 

@@ -1,5 +1,5 @@
 #include "mmc/300/group_300.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 
 namespace q40 {

@@ -1,6 +1,7 @@
 // MMC 300, 301, 302, 305 and 306: one record per station port, keyed by port_no.
 #include "core/applicability.h"
 #include "core/conversions.h"
+#include "core/lang.h"
 #include "data/field_positions.h"
 #include "mmc/300/cells_300.h"
 #include "mmc/300/group_300.h"
@@ -9,7 +10,7 @@
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/300/report_302.h"
 #include "sheet/exception_grids.h"
 
 namespace q40 {
@@ -133,15 +134,38 @@ bool save306(MmcContext& context)
     return true;
 }
 
+// One grdForm column per applicable item of the sheet, only the names row shown.
+void layOutItemColumns(GridModel& grid)
+{
+    constexpr int kItemColumnWidth = 1600;
+    grid.setCols(grid.fixedCols());
+    auto rs = OpenItemRows(300);
+    for (; !rs->eof(); rs->moveNext()) {
+        if (!IsRowApplicable(*rs))
+            continue;
+        const int c = grid.cols();
+        grid.setCols(c + 1);
+        grid.setTextMatrix(0, c, QString::number(rs->field(QStringLiteral("Id")).toInt()));
+        grid.setTextMatrix(1, c, GetFieldText(*rs));
+        grid.setTextMatrix(2, c, CountryDefaultOf(*rs));
+        grid.setColAlignment(c, int(Alignment::CenterCenter));
+        grid.setColWidth(c, kItemColumnWidth);
+    }
+    // The item numbers and the country defaults stay for the fill and save, hidden.
+    grid.setRowHeightMin(0);
+    grid.setRowHeight(0, 0);
+    grid.setRowHeight(2, 0);
+}
+
 } // namespace
 
 void RegisterStationSheets_300()
 {
     RegisterMmc(300, {.fill = fill300,
                       .save = save300,
-                      .layOut = [](SheetSurface& sheet, int, int) { LayOutItemColumns(sheet.grdForm()); }});
+                      .layOut = [](SheetSurface& sheet, int, int) { layOutItemColumns(sheet.grdForm()); }});
     RegisterMmc(301, {.fill = fill301, .save = save301, .rules = RulesOf301()});
-    RegisterMmc(302, {.fill = fill302, .save = save302, .report = reports::ReportOfMmc_302});
+    RegisterMmc(302, {.fill = fill302, .save = save302, .report = MmcReport{.menu = ReportMenu::Group, .number = 5, .menuText = "&Pickup Groups", .write = reports::ReportOfMmc_302}});
     RegisterMmc(305, {fill305, save305});
     RegisterMmc(306, {.fill = fill306, .save = save306, .rules = RulesOf306()});
 }

@@ -1,7 +1,7 @@
 #include "mmc/400/editing_rules_400.h"
 #include "core/applicability.h"
 #include "core/globals.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/edit_state.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The trunk sheets, MMC 400-499 and 4251: the registration of its sheets, one function per
 // family of MMCs. An MMC of the range without a sheet of its own (439-499) fills and saves

@@ -4,7 +4,7 @@
 #include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/tenant_record.h"
 
 namespace q40 {

@@ -6,7 +6,7 @@
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_cells.h"
 #include "mmc/common/card_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_window.h"

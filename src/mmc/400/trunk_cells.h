@@ -1,7 +1,7 @@
 #pragma once
 #include "mmc/common/cell_presets.h"
 #include "mmc/common/leading_numbers.h"
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include "mmc/common/option_cells.h"
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,10 @@
 // MMC 400-406 and 408: one record per trunk port, its fields shown in the value columns.
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/400/report_404.h"
 
 namespace q40 {
 
@@ -40,10 +41,12 @@ void RegisterTrunkOptionSheets()
     RegisterMmc(402, TrunkPortSheet({At(2, F402::type, single)}));
     RegisterMmc(403, TrunkPortSheet(ColumnsFrom(2, 7, CodeCell(0))));
     RegisterMmc(404, With(TrunkPortSheet({At(2, F404::name, TextCell())}), [](MmcProcs& procs) {
-                    procs.report = reports::ReportOfMmc_404;
-                    procs.reportReadsOwnTables = true;   // with MMC 405
+                    procs.report = MmcReport{.menu = ReportMenu::Trunk, .number = 3, .menuText = "Trunk &List", .write = reports::ReportOfMmc_404, .readsOwnTables = true};
+                    procs.workbookImport = MmcImport{.captions = {1, 2}, .required = {1, 2}, .write = import::ImportStationTexts};
                 }));
-    RegisterMmc(405, TrunkPortSheet({At(2, F405::description, TextCell())}));
+    RegisterMmc(405, With(TrunkPortSheet({At(2, F405::description, TextCell())}), [](MmcProcs& procs) {
+                    procs.workbookImport = MmcImport{.captions = {1, 2}, .required = {1, 2}, .write = import::ImportStationTexts};
+                }));
     const FieldCell destination = PortOrDigitsCell();
     RegisterMmc(406, WithRules(TrunkPortSheet([destination](const GridModel& grid) { return EveryValueColumn(grid, destination); }), RulesOf406()));
     RegisterMmc(408, TrunkPortSheet({At(2, F408::day_station, StationCell()), At(3, F408::night_station, StationCell())}));

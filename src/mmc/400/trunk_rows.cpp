@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_lookup.h"
+#include "core/value_errors.h"
 #include "data/field_positions.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/port_sheet.h"
@@ -128,6 +129,33 @@ void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant)
         grid.setTextMatrix(row, 2, number2);
         grid.setRowData(row, second);
     }
+}
+
+void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant)
+{
+    if (lines.isEmpty() || !gDbConfig)
+        return;
+    QString sql = QStringLiteral("SELECT * FROM 411 WHERE line = ?");
+    QVariantList bound{lines.first()};
+    for (int i = 1; i < lines.size(); ++i) {
+        sql += QStringLiteral(" or line = ?");
+        bound << lines.at(i);
+    }
+    auto records = gDbConfig->openRecordset(sql, bound);
+    for (; !records->eof(); records->moveNext()) {
+        const int port = records->field(F411::port_no).toInt();
+        const QString number = vb::Trim(GetNumberOfPort(port, tenant));
+        if (!number.isEmpty())
+            AppendPortRow(grid, QString::number(port), number);
+    }
+}
+
+int SecondPortOfPairRow(const GridModel& grid, int row)
+{
+    const QVariant second = grid.rowData(row);
+    if (!second.isValid())
+        throw IndexError(QStringLiteral("row %1 is not a row of a port pair").arg(row));
+    return second.toInt();
 }
 
 MmcProcs TrunkPortSheet(std::function<std::vector<FieldCell>(const GridModel&)> columnsOf)

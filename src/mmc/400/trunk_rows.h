@@ -1,6 +1,7 @@
 #pragma once
+#include <QList>
 #include "mmc/400/trunk_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,16 @@ void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db
 // The row keeps its second port (the next port of the list, which need not be the first port
 // + 1) for the save (SecondPortOfPairRow).
 void ListPortPairs(GridModel& grid, db::Recordset& ports, int tenant);
+// The second port of a row of a pair sheet as ListPortPairs found it: the port that follows the
+// row's first port in the list, whatever its number. A row that was not laid out as a pair
+// throws IndexError.
+int SecondPortOfPairRow(const GridModel& grid, int row);
+
+// The trunk line table (table 411): appends a row (column 0 the port, column 1 its station
+// number) for each record whose line kind is one of `lines`, in the table's order, when the
+// port has a station number in the tenant. The partial selection does not apply. MMC 414 and
+// 416 add these rows after their own; MMC 437's rows are these alone. Database errors throw.
+void AppendPortRowsOfLines(GridModel& grid, const QList<int>& lines, int tenant);
 
 // A declared per-port sheet. `columnsOf` gives the columns once the rows are laid out (sheets
 // whose every value column is one field take them from the grid's width).

@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"

@@ -7,8 +7,8 @@
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
 #include "mmc/common/list_rewrites.h"
-#include "mmc/common/mmc_registry.h"
-#include "print/reports/report_layouts.h"
+#include "mmcapi/mmc_registry.h"
+#include "mmc/500/report_512.h"
 #include "sheet/exception_lists.h"
 
 namespace q40 {
@@ -148,7 +148,7 @@ void RegisterDateListSheets()
                       .layOut = NumberEntries(1, 6),
                       .groupChoice = GroupChoice::Value,
                       .printKeyIndex = 0,
-                      .report = reports::ReportOfMmc_512,
+                      .report = MmcReport{.menu = ReportMenu::Table, .number = 9, .menuText = "&Holiday Schedule", .write = reports::ReportOfMmc_512},
                       .rules = RulesOf512And513()});
     RegisterMmc(515, {.fill = fillSpecialDates, .save = saveSpecialDates, .printKeyIndex = 0});
 }

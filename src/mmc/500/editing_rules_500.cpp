@@ -2,7 +2,7 @@
 // each kept in its MMC's description: the ranges of the tenant items and timers (MMC 500 and
 // 501), the years of 505, and the cells that wait for the key of their row (506, 507, 511-513).
 #include "mmc/500/group_500.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/rule_text.h"

@@ -7,7 +7,7 @@
 #include "mmc/500/cells_500.h"
 #include "mmc/500/group_500.h"
 #include "mmc/500/records_500.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"

@@ -3,7 +3,7 @@
 // registered: they open as laid out, save nothing and print nothing.
 #include "mmc/500/group_500.h"
 #include "mmc/500/print_500.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 
 namespace q40 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The group and zone sheets, MMC 600-699. MMC 602 and 613 have no procedures: they fill,
 // save and print nothing.

@@ -1,5 +1,5 @@
 #pragma once
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include "mmc/common/option_cells.h"
 #include <QString>
 #include <QVariant>

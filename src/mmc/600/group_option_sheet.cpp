@@ -9,7 +9,7 @@
 #include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"

@@ -4,9 +4,9 @@
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/600/reports_600.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_dispatch.h"
 
@@ -122,12 +122,12 @@ void RegisterMemberListSheets()
     RegisterMmc(604, {.fill = fillPageZones,
                       .save = [](MmcContext& c) { return saveZones(c, 0, kMembersOf604); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_604,
+                      .report = MmcReport{.menu = ReportMenu::Group, .number = 7, .menuText = "&Internal Page Zones", .write = reports::ReportOfMmc_604},
                       .rules = RulesOf602To604()});
     RegisterMmc(605, {.fill = fillSmallPageZones,
                       .save = [](MmcContext& c) { return saveZones(c, kFirstZoneOf605, kMembersOf605); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_605,
+                      .report = MmcReport{.menu = ReportMenu::Group, .number = 8, .menuText = "&External Page Zones", .write = reports::ReportOfMmc_605},
                       .rules = RulesOf605()});
 }
 

@@ -6,7 +6,7 @@
 #include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/db_error.h"

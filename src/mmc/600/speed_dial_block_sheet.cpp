@@ -4,10 +4,10 @@
 #include "mmc/600/editing_rules_600.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/600/reports_600.h"
 #include "rules/edit_state.h"
 #include "rules/validators.h"
 #include "sheet/exception_lists.h"
@@ -116,7 +116,8 @@ void RegisterSpeedDialBlockSheet()
                       .onGroupChoice = chooseSystemBlocks,
                       // The blocks of a tenant are one sheet: the selector only sets how many.
                       .fileOncePerTenant = true,
-                      .report = reports::ReportOfMmc_606,
+                      .report = MmcReport{.menu = ReportMenu::Table, .number = 10, .menuText = "&System Speed Dial", .write = reports::ReportOfMmc_606},
+                      .uploadSelection = UploadOrderedBy("port_no"),
                       .rules = RulesOf606()});
 }
 

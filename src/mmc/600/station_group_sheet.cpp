@@ -8,11 +8,11 @@
 #include "mmc/600/group_cells.h"
 #include "mmc/600/member_list.h"
 #include "mmc/600/station_group_sheet.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/600/reports_600.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_dispatch.h"
 
@@ -202,7 +202,7 @@ void RegisterStationGroupSheet()
                       .portColumns = true,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
                       .printKeysAreColumns = true,
-                      .report = reports::ReportOfMmc_601,
+                      .report = MmcReport{.menu = ReportMenu::Group, .number = 6, .menuText = "&Station Groups", .write = reports::ReportOfMmc_601},
                       .rules = RulesOf601()});
 }
 

@@ -2,7 +2,7 @@
 #include "data/field_positions.h"
 #include "mmc/600/group_600.h"
 #include "mmc/600/group_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 

@@ -7,13 +7,14 @@
 #include "core/link_flags.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/700/texts_700.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/700/reports_700.h"
 #include "sheet/exception_lists.h"
 #include "sheet/selector_procs.h"
 #include "sheet/sheet_commands.h"
@@ -318,8 +319,8 @@ void switchRoutingPage(SheetWindow& window)
 
 void RegisterCodeListSheets()
 {
-    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_707, .rules = RulesOf707()});
-    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_708, .rules = RulesOf708()});
+    RegisterMmc(707, {.fill = fillAuthCodes, .save = saveAuthCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 11, .menuText = "&Authorisation Codes", .write = reports::ReportOfMmc_707}, .uploadSelection = UploadOrderedBy("entry_no"), .workbookImport = MmcImport{.captions = {1, 2}, .required = {1}, .write = import::ImportCodeList}, .rules = RulesOf707()});
+    RegisterMmc(708, {.fill = fillAccountCodes, .save = saveAccountCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 12, .menuText = "Account &Codes", .write = reports::ReportOfMmc_708}, .workbookImport = MmcImport{.captions = {1}, .required = {1}, .write = import::ImportCodeList}, .rules = RulesOf708()});
     for (const RoutingPage& page : kRoutingPages)
         RegisterMmc(page.mmc, {.fill = fillRoutingCodes,
                                .save = saveRoutingCodes,
@@ -333,8 +334,9 @@ void RegisterCodeListSheets()
                                // where it is asked for the window's MMC.
                                .uploadItem = page.mmc == 709 ? 0 : page.itemId,
                                .listedAs = page.mmc == 709 ? 0 : 709,
+                               .uploadSelection = UploadOrderedBy("entry_no"),
                                .rules = page.rules()});
-    RegisterMmc(710, {.fill = fillCodeTable, .save = saveCodeTable, .printKeyIndex = 0, .rules = RulesOf710()});
+    RegisterMmc(710, {.fill = fillCodeTable, .save = saveCodeTable, .printKeyIndex = 0, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf710()});
 }
 
 } // namespace q40

@@ -4,7 +4,7 @@
 #include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 

@@ -8,7 +8,7 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"

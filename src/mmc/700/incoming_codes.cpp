@@ -6,11 +6,12 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/700/reports_700.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -210,7 +211,7 @@ bool saveIncomingCodes(MmcContext& context)
 
 void RegisterCodeRouteSheet()
 {
-    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = reports::ReportOfMmc_714, .rules = RulesOf714()});
+    RegisterMmc(714, {.fill = fillIncomingCodes, .save = saveIncomingCodes, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Trunk, .number = 4, .menuText = "&DID Translation", .write = reports::ReportOfMmc_714}, .uploadSelection = UploadOrderedBy("tenant_no,entry_no"), .workbookImport = MmcImport{.captions = {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18}, .required = {1, 2}, .write = import::ImportIncomingDigits}, .rules = RulesOf714()});
 }
 
 } // namespace q40

@@ -3,7 +3,7 @@
 // are not registered: they open as laid out and save nothing.
 #include "mmc/700/group_700.h"
 #include "mmc/700/print_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 
 namespace q40 {

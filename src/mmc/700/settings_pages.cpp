@@ -7,7 +7,7 @@
 #include "data/field_positions.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"

@@ -4,9 +4,10 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window.h"
@@ -90,7 +91,7 @@ bool saveSpeedDial(MmcContext& context)
 
 void RegisterSystemSpeedDialSheet()
 {
-    RegisterMmc(705, {.fill = fillSpeedDial, .save = saveSpeedDial, .fillSetsButtons = true, .printKeyIndex = 0, .rules = RulesOf705()});
+    RegisterMmc(705, {.fill = fillSpeedDial, .save = saveSpeedDial, .fillSetsButtons = true, .printKeyIndex = 0, .workbookImport = MmcImport{.captions = {0, 1, 2, 3}, .required = {1, 4}, .perTenant = false, .write = import::ImportSystemSpeedDials}, .rules = RulesOf705()});
 }
 
 } // namespace q40

@@ -11,7 +11,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"

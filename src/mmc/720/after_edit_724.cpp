@@ -10,7 +10,7 @@
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/duplicate_numbers.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/edit_state.h"
 #include "rules/mmc_rules.h"

@@ -4,7 +4,7 @@
 #include "core/open_database.h"
 #include "data/field_positions.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"

@@ -3,15 +3,15 @@
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/conversions.h"
+#include "core/destination_kinds.h"
 #include "core/lang.h"
 #include "core/open_database.h"
 #include "core/port_lookup.h"
 #include "core/rounding.h"
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
-#include "mmc/720/destination_kinds.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -31,29 +31,29 @@ bool isWordNotSet(const QVariant& stored)
     return stored.isNull() || stored.toInt() == -1;
 }
 
+QString letterOf(int kind)
+{
+    switch (kind) {
+    case kKindBusy: return QStringLiteral("B");
+    case kKindCallback: return QStringLiteral("C");
+    case kKindDisconnect: return QStringLiteral("D");
+    default: return QString();
+    }
+}
+
 QString destinationText(int kind, const QVariant& stored, int tenant, DestinationForms forms)
 {
-    if (isWordNotSet(stored)) {
-        if (forms.letters) {
-            switch (kind) {
-            case kKindBusy: return QStringLiteral("B");
-            case kKindCallback: return QStringLiteral("C");
-            case kKindDisconnect: return QStringLiteral("D");
-            default: break;
-            }
-        }
-        return QString();
-    }
+    const DestinationForm form = FormOf(kind, forms);
+    if (isWordNotSet(stored))
+        return form == DestinationForm::Letter ? letterOf(kind) : QString();
     const int value = stored.toInt();
-    switch (kind) {
-    case kKindGroup: return GetNumberOfPort(value + gGroupPortBase1, tenant);
-    case kKindPilot: return QStringLiteral("P") + QString::number(ToUnsigned16(value) + 1);
-    case kKindDigits: return UnpackDigitWord(value);
-    default: break;
+    switch (form) {
+    case DestinationForm::GroupNumber: return GetNumberOfPort(value + gGroupPortBase1, tenant);
+    case DestinationForm::Pilot: return QStringLiteral("P") + QString::number(ToUnsigned16(value) + 1);
+    case DestinationForm::Digits: return UnpackDigitWord(value);
+    case DestinationForm::SpeedDial: return QStringLiteral("SPD") + QString::number(ToUnsigned16(value));
+    default: return GetNumberOfPort(value, tenant);   // a value beside any other kind is read as a port
     }
-    if (kind == kKindSpeedDial && forms.speedDial)
-        return QStringLiteral("SPD") + QString::number(ToUnsigned16(value));
-    return GetNumberOfPort(value, tenant);
 }
 
 std::int16_t wordOf(double number)
@@ -67,20 +67,17 @@ int destinationValue(int kind, const QString& text, int tenant, DestinationForms
 {
     if (text.isEmpty())
         return -1;
-    switch (kind) {
-    case kKindGroup: {
+    switch (FormOf(kind, forms)) {
+    case DestinationForm::GroupNumber: {
         const int port = GetPortOfNumber(text, tenant);
         return port < 0 ? -1 : port - gGroupPortBase1;
     }
-    case kKindPilot: return wordOf(vb::Val(text.mid(1)) - 1);
-    case kKindDigits: return PackDigitWord(text);
-    default: break;
+    case DestinationForm::Pilot: return wordOf(vb::Val(text.mid(1)) - 1);
+    case DestinationForm::Digits: return PackDigitWord(text);
+    case DestinationForm::Letter: return -1;
+    case DestinationForm::SpeedDial: return wordOf(vb::Val(text.mid(3)));   // stored as shown, so an unchanged save keeps it
+    default: return GetPortOfNumber(text, tenant);
     }
-    if (forms.letters && (kind == kKindBusy || kind == kKindCallback || kind == kKindDisconnect))
-        return -1;
-    if (forms.speedDial && kind == kKindSpeedDial)
-        return wordOf(vb::Val(text.mid(3)));   // stored as shown, so an unchanged save keeps it
-    return GetPortOfNumber(text, tenant);
 }
 
 bool namesNoKind(const QString& kindText)

@@ -2,9 +2,10 @@
 // their length and unique in their column (MMC 728, 730, 732), destinations with their kind
 // written beside them (732, 733), MMC 734's values kept packed to the left, the characters
 // their codes take, and the cells that wait for a row's name.
+#include "rules/mmc_rules.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/740/group_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/edit_state.h"

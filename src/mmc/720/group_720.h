@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <QString>
 
 // The key, numbering-plan and tenant sheets, MMC 720-739.
@@ -21,6 +21,15 @@ void Set_SheetOfMmc_724_byGroupName(const QString& groupKey);
 // Copies key set `keySetIndex` (an entry of gKeySetList) onto the keys (table 722) of every
 // station that takes it, all or nothing; a key set without keys copies nothing.
 void FetchKeyFromSystemToStation(int keySetIndex);
+
+// The group selector of the key stations (MMC 722): the stations of the MMC's line type and the
+// partial selection, in text order, and gKeyStationList beside them.
+void AddKeyStationEntries(SheetSurface& sheet, int mmc, int tenant);
+// The group selector of MMC 723: the key sets of the reference database, and gKeySetList.
+void AddKeySetEntries(SheetSurface& sheet);
+// The group selector of the number plan: the group names, with their English names at the same
+// index of cboSort.
+void AddNumberPlanGroupEntries(SheetSurface& sheet);
 
 // The per-MMC registrations, one function per family of sheets.
 void RegisterNumberPlan_724();

@@ -7,13 +7,13 @@
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/append_only.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/720/reports_720.h"
 #include "sheet/exception_lists.h"
-#include "sheet/key_pages.h"
+#include "mmc/720/key_pages.h"
 #include <vector>
 
 namespace q40 {
@@ -216,10 +216,10 @@ void RegisterKeySheets_722()
     // The key stations: only the ports of the partial selection.
     RegisterMmc(722, {.fill = fillKeys,
                       .save = saveKeys,
-                      .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddStationEntries(sheet, mmc, tenant, true); },
+                      .layOut = [](SheetSurface& sheet, int mmc, int tenant) { AddKeyStationEntries(sheet, mmc, tenant); },
                       .findsTypedEntry = true,
                       .printKeyIndex = 0,
-                      .report = reports::ReportOfMmc_722,
+                      .report = MmcReport{.menu = ReportMenu::Extension, .number = 2, .menuText = "&Key Programming", .write = reports::ReportOfMmc_722},
                       .hint = 9407,
                       .partialSetting = true,
                       .rules = RulesOf722And723()});

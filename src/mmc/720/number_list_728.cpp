@@ -2,13 +2,14 @@
 // gaps; a saved list always holds at least the first entry.
 #include "core/open_database.h"
 #include "data/field_positions.h"
+#include "import/import_run.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
-#include "print/reports/report_layouts.h"
+#include "mmc/720/reports_720.h"
 #include "sheet/sheet_dispatch.h"
 
 namespace q40 {
@@ -63,7 +64,7 @@ bool saveNumberList(MmcContext& context)
 
 void RegisterNumberList_728()
 {
-    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = reports::ReportOfMmc_728, .rules = RulesOf728()});
+    RegisterMmc(728, {.fill = fillNumberList, .save = saveNumberList, .printKeyIndex = 0, .report = MmcReport{.menu = ReportMenu::Table, .number = 13, .menuText = "CLIP &Translation", .write = reports::ReportOfMmc_728}, .uploadSelection = UploadOrderedBy("entry_no"), .workbookImport = MmcImport{.captions = {1, 2}, .required = {1}, .perTenant = false, .write = import::ImportNumberList}, .rules = RulesOf728()});
 }
 
 } // namespace q40

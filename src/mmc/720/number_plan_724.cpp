@@ -11,7 +11,7 @@
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"

@@ -1,5 +1,5 @@
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 #include "sheet/selector_procs.h"
 

@@ -7,7 +7,7 @@
 #include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"

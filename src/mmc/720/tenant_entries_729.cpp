@@ -9,7 +9,7 @@
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -171,7 +171,7 @@ void RegisterTenantEntries_729()
 {
     RegisterMmc(729, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0});
     RegisterMmc(734, {.fill = fillEntryTable, .save = saveEntryTable, .printKeyIndex = 0, .rules = RulesOf734()});
-    RegisterMmc(730, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0, .rules = RulesOf730()});
+    RegisterMmc(730, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf730()});
 }
 
 } // namespace q40

@@ -5,7 +5,7 @@
 #include "data/field_positions.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/tenant_record.h"
 #include "platform/vb/runtime.h"

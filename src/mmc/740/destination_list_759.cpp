@@ -5,7 +5,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
@@ -146,7 +146,7 @@ bool save759(MmcContext& context)
 
 void RegisterDestinationList_759()
 {
-    RegisterMmc(759, {.fill = fill759, .save = save759, .rules = RulesOf759()});
+    RegisterMmc(759, {.fill = fill759, .save = save759, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf759()});
 }
 
 } // namespace q40

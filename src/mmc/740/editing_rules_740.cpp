@@ -9,7 +9,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"

@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"

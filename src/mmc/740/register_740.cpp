@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "mmc/740/group_740.h"
 #include "mmc/740/print_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include "print/print_registry.h"

@@ -7,7 +7,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -128,7 +128,7 @@ bool save763(MmcContext& context)
 
 void RegisterRoutingTable_763()
 {
-    RegisterMmc(763, {.fill = fill763, .save = save763, .rules = RulesOf763()});
+    RegisterMmc(763, {.fill = fill763, .save = save763, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf763()});
 }
 
 } // namespace q40

@@ -4,7 +4,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"

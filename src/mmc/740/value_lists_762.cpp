@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/740/group_740.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_dispatch.h"
@@ -107,7 +107,7 @@ bool saveTextList(MmcContext& context)
 void RegisterValueLists_762()
 {
     RegisterMmc(762, {fill762, save762});
-    RegisterMmc(764, {.fill = fillTextList, .save = saveTextList, .rules = RulesOf764()});
+    RegisterMmc(764, {.fill = fillTextList, .save = saveTextList, .uploadSelection = UploadOrderedBy("entry_no"), .rules = RulesOf764()});
     RegisterMmc(765, {.fill = fillTextList, .save = saveTextList, .printKeyIndex = 0});
 }
 

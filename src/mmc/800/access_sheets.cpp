@@ -5,7 +5,7 @@
 #include "data/field_positions.h"
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/single_value.h"
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"

@@ -9,7 +9,7 @@
 #include "core/port_device.h"
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -158,6 +158,21 @@ void rebuildPortDevices(const GridModel& grid)
     }
 }
 
+// The port grid beside the card grid (its rows come with the fill).
+void layOutCardPortGrid(GridModel& toll)
+{
+    toll.setCols(3);
+    toll.setFixedRows(1);
+    toll.setFixedCols(2);
+    toll.setColWidth(0, 0);
+    toll.setColWidth(1, 1100);
+    toll.setColWidth(2, 2200);
+    toll.setTextMatrix(0, 1, LoadTitleString(8382));
+    toll.setTextMatrix(0, 2, LoadTitleString(8180));
+    toll.setColAlignment(1, int(Alignment::CenterCenter));
+    toll.setColAlignment(2, int(Alignment::CenterCenter));
+}
+
 } // namespace
 
 void RegisterCardMapSheet()
@@ -167,7 +182,7 @@ void RegisterCardMapSheet()
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddNumberEntries(sheet.cboGroup(), 1, 2);
                           Init_CardConfig();
-                          LayOutCardPortGrid(sheet.grdToll());
+                          layOutCardPortGrid(sheet.grdToll());
                       },
                       .placeGrids = placeGrids,
                       .writeToFile = WriteCardMapToFile,
@@ -179,7 +194,8 @@ void RegisterCardMapSheet()
                       .sentItems = {806, 8061},
                       .rules = RulesOf806()});
     RegisterMmc(8061, {.layoutOnly = "the port devices are read, saved and sent with the card map "
-                                     "(806); their own entry opens as its layout draws"});
+                                     "(806); their own entry opens as its layout draws",
+                       .printsNoLines = "their own entry prints the header and footer alone: the devices belong to the card map (806)"});
 }
 
 } // namespace q40

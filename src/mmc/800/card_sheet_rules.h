@@ -1,6 +1,6 @@
 #pragma once
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The editing rules of the card sheet (MMC 806) and the type table (MMC 807) beyond the rule
 // tables, which the two MMCs' descriptions name (editing_rules_800.cpp): what the cells of their

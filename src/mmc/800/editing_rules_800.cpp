@@ -4,7 +4,7 @@
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/card_sheet_rules.h"
 #include "mmc/800/group_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/key_classes.h"
 #include "rules/rule_text.h"

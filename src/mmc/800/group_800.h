@@ -1,6 +1,6 @@
 #pragma once
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The hardware and system sheets, MMC 800-819 and 8051: the system password, MMC access per
 // tenant, port tenants, the card map of the two cabinets with the device of every port, the

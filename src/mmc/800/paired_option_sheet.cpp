@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 

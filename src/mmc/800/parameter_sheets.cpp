@@ -3,7 +3,7 @@
 #include "mmc/800/group_800.h"
 #include "mmc/800/parameter_sheets.h"
 #include "mmc/common/item_sheet.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 
 namespace q40 {

@@ -4,7 +4,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/rule_text.h"
 #include "sheet/card_slots.h"

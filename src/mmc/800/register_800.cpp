@@ -3,7 +3,7 @@
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/print_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "print/print_registry.h"
 
 namespace q40 {

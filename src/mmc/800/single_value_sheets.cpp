@@ -5,7 +5,7 @@
 #include "core/mmc_list.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/single_value.h"
 #include "platform/dialogs/dialog_service.h"
 #include "sheet/sheet_window.h"

@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
 #include "mmc/800/texts_800.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_grids.h"
@@ -174,6 +174,24 @@ void placeGrids(SheetSurface& sheet, int group)
     sheet.grdToll().setVisible(true);
 }
 
+// The eight-row second grid with its labels.
+void layOutSecondGrid(GridModel& toll)
+{
+    toll.setRows(9);
+    toll.setCols(2);
+    toll.setFixedRows(1);
+    toll.setFixedCols(1);
+    toll.setColWidth(0, 3000);
+    toll.setColWidth(1, 1300);
+    toll.setTextMatrix(0, 0, LoadTitleString(8289));
+    toll.setTextMatrix(0, 1, LoadTitleString(8546));
+    toll.setColAlignment(0, int(Alignment::CenterCenter));
+    toll.setColAlignment(1, int(Alignment::CenterCenter));
+    auto rs = OpenSheetTexts(807);
+    for (int r = 1; r <= 8; ++r)
+        toll.setTextMatrix(r, 0, GetItemText(*rs, 39 + r));
+}
+
 } // namespace
 
 void RegisterTypeTableSheet()
@@ -182,7 +200,7 @@ void RegisterTypeTableSheet()
                       .save = saveTypeTable,
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddTextEntries(sheet.cboGroup(), kFirstPageText, kSecondPageText);
-                          LayOutMmc807SecondGrid(sheet.grdToll()); },
+                          layOutSecondGrid(sheet.grdToll()); },
                       .placeGrids = placeGrids,
                       .printKeysAreColumns = true,
                       // The second page is the second grid.

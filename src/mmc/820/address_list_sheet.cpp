@@ -7,7 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/texts_820.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 
 namespace q40 {

@@ -8,7 +8,7 @@
 #include "mmc/common/card_list.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "core/lang.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -121,7 +121,7 @@ bool saveCardNetwork(MmcContext& context)
 
 void RegisterCardNetworkSheet()
 {
-    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .printLayout = NetPrintOf831(), .hint = 9409, .rules = RulesOf831()});
+    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .printLayout = OwnPrint(NetPrintOf831()), .hint = 9409, .rules = RulesOf831()});
 }
 
 } // namespace q40

@@ -12,7 +12,7 @@
 #include "mmc/820/texts_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"

@@ -4,7 +4,7 @@
 #include "core/applicability.h"
 #include "core/class_settings.h"
 #include "mmc/820/group_820.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/rule_text.h"

@@ -2,9 +2,10 @@
 // cells that may not be emptied, lengths with an offer to cut, and addresses; which rows and
 // cells are typed, their lists and the keys they take. MMC 835 and 836 reach their rules for
 // every cell; the others through the digits of their rule rows.
+#include "rules/mmc_rules.h"
 #include "core/globals.h"
 #include "mmc/820/group_820.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/config_access.h"
 #include "rules/edit_state.h"

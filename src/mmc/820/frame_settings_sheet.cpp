@@ -8,7 +8,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/vb/runtime.h"
 #include "sheet/selector_procs.h"
@@ -246,7 +246,7 @@ void RegisterFrameSettingsSheet()
                           sheet.cboGroup().addItem(LoadTitleString(8732));
                           sheet.cboGroup().addItem(LoadTitleString(8732) + QLatin1Char('6')); },
                       .onGroupChoice = [](SheetWindow& window) { ShowChosenPage(window, showPage); },
-                      .printLayout = NetPrintOf835(),
+                      .printLayout = OwnPrint(NetPrintOf835()),
                       .rules = RulesOf835()});
 }
 

@@ -7,7 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 
 namespace q40 {
@@ -142,7 +142,7 @@ bool saveGateway(MmcContext& context)
 
 void RegisterGatewaySheet()
 {
-    RegisterMmc(834, {.fill = fillGateway, .save = saveGateway, .printLayout = NetPrintOf834(), .rules = RulesOf834()});
+    RegisterMmc(834, {.fill = fillGateway, .save = saveGateway, .printLayout = OwnPrint(NetPrintOf834()), .rules = RulesOf834()});
 }
 
 } // namespace q40

@@ -1,7 +1,7 @@
 #pragma once
 #include "mmc/820/print_830.h"
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The network sheets, MMC 820-839: address lists, card-related settings, virtual-extension
 // port types, class-of-service items, station-number lists, the port entries of the

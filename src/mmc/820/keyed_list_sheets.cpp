@@ -7,7 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -164,9 +164,9 @@ bool saveAddresses(MmcContext& context)
 
 void RegisterKeyedListSheets()
 {
-    RegisterMmc(832, {.fill = fillNumberTables, .save = saveNumberTables, .layOut = TextEntries(8730, 8731), .printKeyIndex = 0, .printLayout = NetPrintOf832()});
-    RegisterMmc(833, {.fill = fillTableEntries, .save = saveTableEntries, .layOut = NumberEntries(0, 62), .printLayout = NetPrintOf833()});
-    RegisterMmc(838, {.fill = fillAddresses, .save = saveAddresses, .printLayout = NetPrintOf838(), .hint = 9409});
+    RegisterMmc(832, {.fill = fillNumberTables, .save = saveNumberTables, .layOut = TextEntries(8730, 8731), .printKeyIndex = 0, .printLayout = OwnPrint(NetPrintOf832())});
+    RegisterMmc(833, {.fill = fillTableEntries, .save = saveTableEntries, .layOut = NumberEntries(0, 62), .printLayout = OwnPrint(NetPrintOf833())});
+    RegisterMmc(838, {.fill = fillAddresses, .save = saveAddresses, .printLayout = OwnPrint(NetPrintOf838()), .hint = 9409});
 }
 
 } // namespace q40

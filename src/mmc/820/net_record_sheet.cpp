@@ -7,7 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "sheet/sheet_globals.h"
 
@@ -126,7 +126,7 @@ void RegisterNetworkRecordSheet()
 {
     RegisterMmc(830, {.fill = fillNetworkRecord,
                       .save = saveNetworkRecord,
-                      .printLayout = NetPrintOf830(),
+                      .printLayout = OwnPrint(NetPrintOf830()),
                       .sendEndsSession = [] { return gDisconnectAfter830; },
                       .hint = 9409,
                       .rules = RulesOf830()});

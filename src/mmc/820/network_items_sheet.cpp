@@ -8,7 +8,7 @@
 #include "mmc/820/gateway_mirror.h"
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "core/net_codecs.h"
 #include "platform/db/database.h"
@@ -434,7 +434,7 @@ bool saveNetworkItems(MmcContext& context)
 
 void RegisterNetworkItemsSheet()
 {
-    RegisterMmc(837, {.fill = fillNetworkItems, .save = saveNetworkItems, .printLayout = NetPrintOf837(), .hint = 9409, .rules = RulesOf837()});
+    RegisterMmc(837, {.fill = fillNetworkItems, .save = saveNetworkItems, .printLayout = OwnPrint(NetPrintOf837()), .hint = 9409, .rules = RulesOf837()});
 }
 
 } // namespace q40

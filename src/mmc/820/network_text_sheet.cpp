@@ -7,7 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -176,7 +176,7 @@ void RegisterNetworkTextSheet()
                       .save = saveNetworkTexts,
                       .layOut = TextEntries(8733, 8734),
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
-                      .printLayout = NetPrintOf836(),
+                      .printLayout = OwnPrint(NetPrintOf836()),
                       .hint = 9409,
                       .rules = RulesOf836()});
 }

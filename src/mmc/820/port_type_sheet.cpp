@@ -13,7 +13,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"

@@ -1,7 +1,7 @@
 #include "mmc/820/print_830.h"
 #include "core/applicability.h"
 #include "core/globals.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/grid/grid_model.h"
 #include "print/print_context.h"
@@ -220,12 +220,29 @@ void PrintNetPrint(PrintContext& p, int mmc, const NetPrint& print)
 
 namespace q40 {
 
+namespace {
+
+class NetPrintLayout final : public MmcPrintLayout {
+public:
+    explicit NetPrintLayout(print830::NetPrint print) : print_(std::move(print)) {}
+    PrintGroup frame() const override { return PrintGroup::Mmc830; }
+    void print(print::PrintContext& p, int mmc) const override { print830::PrintNetPrint(p, mmc, print_); }
+
+private:
+    print830::NetPrint print_;
+};
+
+} // namespace
+
+MmcPrintLayoutPtr OwnPrint(print830::NetPrint print)
+{
+    return std::make_shared<const NetPrintLayout>(std::move(print));
+}
+
 void PrintDataOfMmc_830(print::PrintContext& p, int mmc)
 {
-    const MmcProcs* procs = FindMmc(mmc);
-    const auto* print = procs ? std::any_cast<print830::NetPrint>(&procs->printLayout) : nullptr;
-    if (print)
-        print830::PrintNetPrint(p, mmc, *print);
+    if (const MmcPrintLayout* layout = OwnPrintLayout(mmc, PrintGroup::Mmc830))
+        layout->print(p, mmc);
 }
 
 } // namespace q40

@@ -1,4 +1,5 @@
 #pragma once
+#include "mmcapi/mmc_print_layout.h"
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -108,6 +109,8 @@ void PrintNetPrint(print::PrintContext& p, int mmc, const NetPrint& print);
 } // namespace q40::print830
 
 namespace q40 {
+// A declared print of this frame as an MMC's description holds it (MmcProcs::printLayout).
+MmcPrintLayoutPtr OwnPrint(print830::NetPrint print);
 // The print procedure of MMC 830-849: the registered layout of the MMC, walked over the print
 // grid.
 void PrintDataOfMmc_830(print::PrintContext& p, int mmc);

@@ -5,7 +5,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 
 namespace q40 {
@@ -83,7 +83,7 @@ bool saveSipContacts(MmcContext& context)
 
 void RegisterSipContactSheet()
 {
-    RegisterMmc(839, {.fill = fillSipContacts, .save = saveSipContacts, .printLayout = NetPrintOf839()});
+    RegisterMmc(839, {.fill = fillSipContacts, .save = saveSipContacts, .printLayout = OwnPrint(NetPrintOf839())});
 }
 
 } // namespace q40

@@ -9,7 +9,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/save_refusal.h"
 

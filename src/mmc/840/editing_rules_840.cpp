@@ -4,12 +4,13 @@
 //   840: the flags column takes up to eight "0"/"1", the two port columns 0 to 65535;
 //   841 (every cell whose text changed): versions typed as digits and shown "V4.11", bounded
 //   numbers, and a budget shared by rows 134-141.
+#include "rules/mmc_rules.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "mmc/840/group_840.h"
 #include "mmc/840/ip_texts.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/key_classes.h"

@@ -1,5 +1,5 @@
 #include "mmc/840/group_840.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 
 namespace q40 {

@@ -2,7 +2,7 @@
 #include "mmc/820/print_830.h"
 #include "mmc/common/field_cells.h"
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 #include <functional>
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/840/ip_texts.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 
 namespace q40 {
@@ -233,8 +233,8 @@ bool saveItems(MmcContext& context)
 
 void RegisterIpItemSheets()
 {
-    RegisterMmc(841, {.fill = fillSettings, .save = saveSettings, .printLayout = NetPrintOf841(), .hint = 9409, .rules = RulesOf841()});
-    RegisterMmc(843, {.fill = fillItems, .save = saveItems, .printLayout = NetPrintOf843(), .hint = 9409});
+    RegisterMmc(841, {.fill = fillSettings, .save = saveSettings, .printLayout = OwnPrint(NetPrintOf841()), .hint = 9409, .rules = RulesOf841()});
+    RegisterMmc(843, {.fill = fillItems, .save = saveItems, .printLayout = OwnPrint(NetPrintOf843()), .hint = 9409});
 }
 
 } // namespace q40

@@ -5,7 +5,7 @@
 #include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
 #include "platform/db/database.h"
 #include "core/globals.h"
@@ -131,19 +131,19 @@ bool savePhoneTypes(MmcContext& context)
 void RegisterIpStationSheets()
 {
     RegisterMmc(840, With(PortRecordProcs({.cells = stationCells()}), [](MmcProcs& procs) {
-                    procs.printLayout = NetPrintOf840();
+                    procs.printLayout = OwnPrint(NetPrintOf840());
                     procs.hint = 9409;
                     procs.rules = RulesOf840();
                 }));
     RegisterMmc(842, With(PortRecordProcs({.cells = sipPhoneCells(), .afterFill = stationNumberAsTexts}),
                           [](MmcProcs& procs) {
-                              procs.printLayout = NetPrintOf842();
+                              procs.printLayout = OwnPrint(NetPrintOf842());
                               procs.hint = 9409;
                           }));
     RegisterMmc(844, With(PortRecordProcs({.cells = phoneTypeCells(), .afterFill = typeOfHeldDevice}),
                           [](MmcProcs& procs) {
                               procs.save = savePhoneTypes;
-                              procs.printLayout = NetPrintOf844();
+                              procs.printLayout = OwnPrint(NetPrintOf844());
                               procs.rules = RulesOf844();
                           }));
 }

@@ -4,7 +4,7 @@
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmc/860/print_850.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 
@@ -33,7 +33,7 @@ std::vector<FieldCell> sipPortCells()
 void RegisterSipPortSheet()
 {
     // Printed in the frame from 850 up, as MMC 867 prints its ports.
-    RegisterMmc(8421, With(PortRecordProcs({.cells = sipPortCells()}), [](MmcProcs& procs) { procs.printLayout = print850::SipPhonePortPrint(); }));
+    RegisterMmc(8421, With(PortRecordProcs({.cells = sipPortCells()}), [](MmcProcs& procs) { procs.printLayout = OwnPrint(print850::SipPhonePortPrint()); }));
 }
 
 } // namespace q40

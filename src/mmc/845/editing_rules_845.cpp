@@ -13,7 +13,7 @@
 #include "core/value_errors.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"
 #include "rules/column_validators.h"

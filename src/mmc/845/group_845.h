@@ -3,7 +3,7 @@
 #include "mmc/860/print_850.h"
 #include "mmc/common/field_cells.h"
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The wireless sheets (MMC 845-849) and the system's status and list sheets (MMC 850-859,
 // 8511). They plug into the fill and save frames of the IP station group (mmc/840/group_840.h)

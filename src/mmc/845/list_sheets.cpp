@@ -11,7 +11,7 @@
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
@@ -223,16 +223,16 @@ bool save854(MmcContext& context)
 
 void RegisterRecordListSheets()
 {
-    RegisterMmc(852, {.fill = fill852, .save = save852, .printKeyIndex = 0, .printLayout = PrintOf852(), .rules = RulesOf852()});
+    RegisterMmc(852, {.fill = fill852, .save = save852, .printKeyIndex = 0, .printLayout = OwnPrint(PrintOf852()), .rules = RulesOf852()});
     RegisterMmc(853, {.fill = fill853,
                       .save = save853,
                       // List type 3 is not offered.
                       .layOut = [](SheetSurface& sheet, int, int) {
                           AddItemTextEntries(sheet.cboGroup(), 853, {0, 1, 2, 4, 5, 6, 7, 8});
                       },
-                      .printLayout = PrintOf853(),
+                      .printLayout = OwnPrint(PrintOf853()),
                       .rules = RulesOf853()});
-    RegisterMmc(854, {.fill = fill854, .save = save854, .printLayout = PrintOf854(), .rules = RulesOf854()});
+    RegisterMmc(854, {.fill = fill854, .save = save854, .printLayout = OwnPrint(PrintOf854()), .rules = RulesOf854()});
 }
 
 } // namespace q40

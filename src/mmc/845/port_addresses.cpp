@@ -13,7 +13,7 @@
 #include "mmc/845/group_845.h"
 #include "mmc/845/wireless_mode.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "sheet/exception_lists.h"
@@ -152,7 +152,7 @@ void RegisterPortAddressSheet()
                       .save = save848,
                       .layOut = TextEntries(8741, 8741),
                       .printKeyIndex = 0,
-                      .printLayout = NetPrintOf848(),
+                      .printLayout = OwnPrint(NetPrintOf848()),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf848()});

@@ -15,7 +15,7 @@
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
@@ -298,10 +298,10 @@ int SlotDigitCount(int ports)
 
 void RegisterStatusSheets()
 {
-    RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed, .printLayout = PrintOf850()});
-    RegisterMmc(851, {.fill = fill851, .printKeyIndex = 0, .printLayout = PrintOf851()});
-    RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }, .printLayout = PrintOf856()});
-    RegisterMmc(859, {.fill = fill859, .printLayout = PrintOf859()});
+    RegisterMmc(850, {.fill = fill850, .findColumn = ColumnBeforeLastFixed, .printLayout = OwnPrint(PrintOf850())});
+    RegisterMmc(851, {.fill = fill851, .printKeyIndex = 0, .printLayout = OwnPrint(PrintOf851())});
+    RegisterMmc(856, {.fill = fill856, .findColumn = [](const GridModel& grid) { return grid.fixedCols(); }, .printLayout = OwnPrint(PrintOf856())});
+    RegisterMmc(859, {.fill = fill859, .printLayout = OwnPrint(PrintOf859())});
     RegisterMmc(8511, {.fill = fill8511, .save = save8511, .buttonsOff = {SheetButton::Print}});
 }
 

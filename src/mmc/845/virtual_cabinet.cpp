@@ -12,7 +12,7 @@
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
@@ -105,7 +105,7 @@ bool save857(MmcContext& context)
 
 void RegisterVirtualCabinetSheet()
 {
-    RegisterMmc(857, {.fill = fill857, .save = save857, .printLayout = PrintOf857(), .rules = RulesOf857()});
+    RegisterMmc(857, {.fill = fill857, .save = save857, .printLayout = OwnPrint(PrintOf857()), .rules = RulesOf857()});
 }
 
 } // namespace q40

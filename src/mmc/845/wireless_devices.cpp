@@ -11,7 +11,7 @@
 #include "mmc/845/wireless_mode.h"
 #include "mmc/845/wireless_codecs.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "sheet/sheet_window.h"
 

@@ -115,4 +115,33 @@ void CheckSavedWirelessMode(MmcContext& context, int modeRow)
         context.grid().setTextMatrix(modeRow, kValueCol, WirelessModeText(context, gWirelessMode));
 }
 
+namespace {
+
+constexpr int kTextWirelessSystem = 8735;
+constexpr int kTextWirelessGroup = 8738;
+constexpr int kTextBaseStationPage = 8739;   // mode 1: "... n", n = 1..12
+constexpr int kTextCellPage = 8740;          // mode 0: "... n", n = 1..40
+constexpr int kTextRepeaterPage = 8748;      // from V2.60 while a mode is on: n = 1..3
+constexpr int kFirstVersionWithRepeaters = 260;
+constexpr int kWirelessOff = 2;
+
+} // namespace
+
+void AddWirelessPageEntries(ComboModel& list)
+{
+    list.addItem(LoadTitleString(kTextWirelessSystem));
+    list.addItem(LoadTitleString(kTextWirelessGroup));
+    const auto addPages = [&list](int text, int count) {
+        const QString name = LoadTitleString(text);
+        for (int n = 1; n <= count; ++n)
+            list.addItem(name + QLatin1Char(' ') + QString::number(n));
+    };
+    if (gWirelessMode == 1)
+        addPages(kTextBaseStationPage, 12);
+    else if (gWirelessMode == 0)
+        addPages(kTextCellPage, 40);
+    if (gDbVersion >= kFirstVersionWithRepeaters && gWirelessMode != kWirelessOff)
+        addPages(kTextRepeaterPage, 3);
+}
+
 } // namespace q40

@@ -1,5 +1,5 @@
 #pragma once
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include <QString>
 #include <optional>
 #include <utility>
@@ -35,5 +35,8 @@ void CopyPowerLevelToStations(MmcContext& context, const QString& cell);
 // has MMC 845 (gDisconnectAfter845); No puts the session's mode back in the record and in row
 // `modeRow`.
 void CheckSavedWirelessMode(MmcContext& context, int modeRow);
+
+// The pages of the wireless sheet in its group selector, by gWirelessMode and gDbVersion.
+void AddWirelessPageEntries(ComboModel& list);
 
 } // namespace q40

@@ -9,7 +9,7 @@
 #include "mmc/840/group_840.h"
 #include "mmc/845/group_845.h"
 #include "mmc/845/wireless_mode.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
 #include "sheet/port_rows.h"
@@ -176,14 +176,14 @@ void RegisterWirelessPortSheets()
     RegisterMmc(846, {.fill = fill846,
                       .save = save846,
                       .listPorts = listSelectedPorts,
-                      .printLayout = NetPrintOf846(),
+                      .printLayout = OwnPrint(NetPrintOf846()),
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf846()});
     RegisterMmc(849, {.fill = fill849,
                       .save = save849,
                       .layOut = TextEntries(8743, 8744),
                       .listPorts = listCardAndPorts,
-                      .printLayout = NetPrintOf849(),
+                      .printLayout = OwnPrint(NetPrintOf849()),
                       .buttonsOff = {SheetButton::Print},
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf849()});

@@ -14,7 +14,7 @@
 #include "mmc/845/wireless_codecs.h"
 #include "mmc/845/wireless_mode.h"
 #include "mmc/common/cell_refusal.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "sheet/exception_lists.h"
 #include "sheet/sheet_globals.h"
@@ -450,8 +450,10 @@ void RegisterWirelessSheet()
                       .save = saveWireless,
                       .layOut = [](SheetSurface& sheet, int, int) { AddWirelessPageEntries(sheet.cboGroup()); },
                       // A new wireless mode restarts the system (gDisconnectAfter845).
-                      .printLayout = NetPrintOf845(),
+                      .printLayout = OwnPrint(NetPrintOf845()),
                       .sendEndsSession = [] { return gDisconnectAfter845; },
+                      // The system takes the records in this order.
+                      .uploadSelection = UploadOrderedBy("item DESC,wbs_no DESC"),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf845()});

@@ -6,7 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/card_list.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "platform/db/criteria.h"
@@ -106,6 +106,7 @@ void RegisterCardSettingsSheet()
     RegisterMmc(862, {.fill = fill862,
                       .save = save862,
                       .isEmpty = [](SheetSurface& sheet) { return !HasScrollableCols(sheet); },
+                      .printsNoLines = "the card settings print as the header and footer alone",
                       .rules = RulesOf862()});
 }
 

@@ -10,7 +10,7 @@
 //        table's digit 7 refuses the empty text before this rule is asked).
 #include "core/lang.h"
 #include "mmc/860/group_860.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/grid/grid_types.h"
 #include "platform/vb/runtime.h"
 #include "rules/cell_rule_helpers.h"

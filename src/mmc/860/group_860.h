@@ -1,8 +1,8 @@
 #pragma once
 #include "mmc/860/print_850.h"
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 // The system option, log and maintenance sheets: MMC 860-899 through the 860 row of the
 // dispatch, and the numbers outside every numbered group (902, 990, 997) through the 900 row.

@@ -10,7 +10,7 @@
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -207,7 +207,7 @@ void RegisterLogSheets()
                               return std::nullopt;
                           return !empty;
                       },
-                      .printLayout = PrintOf889(),
+                      .printLayout = OwnPrint(PrintOf889()),
                       // The log takes nothing from the clipboard and gives nothing to it.
                       .buttonsOff = {SheetButton::Cut, SheetButton::Copy, SheetButton::Paste, SheetButton::Repeat}});
     RegisterMmc(997, {.fill = fill997,
@@ -215,7 +215,15 @@ void RegisterLogSheets()
                       .layOutTitles = layOutTitles997,
                       .layOut = TextEntries(8745, 8746),
                       .printKeyIndex = 0,
-                      .printLayout = PrintOf997(),
+                      .printLayout = OwnPrint(PrintOf997()),
+                      // The records of the page shown (item 0 or 1) that are marked to be cleared;
+                      // nothing without a page.
+                      .uploadSelection = [](int groupShown) -> std::optional<QString> {
+                          if (groupShown < 0)
+                              return std::nullopt;
+                          return groupShown == 1 ? QStringLiteral(" WHERE (item = 1 and clear = 1) ORDER BY index")
+                                                 : QStringLiteral(" WHERE (item = 0 and clear = 1) ORDER BY index");
+                      },
                       .rules = RulesOf997()});
 }
 

@@ -4,7 +4,7 @@
 #include "core/conversions.h"
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "shell/targets.h"
 
 namespace q40 {
@@ -41,7 +41,7 @@ void fillDump(MmcContext& context)
 void RegisterMemoryDumpSheet()
 {
     // Save writes the memory dump to a file of its own.
-    RegisterMmc(990, {.fill = fillDump, .printLayout = PrintOf990(), .saveInstead = PrintFileOfMmc_990});
+    RegisterMmc(990, {.fill = fillDump, .printLayout = OwnPrint(PrintOf990()), .saveInstead = PrintFileOfMmc_990});
 }
 
 } // namespace q40

@@ -11,7 +11,7 @@
 #include "mmc/860/group_860.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_dispatch.h"
@@ -153,7 +153,7 @@ bool save863(MmcContext& context)
 
 void RegisterNodeInformationSheet()
 {
-    RegisterMmc(863, {.fill = fill863, .save = save863, .printLayout = PrintOf863(), .hint = 9409, .rules = RulesOf863()});
+    RegisterMmc(863, {.fill = fill863, .save = save863, .printLayout = OwnPrint(PrintOf863()), .uploadSelection = UploadOrderedBy("entry"), .hint = 9409, .rules = RulesOf863()});
 }
 
 } // namespace q40

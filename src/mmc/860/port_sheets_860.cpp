@@ -9,7 +9,7 @@
 #include "mmc/840/group_840.h"
 #include "mmc/860/group_860.h"
 #include "mmc/860/print_850.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 
 namespace q40 {
 
@@ -43,8 +43,10 @@ std::vector<FieldCell> portOptionCells()
 void RegisterSystemPortSheets()
 {
     // Printed as MMC 8421 prints its ports.
-    RegisterMmc(867, With(PortRecordProcs({.cells = sipPhoneCells()}), [](MmcProcs& procs) { procs.printLayout = print850::SipPhonePortPrint(); }));
-    RegisterMmc(890, PortRecordProcs({.cells = portOptionCells()}));
+    RegisterMmc(867, With(PortRecordProcs({.cells = sipPhoneCells()}), [](MmcProcs& procs) { procs.printLayout = OwnPrint(print850::SipPhonePortPrint()); }));
+    RegisterMmc(890, With(PortRecordProcs({.cells = portOptionCells()}), [](MmcProcs& procs) {
+                    procs.printsNoLines = "the port options print as the header and footer alone";
+                }));
 }
 
 } // namespace q40

@@ -18,7 +18,7 @@ namespace q40::print850 {
 
 using Procedure = std::function<void(print::PrintContext& p, int mmc)>;
 
-// An MMC's print in this frame, as its description holds it (MmcProcs::printLayout).
+// An MMC's print in this frame (its description holds it through OwnPrint).
 using Print = std::variant<print830::Layout, Procedure>;
 
 // The layout shared by the per-port SIP phone sheets (MMC 867 and 8421): per printed row
@@ -29,5 +29,7 @@ Print SipPhonePortPrint();
 } // namespace q40::print850
 
 namespace q40 {
+// A print of this frame as an MMC's description holds it (MmcProcs::printLayout).
+MmcPrintLayoutPtr OwnPrint(print850::Print print);
 void PrintDataOfMmc_850(print::PrintContext& p, int mmc);
 } // namespace q40

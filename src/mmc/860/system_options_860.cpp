@@ -10,7 +10,7 @@
 #include "mmc/860/group_860.h"
 #include "mmc/860/system_options.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "mmc/common/cell_refusal.h"
 #include "sheet/sheet_dispatch.h"
@@ -162,7 +162,9 @@ void takeFlag(int key, int stored, std::vector<std::function<void()>>& flags)
     const bool on = stored != 0 && stored != kNotSetByte;
     switch (key) {
     case 6: flags.push_back([on] { gOptOn5 = on; }); break;
-    case 26: flags.push_back([stored] { gOptLimit25 = stored == 0 ? 500 : 50; }); break;
+    // Not set reads as off, as at the file's opening: the numbers of the system speed dials
+    // (MMC 705) start where they started before the save.
+    case 26: flags.push_back([on] { gOptLimit25 = on ? 50 : 500; }); break;
     case 34: flags.push_back([on] { gOptOn33 = on || gDbVersion >= 240; }); break;
     case 35: flags.push_back([stored] { gOptOn34 = stored == kNotSetByte ? gDbVersion < 260 : stored == 1; }); break;
     case 40: flags.push_back([stored] { gOptOn39 = stored == 2; }); break;
@@ -205,7 +207,7 @@ bool saveOptions(MmcContext& context)
 
 void RegisterSystemOptionSheet()
 {
-    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .printLayout = PrintOf860(), .rules = RulesOf860()});
+    RegisterMmc(860, {.fill = fillOptions, .save = saveOptions, .printLayout = OwnPrint(PrintOf860()), .rules = RulesOf860()});
 }
 
 } // namespace q40

@@ -7,7 +7,7 @@
 #include "mmc/860/group_860.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 
 namespace q40 {
@@ -68,7 +68,7 @@ bool save902(MmcContext& context)
 
 void RegisterSystemTimerSheet()
 {
-    RegisterMmc(902, {.fill = fill902, .save = save902, .printLayout = PrintOf902()});
+    RegisterMmc(902, {.fill = fill902, .save = save902, .printLayout = OwnPrint(PrintOf902())});
 }
 
 } // namespace q40

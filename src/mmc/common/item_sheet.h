@@ -1,5 +1,5 @@
 #pragma once
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_description.h"
 #include <vector>
 
 // Item sheets: one record of an MMC's table shown down one column, one setting a row. Each

@@ -1,6 +1,6 @@
 #pragma once
 #include "mmc/common/field_cells.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "core/card_lookup.h"
 #include "core/globals.h"
 #include "core/lang.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "platform/db/kept_reads.h"
 #include "platform/vb/runtime.h"

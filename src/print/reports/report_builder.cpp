@@ -1,7 +1,7 @@
 #include "print/reports/report_builder.h"
 #include "core/globals.h"
 #include "core/lang.h"
-#include "mmc/common/mmc_registry.h"
+#include "mmcapi/mmc_registry.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
@@ -12,7 +12,6 @@ namespace q40::reports {
 
 namespace {
 
-constexpr int kTextNoEntry = 2247;
 constexpr int kFirstGroupText = 500;
 constexpr int kFirstReportText = 504;
 
@@ -34,13 +33,14 @@ QString BuildReport(print::PreviewDocument& document, int mmc, int group, int re
             throw db::DbError(db::DbErrorCode::Generic, QStringLiteral("no configuration is open"));
         ReportContext rc(document, mmc);
         const MmcProcs* procs = FindMmc(mmc);
-        const bool ownTables = procs && procs->reportReadsOwnTables;
+        const MmcReport* layout = procs && procs->report ? &*procs->report : nullptr;
+        const bool ownTables = layout && layout->readsOwnTables;
         if (!ownTables)
             rc.setMain(gDbConfig->openRecordset(QStringLiteral("SELECT * FROM %1").arg(mmc)));
         if (!ownTables && rc.main().recordCount() == 0) {
             rc.write(LoadTitleString(kTextNoEntry));
-        } else if (procs && procs->report) {
-            procs->report(rc);
+        } else if (layout && layout->write) {
+            layout->write(rc);
         }
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());

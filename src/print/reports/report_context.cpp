@@ -7,10 +7,6 @@
 
 namespace q40::reports {
 
-namespace {
-constexpr int kTextTenant = 8000;
-} // namespace
-
 ReportContext::ReportContext(print::PreviewDocument& document, int mmc) : document_(document), mmc_(mmc)
 {
     valueList_ = gDbSheetInfo->openRecordset(QStringLiteral("SELECT * FROM item_select WHERE mmc_no = ?"), {mmc});
@@ -98,6 +94,31 @@ std::optional<int> ReportContext::device(int port) const
 QString ReportContext::tenantHeading(int tenantIndex)
 {
     return QStringLiteral("(") + text(kTextTenant) + QString::number(tenantIndex + 1) + QLatin1Char(')');
+}
+
+QString CodeText(ReportContext& rc, const QVariant& code, int base)
+{
+    return rc.itemText(ByteSet(code) ? code.toInt() + base : base);
+}
+
+QString TableTenantHeading(int tenant)
+{
+    return QStringLiteral("(") + ReportContext::text(kTextTenant) + QString::number(tenant + 1) + QStringLiteral(") ");
+}
+
+std::unique_ptr<db::Recordset> TenantEntries(ReportContext& rc, int tenant)
+{
+    auto rs = gDbConfig->openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE tenant_no = ? ORDER BY entry_no").arg(rc.mmc()), {tenant});
+    if (rs->recordCount() > 0)
+        return rs;
+    rc.write(TableTenantHeading(tenant) + rc.text(kTextNoEntry));
+    return nullptr;
+}
+
+QString EntryPrefix(const QVariant& entry)
+{
+    return QStringLiteral("(") + print::PadRight(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ");
 }
 
 bool ByteSet(const QVariant& value)

@@ -67,6 +67,21 @@ private:
     QHash<int, PlanRow> plan_;   // the number plan by port, the first record of each port
 };
 
+// ---- what several layouts share
+// Language texts: no entry, none, and "Tenant".
+constexpr int kTextNoEntry = 2247;
+constexpr int kTextNone = 10000;
+constexpr int kTextTenant = 8000;
+// The value-list text of base + code; the base text when the code is unset.
+QString CodeText(ReportContext& rc, const QVariant& code, int base);
+// "(" + text 8000 + tenant number + ") ": the heading of the per-tenant table reports.
+QString TableTenantHeading(int tenant);
+// The tenant's records of the MMC's table in entry order; with none, the heading and text 2247
+// are written and null is returned.
+std::unique_ptr<db::Recordset> TenantEntries(ReportContext& rc, int tenant);
+// "(" + the entry number from 1 padded to 3 + ") ".
+QString EntryPrefix(const QVariant& entry);
+
 // ---- values as the tables hold them
 // A byte field is unset when Null or 255, a 16-bit field when Null or -1.
 bool ByteSet(const QVariant& value);

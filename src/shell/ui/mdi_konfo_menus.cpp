@@ -2,6 +2,7 @@
 // their language texts by the load.
 #include "core/lang.h"
 #include "platform/vb/runtime.h"
+#include "shell/menu_commands.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/toolbar_icons.h"
 #include "sheet/ui/sheet_area.h"
@@ -32,12 +33,6 @@ const MenuItem kHelpItems[] = {{"&Contents/Index", "F1"}, {"&About Dalvora Manag
 const char* const kLanguages[] = {"English", "Korean", "German", "Portugal", "Norsk", "Danish", "Dutch",
                                   "Italian", "Spanish", "Swedish", "Spainish (US)", "Frenchcan", "Finnish", "Russian"};
 const char* const kReportGroups[] = {"&Extension Reports", "&Trunk Reports", "&Group Reports", "Tables"};
-const QList<QList<const char*>> kReportItems = {
-    {"Extension &List", "Extension &Details", "&Key Programming"},
-    {"Trunk &List", "&DID Translation"},
-    {"&Pickup Groups", "&Station Groups", "&Internal Page Zones", "&External Page Zones"},
-    {"&Holiday Schedule", "&System Speed Dial", "&Authorisation Codes", "Account &Codes", "CLIP &Translation"},
-};
 
 // Menu text bases: item i takes text base + i.
 constexpr int kFileBase = 20;
@@ -176,8 +171,10 @@ void mdiKonfo::buildMenus()
         menus[5]->addMenu(group);
         rptMenu_.append(group->menuAction());
         QList<QAction*> items;
-        for (int i = 0; i < kReportItems[g].size(); ++i) {
-            QAction* a = group->addAction(QString::fromLatin1(kReportItems[g][i]));
+        // The items are the reports of the MMCs' descriptions, in their order.
+        const std::vector<ReportMenuEntry> reports = ReportMenuEntries(g + 1);
+        for (int i = 0; i < int(reports.size()); ++i) {
+            QAction* a = group->addAction(reports[size_t(i)].text);
             connect(a, &QAction::triggered, this, [this, g, i] { Rpt_Menu_Click(g + 1, i); });
             items.append(a);
         }

@@ -2,7 +2,7 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "sheet/group_registry.h"
-#include "sheet/sheet_surface.h"
+#include "mmcapi/sheet_surface.h"
 
 namespace q40::test {
 

@@ -1,4 +1,5 @@
-// Trunk List and DID Translation.
+// The reports of the 700 group: DID Translation, Authorisation Codes and Account Codes.
+#include "mmc/700/reports_700.h"
 #include "core/capacity.h"
 #include "core/conversions.h"
 #include "core/globals.h"
@@ -6,36 +7,18 @@
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
-#include "print/reports/report_layouts.h"
-#include <vector>
 
 namespace q40::reports {
 
-using print::NumberPrefix;
 using print::PadRight;
 using print::Spaces;
 
 namespace {
 
-constexpr int kTextNoEntry = 2247;
-constexpr int kTextNone = 10000;
 constexpr int kTextAllStations = 10001;
 constexpr int kTextRingPlan = 8177;
-constexpr int kTextFirstName = 8517;
-constexpr int kTextSecondName = 8518;
 constexpr int kAllStationsPort = 2000;
 constexpr int kUnsetPort = 32767;
-
-// The trunk names (404) and descriptions (405) share one layout: the port, then its text.
-static_assert(F404::port_no == F405::port_no && F404::name == F405::description);
-
-QString textOfPort(db::Recordset& rs, int port)
-{
-    if (rs.recordCount() == 0)
-        return {};
-    rs.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port));
-    return rs.noMatch() ? QString() : Trimmed(rs.field(F404::name));
-}
 
 QString numberOrNone(ReportContext& rc, int port)
 {
@@ -69,35 +52,7 @@ QString ringPlanDestination(ReportContext& rc, const QVariant& kind, const QVari
     }
 }
 
-QString codeText(ReportContext& rc, const QVariant& code, int base)
-{
-    return rc.itemText(ByteSet(code) ? code.toInt() + base : base);
-}
-
 } // namespace
-
-void ReportOfMmc_404(ReportContext& rc)
-{
-    auto first = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 404 ORDER BY port_no"));
-    auto second = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 405 ORDER BY port_no"));
-    if (first->recordCount() == 0 && second->recordCount() == 0) {
-        rc.write(rc.text(kTextNoEntry));
-        return;
-    }
-    db::Recordset& source = first->recordCount() > 0 ? *first : *second;
-    std::vector<int> ports;
-    for (source.moveFirst(); !source.eof(); source.moveNext())
-        if (!source.field(F404::port_no).isNull())
-            ports.push_back(source.field(F404::port_no).toInt());
-    for (const int port : ports) {
-        const auto number = rc.stationNumber(port);
-        if (!number)
-            continue;
-        rc.write(NumberPrefix(*number) + rc.text(kTextFirstName) + QStringLiteral(" : ")
-                 + PadRight(textOfPort(*first, port), 20) + rc.text(kTextSecondName) + QStringLiteral(" : ")
-                 + textOfPort(*second, port));
-    }
-}
 
 void ReportOfMmc_714(ReportContext& rc)
 {
@@ -121,10 +76,10 @@ void ReportOfMmc_714(ReportContext& rc)
             const QVariant count = rs->field(F714::digit_count);
             rc.write(indent + rc.labelled(17, 12) + PadRight(ByteSet(count) ? count.toString() : QString(), 8)
                      + rc.labelled(16, 12) + PadRight(entryDestination(rc, rs->field(F714::port)), 8) + rc.labelled(15, 12)
-                     + PadRight(codeText(rc, rs->field(F714::option), 19), 8));
-            rc.write(indent + rc.labelled(19, 12) + PadRight(codeText(rc, rs->field(F714::flag1), 20), 8) + rc.labelled(20, 12)
-                     + PadRight(codeText(rc, rs->field(F714::flag2), 20), 8));
-            rc.write(indent + rc.labelled(21, 12) + PadRight(codeText(rc, rs->field(F714::flag3), 20), 8));
+                     + PadRight(CodeText(rc, rs->field(F714::option), 19), 8));
+            rc.write(indent + rc.labelled(19, 12) + PadRight(CodeText(rc, rs->field(F714::flag1), 20), 8) + rc.labelled(20, 12)
+                     + PadRight(CodeText(rc, rs->field(F714::flag2), 20), 8));
+            rc.write(indent + rc.labelled(21, 12) + PadRight(CodeText(rc, rs->field(F714::flag3), 20), 8));
             QString line = indent + PadRight(rc.text(kTextRingPlan), 10);
             for (int plan = 1; plan <= 6; ++plan) {
                 line += QStringLiteral("(%1) ").arg(plan)
@@ -136,6 +91,42 @@ void ReportOfMmc_714(ReportContext& rc)
             }
             rc.write(line);
         }
+    }
+}
+
+void ReportOfMmc_707(ReportContext& rc)
+{
+    for (int tenant = 0; tenant <= 1; ++tenant) {
+        auto rs = TenantEntries(rc, tenant);
+        if (!rs)
+            continue;
+        rc.write(TableTenantHeading(tenant));
+        for (; !rs->eof(); rs->moveNext()) {
+            if (!WordSet(rs->field(F707::entry_no)))
+                continue;
+            const QVariant cos = rs->field(F707::cos);
+            rc.write(EntryPrefix(rs->field(F707::entry_no)) + rc.label(1) + QStringLiteral(" : ") + PadRight(Trimmed(rs->field(F707::auth_code)), 15)
+                     + rc.label(2) + QStringLiteral(" : ") + (ByteSet(cos) ? QString::number(cos.toInt() + 1) : QStringLiteral("1")));
+        }
+    }
+}
+
+void ReportOfMmc_708(ReportContext& rc)
+{
+    for (int tenant = 0; tenant <= 1; ++tenant) {
+        auto rs = TenantEntries(rc, tenant);
+        if (!rs)
+            continue;
+        rc.write(TableTenantHeading(tenant));
+        rc.line.clear();
+        rc.itemCounter = 1;
+        for (; !rs->eof(); rs->moveNext()) {
+            if (!WordSet(rs->field(F708::entry_no)))
+                continue;
+            rc.line += EntryPrefix(rs->field(F708::entry_no)) + PadRight(Trimmed(rs->field(F708::code)), 17);
+            rc.endItem(3);
+        }
+        rc.closeLine();
     }
 }
 

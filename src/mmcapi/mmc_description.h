@@ -1,45 +1,27 @@
 #pragma once
-#include "platform/db/recordset.h"
-#include "rules/mmc_rules.h"
-#include "sheet/sheet_surface.h"
-#include <any>
+#include "mmcapi/edit_rules.h"
+#include "mmcapi/mmc_context.h"
+#include "mmcapi/mmc_print_layout.h"
+#include "mmcapi/sheet_surface.h"
+#include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+// One MMC's description: everything the generic layers (the sheet, its window, its print, the
+// reports, the editing rules, the link and the import) ask about an MMC. Each group registers the
+// descriptions of its MMCs from its own folder (mmcapi/mmc_registry.h).
 namespace q40 {
 
-// What one MMC's fill or save works with: the sheet, its slice (tenant and group index), the
-// MMC's configuration table and the MMC's value lists. Every group's procedures take it.
 class SheetWindow;
 class FileSheet;
 namespace reports {
 class ReportContext;
 }
-
-class MmcContext {
-public:
-    MmcContext(SheetSurface& sheet, int mmc, int tenant, int group, db::Recordset* itemSelect,
-               db::Recordset* itemDefault);
-
-    SheetSurface& sheet;
-    const int mmc;
-    const int tenant;
-    const int group;
-    db::Recordset* const itemSelect;    // gRsItemSelect for a fill, gRsSaveItemSelect for a save
-    db::Recordset* const itemDefault;   // gRsItemDefault / gRsSaveItemDefault
-
-    GridModel& grid() const { return sheet.grdForm(); }
-
-    // "SELECT * FROM <mmc>" on the configuration database, opened on first use and kept for the
-    // call; a procedure that reads other tables only never opens it.
-    db::Recordset& table();
-
-private:
-    std::unique_ptr<db::Recordset> table_;
-};
+namespace import {
+class ImportRun;
+}
 
 // What a choice in a sheet's group selector stands for.
 enum class GroupChoice {
@@ -47,6 +29,35 @@ enum class GroupChoice {
     Value,     // a value of the sheet itself, kept as the slice's group index
     SubItem,   // another of the MMC's sub-items (subItems), filled in the same window
     Setting,   // a setting saved with the sheet: the choice only marks the sheet changed
+};
+
+// The Report menu's submenus, in their order.
+enum class ReportMenu {
+    Extension,
+    Trunk,
+    Group,
+    Table,
+};
+
+// A fixed report of an MMC's table. The frame (print/reports/report_builder.h) writes the heading,
+// opens the MMC's table and tells an empty one, unless the report reads its tables itself.
+struct MmcReport {
+    ReportMenu menu;
+    // Its place in the Report menu, counted on through the submenus; its title is text 504 + it.
+    int number;
+    // The menu item.
+    const char* menuText;
+    std::function<void(reports::ReportContext& rc)> write;
+    bool readsOwnTables = false;
+};
+
+// What the import from a workbook offers for an MMC: the rows of its field mapping and the
+// writer that stores the mapped rows into the MMC's table (import/import_run.h).
+struct MmcImport {
+    std::vector<int> captions;   // the field rows: >= 0 a text of the MMC's sheet texts, < 0 language text -n
+    std::vector<int> required;   // the field rows, from 1, that must be mapped
+    bool perTenant = true;       // the tenant selector is offered
+    std::function<void(import::ImportRun& run)> write;
 };
 
 // The items the partial-setting window offers for an MMC: 1 to count with leading zeros to
@@ -115,17 +126,18 @@ struct MmcProcs {
     // of each column (printKeysAreColumns) or in a column of each row, at this index.
     bool printKeysAreColumns = false;
     int printKeyIndex = 1;
-    // The fixed report of the MMC's table (REPORTS.md); with reportReadsOwnTables the report
-    // opens its tables and tells an empty one itself. Empty: the MMC has no report.
-    std::function<void(reports::ReportContext& rc)> report;
-    bool reportReadsOwnTables = false;
+    // The fixed report of the MMC's table, in the Report menu (REPORTS.md). Empty: the MMC has no
+    // report.
+    std::optional<MmcReport> report;
     // The grid printed for the slice shown. Empty: grdForm.
     std::function<GridModel&(SheetSurface& sheet)> printedGrid;
-    // The MMC's own layout in a print frame that prints each MMC by a declaration of its own
-    // (830-849: a print830::NetPrint, mmc/820/print_830.h; from 850 up: a print850::Print,
-    // mmc/860/print_850.h). Held without its type so that the description names no group's
-    // header; the frame reads it back. Empty: the frame prints nothing for the MMC.
-    std::any printLayout;
+    // The MMC's own layout in a print frame that prints each MMC by a layout of its own (830-849
+    // and from 850 up), written for its print group's frame. Empty: the frame prints nothing for
+    // the MMC.
+    MmcPrintLayoutPtr printLayout;
+    // Why the MMC prints no line in such a frame (the document keeps its header and footer): set
+    // in place of a layout, so that a layout forgotten is told from none meant (tests/mmc_common).
+    const char* printsNoLines = nullptr;
     // Undoes what the sheet changed outside its grid when its unsaved edits are dropped (No to
     // the save question before another slice).
     std::function<void()> editsDropped;
@@ -147,6 +159,14 @@ struct MmcProcs {
     std::function<bool()> sendEndsSession;
     // What follows a completed send (a list read back from the system).
     std::function<void()> afterSend;
+    // Which records an upload of the MMC's item sends, in the order the system expects them: what
+    // follows "SELECT * FROM <table>" (UploadOrderedBy), given the group index of the sheet shown
+    // (-1: none); nullopt when the upload cannot be made then. Empty: every record, in table
+    // order.
+    std::function<std::optional<QString>(int groupShown)> uploadSelection;
+
+    // The import from a workbook (IMPORT.md). Empty: the MMC is not offered there.
+    std::optional<MmcImport> workbookImport;
 
     // The sheet window
     // The language text of the info line under the toolbar (how the sheet is filled in). 0: none.

@@ -1,4 +1,4 @@
-#include "mmc/common/mmc_context.h"
+#include "mmcapi/mmc_context.h"
 #include "core/globals.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"

@@ -1,4 +1,5 @@
-// Pickup Groups, Station Groups, Internal and External Page Zones.
+// The reports of the 600 group: Station Groups, Internal and External Page Zones, System Speed Dial.
+#include "mmc/600/reports_600.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/port_or_digits.h"
@@ -6,7 +7,6 @@
 #include "platform/db/database.h"
 #include "print/print_text.h"
 #include "print/reports/report_context.h"
-#include "print/reports/report_layouts.h"
 
 namespace q40::reports {
 
@@ -16,10 +16,8 @@ using print::Spaces;
 
 namespace {
 
-constexpr int kTextNoEntry = 2247;
-constexpr int kTextNone = 10000;
 constexpr int kTextMember = 8004;
-constexpr int kTextTenant = 8000;
+constexpr int kSystemRecord = 9999;
 
 // A member item: running number, "(", the member's number in the tenant's column (left-aligned
 // in 4) or text 10000, ")"; the whole padded to 11.
@@ -33,11 +31,6 @@ QString memberItem(ReportContext& rc, const QString& running, const QVariant& po
 QString byteOr(const QVariant& value, const QString& unset)
 {
     return ByteSet(value) ? value.toString() : unset;
-}
-
-QString codeText(ReportContext& rc, const QVariant& code, int base)
-{
-    return rc.itemText(ByteSet(code) ? code.toInt() + base : base);
 }
 
 // A station group's destination as the sheet shows it: a port (by its number in the tenant's
@@ -60,22 +53,12 @@ bool findZone(db::Recordset& rs, int tenant, int zone)
     return !rs.noMatch();
 }
 
-} // namespace
-
-void ReportOfMmc_302(ReportContext& rc)
+QString blocksTimesTen(const QVariant& blocks, const QString& unset)
 {
-    db::Recordset& rs = rc.main();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const auto number = rc.stationNumber(rs.field(F302::port_no));
-        if (!number)
-            continue;
-        const QVariant group = rs.field(F302::call_limit);
-        rc.line += NumberPrefix(*number)
-                   + PadRight(WordSet(group) ? QString::number(group.toInt() + 1) : rc.text(kTextNone), 8);
-        rc.endItem(5);
-    }
-    rc.closeLine();
+    return ByteSet(blocks) ? QString::number(blocks.toInt() * 10) : unset;
 }
+
+} // namespace
 
 void ReportOfMmc_601(ReportContext& rc)
 {
@@ -97,14 +80,14 @@ void ReportOfMmc_601(ReportContext& rc)
                 continue;
             rc.write(QStringLiteral("(") + PadRight(*pilot, 4) + QStringLiteral(") ") + rc.labelled(2, 11)
                      + Trimmed(rs->field(F601::grp_name)));
-            rc.write(indent + rc.labelled(3, 11) + PadRight(codeText(rc, rs->field(F601::type), 0), 22) + rc.labelled(5, 15)
+            rc.write(indent + rc.labelled(3, 11) + PadRight(CodeText(rc, rs->field(F601::type), 0), 22) + rc.labelled(5, 15)
                      + byteOr(rs->field(F601::ring_time), QStringLiteral("0")));
-            rc.write(indent + rc.labelled(4, 11) + PadRight(codeText(rc, rs->field(F601::ring_mode), 10), 22) + rc.labelled(6, 15)
+            rc.write(indent + rc.labelled(4, 11) + PadRight(CodeText(rc, rs->field(F601::ring_mode), 10), 22) + rc.labelled(6, 15)
                      + byteOr(rs->field(F601::overflow_time), QStringLiteral("35")));
             rc.write(indent + rc.labelled(7, 11) + PadRight(groupDestination(rc, rs->field(F601::overflow_dest), tenant), 22)
                      + rc.labelled(8, 15) + byteOr(rs->field(F601::wrap_time), QStringLiteral("0")));
-            rc.write(indent + rc.labelled(9, 11) + PadRight(codeText(rc, rs->field(F601::queue_option), 20), 22) + rc.labelled(10, 15)
-                     + codeText(rc, rs->field(F601::announcement), 20));
+            rc.write(indent + rc.labelled(9, 11) + PadRight(CodeText(rc, rs->field(F601::queue_option), 20), 22) + rc.labelled(10, 15)
+                     + CodeText(rc, rs->field(F601::announcement), 20));
             QString line = indent + PadRight(rc.text(kTextMember), 11) + QStringLiteral(": ");
             for (int m = 1; m <= 48; ++m) {
                 line += memberItem(rc, TwoDigits(m), rs->field(F601::member1 + m - 1), tenant);
@@ -166,6 +149,26 @@ void ReportOfMmc_605(ReportContext& rc)
             rc.write(line);
         }
     }
+}
+
+void ReportOfMmc_606(ReportContext& rc)
+{
+    db::Recordset& rs = rc.main();
+    rs.findFirst(db::Criteria::eq(QStringLiteral("port_no"), kSystemRecord));
+    const QString system = rs.noMatch() ? QStringLiteral("200") : blocksTimesTen(rs.field(F606::blocks), QStringLiteral("200"));
+    rc.write(rc.label(301) + QStringLiteral(" = ") + system);
+    rc.line.clear();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QVariant port = rs.field(F606::port_no);
+        if (port.isNull() || port.toInt() == kSystemRecord)
+            continue;
+        const auto number = rc.stationNumber(port);
+        if (!number)
+            continue;
+        rc.line += NumberPrefix(*number) + PadRight(blocksTimesTen(rs.field(F606::blocks), QStringLiteral("10")), 5);
+        rc.endItem(6);
+    }
+    rc.closeLine();
 }
 
 } // namespace q40::reports

@@ -1,31 +1,10 @@
-#include "mmc/common/mmc_registry.h"
-#include "mmc/mmc_groups.h"
+#include "sheet/mmc_sheet_procs.h"
+#include "mmcapi/mmc_registry.h"
 #include "sheet/sheet_dispatch.h"
-#include <map>
-#include <set>
 
 namespace q40 {
 
 namespace {
-
-std::map<int, MmcProcs>& registry()
-{
-    static std::map<int, MmcProcs> procs;
-    return procs;
-}
-
-// What the run of the group list under way has registered; null outside a run.
-struct RegistrationPass {
-    std::set<int> described;
-    std::vector<int> twice;
-};
-RegistrationPass* gPass = nullptr;
-
-void noteRegistration(int mmc)
-{
-    if (gPass && !gPass->described.insert(mmc).second)
-        gPass->twice.push_back(mmc);
-}
 
 void fill(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
 {
@@ -54,40 +33,6 @@ bool save(SheetSurface& sheet, int mmc, int tenant, int group, MmcRowRule rule)
 }
 
 } // namespace
-
-void RegisterMmc(int mmc, MmcProcs procs)
-{
-    EnsureMmcGroupsRegistered();   // the groups first, so that this registration is not replaced by them
-    noteRegistration(mmc);
-    registry()[mmc] = std::move(procs);
-}
-
-std::vector<int> RunMmcRegistrationPass(const std::function<void()>& registrations)
-{
-    RegistrationPass pass;
-    RegistrationPass* const outer = gPass;
-    gPass = &pass;
-    try {
-        registrations();
-    } catch (...) {
-        gPass = outer;
-        throw;
-    }
-    gPass = outer;
-    return pass.twice;
-}
-
-const MmcProcs* FindMmc(int mmc)
-{
-    EnsureMmcGroupsRegistered();
-    const auto it = registry().find(mmc);
-    return it == registry().end() ? nullptr : &it->second;
-}
-
-int ColumnBeforeLastFixed(const GridModel& grid)
-{
-    return grid.fixedCols() - 2;
-}
 
 void FillMmcSheet(SheetSurface& sheet, int mmc, int tenant, int group)
 {
