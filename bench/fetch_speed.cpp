@@ -130,9 +130,8 @@ int main(int argc, char** argv)
     sim.clearLog();
     QElapsedTimer clock;
     clock.start();
-    SendRequestAndWait(kLargeItem, 0xFF, QString());
+    const bool largeOk = SendRequestAndWait(kLargeItem, 0xFF, QString()).replyOk;
     const double large = framesFromSystem(sim) / (clock.nsecsElapsed() / 1e9);
-    const bool largeOk = gReplyOk;
 
     sim.clearLog();
     clock.restart();

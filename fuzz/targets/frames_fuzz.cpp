@@ -3,6 +3,7 @@
 #include "fuzz_targets.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
+#include "core/link_request.h"
 #include "link/awaited_answer.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -38,8 +39,6 @@ void resetReceiver()
     gRecvBuffer.clear();
     link::Socket().takeData();
     link::DisableReplyTimer();
-    gReplyReceived = false;
-    gReplyOk = false;
     gCurrentItemId = link::NoItemId;
 }
 
@@ -68,6 +67,9 @@ int FuzzFrames(const std::uint8_t* data, std::size_t size)
     gTransferMode = (data[1] & 1) ? 2 : 0;
     gCurrentItemId = data[0];
     const link::AwaitScope awaiting(link::AnswerKind::ItemReply, gCurrentItemId);
+    // The request the reply is for, as a wait would hold it.
+    LinkRequest request;
+    const AwaitedRequest awaited(request);
     const std::size_t cuts = data[2] % 8;
     if (size < 3 + cuts)
         return 0;

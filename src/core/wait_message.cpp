@@ -1,5 +1,6 @@
 #include "core/wait_message.h"
 #include "core/link_flags.h"
+#include "core/link_request.h"
 #include "core/main_window_port.h"
 #include "platform/timing.h"
 #include <QCoreApplication>
@@ -103,8 +104,10 @@ void CancelWait()
     gLinkCancel = true;
     state().cancelEnabled = false;
     tmrMsgWait().stop();
-    gReplyOk = false;
-    gReplyReceived = true;
+    if (LinkRequest* request = CurrentAwaitedRequest()) {
+        request->replyOk = false;
+        request->replyReceived = true;
+    }
     changed();
 }
 

@@ -39,8 +39,8 @@ void SetWaitTitle(const QString& title);
 void SetWaitProgressText(const QString& text);
 void SetWaitCancelVisible(bool visible);
 
-// The Cancel button: asks the operation to stop (gLinkCancel), ends the reply being waited for
-// as failed (gReplyOk off, gReplyReceived on), stops the reply timer and disables itself.
+// The Cancel button: asks the operation to stop (gLinkCancel), ends the wait of the request
+// awaited as failed (core/link_request.h), stops the reply timer and disables itself.
 void CancelWait();
 
 // The program is closing: every wait in progress ends as Cancel would end it, and a wait that

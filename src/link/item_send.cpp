@@ -96,15 +96,16 @@ SendFailure whyUnanswered()
 
 } // namespace
 
-void SendItemFrames(int itemId, int op, int recordLength)
+void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
 {
     ResetLinkState();
+    request.replyOk = true;
     // An answer given up may still come and be taken for a frame's: the link is brought in step
     // first, or nothing is sent.
-    if (!BringLinkInStep()) {
-        gReplyOk = false;
+    if (!BringLinkInStep(request)) {
+        request.replyOk = false;
         gUploadAnswered = false;
-        gSendFailure = whyUnanswered();
+        request.sendFailure = whyUnanswered();
         return;
     }
     ResetLinkState();
@@ -124,7 +125,7 @@ void SendItemFrames(int itemId, int op, int recordLength)
     QByteArray frame(kFrameSize, '\0');
     qsizetype readPos = 0;
     int sent = 0;
-    gReplyOk = false;
+    request.replyOk = false;
     for (const UploadFramePlan& f : plan) {
         MakeFrameHeader(frame, itemId, f.sub, std::uint8_t(op), f.sequence, std::uint8_t(f.length), f.kind);
         for (int i = 0; i < f.length; ++i)
@@ -137,13 +138,13 @@ void SendItemFrames(int itemId, int op, int recordLength)
         SetProgress(bar, f.kind == FrameKindLast ? ProgressMax(bar) : sent / divisor * 100);
         ++sent;
         const bool cancelled = SettleBeforeSending();
-        gReplyOk = false;
+        request.replyOk = false;
         if (cancelled) {
-            gSendFailure = SendFailure::Cancelled;
+            request.sendFailure = SendFailure::Cancelled;
             return;
         }
         if (!Socket().canSend()) {
-            gSendFailure = SendFailure::LinkLost;
+            request.sendFailure = SendFailure::LinkLost;
             return;
         }
         gUploadAnswered = false;
@@ -153,14 +154,14 @@ void SendItemFrames(int itemId, int op, int recordLength)
         const AwaitScope awaiting(AnswerKind::UploadAnswer, itemId);
         Socket().send(frame);
         // The answer is one frame: the reply time is its whole limit, however it trickles.
-        WaitForReply(timing::scaledMs(kReplyTimeoutMs));
+        WaitForReply(request, timing::scaledMs(kReplyTimeoutMs));
         DisableReplyTimer();
-        if (!gReplyOk) {
-            gSendFailure = whyUnanswered();
+        if (!request.replyOk) {
+            request.sendFailure = whyUnanswered();
             return;  // a refused or unanswered frame fails the item; the rest is not sent
         }
     }
-    gSendFailure = SendFailure::None;
+    request.sendFailure = SendFailure::None;
 }
 
 } // namespace q40

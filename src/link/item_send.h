@@ -1,4 +1,5 @@
 #pragma once
+#include "core/link_request.h"
 #include <QtGlobal>
 #include <cstdint>
 #include <vector>
@@ -8,12 +9,12 @@
 namespace q40 {
 
 // Cuts gUploadBuffer into upload frames for item `itemId` with op `op` and record length
-// `recordLength` (1..255) and sends them. The outcome is gReplyOk: true when the system accepted
-// every frame, and gSendFailure says why it is false. Mended beside the plain rules: the first
+// `recordLength` (1..255) and sends them. The outcome is left in `request`: replyOk true when the
+// system accepted every frame, and sendFailure says why it is false. Mended beside the plain rules: the first
 // frame that is refused or unanswered ends the item with failure, so that the system is never
 // left holding half an item reported as sent; and after an answer given up, no frame goes out
 // before the link is in step again (BringLinkInStep), so that no late answer is taken for one.
-void SendItemFrames(int itemId, int op, int recordLength);
+void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength);
 
 } // namespace q40
 

@@ -130,8 +130,9 @@ namespace q40 {
 
 using namespace link;
 
-void UploadItemToSystem(int itemId, int op)
+LinkRequest UploadItemToSystem(int itemId, int op)
 {
+    LinkRequest request;
     op &= 0xFF;
     const bool single = op != OpUploadFirst && op != OpUploadMiddle && op != OpUploadLast;
     if (single) {
@@ -141,17 +142,17 @@ void UploadItemToSystem(int itemId, int op)
     gUploadSentFrames = false;
     int recordLength = 0;
     int rows = 0;
-    gSendFailure = SendFailure::None;
     if (!PackItemRecords(itemId, &recordLength, &rows)) {
-        gReplyOk = false;
-        gSendFailure = SendFailure::NotPacked;
+        request.replyOk = false;
+        request.sendFailure = SendFailure::NotPacked;
     } else if (rows == 0) {
-        gReplyOk = true;  // an empty table: nothing to send, nothing refused
+        request.replyOk = true;  // an empty table: nothing to send, nothing refused
     } else {
         gUploadSentFrames = true;
-        SendItemFrames(itemId, op, recordLength);
+        SendItemFrames(request, itemId, op, recordLength);
     }
     HideWaitMessage();
+    return request;
 }
 
 } // namespace q40

@@ -48,20 +48,21 @@ enum class SystemMessage { Ignored,
 
 // A forced log-out (sub 0 by the system, sub 2 by the administrator). The request in progress
 // has its answer only when its item ended before the log-out in the same reply.
-SystemMessage handleForcedLogout(std::uint8_t sub, bool itemEnded)
+SystemMessage handleForcedLogout(std::uint8_t sub, bool itemEnded, LinkRequest& request)
 {
     if (!gOnLine)
         return SystemMessage::Ignored;
     gOnLine = false;
     DisconnectFromSystem();
-    gReplyOk = itemEnded;
+    request.replyOk = itemEnded;
     const QString prompt = sub == SubSessionEnd ? LoadTitleString(texts::LoggedOutBySystem)
                                                 : QString::fromLatin1(kAdministratorLogout);
     dialogs::dialogs().messageBox(prompt, LoadTitleString(texts::LoggedOutTitle), MsgIcon::Information);
     return SystemMessage::Answered;
 }
 
-void offerRelogin(const char* frame)
+// The session start waiting for this notice goes on with the outcome of the new one.
+void offerRelogin(const char* frame, LinkRequest& request)
 {
     const auto part = [frame](int i) { return QString::number(static_cast<std::uint8_t>(frame[kHeaderSize + i])); };
     const QString address = part(0) + QLatin1Char('.') + part(1) + QLatin1Char('.') + part(2) + QLatin1Char('.') + part(3);
@@ -72,41 +73,41 @@ void offerRelogin(const char* frame)
     const auto answer = dialogs::dialogs().messageBox(prompt, LoadTitleString(texts::ReloginTitle), MsgIcon::Question,
                                                       dialogs::MsgButtons::YesNo);
     if (answer == dialogs::MsgResult::Yes)
-        ConnectToSystem(kReloginPort);
+        request.replyOk = ConnectToSystem(kReloginPort);
 }
 
-SystemMessage handleSystemMessage(const char* frame, bool itemEnded)
+SystemMessage handleSystemMessage(const char* frame, bool itemEnded, LinkRequest& request)
 {
     const FrameHeader h = ReadFrameHeader(frame);
     if (h.sub == SubSessionEnd || h.sub == SubAdminLogout)
-        return handleForcedLogout(h.sub, itemEnded);
+        return handleForcedLogout(h.sub, itemEnded, request);
     if (h.sub != SubSession)
         return SystemMessage::Ignored;
     switch (h.kind) {
     case FrameKindNotice1:
-        gReplyOk = false;
+        request.replyOk = false;
         message(texts::Notice1, texts::Notice1Title, MsgIcon::Exclamation);
         return SystemMessage::Answered;
     case FrameKindNotice2:
-        gReplyOk = false;
+        request.replyOk = false;
         message(texts::Notice2, texts::Notice2Title, MsgIcon::Exclamation);
         return SystemMessage::Answered;
     case FrameKindAddressNotice:
-        gReplyOk = false;
-        offerRelogin(frame);
+        request.replyOk = false;
+        offerRelogin(frame, request);
         return SystemMessage::Answered;
     default:
         break;
     }
     if (h.length == 0) {
-        gReplyOk = false;
+        request.replyOk = false;
         message(texts::LinkFailed, texts::LinkTitle, MsgIcon::Exclamation);
         return SystemMessage::Answered;
     }
     // The identity record, the answer to the session start.
     gReassembly = FramePayload(frame);
     SetProgressToMax(ProgressBar::Busy);
-    gReplyOk = StoreItemToDb(SystemItemId, h.length);
+    request.replyOk = StoreItemToDb(SystemItemId, h.length);
     return SystemMessage::Answered;
 }
 
@@ -144,6 +145,11 @@ void cutOff()
 
 void OnDataArrival(qsizetype)
 {
+    // The request whose reply this may be: the one awaited now, not one a handler below starts.
+    LinkRequest none;
+    LinkRequest* const awaited = CurrentAwaitedRequest();
+    LinkRequest& request = awaited ? *awaited : none;
+
     // The pause lets the rest of a reply arrive; with none to make, no sleep is asked for (a sleep
     // of 0 still gives the processor away).
     if (const int pauseMs = timing::scaledMs(kArrivalPauseMs); pauseMs > 0) {
@@ -187,12 +193,12 @@ void OnDataArrival(qsizetype)
                 SetProgressToMax(gTransferMode == 2 ? ProgressBar::TransferItem : ProgressBar::Busy);
                 if (first.itemByte != SystemItemId)
                     sendAck();
-                ParseReceivedFrames(int(total));
+                ParseReceivedFrames(request, int(total));
             } else {
                 gUploadAnswered = true;  // the answer to an upload frame
-                gReplyOk = first.kind == FrameKindAck;
+                request.replyOk = first.kind == FrameKindAck;
             }
-            gReplyReceived = true;
+            request.replyReceived = true;
             gReceiving = false;
             return;
         }
@@ -205,7 +211,7 @@ void OnDataArrival(qsizetype)
     gReceiving = true;
 }
 
-void ParseReceivedFrames(int total)
+void ParseReceivedFrames(LinkRequest& request, int total)
 {
     // A copy: a nested exchange (re-login, log-out) may replace the receive buffer meanwhile.
     const QByteArray buffer = gRecvBuffer.left(total);
@@ -219,7 +225,7 @@ void ParseReceivedFrames(int total)
         const char* frame = buffer.constData() + offset;
         const FrameHeader h = ReadFrameHeader(frame);
         if (h.itemByte == SystemItemId) {
-            if (handleSystemMessage(frame, itemEnded) == SystemMessage::Ignored)
+            if (handleSystemMessage(frame, itemEnded, request) == SystemMessage::Ignored)
                 continue;
             answered = true;
             break;
@@ -227,7 +233,7 @@ void ParseReceivedFrames(int total)
         if (itemEnded || h.sequence != previous + 1 || h.itemId != requested)
             continue;
         if (h.kind == FrameKindError) {
-            gReplyOk = false;  // refused: nothing is stored
+            request.replyOk = false;  // refused: nothing is stored
             itemEnded = true;
             continue;
         }
@@ -237,12 +243,12 @@ void ParseReceivedFrames(int total)
         }
         if (h.kind == FrameKindLast) {
             // A reply asked for only to bring the link in step leaves the database alone.
-            gReplyOk = !AwaitedReplyIsStored() || StoreItemToDb(requested, int(gReassembly.size()));
+            request.replyOk = !AwaitedReplyIsStored() || StoreItemToDb(requested, int(gReassembly.size()));
             itemEnded = true;
         }
     }
     if (!itemEnded && !answered)
-        gReplyOk = false;  // no valid last frame: the item did not arrive
+        request.replyOk = false;  // no valid last frame: the item did not arrive
 }
 
 } // namespace q40

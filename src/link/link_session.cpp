@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/link_flags.h"
+#include "core/link_request.h"
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/wait_message.h"
@@ -58,6 +59,15 @@ std::vector<QDeadlineTimer>& waitLimits()
     return limits;
 }
 
+// Ends the wait of the request awaited, when one runs, with `ok` as its outcome.
+void endAwaitedWait(bool ok)
+{
+    if (LinkRequest* request = CurrentAwaitedRequest()) {
+        request->replyOk = ok;
+        request->replyReceived = true;
+    }
+}
+
 void showFailure(int firstText, int secondText)
 {
     const QString second = secondText > 0 ? LoadTitleString(secondText) : QString();
@@ -105,20 +115,21 @@ bool ReplyTimerActive()
     return objects().replyTimer->isActive();
 }
 
-void WaitForReply(int limitMs)
+void WaitForReply(LinkRequest& request, int limitMs)
 {
     auto& limits = waitLimits();
     limits.emplace_back(QDeadlineTimer(std::max(limitMs, 0), Qt::PreciseTimer));
     EnableReplyTimer();
-    gReplyReceived = false;
-    const bool ended = timing::waitUntil([] { return gReplyReceived; }, INT_MAX);
+    request.replyReceived = false;
+    const AwaitedRequest awaited(request);
+    const bool ended = timing::waitUntil([&request] { return request.replyReceived; }, INT_MAX);
     limits.pop_back();
     if (!ended) {
         // The program is closing: the wait ends as Cancel would end it.
         DisableReplyTimer();
         gLinkCancel = true;
-        gReplyOk = false;
-        gReplyReceived = true;
+        request.replyOk = false;
+        request.replyReceived = true;
     }
 }
 
@@ -136,8 +147,7 @@ bool failWaitOfGoingOnLine()
     if (gOnLine || !Waiting())
         return false;
     DisableReplyTimer();
-    gReplyOk = false;
-    gReplyReceived = true;
+    endAwaitedWait(false);
     gReceiving = false;
     return true;
 }
@@ -147,14 +157,12 @@ bool failWaitOfGoingOnLine()
 void OnSocketConnect()
 {
     DisableReplyTimer();
-    gReplyOk = true;
-    gReplyReceived = true;
+    endAwaitedWait(true);
 }
 
 void LinkLost(int promptText)
 {
-    gReplyReceived = true;
-    gReplyOk = false;
+    endAwaitedWait(false);
     gReceiving = false;
     if (!gOnLine)
         return;
@@ -201,8 +209,7 @@ void OnSocketError(int code, const QString&)
 void OnReplyTimer()
 {
     DisableReplyTimer();
-    gReplyOk = false;
-    gReplyReceived = true;
+    endAwaitedWait(false);
 }
 
 bool SettleBeforeSending()
@@ -244,23 +251,24 @@ void ResetLinkState()
     gReceiving = false;
     gFirstFrameSent = false;
     gLinkCancel = false;
-    gReplyReceived = false;
-    gReplyOk = true;
 }
 
 namespace {
 
-void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs, AnswerKind kind = AnswerKind::ItemReply)
+void sendRequestAndWait(LinkRequest& request, int itemId, int sub, const QString& text, int limitMs,
+                        AnswerKind kind = AnswerKind::ItemReply)
 {
     const QByteArray frame = BuildRequestFrame(itemId, static_cast<std::uint8_t>(sub), text);
     const bool awaitsReply = !(itemId == SystemItemId && sub == SubSessionEnd);
     const bool cancelled = awaitsReply && SettleBeforeSending();
     ResetLinkState();
+    request.replyOk = true;
+    request.replyReceived = false;
     gCurrentItemId = itemId;
     gLinkCancel = cancelled;
     LinkSocket& socket = Socket();
     if (cancelled || !socket.canSend()) {
-        gReplyOk = false;
+        request.replyOk = false;
         return;
     }
     if (!awaitsReply) {
@@ -271,7 +279,7 @@ void sendRequestAndWait(int itemId, int sub, const QString& text, int limitMs, A
     socket.send(frame);
     SetProgress(ProgressBar::Busy, 0);
     const ReceiveProgress progress;
-    WaitForReply(limitMs);
+    WaitForReply(request, limitMs);
     DisableReplyTimer();
 }
 
@@ -290,39 +298,41 @@ bool ConnectToSystem(int port)
     // The pause is a plain sleep: no event may run between closing and connecting.
     QThread::msleep(static_cast<unsigned long>(timing::scaledMs(kConnectPauseMs)));
     ForgetGivenUpAnswers();
-    gReplyReceived = false;
+    LinkRequest request;
     socket.connectTo(gIpAddr, port);
-    gReplyOk = true;
+    request.replyOk = true;
     gLinkCancel = false;
     // Each step of the session start has the reply time as its whole limit: a peer that
     // trickles bytes cannot hold the program in "Connecting" (a fetched item has longer).
     const int limit = timing::scaledMs(kReplyTimeoutMs);
-    WaitForReply(limit);
+    WaitForReply(request, limit);
     DisableReplyTimer();
-    if (!gReplyOk)
+    if (!request.replyOk)
         return failConnect(texts::LinkFailed, texts::NoConnection);
 
-    sendRequestAndWait(SystemItemId, SubSession, QString(), limit);
+    sendRequestAndWait(request, SystemItemId, SubSession, QString(), limit);
     if (port == kReloginPort)
-        return true;  // the outer session start goes on with this outcome
-    if (!gReplyOk)
+        return request.replyOk;  // the outer session start goes on with this outcome
+    if (!request.replyOk)
         return failConnect(texts::LinkFailed, 0);
 
     if (gUserMode == 1) {
-        sendRequestAndWait(UserModeItemId, SubWholeItem, QString(), limit);
-        if (!gReplyOk)
+        sendRequestAndWait(request, UserModeItemId, SubWholeItem, QString(), limit);
+        if (!request.replyOk)
             return failConnect(texts::LinkFailed, 0);
     }
     HideWaitMessage();
     return true;
 }
 
-void SendRequestAndWait(int itemId, int sub, const QString& text)
+LinkRequest SendRequestAndWait(int itemId, int sub, const QString& text)
 {
-    sendRequestAndWait(itemId, sub, text, timing::scaledMs(kItemLimitMs));
+    LinkRequest request;
+    sendRequestAndWait(request, itemId, sub, text, timing::scaledMs(kItemLimitMs));
+    return request;
 }
 
-bool link::BringLinkInStep()
+bool link::BringLinkInStep(LinkRequest& request)
 {
     if (LinkInStep())
         return true;
@@ -330,10 +340,11 @@ bool link::BringLinkInStep()
     const std::optional<int> item = ItemToBringInStep(BaseItemList(gDbVersion, gCountryId));
     if (!item) {
         ResetLinkState();
-        gReplyOk = false;
+        request.replyOk = false;
         return false;
     }
-    sendRequestAndWait(*item, SubWholeItem, QString(), timing::scaledMs(kItemLimitMs), AnswerKind::StepReply);
+    sendRequestAndWait(request, *item, SubWholeItem, QString(), timing::scaledMs(kItemLimitMs),
+                       AnswerKind::StepReply);
     return LinkInStep();
 }
 

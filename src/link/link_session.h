@@ -1,20 +1,23 @@
 #pragma once
+#include "core/link_request.h"
 #include "link/link_socket.h"
 #include <QString>
 
 // The connection of the main link and the one way the program waits for the telephone
-// system. Every exchange ends in WaitForReply: it yields to the event loop until
-// gReplyReceived is set by a complete reply, the reply timer, the loss of the link while
-// on-line, the busy box's Cancel or (connecting) the socket's Connect. The outcome is
-// gReplyOk, which the caller tests.
+// system. Every exchange ends in WaitForReply: it yields to the event loop until the wait of
+// its request is over (replyReceived), ended by a complete reply, the reply timer, the loss of
+// the link while on-line, the busy box's Cancel or (connecting) the socket's Connect. The
+// outcome is the request's replyOk, which the caller tests.
 namespace q40 {
 
 // Connects to gIpAddr on `port` (5000, or 5200 after the address notice) and starts the
-// session. False after a failure it has reported itself.
+// session. False after a failure it has reported itself; on port 5200 (a re-login inside the
+// wait of a session start), the outcome of the new session start, which the outer one goes on
+// with.
 bool ConnectToSystem(int port);
 // Sends one request frame and, except for the session end, waits: the reply has kItemLimitMs in
-// all. Outcome: gReplyOk.
-void SendRequestAndWait(int itemId, int sub, const QString& text);
+// all. Returns the request with its outcome.
+LinkRequest SendRequestAndWait(int itemId, int sub, const QString& text);
 // Clears the link state before an exchange.
 void ResetLinkState();
 // Ends the session, enters program state 3 and closes the connection.
@@ -39,10 +42,10 @@ void EnableReplyTimer();     // (re)starts the 30 s
 void DisableReplyTimer();
 bool ReplyTimerActive();
 
-// Enables the reply timer, clears gReplyReceived and yields until it is set. Arrivals restart
-// the timer, but they cannot carry the wait past `limitMs` (already scaled) from its start. When
-// the program closes during the wait, it ends as Cancel would end it.
-void WaitForReply(int limitMs);
+// Enables the reply timer, makes `request` the one awaited and yields until its wait is over.
+// Arrivals restart the timer, but they cannot carry the wait past `limitMs` (already scaled)
+// from its start. When the program closes during the wait, it ends as Cancel would end it.
+void WaitForReply(LinkRequest& request, int limitMs);
 // True while a wait for the system runs.
 bool Waiting();
 
@@ -52,7 +55,7 @@ void OnSocketClose();
 void OnSocketError(int code, const QString& description);
 void OnReplyTimer();
 
-// The link is lost or a peer was cut off: the current wait fails; while on-line the
+// The link is lost or a peer was cut off: the request awaited fails; while on-line the
 // program goes off-line and tells the user with `promptText`.
 void LinkLost(int promptText);
 
@@ -66,9 +69,9 @@ bool SettleBeforeSending();
 // may still come, and could be taken for the frame's), asks the system for a base item whose reply
 // was not given up, without storing it, and waits for that reply: the system answers in order, so
 // once it is in, nothing given up can come any more. True when the link is in step; false when the
-// request failed or was cancelled (gReplyOk false, gLinkCancel as Cancel left it), and the frame
-// must not go out.
-bool BringLinkInStep();
+// request failed or was cancelled (`request` holds its outcome, gLinkCancel as Cancel left it),
+// and the frame must not go out.
+bool BringLinkInStep(LinkRequest& request);
 
 // Closes the socket and stops the timer without a session end, and clears the link state
 // (program exit and tests).

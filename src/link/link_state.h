@@ -9,9 +9,9 @@
 // an inner exchange overwrites this state, as the callers expect.
 namespace q40 {
 
-// gReplyReceived (ends the current wait), gReplyOk (outcome of the last connection attempt,
-// request or uploaded item) and gLinkCancel (the user pressed Cancel; cleared by ResetLinkState)
-// are in core/link_flags.h, where the busy box's Cancel writes them too.
+// gLinkCancel (the user pressed Cancel; cleared by ResetLinkState) is in core/link_flags.h,
+// where the busy box's Cancel writes it too. What came of a request is the request's own
+// (core/link_request.h), held by whoever started it.
 
 // Item id of the request or upload in progress; 255 when none.
 extern int gCurrentItemId;
@@ -25,8 +25,8 @@ extern QByteArray gRecvBuffer;
 extern bool gFirstFrameSent;
 // Set when the system's answer to the upload frame last sent has arrived (accepted or not).
 extern bool gUploadAnswered;
-// False when the last UploadItemToSystem sent no frame (empty table); its gReplyOk is then
-// true, as there was nothing to refuse.
+// False when the last UploadItemToSystem sent no frame (empty table); its request's replyOk is
+// then true, as there was nothing to refuse.
 extern bool gUploadSentFrames;
 
 // The wire item ids of the fetch or transfer in progress, in order.

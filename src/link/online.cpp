@@ -103,8 +103,7 @@ bool FetchMmcItems(const MmcListEntryInfo& entry)
 
     ShowWaitMessage(entry.text, LoadTitleString(texts::FetchingMmc));
     for (int item : items) {
-        SendRequestAndWait(item, SubWholeItem, item == TypedValueItemId ? value : QString());
-        if (!gReplyOk) {
+        if (!SendRequestAndWait(item, SubWholeItem, item == TypedValueItemId ? value : QString()).replyOk) {
             reportFetchFailure();
             HideWaitMessage();
             return false;
@@ -125,8 +124,8 @@ bool FetchBaseItemsFromSystem()
     gTransferItems = BaseItemList(gDbVersion, gCountryId);
     SetWaitCancelVisible(true);
     for (int item : gTransferItems) {
-        SendRequestAndWait(item, SubWholeItem, QString());
-        if (gLinkCancel || !gReplyOk) {
+        const LinkRequest request = SendRequestAndWait(item, SubWholeItem, QString());
+        if (gLinkCancel || !request.replyOk) {
             SetWaitCancelVisible(false);
             HideWaitMessage();
             return false;

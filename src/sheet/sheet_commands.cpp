@@ -79,10 +79,10 @@ bool sendSavedSheet(int mmc)
     const MmcProcs* procs = FindMmc(mmc);
     const std::vector<int> numbers = procs && !procs->sentItems.empty() ? procs->sentItems : std::vector<int>{mmc};
     const auto sent = [mmc](int itemId) {
-        UploadItemToSystem(itemId, kOpUploadSingle);
-        if (!gReplyOk)
-            reportNotSent(mmc, gSendFailure);
-        return gReplyOk;
+        const LinkRequest request = UploadItemToSystem(itemId, kOpUploadSingle);
+        if (!request.replyOk)
+            reportNotSent(mmc, request.sendFailure);
+        return request.replyOk;
     };
     for (const int number : numbers) {
         if (const MmcProcs* item = FindMmc(number); item && item->uploadItem != 0) {

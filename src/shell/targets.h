@@ -1,4 +1,5 @@
 #pragma once
+#include "core/link_request.h"
 #include <QList>
 #include <QString>
 #include <optional>
@@ -60,10 +61,10 @@ void DisconnectFromSystem();
 void ShowSiteListDialog();                 // frmLink, modal
 bool FetchBaseItemsFromSystem();           // the passcode dialog, going on-line
 void FetchMmcFromSystem();                 // OpenMmcSheet and the partial-setting window
-// One request; the outcome is gReplyOk (link/link_state.h).
-void SendRequestAndWait(int itemId, int sub, const QString& text);
-// One item of gDbConfig to the system (op 0xF1 for a sheet saved on-line); outcome gReplyOk.
-void UploadItemToSystem(int itemId, int op);
+// One request, returned with its outcome (core/link_request.h).
+LinkRequest SendRequestAndWait(int itemId, int sub, const QString& text);
+// One item of gDbConfig to the system (op 0xF1 for a sheet saved on-line), returned with its outcome.
+LinkRequest UploadItemToSystem(int itemId, int op);
 
 // Transfer jobs (transfer/).
 void StartUploadComparison();              // frmCompare.Form_Load_Call: cards and ports before an upload

@@ -258,10 +258,10 @@ LoadForm::Outcome LoadForm::uploadStep(std::vector<bool>& hasData)
             continue;
         const int op = j == 0 ? link::OpUploadFirst : j == n - 1 ? link::OpUploadLast
                                                                  : link::OpUploadMiddle;
-        UploadItemToSystem(item, op);
+        const LinkRequest request = UploadItemToSystem(item, op);
         if (gLinkCancel || cancelRequested_)
             return Outcome::Cancelled;
-        if (!gReplyOk) {
+        if (!request.replyOk) {
             linkFailure(j, kTextUploadFailed, kTitleUploadFailed);
             return Outcome::Failed;
         }
@@ -285,10 +285,10 @@ LoadForm::Outcome LoadForm::readBackStep(const std::vector<bool>& hasData)
         showItem(l, list_.listCount());
         if (!hasData[size_t(l)])
             continue;
-        SendRequestAndWait(gTransferItems[size_t(l)], link::SubWholeItem, QString());
+        const LinkRequest request = SendRequestAndWait(gTransferItems[size_t(l)], link::SubWholeItem, QString());
         if (gLinkCancel || cancelRequested_)
             return Outcome::Cancelled;
-        if (!gReplyOk) {
+        if (!request.replyOk) {
             linkFailure(l, kTextReadBackFailed, kTitleReadBackFailed);
             return Outcome::Failed;
         }

@@ -84,20 +84,17 @@ void runPlainTransfer(Direction direction)
             break;
         shown->showItem(i, shown->lstLoad().listCount());
         const int item = gTransferItems[size_t(i)];
-        if (upload) {
-            const int op = i == 0 ? link::OpUploadFirst : i == n - 1 ? link::OpUploadLast
-                                                                     : link::OpUploadMiddle;
-            UploadItemToSystem(item, op);
-        } else {
-            SendRequestAndWait(item, link::SubWholeItem, QString());
-        }
+        const int op = i == 0 ? link::OpUploadFirst : i == n - 1 ? link::OpUploadLast
+                                                                 : link::OpUploadMiddle;
+        const LinkRequest request = upload ? UploadItemToSystem(item, op)
+                                           : SendRequestAndWait(item, link::SubWholeItem, QString());
         shown = CurrentLoadForm();
         if (gLinkCancel || !shown || shown->cancelRequested()) {
             CloseLoadForm();
             endStep();
             return;
         }
-        if (!gReplyOk) {
+        if (!request.replyOk) {
             failJob(shown->lstLoad().list(i), upload);
             return;
         }

@@ -44,8 +44,6 @@ void ResetProgramGlobals()
     gIpAddr.clear();
     gSiteName.clear();
     gLinkCancel = false;
-    gReplyOk = false;
-    gReplyReceived = false;
 }
 
 } // namespace q40::test

@@ -68,8 +68,8 @@ TEST_F(EndToEnd, AChangeSavedOnLineIsInTheSystemsConfigurationAfterwards)
     rs->setField(1, QStringLiteral("Reception"));
     rs->update();
     rs->close();
-    UploadItemToSystem(5, link::OpUploadSingle);
-    ASSERT_TRUE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    ASSERT_TRUE(request.replyOk);
     const auto system = sim.configRows(QStringLiteral("104"));
     ASSERT_EQ(system.size(), 8u);
     EXPECT_EQ(system[2][0].toInt(), 3);
@@ -78,8 +78,8 @@ TEST_F(EndToEnd, AChangeSavedOnLineIsInTheSystemsConfigurationAfterwards)
 
     // Reading it back gives what was sent.
     gDbConfig->execute(QStringLiteral("DELETE * FROM 104"));
-    SendRequestAndWait(5, 255, QString());
-    ASSERT_TRUE(gReplyOk);
+    request = SendRequestAndWait(5, 255, QString());
+    ASSERT_TRUE(request.replyOk);
     EXPECT_EQ(configRows(QStringLiteral("104"))[2][1].toString(), QStringLiteral("Reception"));
 
     // Off-Line ends the session.

@@ -60,15 +60,16 @@ protected:
     // expects it to be given up at the time-out.
     void giveUp(Exchange first)
     {
+        LinkRequest request;
         sim.setLateDelay(-1);
         if (first == Exchange::Request) {
             sim.script(kGivenUpItem, Reaction::Late);
-            SendRequestAndWait(kGivenUpItem, 255, QString());
-            ASSERT_FALSE(gReplyOk);
+            request = SendRequestAndWait(kGivenUpItem, 255, QString());
+            ASSERT_FALSE(request.replyOk);
         } else {
             sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Late);
-            UploadItemToSystem(kSentItem, link::OpUploadSingle);
-            ASSERT_EQ(gSendFailure, SendFailure::NoAnswer);
+            request = UploadItemToSystem(kSentItem, link::OpUploadSingle);
+            ASSERT_EQ(request.sendFailure, SendFailure::NoAnswer);
         }
     }
 
@@ -83,6 +84,7 @@ enum class Late { JustAfter,
 // awaited). The next frame is a request answered normally, or an upload frame the system refuses.
 TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
 {
+    LinkRequest request;
     constexpr Late justAfter = Late::JustAfter;
     constexpr Late pastSettle = Late::PastSettle;
     const struct {
@@ -113,8 +115,8 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
         } else
             QTimer::singleShot(settle() * 3 / 2, [this] { sim.releaseLateAnswers(); });
         if (c.next == Exchange::Request) {
-            SendRequestAndWait(kNextItem, 255, QString());
-            EXPECT_TRUE(gReplyOk);
+            request = SendRequestAndWait(kNextItem, 255, QString());
+            EXPECT_TRUE(request.replyOk);
             const auto rows = configRows(QStringLiteral("103"));
             EXPECT_EQ(rows.size(), 2u) << "the item was not stored when its request ended";
             if (rows.size() == 2) {
@@ -122,9 +124,9 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
             }
         } else {
             sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Refuse);
-            UploadItemToSystem(kSentItem, link::OpUploadSingle);
-            EXPECT_FALSE(gReplyOk);
-            EXPECT_EQ(gSendFailure, SendFailure::Refused);
+            request = UploadItemToSystem(kSentItem, link::OpUploadSingle);
+            EXPECT_FALSE(request.replyOk);
+            EXPECT_EQ(request.sendFailure, SendFailure::Refused);
         }
         EXPECT_EQ(givenUpRows(), untouched) << "the reply given up was stored";
     }
@@ -139,6 +141,7 @@ TEST_F(LateAnswer, IsNotTakenForTheAnswerToTheNextFrame)
 // limits (30 s for an answer, a 5 s settle), from the moment the frame given up was sent.
 TEST_F(LateAnswer, HeldPastTheLimitsItIsNotTakenAsAcceptanceOfTheNextSend)
 {
+    LinkRequest request;
     constexpr int limit = link::kReplyTimeoutMs;
     constexpr int settle = link::kSettleAfterGiveUpMs;
     const struct {
@@ -179,13 +182,13 @@ TEST_F(LateAnswer, HeldPastTheLimitsItIsNotTakenAsAcceptanceOfTheNextSend)
         sim.setLateDelay(-1);
         if (c.fetchGivenUpFirst) {
             sim.script(kFirstBaseItem, Reaction::Late);
-            SendRequestAndWait(kFirstBaseItem, 255, QString());
-            ASSERT_FALSE(gReplyOk);
+            request = SendRequestAndWait(kFirstBaseItem, 255, QString());
+            ASSERT_FALSE(request.replyOk);
         } else {
             sim.scriptUploadFrame(kSentItem, 1, UploadAnswer::Late);
         }
-        UploadItemToSystem(kSentItem, link::OpUploadSingle);
-        ASSERT_EQ(gSendFailure, SendFailure::NoAnswer);
+        request = UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        ASSERT_EQ(request.sendFailure, SendFailure::NoAnswer);
 
         bool released = false;
         const QObject releaseTimer;  // goes before `released`: a case that stops early stops the timer
@@ -194,15 +197,15 @@ TEST_F(LateAnswer, HeldPastTheLimitsItIsNotTakenAsAcceptanceOfTheNextSend)
             released = true;
         });
         sim.scriptUploadFrame(kSentItem, 2, UploadAnswer::Refuse);
-        UploadItemToSystem(kSentItem, link::OpUploadSingle);
-        EXPECT_FALSE(gReplyOk) << "a send the system refused was taken as accepted";
-        EXPECT_EQ(gSendFailure, c.resent);
+        request = UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        EXPECT_FALSE(request.replyOk) << "a send the system refused was taken as accepted";
+        EXPECT_EQ(request.sendFailure, c.resent);
 
         ASSERT_TRUE(eventually([&] { return released; }, timing::scaledMs(c.heldMs) + 5000));
         letTheProgramRead();
         sim.scriptUploadFrame(kSentItem, 2, UploadAnswer::Accept);
-        UploadItemToSystem(kSentItem, link::OpUploadSingle);
-        EXPECT_TRUE(gReplyOk);
+        request = UploadItemToSystem(kSentItem, link::OpUploadSingle);
+        EXPECT_TRUE(request.replyOk);
         EXPECT_EQ(sim.uploadedItem(kSentItem), gUploadBuffer) << "the system lacks the records sent";
         EXPECT_EQ(working(), untouched) << "a reply asked for to bring the link in step was stored";
     }

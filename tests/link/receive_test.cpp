@@ -58,8 +58,8 @@ protected:
 TEST_F(Receive, ATwoFrameReplyInOneWriteIsAcknowledgedOnceAndStored)
 {
     sim.setItemPayload(5, stations(6));   // 84 bytes: two frames
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_TRUE(request.replyOk);
     EXPECT_EQ(acks(1), 1);
     const auto r = stored();
     ASSERT_EQ(r.size(), 6u);
@@ -68,13 +68,14 @@ TEST_F(Receive, ATwoFrameReplyInOneWriteIsAcknowledgedOnceAndStored)
 
 TEST_F(Receive, AReplySplitAtEveryByteBoundaryStoresTheSameItem)
 {
+    LinkRequest request;
     for (int cut = 1; cut < 160; ++cut) {
         // Each reply names its cut, so that every one is seen stored.
         const QByteArray tag = "-" + QByteArray::number(cut);
         sim.setItemPayload(5, stations(6, tag));
         sim.setWritePlan({WritePlan::Mode::SplitAt, {cut}, 24, 1});
-        SendRequestAndWait(5, 255, QString());
-        ASSERT_TRUE(gReplyOk) << "cut at " << cut;
+        request = SendRequestAndWait(5, 255, QString());
+        ASSERT_TRUE(request.replyOk) << "cut at " << cut;
         const auto r = stored();
         ASSERT_EQ(r.size(), 6u) << "cut at " << cut;
         for (int i = 0; i < 6; ++i) {
@@ -92,8 +93,8 @@ TEST_F(Receive, AReplyCutIntoManyWritesIsStoredTheSame)
 {
     sim.setItemPayload(5, stations(20));   // 280 bytes: four frames
     sim.setWritePlan({WritePlan::Mode::SplitAt, {1, 7, 8, 79, 80, 81, 200, 239, 240, 319}, 24, 1});
-    SendRequestAndWait(5, 255, QString());
-    ASSERT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    ASSERT_TRUE(request.replyOk);
     EXPECT_EQ(stored().size(), 20u);
     EXPECT_EQ(acks(1), 1);
 }
@@ -103,20 +104,21 @@ TEST_F(Receive, ALongReplyIsAcknowledgedEvery24Frames)
     sim.setReplyChunk(14);
     sim.setItemPayload(5, stations(48));   // 48 frames of one record each
     sim.setWritePlan({WritePlan::Mode::GroupsAwaitAck, {}, 24, 1});
-    SendRequestAndWait(5, 255, QString());
-    ASSERT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    ASSERT_TRUE(request.replyOk);
     EXPECT_EQ(stored().size(), 48u);
     EXPECT_EQ(acks(2), 2);
 }
 
 TEST_F(Receive, ARefusedItemStoresNothing)
 {
+    LinkRequest request;
     for (Reaction refusal : {Reaction::Refuse, Reaction::RefuseAfterData}) {
         fillTable();
         sim.setItemPayload(5, stations(6));
         sim.script(5, refusal);
-        SendRequestAndWait(5, 255, QString());
-        EXPECT_FALSE(gReplyOk) << q40sim::reactionName(refusal);
+        request = SendRequestAndWait(5, 255, QString());
+        EXPECT_FALSE(request.replyOk) << q40sim::reactionName(refusal);
         const auto r = stored();
         ASSERT_EQ(r.size(), 1u) << q40sim::reactionName(refusal);
         EXPECT_EQ(r[0][1].toString(), QStringLiteral("BEFORE"));
@@ -128,12 +130,13 @@ TEST_F(Receive, ARefusedItemStoresNothing)
 
 TEST_F(Receive, AReplyWithoutAValidLastFrameIsAFailure)
 {
+    LinkRequest request;
     for (Reaction broken : {Reaction::ForeignFrameMidReply, Reaction::NoLastFrame}) {
         fillTable();
         sim.setItemPayload(5, stations(6));
         sim.script(5, broken);
-        SendRequestAndWait(5, 255, QString());
-        EXPECT_FALSE(gReplyOk) << q40sim::reactionName(broken);
+        request = SendRequestAndWait(5, 255, QString());
+        EXPECT_FALSE(request.replyOk) << q40sim::reactionName(broken);
         EXPECT_EQ(stored().size(), 1u) << q40sim::reactionName(broken);
         gDbConfig->execute(QStringLiteral("DELETE * FROM 104"));
     }
@@ -142,8 +145,7 @@ TEST_F(Receive, AReplyWithoutAValidLastFrameIsAFailure)
 TEST_F(Receive, AReplyOfAnItemAbove255IsMatchedByTheMarkInTheSubByte)
 {
     sim.setItemPayload(300, QByteArray(100, 'x'));
-    SendRequestAndWait(300, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_TRUE(SendRequestAndWait(300, 255, QString()).replyOk);
     const QByteArray request = sim.framesFromProgram().last();
     EXPECT_EQ(static_cast<std::uint8_t>(request.at(1)), 44);
     EXPECT_EQ(static_cast<std::uint8_t>(request.at(2)), 0x1F);
@@ -151,6 +153,7 @@ TEST_F(Receive, AReplyOfAnItemAbove255IsMatchedByTheMarkInTheSubByte)
 
 TEST_F(Receive, NoticesInsteadOfAReplyFailTheRequestWithTheirMessage)
 {
+    LinkRequest request;
     const struct {
         Reaction reaction;
         int prompt;
@@ -158,8 +161,8 @@ TEST_F(Receive, NoticesInsteadOfAReplyFailTheRequestWithTheirMessage)
     } notices[] = {{Reaction::Notice226, 2302, 2303}, {Reaction::Notice229, 2314, 2315}};
     for (const auto& n : notices) {
         sim.script(5, n.reaction);
-        SendRequestAndWait(5, 255, QString());
-        EXPECT_FALSE(gReplyOk);
+        request = SendRequestAndWait(5, 255, QString());
+        EXPECT_FALSE(request.replyOk);
         EXPECT_TRUE(scripted.shownMessage(text(n.prompt), text(n.title)));
         EXPECT_TRUE(gOnLine);
     }
@@ -213,22 +216,22 @@ TEST_F(ForcedLogout, InTheMiddleOfAReplyTheRequestFails)
 {
     sim.setItemPayload(5, stations(20));
     sim.script(5, Reaction::LogoutMidReply);
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(gOnLine);
     EXPECT_FALSE(gDbConfig) << "state 3 closes the working copy";
     EXPECT_TRUE(scripted.shownMessage(text(2279), text(2280)));
     expectSessionEndedThenClosed();
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
 }
 
 TEST_F(ForcedLogout, SentRightBehindAReplyItIsNotLost)
 {
     sim.setItemPayload(5, stations(6));
     sim.script(5, Reaction::LogoutAfterReply);
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_TRUE(request.replyOk);
     EXPECT_EQ(stored().size(), 6u);
     EXPECT_FALSE(gOnLine);
     EXPECT_TRUE(scripted.shownMessage(text(2279), text(2280)));

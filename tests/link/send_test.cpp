@@ -44,8 +44,8 @@ protected:
 TEST_F(Send, TheFramesOfAnItemAreCutByRecordsAndFilledWith0xFF)
 {
     stations(6);   // 6 records of 14 bytes: 70 + 14
-    UploadItemToSystem(5, link::OpUploadSingle);
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    EXPECT_TRUE(request.replyOk);
     EXPECT_TRUE(gUploadSentFrames);
     const auto frames = uploadFrames();
     ASSERT_EQ(frames.size(), 2);
@@ -63,22 +63,24 @@ TEST_F(Send, TheFramesOfAnItemAreCutByRecordsAndFilledWith0xFF)
 
 TEST_F(Send, TheOpByteTellsThePlaceOfTheItem)
 {
+    LinkRequest request;
     stations(1);
     for (int op : {0xF2, 0xF3, 0xF4, 0x1F1}) {
-        UploadItemToSystem(5, op);
-        EXPECT_TRUE(gReplyOk);
+        request = UploadItemToSystem(5, op);
+        EXPECT_TRUE(request.replyOk);
         EXPECT_EQ(static_cast<std::uint8_t>(uploadFrames().last().at(3)), op & 0xFF);
     }
 }
 
 TEST_F(Send, AFrameRefusedAnywhereFailsTheItemAndTheRestIsNotSent)
 {
+    LinkRequest request;
     stations(30);   // 420 bytes: six frames of five records
     for (int refused : {1, 2, 6}) {
         sim.clearLog();
         sim.scriptUploadFrame(5, refused, UploadAnswer::Refuse);
-        UploadItemToSystem(5, link::OpUploadSingle);
-        EXPECT_FALSE(gReplyOk) << refused;
+        request = UploadItemToSystem(5, link::OpUploadSingle);
+        EXPECT_FALSE(request.replyOk) << refused;
         EXPECT_EQ(uploadFrames().size(), refused) << refused;
     }
 }
@@ -88,8 +90,8 @@ TEST_F(Send, AnUnansweredFrameFailsTheItemByTheTimeOut)
     fastTimeOuts();
     stations(30);
     sim.scriptUploadFrame(5, 3, UploadAnswer::Silence);
-    UploadItemToSystem(5, link::OpUploadSingle);
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    EXPECT_FALSE(request.replyOk);
     EXPECT_EQ(uploadFrames().size(), 3);
 }
 
@@ -97,8 +99,8 @@ TEST_F(Send, AConnectionLostDuringAnItemFailsIt)
 {
     stations(30);
     sim.scriptUploadFrame(5, 2, UploadAnswer::Close);
-    UploadItemToSystem(5, link::OpUploadSingle);
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(gOnLine);
     EXPECT_TRUE(scripted.shownMessage(text(2270) + QStringLiteral("\r\n") + text(2271), text(2272)));
 }
@@ -107,10 +109,11 @@ TEST_F(Send, AConnectionLostDuringAnItemFailsIt)
 // packed, then each way of not taking the third of six frames.
 TEST_F(Send, AFailedItemSaysWhy)
 {
+    LinkRequest request;
     fastTimeOuts();
     sim.setTrickleInterval(10);   // an answer of 800 ms, over the 300 ms it has
-    UploadItemToSystem(999, link::OpUploadSingle);   // no layout
-    EXPECT_EQ(gSendFailure, SendFailure::NotPacked);
+    request = UploadItemToSystem(999, link::OpUploadSingle);   // no layout
+    EXPECT_EQ(request.sendFailure, SendFailure::NotPacked);
     stations(30);
     const struct {
         const char* name;
@@ -127,9 +130,9 @@ TEST_F(Send, AFailedItemSaysWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sim.scriptUploadFrame(5, 3, c.answer);
-        UploadItemToSystem(5, link::OpUploadSingle);
-        EXPECT_EQ(gReplyOk, c.why == SendFailure::None);
-        EXPECT_EQ(gSendFailure, c.why);
+        request = UploadItemToSystem(5, link::OpUploadSingle);
+        EXPECT_EQ(request.replyOk, c.why == SendFailure::None);
+        EXPECT_EQ(request.sendFailure, c.why);
         if (c.answer == UploadAnswer::Trickle)
             timing::pause(1000);   // the late answer ends before the next item starts
     }
@@ -138,18 +141,18 @@ TEST_F(Send, AFailedItemSaysWhy)
 TEST_F(Send, AnEmptyTableSendsNothingAndRefusesNothing)
 {
     stations(0);
-    UploadItemToSystem(5, link::OpUploadSingle);
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    EXPECT_TRUE(request.replyOk);
     EXPECT_FALSE(gUploadSentFrames);
     EXPECT_TRUE(uploadFrames().isEmpty());
 }
 
 TEST_F(Send, AnItemThatCannotBePackedFailsAfterASuccessToo)
 {
-    SendRequestAndWait(5, 255, QString());
-    ASSERT_TRUE(gReplyOk);
-    UploadItemToSystem(999, link::OpUploadSingle);   // no layout
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    ASSERT_TRUE(request.replyOk);
+    request = UploadItemToSystem(999, link::OpUploadSingle);   // no layout
+    EXPECT_FALSE(request.replyOk);
     EXPECT_TRUE(uploadFrames().isEmpty());
 }
 
@@ -157,8 +160,8 @@ TEST_F(Send, OnAClosedSocketTheFirstFrameIsBuiltAndNothingSent)
 {
     stations(1);
     link::Socket().close();
-    UploadItemToSystem(5, link::OpUploadSingle);
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
+    EXPECT_FALSE(request.replyOk);
     EXPECT_TRUE(gFirstFrameSent);
     EXPECT_TRUE(uploadFrames().isEmpty());
 }

@@ -26,7 +26,6 @@ protected:
 TEST_F(Session, TheSessionStartsAndTheIdentityRecordIsStored)
 {
     ASSERT_TRUE(ConnectToSystem(link::kLinkPort));
-    EXPECT_TRUE(gReplyOk);
     EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateConnected);
     const auto identity = configRows(QStringLiteral("20000"));
     ASSERT_EQ(identity.size(), 1u);
@@ -158,8 +157,8 @@ TEST_F(Session, TheAddressNoticeAnsweredYesGoesOnOnTheReloginPort)
                            && link::ReadFrameHeader(e.frame).itemId == 254 && e.frame.at(2) == 1;
     EXPECT_EQ(startsOnRelogin, 1);
     gOnLine = true;
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_TRUE(request.replyOk);
     EXPECT_EQ(sim.log().last().listenerPort, sim.reloginPort());
 }
 
@@ -191,20 +190,20 @@ TEST_F(Session, InUserModeOneARefusedItem96FailsTheConnection)
 
 TEST_F(Session, ARequestOnAClosedSocketFailsAtOnceWithoutSendingOrTiming)
 {
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(link::ReplyTimerActive());
     // The session end on a closed socket sends nothing either and leaves the failure.
-    SendRequestAndWait(254, 0, QString());
-    EXPECT_FALSE(gReplyOk);
+    request = SendRequestAndWait(254, 0, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_TRUE(sim.framesFromProgram().isEmpty());
 }
 
 TEST_F(Session, TheSessionEndIsSentWithoutAWait)
 {
     goOnLine();
-    SendRequestAndWait(254, 0, QString());
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(254, 0, QString());
+    EXPECT_TRUE(request.replyOk);
     EXPECT_FALSE(link::ReplyTimerActive());
     ASSERT_TRUE(eventually([&] { return sentFrames(254).size() == 2; }));
 }
@@ -214,8 +213,8 @@ TEST_F(Session, ARequestWithoutAnswerFailsByTheTimeOut)
     fastTimeOuts();
     goOnLine();
     sim.script(5, Reaction::Silence);
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(gLinkCancel);
     EXPECT_TRUE(gOnLine);   // a time-out alone does not take the program off-line
 }
@@ -229,12 +228,12 @@ TEST_F(Session, EveryArrivalRestartsTheReplyTimer)
     sim.setItemPayload(5, QByteArray(14 * 6, 'a'));   // 7 frames
     // Arrivals closer than the time-out: the reply takes longer than one time-out and succeeds.
     sim.setWritePlan({q40sim::WritePlan::Mode::FramePerWrite, {}, 24, timeout / 4});
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_TRUE(request.replyOk);
     // A gap of three time-outs fails it.
     sim.setWritePlan({q40sim::WritePlan::Mode::SplitAt, {80}, 24, 3 * timeout});
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
 }
 
 TEST_F(Session, CancelEndsTheWaitAtOnceAndCountsOnlyForThatWait)
@@ -242,12 +241,12 @@ TEST_F(Session, CancelEndsTheWaitAtOnceAndCountsOnlyForThatWait)
     goOnLine();
     sim.script(5, Reaction::Silence);
     QTimer::singleShot(timing::scaledMs(link::kReplyTimeoutMs) / 10, [] { CancelWait(); });
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_TRUE(gLinkCancel);
     EXPECT_FALSE(link::ReplyTimerActive());
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_TRUE(gReplyOk);
+    request = SendRequestAndWait(5, 255, QString());
+    EXPECT_TRUE(request.replyOk);
     EXPECT_FALSE(gLinkCancel);
 }
 
@@ -264,21 +263,21 @@ TEST_F(Session, ALostConnectionFailsTheCurrentWaitWithItsMessage)
 {
     goOnLine();
     sim.script(5, Reaction::CloseMidReply);
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(gOnLine);
     EXPECT_TRUE(scripted.shownMessage(text(2270) + QStringLiteral("\r\n") + text(2271), text(2272)));
     // The requests after it fail at once.
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
 }
 
 TEST_F(Session, APeerThatNeverEndsItsReplyIsCutOff)
 {
     goOnLine();
     sim.script(5, Reaction::Flood);
-    SendRequestAndWait(5, 255, QString());
-    EXPECT_FALSE(gReplyOk);
+    LinkRequest request = SendRequestAndWait(5, 255, QString());
+    EXPECT_FALSE(request.replyOk);
     EXPECT_FALSE(gOnLine);
     EXPECT_TRUE(scripted.shownMessage(text(2273) + QStringLiteral("\r\n") + text(2271), text(2272)));
     EXPECT_EQ(link::Socket().state(), link::LinkSocket::StateClosed);

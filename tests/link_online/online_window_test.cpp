@@ -138,7 +138,7 @@ TEST_F(OnLineWindow, FromTheSiteListToOnLineWorkAndOffLine)
     EXPECT_EQ(grid.textMatrix(grid.fixedRows() + 2, kNameColumn), QStringLiteral("Reception"));
     ASSERT_TRUE(sheet->sheetChanged());
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_FALSE(sheet->sheetChanged());
     const auto system = sim_.configRows(QStringLiteral("104"));
     ASSERT_EQ(system.size(), 8u);
@@ -181,7 +181,7 @@ TEST_F(OnLineWindow, Mmc100ShowsTheSystemsValuesAndSendsASavedChange)
     grid.setTextMatrix(first + 2, 2, QStringLiteral("OPERATOR"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto system = sim_.configRows(QStringLiteral("100"));
     bool sent = false;
     for (const auto& row : system)
@@ -215,7 +215,7 @@ TEST_F(OnLineWindow, Mmc204And224ShowTheSystemsValuesAndSendASavedChange)
     grid.setTextMatrix(first + 2, 2, QStringLiteral("DISTINCT 1"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_TRUE(systemHas("204", kFirstPhonePort + 2, 1, 1)) << "the third station rings distinctly now";
     EXPECT_TRUE(systemHas("204", kFirstPhonePort + 1, 1, 3));
 
@@ -253,7 +253,7 @@ TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
     grid.setTextMatrix(operatorRow, 3, QStringLiteral("7"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     bool sent = false;
     for (const auto& row : sim_.configRows(QStringLiteral("301")))
         sent = sent || (row[0].toInt() == kFirstPhonePort + 1 && row[2].toInt() == 6);
@@ -270,7 +270,7 @@ TEST_F(OnLineWindow, Mmc301And314ShowTheSystemsValuesAndSendASavedChange)
     flags.setTextMatrix(9, 1, QStringLiteral("Barred"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto system = sim_.configRows(QStringLiteral("314"));
     ASSERT_EQ(system.size(), 1u);
     EXPECT_EQ(system[0][0].toInt(), 0);
@@ -317,7 +317,7 @@ TEST_F(OnLineWindow, TrunkSheetsShowTheSystemsValuesAndSendASavedChange)
     grid.setTextMatrix(2, 2, QStringLiteral("OUTGOING"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     bool sent = false;
     for (const auto& row : sim_.configRows(QStringLiteral("401")))
         sent = sent || (row[0].toInt() == 49 && row[1].toInt() == 2);

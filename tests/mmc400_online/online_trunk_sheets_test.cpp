@@ -48,7 +48,7 @@ TEST_F(OnLineTrunkSheets, TrunkSettingsShowTheSystemsValuesAndSendAChange)
     grid.setTextMatrix(row, 2, QStringLiteral("E AND M"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto records = systemRows(QStringLiteral("430"), 0, kFirstTrunk);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].value(1).toInt(), 2);
@@ -69,7 +69,7 @@ TEST_F(OnLineTrunkSheets, TrunkEntriesShowTheSystemsEntryAndSendItForBothTrunks)
     grid.setTextMatrix(row, 3, QStringLiteral("Day"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     for (const int port : {kFirstTrunk, kFirstTrunk + 1}) {
         const auto entries = systemRows(QStringLiteral("426"), 0, port);
         ASSERT_EQ(entries.size(), 1u) << port;

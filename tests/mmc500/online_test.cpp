@@ -52,7 +52,7 @@ TEST_F(OnLine500, SheetsShowTheSystemsValuesAndSendASavedChange)
         grid.setTextMatrix(c.row, c.col, c.typed);
         sheet->setSheetChanged(true);
         ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-        EXPECT_TRUE(gReplyOk);
+        EXPECT_FALSE(sheet->sendOwed());
         const QString table = QString::fromUtf8(c.title).trimmed();
         const auto rows = sim_.configRows(table);
         ASSERT_EQ(rows.size(), 1u);

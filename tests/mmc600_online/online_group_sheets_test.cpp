@@ -77,7 +77,7 @@ TEST_F(OnLineGroupSheets, StationGroupsShowTheSystemsGroupAndSendAChangedName)
     grid.setTextMatrix(32, col, QStringLiteral("202"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto groups = systemRows(QStringLiteral("601"), 1, 0);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].value(55).toString(), QStringLiteral("Support"));
@@ -98,7 +98,7 @@ TEST_F(OnLineGroupSheets, SpeedDialBlocksShowTheSystemsCountsAndSendAChange)
     grid.setTextMatrix(first + 2, 2, QStringLiteral("4"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto blocks = systemRows(QStringLiteral("606"), 0, kFirstPhonePort + 2);
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].value(1).toInt(), 4);

@@ -68,7 +68,7 @@ TEST_F(OnLine700, SheetsShowTheSystemsValuesAndSendASavedChange)
         grid.setTextMatrix(c.row, c.col, c.typed);
         sheet->setSheetChanged(true);
         ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-        EXPECT_TRUE(gReplyOk);
+        EXPECT_FALSE(sheet->sendOwed());
         const auto rows = sim_.configRows(c.table);
         ASSERT_GE(rows.size(), 1u);
         EXPECT_EQ(rows[0][c.field].toString(), c.typed) << "the system holds the change";

@@ -48,7 +48,7 @@ TEST_F(OnLine720, NumberPlanAndKeysShowTheSystemsValuesAndSendASavedChange)
     grid.setTextMatrix(row, 5, QStringLiteral("205"));
     plan->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*plan), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(plan->sendOwed());
     EXPECT_EQ(systemRow(sim_.configRows(QStringLiteral("724")), kPhonePort).value(2).toString(), QStringLiteral("205"));
     CloseAllSheets();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,7 +60,7 @@ TEST_F(OnLine720, NumberPlanAndKeysShowTheSystemsValuesAndSendASavedChange)
     keys->grdForm().setTextMatrix(1, 1, QStringLiteral("HOLD"));
     keys->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*keys), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(keys->sendOwed());
     EXPECT_EQ(systemRow(sim_.configRows(QStringLiteral("722")), kPhonePort, 0).value(2).toInt(), 13);
 }
 

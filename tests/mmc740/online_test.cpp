@@ -55,7 +55,7 @@ TEST_F(OnLine740, SheetsShowTheSystemsValuesAndSendASavedChange)
         grid.setTextMatrix(c.row, c.col, c.changed);
         sheet->setSheetChanged(true);
         ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-        EXPECT_TRUE(gReplyOk);
+        EXPECT_FALSE(sheet->sendOwed());
         const QString table = QString::fromUtf8(c.title).trimmed();
         bool found = false;
         for (const auto& row : sim_.configRows(table)) {

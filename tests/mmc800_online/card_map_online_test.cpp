@@ -65,7 +65,7 @@ TEST_F(CardMapOnLine, ShowsTheSystemsCardsAndSendsASavedCardWithItsPorts)
     ASSERT_TRUE(ChooseInCell(cards, 2, 1, QStringLiteral("8DLI")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_EQ(uploads(), (std::vector<int>{kCardMapItem, kPortTableItem}));
     bool cardSent = false;
     for (const auto& row : sim_.configRows(QStringLiteral("806")))

@@ -53,7 +53,7 @@ TEST_F(NetworkOnLine, TheAddressListShowsTheSystemsEntriesAndSendsASavedOne)
     ASSERT_TRUE(ChooseInCell(grid, 2, 5, QStringLiteral("Password")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_EQ(uploads(), std::vector<int>{kAddressListItem});
     bool sent = false;
     for (const auto& row : sim_.configRows(QStringLiteral("820")))

@@ -52,7 +52,7 @@ TEST_F(IpStationsOnLine, TheStationPortsShowTheSystemsRecordAndSendASavedOne)
     ASSERT_TRUE(ChooseInCell(grid, row, 7, QStringLiteral("G.729")));
     sim_.clearLog();
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_EQ(uploads(), std::vector<int>{kStationItem});
     bool sent = false;
     for (const auto& r : sim_.configRows(QStringLiteral("840")))

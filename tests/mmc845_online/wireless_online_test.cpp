@@ -71,7 +71,7 @@ TEST_F(WirelessOnLine, ShowsTheSystemsValuesAndSendsAChange)
     grid.setTextMatrix(20, kValue, QStringLiteral("Level 3"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_TRUE(gOnLine) << "the mode did not change";
     const auto system = systemRows(QStringLiteral("845"), 1, 0);
     bool found = false;
@@ -147,7 +147,7 @@ TEST_F(WirelessOnLine, VirtualCabinetShowsAndSendsItsPlaces)
     grid.setTextMatrix(2, 3, QStringLiteral("Reserved"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     bool found = false;
     for (const QVariantList& record : systemRows(QStringLiteral("857"), 0, 0)) {
         if (record.value(1).toInt() == 1) {

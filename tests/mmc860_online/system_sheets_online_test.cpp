@@ -80,7 +80,7 @@ TEST_F(SystemSheetsOnLine, SystemOptionsShowTheSystemsValuesAndSendASavedChange)
     grid.setTextMatrix(rowOfKey(grid, 7), 1, QStringLiteral("45"));
     sheet->setSheetChanged(true);
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     const auto rows = sim_.configRows(QStringLiteral("860"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].toInt(), 1);
@@ -104,7 +104,7 @@ TEST_F(SystemSheetsOnLine, TheStatusLogsSaveSendsOneRequestAndEmptiesTheSheet)
     QApplication::processEvents();
     ASSERT_EQ(sheet->cboGroup().text().trimmed(), "Port Status");
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_EQ(grid.rows(), grid.fixedRows()) << "the sheet is emptied";
     const auto rows = sim_.configRows(QStringLiteral("889"));
     ASSERT_EQ(rows.size(), 1u) << "one request record";
@@ -157,7 +157,7 @@ TEST_F(SystemSheetsOnLine, AClearChosenInOneRowSendsTheWholeListAndSavesOnlyTheC
     ASSERT_TRUE(ChooseInCell(grid, grid.fixedRows() + 2, 1, QStringLiteral("Clear")));
     EXPECT_EQ(grid.textMatrix(grid.fixedRows(), 1), "Clear") << "the whole column";
     ASSERT_EQ(SaveSheet(*sheet), SaveOutcome::Saved);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_EQ(records(), expected) << "the clear mark and nothing else";
     // A record of 142 bytes travels in pieces whose counters share the sub byte with the
     // high-id mark, so every frame reads as the list's own item and the system stores it there.

@@ -124,7 +124,7 @@ TEST_F(OnLineSheetTest, SaveSendsTheMmcAtOnceAndAFailedSaveSendsNothing)
     failSave_ = false;
     sheet->ExcutetbrChildFunction(SheetButton::Save);
     EXPECT_GT(framesOf(1, link::OpUploadSingle), 0);
-    EXPECT_TRUE(gReplyOk);
+    EXPECT_FALSE(sheet->sendOwed());
     EXPECT_FALSE(sheet->sheetChanged());
 }
 

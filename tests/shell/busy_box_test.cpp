@@ -1,5 +1,6 @@
 // The busy box: shown over the disabled main window, its Cancel usable all the same, ending a
 // wait for the telephone system as failed.
+#include "core/link_request.h"
 #include "core/ui/busy_box.h"
 #include "platform/timing.h"
 #include "shell_fixture.h"
@@ -83,15 +84,16 @@ TEST_F(BusyBoxTest, CancelEndsTheWaitAsFailed)
     SetWaitCancelVisible(true);
 
     // A request waits for its reply, with the reply timer running; the user presses Cancel.
-    gReplyReceived = false;
-    gReplyOk = true;
+    LinkRequest request;
+    request.replyOk = true;
+    const AwaitedRequest awaited(request);
     gLinkCancel = false;
     tmrMsgWait().start();
     QTimer::singleShot(0, box->cmdCancel(), [box] { QTest::mouseClick(box->cmdCancel(), Qt::LeftButton); });
-    const bool ended = timing::waitUntil([] { return gReplyReceived; }, 5000);
+    const bool ended = timing::waitUntil([&request] { return request.replyReceived; }, 5000);
 
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(gReplyOk);
+    EXPECT_FALSE(request.replyOk);
     EXPECT_TRUE(gLinkCancel);
     EXPECT_FALSE(tmrMsgWait().isActive());
     EXPECT_FALSE(box->cmdCancel()->isEnabled());   // until the box is unloaded

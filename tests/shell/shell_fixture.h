@@ -75,8 +75,6 @@ protected:
         gAlternateRows = false;
         gWheelDisabled = false;
         gLinkCancel = false;
-        gReplyOk = false;
-        gReplyReceived = false;
         tmrMsgWait().stop();
     }
 

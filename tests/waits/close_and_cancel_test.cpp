@@ -183,9 +183,8 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
             EXPECT_FALSE(shownAny(failures)) << "a user who cancelled is told of no failure: "
                                              << messagePrompts().join(QStringLiteral(" | ")).toStdString();
         } else {
-            // Going on-line ends with the session end, which starts the flags afresh; a
-            // cancelled request keeps them.
-            EXPECT_TRUE(gLinkCancel || !gReplyOk);
+            // The user's Cancel is still known after the cancelled request.
+            EXPECT_TRUE(gLinkCancel);
             EXPECT_TRUE(gOnLine) << "a cancelled request leaves the program on-line";
         }
     }

@@ -301,8 +301,7 @@ void switchRoutingPage(SheetWindow& window)
         return;
     const RoutingPage page = kRoutingPages[std::size_t(index)];
     if (gOnLine) {
-        SendRequestAndWait(page.itemId, 255, QString());
-        if (!gReplyOk) {
+        if (!SendRequestAndWait(page.itemId, 255, QString()).replyOk) {
             ShowTextMessage(kTextLoadFailed, kTextLoadFailedTitle, dialogs::MsgIcon::Critical);
             // The rows shown stay those of the page shown, so a later Save writes them where
             // they belong.

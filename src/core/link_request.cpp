@@ -1,0 +1,31 @@
+#include "core/link_request.h"
+
+namespace q40 {
+
+namespace {
+
+// Which request the events of the link belong to; the requests themselves live with their callers.
+LinkRequest*& awaited()
+{
+    static LinkRequest* request = nullptr;
+    return request;
+}
+
+} // namespace
+
+AwaitedRequest::AwaitedRequest(LinkRequest& request) : outer_(awaited())
+{
+    awaited() = &request;
+}
+
+AwaitedRequest::~AwaitedRequest()
+{
+    awaited() = outer_;
+}
+
+LinkRequest* CurrentAwaitedRequest()
+{
+    return awaited();
+}
+
+} // namespace q40
