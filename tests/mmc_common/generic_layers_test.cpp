@@ -38,8 +38,6 @@ constexpr const char* kValuesNotMmcs = "device, card, key or code values that re
 constexpr const char* kConversion = "the conversion names the tables it changes by version: a fact of the old "
                                     "files, not of a sheet";
 constexpr const char* kWireItems = "the items of the wire (ids the system asks and sends by), not MMC sheets";
-constexpr const char* kNotMovedImport = "not moved yet: this writer of the import from a workbook belongs in its "
-                                        "group's folder, beside the description whose workbookImport names it";
 
 // clang-format off
 const DeclaredException kExceptions[] = {
@@ -126,15 +124,8 @@ const DeclaredException kExceptions[] = {
      "the old ports' ranges and the tables that give their kinds (822, 844): a fact of the old files"},
 
     // The import from a workbook.
-    {"import/import_run.cpp", {606, 707, 708, 714, 724, 728},
-     "the import's shared helpers: a station from the station plan (724), a port's speed dial blocks (606), and the "
-     "renumbering of the lists that lead with entry_no (707, 708, 714, 728)"},
-    {"import/code_list_import.cpp", {707, 708}, kNotMovedImport},
-    {"import/incoming_digit_import.cpp", {201, 206, 207, 714}, kNotMovedImport},
-    {"import/number_list_import.cpp", {728}, kNotMovedImport},
-    {"import/speed_dial_import.cpp", {105}, kNotMovedImport},
-    {"import/station_text_import.cpp", {104, 404, 405}, kNotMovedImport},
-    {"import/system_speed_dial_import.cpp", {705}, kNotMovedImport},
+    {"import/import_run.cpp", {724}, "the import finds the station of a number in the station plan (724), for the "
+                                     "writers of every group"},
 };
 // clang-format on
 
