@@ -138,10 +138,7 @@ void ImportRun::forEachRow(const std::function<RowOutcome(const QStringList& row
     currentRow_ = -1;
 }
 
-// The lists renumbered (the codes, the incoming digits, the number list) lead with entry_no.
-static_assert(F707::entry_no == F708::entry_no && F707::entry_no == F714::entry_no && F707::entry_no == F728::entry_no);
-
-void ImportRun::renumber(const QString& sql, const QVariantList& params, int capacity)
+void ImportRun::renumber(const QString& sql, const QVariantList& params, int entryField, int capacity)
 {
     auto rs = db_.openRecordset(sql, params);
     const int count = rs->recordCount();
@@ -151,20 +148,9 @@ void ImportRun::renumber(const QString& sql, const QVariantList& params, int cap
     int entry = 0;
     for (; !rs->eof(); rs->moveNext()) {
         rs->edit();
-        rs->setField(F707::entry_no, entry++);
+        rs->setField(entryField, entry++);
         rs->update();
     }
-}
-
-int SpeedDialBlocks(db::Database& config, int port, int defaultBlocks)
-{
-    auto rs = config.openRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = ?"), {port});
-    if (rs->eof())
-        return defaultBlocks;
-    const QVariant blocks = rs->field(F606::blocks);
-    if (blocks.isNull() || blocks.toInt() == 255)
-        return defaultBlocks;
-    return blocks.toInt();
 }
 
 } // namespace q40::import

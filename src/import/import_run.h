@@ -66,9 +66,9 @@ public:
     int currentRow() const { return currentRow_; }
     const ImportResult& result() const { return result_; }
 
-    // Gives entry_no 0, 1, ... to the rows of a list in its order; a list that would hold more
-    // than `capacity` entries fails the import.
-    void renumber(const QString& sql, const QVariantList& params, int capacity);
+    // Gives field `entryField` (the list's entry_no) 0, 1, ... in the order of the rows `sql`
+    // selects; a list that would hold more than `capacity` entries fails the import.
+    void renumber(const QString& sql, const QVariantList& params, int entryField, int capacity);
 
 private:
     // The characters of the row's mapped cells that the code page cannot hold, quoted; empty
@@ -85,17 +85,5 @@ private:
     Answer answer_ = AnswerNo;
     ImportResult result_;
 };
-
-// The cases, each in its own file.
-void ImportStationTexts(ImportRun& run);     // 104, 404, 405
-void ImportSpeedDials(ImportRun& run);       // 105
-void ImportSystemSpeedDials(ImportRun& run); // 705
-void ImportCodeList(ImportRun& run);         // 707, 708
-void ImportIncomingDigits(ImportRun& run);   // 714
-void ImportNumberList(ImportRun& run);       // 728
-
-// The capacity (highest number + 1) in blocks of ten of a port's record in table 606; the
-// default when the record is missing or holds Null or 255.
-int SpeedDialBlocks(db::Database& config, int port, int defaultBlocks);
 
 } // namespace q40::import

@@ -11,8 +11,8 @@
 
 // The import writer: stores the data rows of the import window's preview into the table of one
 // MMC of the configuration database, by the writer the MMC's description names
-// (MmcProcs::workbookImport: the station texts, the speed dials, the code lists, the incoming
-// digits, the numbers; import_run.h). It sends nothing to the telephone system.
+// (MmcProcs::workbookImport), written in the MMC's group folder over the frame of import_run.h.
+// It sends nothing to the telephone system.
 //
 // One import is one transaction: the replace delete, every row and the renumbering are written
 // together or, on any failure (a value a table refuses, a list over its cap, the window closed
@@ -54,7 +54,7 @@ constexpr int kLongestCellText = 255;
 // What became of a data row: written, or left out for the reason given.
 enum class RowOutcome {
     Written,
-    NoKey,       // its first field is empty, or no number (no digit string for 714)
+    NoKey,       // its first field is empty, or no number (no digit string, for a list keyed by digits)
     NoStation,   // its number names no station of a kind the MMC takes
     OutOfRange,  // its entry lies outside what the station or the system holds
     Kept,        // the stored data was kept: answered No

@@ -2,7 +2,6 @@
 #include "core/globals.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmcapi/mmc_registry.h"
@@ -12,6 +11,7 @@
 #include "platform/db/db_error.h"
 #include "platform/vb/runtime.h"
 #include "sheet/exception_lists.h"
+#include "mmc/100/import_100.h"
 
 // MMC 105: the speed-dial list of the station chosen in the group selector. The list has ten
 // entries per block the station is allotted in MMC 606; a save rewrites the station's list.

@@ -1,6 +1,5 @@
 #include "core/applicability.h"
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/100/editing_rules_100.h"
 #include "mmc/100/group_100.h"
 #include "mmcapi/mmc_registry.h"
@@ -9,6 +8,7 @@
 #include "mmc/common/sheet_cells.h"
 #include "platform/vb/runtime.h"
 #include "mmc/100/reports_100.h"
+#include "mmc/common/station_text_import.h"
 
 // The per-port station sheets: one record per port, one or more setting columns.
 namespace q40 {

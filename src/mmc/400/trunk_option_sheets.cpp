@@ -1,10 +1,10 @@
 // MMC 400-406 and 408: one record per trunk port, its fields shown in the value columns.
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/400/editing_rules_400.h"
 #include "mmc/400/group_400.h"
 #include "mmc/400/trunk_rows.h"
 #include "mmc/400/report_404.h"
+#include "mmc/common/station_text_import.h"
 
 namespace q40 {
 

@@ -7,7 +7,6 @@
 #include "core/link_flags.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmc/700/texts_700.h"
@@ -23,6 +22,7 @@
 #include "sheet/sheet_window_host.h"
 #include "sheet/sheet_window.h"
 #include "shell/targets.h"
+#include "mmc/700/import_700.h"
 #include <array>
 
 namespace q40 {

@@ -4,13 +4,13 @@
 #include "core/lang.h"
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/700/cells_700.h"
 #include "mmc/700/group_700.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window.h"
+#include "mmc/700/import_700.h"
 
 namespace q40 {
 

@@ -2,7 +2,6 @@
 // gaps; a saved list always holds at least the first entry.
 #include "core/open_database.h"
 #include "data/field_positions.h"
-#include "import/import_run.h"
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmcapi/mmc_registry.h"
@@ -11,6 +10,7 @@
 #include "platform/vb/runtime.h"
 #include "mmc/720/reports_720.h"
 #include "sheet/sheet_dispatch.h"
+#include "mmc/720/import_720.h"
 
 namespace q40 {
 

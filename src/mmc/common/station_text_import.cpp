@@ -1,6 +1,7 @@
 // MMC 104, 404 and 405: one text per station port (the station name, the trunk name, the
 // trunk description), the station number turned into its port through the number plan.
 #include "import/import_run.h"
+#include "mmc/common/station_text_import.h"
 #include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"

@@ -1,6 +1,7 @@
 // MMC 728: the system's list of numbers and their texts, merged by number and then numbered
 // from 0 in number order.
 #include "import/import_run.h"
+#include "mmc/720/import_720.h"
 #include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -40,7 +41,7 @@ void ImportNumberList(ImportRun& run)
         return RowOutcome::Written;
     });
 
-    run.renumber(QStringLiteral("SELECT * FROM 728 ORDER BY ") + numberField, {}, kCapacity);
+    run.renumber(QStringLiteral("SELECT * FROM 728 ORDER BY ") + numberField, {}, F728::entry_no, kCapacity);
 }
 
 } // namespace q40::import

@@ -1,6 +1,7 @@
 // MMC 707 and 708: the authorisation and account codes of a tenant, merged by code and then
 // numbered from 0 in code order.
 #include "import/import_run.h"
+#include "mmc/700/import_700.h"
 #include "data/field_positions.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
@@ -19,6 +20,7 @@ constexpr CodeList kAuthorisationCodes{10, 4, 450};
 constexpr CodeList kAccountCodes{12, 0, 1000};
 // The authorisation codes (707) and the account codes (708) share their leading fields.
 static_assert(F707::tenant_no == F708::tenant_no && F707::auth_code == F708::code);
+static_assert(F707::entry_no == F708::entry_no);
 constexpr int kCodeField = F707::auth_code;
 constexpr int kClassField = F707::cos;   // 707 only
 constexpr int kHighestClass = 30;
@@ -66,7 +68,7 @@ void ImportCodeList(ImportRun& run)
     });
 
     run.renumber(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = ? ORDER BY ") + codeField,
-                 {tenant}, list.capacity);
+                 {tenant}, F707::entry_no, list.capacity);
 }
 
 } // namespace q40::import

@@ -1,8 +1,9 @@
 // MMC 105: the speed-dial entries of each station, by port and speed-dial number; a station
 // holds as many numbers as table 606 allots it in blocks of ten.
-#include "core/capacity.h"
 #include "data/field_positions.h"
 #include "import/import_run.h"
+#include "mmc/100/import_100.h"
+#include "mmc/common/speed_dial_import.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
@@ -13,20 +14,6 @@ constexpr int kDigitsLength = 11;
 constexpr int kNameLength = 24;
 constexpr int kDefaultBlocks = 1;
 } // namespace
-
-// The port a speed-dial entry refers to: a station of a kind of line type 1051, or the fixed
-// feature port that is accepted whatever its kind; kNoPort otherwise.
-int ReferredPort(ImportRun& run, const QString& number)
-{
-    if (number.isEmpty())
-        return kNoPort;
-    const auto station = run.lookUpStation(number);
-    if (!station)
-        return kNoPort;
-    if (run.deviceKinds(1051).contains(station->device))
-        return station->port;
-    return station->port == gFeaturePortBase + 2 ? station->port : kNoPort;
-}
 
 void ImportSpeedDials(ImportRun& run)
 {

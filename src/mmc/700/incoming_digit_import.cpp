@@ -4,6 +4,7 @@
 #include "core/lang.h"
 #include "data/field_positions.h"
 #include "import/import_run.h"
+#include "mmc/700/import_700.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
@@ -117,7 +118,7 @@ void ImportIncomingDigits(ImportRun& run)
         return RowOutcome::Written;
     });
 
-    run.renumber(QStringLiteral("SELECT * FROM 714 WHERE tenant_no = ? ORDER BY ") + digitsField, {tenant}, kCapacity);
+    run.renumber(QStringLiteral("SELECT * FROM 714 WHERE tenant_no = ? ORDER BY ") + digitsField, {tenant}, F714::entry_no, kCapacity);
 }
 
 } // namespace q40::import

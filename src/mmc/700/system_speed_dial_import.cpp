@@ -3,12 +3,12 @@
 #include "core/globals.h"
 #include "data/field_positions.h"
 #include "import/import_run.h"
+#include "mmc/700/import_700.h"
+#include "mmc/common/speed_dial_import.h"
 #include "platform/db/criteria.h"
 #include "platform/vb/runtime.h"
 
 namespace q40::import {
-
-int ReferredPort(ImportRun& run, const QString& number);   // speed_dial_import.cpp
 
 namespace {
 constexpr int kSystemRecord = 9999;
