@@ -70,7 +70,6 @@ void StartUploadComparison();              // frmCompare.Form_Load_Call: cards a
 void ShowSelectItemDialog();               // frmSelectItem, modal: the items of a transfer
 
 // Printing and reports (print/).
-void PrintFileOfMmc_990();                 // the memory-dump export of MMC 990
 void ShowPrintFileDialog();                // frmPrintFile, modal
 void ReportForEachMMC(int mmcNo, int group, int report);
 

@@ -1,125 +1,247 @@
-// The generic layers keep no MMC knowledge: what a sheet, its window, its print or its send does
-// differently for one MMC is a member of that MMC's description, in its group's folder. This
-// test reads the sources of src/sheet, src/rules, src/print, src/link and src/core (their ui/
-// folders hold window geometry and text numbers, not MMCs) and fails on a number of the tree
-// used as an MMC outside the files declared below.
+// The generic layers keep no MMC knowledge: what a sheet, its window, its print, its import or its
+// send does differently for one MMC is a member of that MMC's description, in its group's folder.
+// The build keeps a generic file from including a group's header; this test reads what the build
+// cannot see: a number of an MMC written into the sources of every folder of src/ but src/mmc/
+// (their ui/ folders included). A file may name the numbers declared for it below, each
+// exception with its reason; a declared number the file no longer names fails too, so the list
+// stays true.
 #include "common/test_paths.h"
-#include "source_code.h"
+#include "mmc_number_reading.h"
 #include "tree_mmcs.h"
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace q40::test {
 namespace {
 
 struct DeclaredException {
-    const char* file;     // under src/
-    const char* reason;
+    const char* file;        // under src/
+    std::vector<int> mmcs;   // the numbers it may name
+    const char* reason;      // why they are not one MMC's own knowledge
 };
 
-// Central tables that are facts of the wire or of the data, not of a sheet.
-constexpr DeclaredException kExceptions[] = {
-    {"link/builtin_layouts.cpp", "the record layouts of the items whose layout the system does not send: "
-                                 "a fact of the wire, read by the link for every item alike"},
-    {"link/record_layout.cpp", "the fields of an item record that the wire carries apart: a fact of the wire"},
-    {"link/item_upload.cpp", "the record order the system expects of an item, and the item whose request "
-                             "names a list: facts of the wire, beside the layouts"},
-    {"link/online.cpp", "the item ids fetched on going on-line: wire items, not MMC numbers"},
-    {"core/program_state.cpp", "the country names of the status bar are the value list of the country "
-                               "item in the reference data, read below the sheets"},
-    {"print/print_registry.h", "the print groups are named after the first MMC of their layouts"},
-    {"rules/line_type.cpp", "device codes of the line types, not MMC numbers"},
-    {"core/key_texts.cpp", "key codes, not MMC numbers"},
-    {"core/code_tables.cpp", "code values, not MMC numbers"},
-    {"core/virtual_cabinet.cpp", "card codes and the device codes they give, not MMC numbers"},
-};
+// The reasons several files share.
+constexpr const char* kStationPlan =
+    "table 724, the station plan (each port's device and station numbers), and 8061, each port's "
+    "device on its card: shared tables every group, the link and the conversion read";
+constexpr const char* kCardMap = "tables 806 and 8061 (the cards in their slots, the devices of their ports) and "
+                                 "857 (the virtual cards): shared tables the sheets, the compare and the number "
+                                 "plan read";
+constexpr const char* kValuesNotMmcs = "device, card, key or code values that read like MMC numbers";
+constexpr const char* kConversion = "the conversion names the tables it changes by version: a fact of the old "
+                                    "files, not of a sheet";
+constexpr const char* kWireItems = "the items of the wire (ids the system asks and sends by), not MMC sheets";
 
-// Where a number of the tree stands as an MMC in the code of one file: in a statement that names
-// an MMC (`mmc` in any case: mmc, mmc_no, kPartialSettingMmcs, txtMmc ...), in a constant table,
-// or compared with something that is not a version.
-std::vector<QString> mmcNumbersIn(const QString& code, const std::set<int>& tree)
+// clang-format off
+const DeclaredException kExceptions[] = {
+    // The description's own layer: the group table is keyed by the first MMC of each range.
+    {"mmcapi/group_of_mmc.h", {100, 110, 300, 400, 500, 600, 740, 760, 820, 830, 840, 850, 860},
+     "the dispatch rows and print groups are named and numbered after the first MMC of their ranges"},
+    {"mmcapi/group_of_mmc.cpp", {850}, "a number outside every range prints with the print group of 850 up"},
+
+    // Shared tables, read below the sheets or by several groups.
+    {"core/port_device.cpp", {724, 8061}, kStationPlan},
+    {"core/port_lookup.cpp", {217, 724, 803},
+     "the station plan (724), the ports' tenants (803) and the paired stations (217): shared lookups every "
+     "group's sheet and rules ask"},
+    {"core/key_texts.cpp", {121, 201, 202, 203, 724}, "key codes, not MMC numbers; the station plan (724) gives "
+                                                      "the station of a key"},
+    {"core/card_lookup.cpp", {806}, kCardMap},
+    {"core/capacity.cpp", {763, 822, 824, 844},
+     "the port landmarks of the system's layout by version, named after the MMCs whose ports they bound: read by "
+     "several groups, the line types and the virtual ports"},
+    {"core/capacity.h", {763, 822, 824, 844}, "the port landmarks, as in capacity.cpp"},
+    {"core/code_tables.cpp", {199, 201, 202}, kValuesNotMmcs},
+    {"core/virtual_cabinet.cpp", {199, 201, 202}, "card codes and the device codes they give, not MMC numbers"},
+    {"core/program_state.cpp", {812}, "the country names of the status bar are the value list of the country "
+                                      "item in the reference data, read below the sheets"},
+    {"core/mmc_list.cpp", {802, 830, 831, 845, 848},
+     "the permission table (802) hides MMCs from the tree; not moved yet: the MMCs it never hides (830, 831, 845, "
+     "848) belong in their descriptions, once the tree's permission check sits above them"},
+    {"core/ui/tree_view.cpp", {100}, "the tree's groups are the hundreds of the MMC numbers, 100 to 999"},
+    {"core/virtual_port_device.cpp", {822, 844, 857},
+     "not moved yet: the virtual and IP ports' device codes of 822, 844 and 857 belong in their groups' folders"},
+    {"rules/line_type.cpp", {201, 202, 203, 204, 206, 207, 208, 209, 601, 724, 824},
+     "device codes of the line types (not MMC numbers), read with the station plan (724), the groups' members "
+     "(601) and the feature ports (824) every group's rules ask"},
+    {"sheet/card_config.cpp", {806, 8061}, kCardMap},
+    {"sheet/exception_lists.cpp", {724}, kStationPlan},
+    {"sheet/partial_setting_lists.cpp", {724}, kStationPlan},
+    {"sheet/port_rows.cpp", {724}, kStationPlan},
+    {"print/reports/report_context.cpp", {724}, kStationPlan},
+
+    // Facts of the wire.
+    {"link/builtin_layouts.cpp", {304, 324, 601, 603, 604, 724, 805, 823, 830, 835, 836, 837, 839, 840, 841, 845,
+                                  847, 850, 859, 860, 862, 990, 997, 8051},
+     "the record layouts of the items whose layout the system does not send: a fact of the wire, read by the link "
+     "for every item alike"},
+    {"link/record_layout.cpp", {219, 420, 726, 727}, "the fields of an item record that the wire carries apart"},
+    {"link/online.cpp", {111, 118, 206}, kWireItems},
+    {"link/item_store.cpp", {724, 8061}, kStationPlan},
+    {"transfer/transfer_lists.cpp", {105, 111, 117, 118, 121, 206, 410, 425, 427, 606, 705, 722, 723, 845, 849},
+     "the items each transfer sends or fetches and the companions they carry: facts of the wire (410: the "
+     "version of an upload's base items); not moved yet: the wireless items' rules (845 with its followers, "
+     "845-849 under option 33) belong in the descriptions of the 845 group"},
+    {"transfer/select_item_form.cpp", {845},
+     "not moved yet: the wireless row's title and its hiding belong in the 845 group's description"},
+    {"transfer/table_compare_form.cpp",
+     {105, 112, 321, 501, 507, 512, 514, 601, 603, 604, 605, 610, 701, 707, 708, 709, 710, 711, 712, 713, 714, 715,
+      718, 722, 723, 729, 732, 733, 734, 759, 763, 764, 803, 837, 853, 863, 889},
+     "the key fields the compare of two files matches each table's records by: a fact of the data, walked for "
+     "every table alike"},
+    {"transfer/cabinet_compare_form.cpp", {806, 857, 8061}, kCardMap},
+
+    // The program's own windows and files.
+    {"shell/config_file.cpp", {201, 860},
+     "opening a file reads the passcode (201) and the system options (860) every sheet depends on"},
+    {"shell/file_header.cpp", {727}, "the system version of a file is in table 727, read before any sheet"},
+    {"shell/number_plan.cpp", {724, 857, 8061}, kStationPlan},
+    {"shell/ui/frm_pw.cpp", {802}, "the passcode window asks the permission table (802) whether a tenant may open "
+                                   "any MMC"},
+    {"shell/ui/mdi_konfo_commands.cpp", {806}, "the toolbar's card button opens the card map, MMC 806"},
+
+    // The conversion of older files.
+    {"convert/conversion_steps.cpp",
+     {100, 101, 110, 199, 224, 225, 300, 324, 325, 326, 400, 409, 410, 411, 423, 425, 430, 436, 438, 601, 607, 717,
+      724, 727, 763, 764, 805, 820, 828, 830, 835, 839, 841, 842, 859, 860, 863, 867, 889, 8061},
+     "the tables each conversion step changes, by version (100, 101 and 409-411 are the steps' versions)"},
+    {"convert/table_recreation.cpp", {202, 203, 204, 608, 724, 727, 8061},
+     "the tables the conversion rewrites by version, with the ports and device codes it gives"},
+    {"convert/version_layout.cpp", {410, 820}, kConversion},
+    {"convert/virtual_cabinet.cpp",
+     {102, 105, 118, 205, 209, 211, 212, 214, 217, 222, 224, 303, 306, 308, 309, 315, 316, 325, 406, 408, 426, 428,
+      514, 600, 601, 603, 604, 605, 607, 615, 616, 705, 712, 714, 718, 724, 732, 733, 743, 759, 763, 825, 848, 862,
+      8061},
+     "the port-keyed tables the conversion renumbers into the virtual cabinet: a fact of the old files"},
+    {"convert/port_mapping.cpp", {208, 320, 608, 703, 728, 743, 822, 844},
+     "the old ports' ranges and the tables that give their kinds (822, 844): a fact of the old files"},
+
+    // The import from a workbook.
+    {"import/import_run.cpp", {724}, "the import finds the station of a number in the station plan (724), for the "
+                                     "writers of every group"},
+};
+// clang-format on
+
+// Every source of the generic layers, as its path under src/.
+std::vector<QString> genericSources(const QString& src)
 {
-    static const QRegularExpression number(QStringLiteral(R"((?<![\w.])(\d{3,4})(?![\w.]))"));
-    static const QRegularExpression namesMmc(QStringLiteral("mmc"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression table(
-        QStringLiteral(R"(\b(constexpr|const)\b[^=]*(std::array|std::map|std::set|std::vector|\[\s*\]|QHash|QMap|QSet))"));
-    static const QRegularExpression compared(QStringLiteral(R"((==|!=|<=|>=|<|>)\s*$|\bcase\s+$)"));
-    static const QRegularExpression version(QStringLiteral(R"(version\w*\s*(==|!=|<=|>=|<|>)\s*$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    std::vector<QString> found;
-    qsizetype start = 0;
-    for (const QString& statement : code.split(QLatin1Char(';'))) {
-        const bool mmcStatement = namesMmc.match(statement).hasMatch() || table.match(statement).hasMatch();
-        for (auto it = number.globalMatch(statement); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (!tree.contains(m.captured(1).toInt()))
-                continue;
-            const QString before = statement.mid(qMax<qsizetype>(0, m.capturedStart() - 40),
-                                                 qMin<qsizetype>(40, m.capturedStart()));
-            const bool asMmc = mmcStatement
-                               || (compared.match(before).hasMatch() && !version.match(before).hasMatch());
-            if (asMmc) {
-                const int line = int(code.left(start + m.capturedStart()).count(QLatin1Char('\n'))) + 1;
-                found.push_back(QStringLiteral("line %1: %2").arg(line).arg(m.captured(1)));
-            }
-        }
-        start += statement.size() + 1;
+    std::vector<QString> files;
+    for (const QString& folder : QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder == QLatin1String("mmc"))
+            continue;
+        QDirIterator it(src + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.push_back(it.next().mid(src.size()));
     }
-    return found;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 TEST(GenericLayers, NameNoMmcOutsideTheDeclaredExceptions)
 {
-    const std::set<int> tree = MmcsOfTheTree();
-    ASSERT_GT(tree.size(), 200u);
+    const std::set<int> mmcs = MmcsOfTheTreeAndTheirOwn();
+    ASSERT_GT(mmcs.size(), 200u);
     const QString src = sourceDir() + QStringLiteral("/src/");
-    int files = 0;
-    for (const char* layer : {"sheet", "rules", "print", "link", "core"}) {
-        QDirIterator it(src + QLatin1String(layer), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(src.size());
-            if (relative.contains(QStringLiteral("/ui/")))
-                continue;
-            const bool declared = std::any_of(std::begin(kExceptions), std::end(kExceptions),
-                                              [&](const DeclaredException& e) { return relative == QLatin1String(e.file); });
-            if (declared)
-                continue;
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-            ++files;
-            for (const QString& hit : mmcNumbersIn(CodeOf(QString::fromUtf8(file.readAll())), tree))
-                ADD_FAILURE() << "src/" << relative.toStdString() << " " << hit.toStdString()
-                              << ": an MMC's own knowledge belongs in its description (docs/MMC_GROUPS.md)";
+    const std::vector<QString> files = genericSources(src);
+    std::map<QString, std::set<int>> named;
+    for (const QString& relative : files) {
+        const auto declared = std::find_if(std::begin(kExceptions), std::end(kExceptions),
+                                           [&](const DeclaredException& e) { return relative == QLatin1String(e.file); });
+        QFile file(src + relative);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+        for (const MmcNumberUse& use : MmcNumbersIn(QString::fromUtf8(file.readAll()), mmcs)) {
+            named[relative].insert(use.mmc);
+            const bool allowed = declared != std::end(kExceptions)
+                                 && std::find(declared->mmcs.begin(), declared->mmcs.end(), use.mmc) != declared->mmcs.end();
+            if (!allowed)
+                ADD_FAILURE() << "src/" << relative.toStdString() << " line " << use.line << ": " << use.mmc << " ("
+                              << use.how << "): an MMC's own knowledge belongs in its description (docs/MMC_GROUPS.md)";
         }
     }
-    EXPECT_GT(files, 100);
+    EXPECT_TRUE(std::find(files.begin(), files.end(), QStringLiteral("sheet/ui/frm_child.cpp")) != files.end());
+    EXPECT_TRUE(std::find(files.begin(), files.end(), QStringLiteral("convert/convert_database.cpp")) != files.end());
+    EXPECT_TRUE(std::none_of(files.begin(), files.end(), [](const QString& f) { return f.startsWith(QStringLiteral("mmc/")); }));
+
+    std::set<QString> seen;
+    for (const DeclaredException& e : kExceptions) {
+        const QString file = QString::fromUtf8(e.file);
+        EXPECT_TRUE(seen.insert(file).second) << e.file << " is declared twice";
+        if (!QFileInfo::exists(src + file)) {
+            ADD_FAILURE() << "src/" << e.file << " is declared but no longer exists";
+            continue;
+        }
+        for (const int mmc : e.mmcs)
+            EXPECT_TRUE(named[file].contains(mmc))
+                << "src/" << e.file << " is declared to name " << mmc << " but no longer does: take it off the list";
+    }
 }
 
-// The reading of the code that the test above relies on, on small fixtures.
+// The reading of the code that the test above relies on, on small fixtures: each a line of code
+// and how many times it names an MMC.
 TEST(GenericLayers, AnMmcNumberIsToldFromOtherNumbers)
 {
-    const std::set<int> tree = {606, 806, 410, 300};
+    const std::set<int> mmcs = {300, 410, 512, 606, 714, 724, 806, 807, 8061};
     struct Case {
         const char* code;
         size_t hits;
     } cases[] = {
+        // Compared, in a constant table, in a statement that names an MMC.
         {"if (current == 806) {", 1},
+        {"switch (n) { case 806: return 1; }", 1},
         {"constexpr std::array kKeyMmcs = {606, 806};", 2},
         {"const std::array<Row, 2> kRows = {{{606}, {806}}};", 2},
         {"return mmc_no >= 806 && x;", 1},
-        {"if (gDbVersion >= 410) f(300);", 0},
+        // In SQL text, as a table's name or one of its fields.
+        {"auto rs = open(\"SELECT * FROM 806\");", 1},
+        {"run(QStringLiteral(\"UPDATE 724 SET %1 = ? WHERE port_no = ?\"), {code, port});", 1},
+        {"db.openRecordset(QStringLiteral(\"SELECT * FROM 8061 ORDER BY port_no\"));", 1},
+        {"readTypes(file, QStringLiteral(\"806\"), QStringLiteral(\"PORT_TYPE\"));", 1},
+        {"return notNull(card->second, \"806.card_id\").toInt();", 1},
+        // As a call's argument, a brace list passed to a call included.
+        {"openSheetTexts(807);", 1},
+        {"if (run.deviceKinds(714).contains(station->device))", 1},
+        {"keyed({606, 806}, range(2, 300));", 2},
+        {"SetDeviceCodeOfPort(config(), 806, 9);", 1},
+        // In a name.
+        {"constexpr int kPos806Card = F806::card_id;", 2},
+        {"const QVariant device = rs->field(F724::Device);", 1},
+        {"entries.push_back(&ReportOfMmc_512);", 1},
+        {"const Grid grid = Mmc807Grid();", 1},
+        {"constexpr std::array<Row, 2> k806 = {B(0, 606, 300), W(300, 606, 806)};", 1},
+        // Versions.
+        {"if (gDbVersion >= 410) n = 300;", 0},
+        {"constexpr int kVersion410 = 410;", 0},
+        {"const PortLandmarks& l = old ? kLandmarksBefore410 : kLandmarksFrom410;", 0},
+        // Language texts.
         {"constexpr int kTextCaption = 300;", 0},
+        {"constexpr int kTextSettingsNotSaved = 8061;", 0},
+        {"label->setText(LoadTitleString(806));", 0},
+        {"cmdAdd_ = TaggedButton(606, entry);", 0},
+        {"constexpr int kButtonTexts[] = {300, 606, 806};", 0},
+        {"dialogs().messageBox(text(806), text(112), MsgIcon::Information, mmc);", 0},
+        // Sizes, places, times, quantities and file modes.
+        {"ani_->setGeometry(twips(300, 606, 4900, 900));", 0},
+        {"constexpr QRect kFormGrid(90, 300, 3075, 3045);", 0},
+        {"grid_.setColWidth(kColNumber, 606);", 0},
+        {"constexpr ButtonDesign kButtons[] = {{Add, \"cmdAdd\", 806, 165, \"Add\"}};", 0},
+        {"QTimer::singleShot(300, this, f);", 0},
+        {"if (mmc < group || mmc >= group + 300) continue;", 0},
+        {"return form ? form->prgMmc().max() : 300;", 0},
+        {"const int fd = ::open(path, O_WRONLY | O_CREAT, 0606);", 0},
+        // Comments and plain texts.
         {"// MMC 806 is drawn here\nint a = 1;", 0},
-        {"auto rs = open(\"SELECT * FROM 806\");", 0},
+        {"hint->setText(QStringLiteral(\"Cards of 806 and 807\"));", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mmcNumbersIn(CodeOf(QString::fromUtf8(c.code)), tree).size(), c.hits) << c.code;
+        EXPECT_EQ(MmcNumbersIn(QString::fromUtf8(c.code), mmcs).size(), c.hits) << c.code;
 }
 
 } // namespace

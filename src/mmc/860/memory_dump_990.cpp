@@ -4,8 +4,8 @@
 #include "core/conversions.h"
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
+#include "mmc/860/mmc990_export.h"
 #include "mmcapi/mmc_registry.h"
-#include "shell/targets.h"
 
 namespace q40 {
 

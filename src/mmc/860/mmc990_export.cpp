@@ -10,7 +10,6 @@
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_service.h"
 #include "print/text_file_choice.h"
-#include "shell/targets.h"
 
 namespace q40 {
 

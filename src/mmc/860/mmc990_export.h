@@ -7,7 +7,7 @@ namespace q40 {
 
 // The MMC 990 export: table 990 (blocks of 32 bytes the telephone system sent, each with its
 // start address) written as a text file for people to read. The Save command of the MMC 990
-// sheet runs it (PrintFileOfMmc_990, shell/targets.h) in place of a save.
+// sheet runs it (PrintFileOfMmc_990, its description's saveInstead) in place of a save.
 
 // One dump line of a block: half 0 covers fields 1 to 32, half 1 fields 33 to 64 (two fields,
 // one hexadecimal digit each, make a byte). "(" + the address of the half, eight upper-case
@@ -20,5 +20,8 @@ QString MemoryDumpLine(const QVariant& address, const std::function<QVariant(int
 // block, or text 2247 with no line end when the table is empty. False with a message in
 // `error` when a read or a write failed; the file then holds what was written before.
 bool WriteMemoryDumpFile(const QString& path, QString& error);
+
+// The export as the sheet's Save runs it: the file chosen, then written.
+void PrintFileOfMmc_990();
 
 } // namespace q40

@@ -1,23 +1,14 @@
 #include "print/ui/frm_print.h"
-#include "core/lang.h"
 #include "platform/dialogs/dialog_service.h"
 #include "print/ui/frm_select.h"
 #include <QAction>
-#include <QMenu>
 #include <QPointer>
 
 namespace q40 {
 
 namespace {
 
-constexpr int kCaptionText = 360;
-// The preview prints on paper: not text 25 of the File menu, which prints sheets to a file.
-constexpr int kPrintMenuText = 30052;
-constexpr int kPrintText = 30053;
-constexpr int kPageSetupText = 362;
 constexpr int kSelectRangeText = 363;
-constexpr int kCancelText = 356;
-constexpr int kSavePdfText = 22101;
 
 QPointer<FrmPrint>& currentWindow()
 {
@@ -32,33 +23,20 @@ FrmPrint* CurrentPrintWindow()
     return currentWindow().data();
 }
 
-FrmPrint::FrmPrint(QWidget* parent) : PreviewFrame(QStringLiteral("frmPrint"), parent)
+FrmPrint::FrmPrint(QWidget* parent)
+    : PreviewFrame(QStringLiteral("frmPrint"), {ItemPrint, ItemSavePdf, ItemPageSetup, ItemCancel},
+                   {{ItemSelectRange, kSelectRangeText}}, parent)
 {
     currentWindow() = this;
-    buildMenu();
+    // Select Range opens once the document runs over a page (documentRebuilt).
+    mnuPrint1(ItemSelectRange)->setEnabled(false);
 }
 
 FrmPrint::~FrmPrint() = default;
 
-void FrmPrint::buildMenu()
-{
-    QMenu* menu = addTopMenu(kPrintMenuText);
-    const auto add = [this, menu](int index, int text, const QKeySequence& keys = {}) {
-        return addMenuItem(menu, index, text, [this, index] { mnuPrint1_Click(index); }, keys);
-    };
-    add(ItemPrint, kPrintText, QKeySequence::Print);
-    add(ItemSavePdf, kSavePdfText);
-    menu->addSeparator();
-    add(ItemPageSetup, kPageSetupText);
-    add(ItemSelectRange, kSelectRangeText)->setEnabled(false);
-    menu->addSeparator();
-    add(ItemCancel, kCancelText);
-}
-
 void FrmPrint::Form_Load(SheetSurface& sheet, const QString& caption)
 {
-    centreOnScreen();
-    setWindowTitle(LoadTitleString(kCaptionText));
+    placeAndTitle();
     session_.load(sheet, caption);
     refreshPreview();
     setPreviewZoom();
@@ -79,21 +57,9 @@ void FrmPrint::documentRebuilt()
 
 void FrmPrint::mnuPrint1_Click(int index)
 {
-    switch (index) {
-    case ItemPrint:
-        return printDocument();
-    case ItemSavePdf:
-        return savePdf();
-    case ItemPageSetup:
-        return pageSetup();
-    case ItemSelectRange:
+    if (index == ItemSelectRange)
         return selectRange();
-    case ItemCancel:
-        close();
-        return;
-    default:
-        return;
-    }
+    PreviewFrame::mnuPrint1_Click(index);
 }
 
 void FrmPrint::selectRange()

@@ -28,7 +28,7 @@ public:
     // Builds the document again from the print grid and shows it.
     void PrintForEachMMC(int mmc);
 
-    void mnuPrint1_Click(int index);
+    void mnuPrint1_Click(int index) override;
 
     PrintSession& session() { return session_; }
 
@@ -42,7 +42,6 @@ protected:
     void documentRebuilt() override;
 
 private:
-    void buildMenu();
     void selectRange();
 
     PrintSession session_;

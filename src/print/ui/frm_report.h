@@ -24,7 +24,6 @@ public:
     // that meets a database error shows what it wrote and says what stopped it.
     void ReportForEachMMC(int mmc, int group, int report);
 
-    void mnuPrint1_Click(int index);
     const print::PreviewDocument& reportDocument() const { return document_; }
 
 protected:

@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -23,8 +24,13 @@ namespace q40 {
 
 namespace {
 
+constexpr int kCaptionText = 360;
+// The preview prints on paper: not text 25 of the File menu, which prints sheets to a file.
+constexpr int kPrintMenuText = 30052;
 constexpr int kPrintText = 30053;
 constexpr int kPageSetupText = 362;
+constexpr int kCancelText = 356;
+constexpr int kSavePdfText = 22101;
 constexpr int kSavePdfTitleText = 22102;
 constexpr int kPdfFilterText = 22103;
 constexpr int kReplaceFileText = 22104;
@@ -56,8 +62,10 @@ QIcon previewIcon(const char* themeName, const char* qtName)
 
 } // namespace
 
-PreviewFrame::PreviewFrame(const QString& objectName, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+PreviewFrame::PreviewFrame(const QString& objectName, const MenuIndexes& items,
+                           const std::vector<OwnMenuItem>& ownItems, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      menuIndexes_(items)
 {
     setObjectName(objectName);
     resize(kStartWidth, kStartHeight);
@@ -75,25 +83,45 @@ PreviewFrame::PreviewFrame(const QString& objectName, QWidget* parent)
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewFrame::updatePageLabel);
         connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &PreviewFrame::updatePageLabel);
     }
+    buildMenu(ownItems);
     buildToolBar();
 }
 
 PreviewFrame::~PreviewFrame() = default;
 
-QMenu* PreviewFrame::addTopMenu(int text)
+void PreviewFrame::buildMenu(const std::vector<OwnMenuItem>& ownItems)
 {
-    QMenu* menu = menuBar()->addMenu(LoadTitleString(text));
+    QMenu* menu = menuBar()->addMenu(LoadTitleString(kPrintMenuText));
     menu->setObjectName(QStringLiteral("mnuPrint"));
-    return menu;
+    addMenuItem(menu, menuIndexes_.print, kPrintText, QKeySequence::Print);
+    addMenuItem(menu, menuIndexes_.savePdf, kSavePdfText);
+    menu->addSeparator();
+    addMenuItem(menu, menuIndexes_.pageSetup, kPageSetupText);
+    for (const OwnMenuItem& item : ownItems)
+        addMenuItem(menu, item.index, item.text);
+    menu->addSeparator();
+    addMenuItem(menu, menuIndexes_.cancel, kCancelText);
 }
 
-QAction* PreviewFrame::addMenuItem(QMenu* menu, int index, int text, std::function<void()> run, const QKeySequence& keys)
+QAction* PreviewFrame::addMenuItem(QMenu* menu, int index, int text, const QKeySequence& keys)
 {
     QAction* action = menu->addAction(LoadTitleString(text));
     action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    connect(action, &QAction::triggered, this, [this, index] { mnuPrint1_Click(index); });
     items_[index] = action;
     return action;
+}
+
+void PreviewFrame::mnuPrint1_Click(int index)
+{
+    if (index == menuIndexes_.print)
+        printDocument();
+    else if (index == menuIndexes_.savePdf)
+        savePdf();
+    else if (index == menuIndexes_.pageSetup)
+        pageSetup();
+    else if (index == menuIndexes_.cancel)
+        close();
 }
 
 QAction* PreviewFrame::mnuPrint1(int index) const
@@ -144,6 +172,12 @@ void PreviewFrame::showTopOfFirstPage()
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
     }
+}
+
+void PreviewFrame::placeAndTitle()
+{
+    centreOnScreen();
+    setWindowTitle(LoadTitleString(kCaptionText));
 }
 
 void PreviewFrame::centreOnScreen()
