@@ -18,6 +18,18 @@ QString squeezed(QString text)
 
 class StatusLists : public Mmc845 {
 protected:
+    // The devices tables 724 and 8061 give the virtual cabinet's ports, as "table port: device".
+    static QStringList devices()
+    {
+        QStringList rows;
+        for (const QString& table : {QStringLiteral("724"), QStringLiteral("8061")}) {
+            auto rs = gDbConfig->openRecordset(
+                QStringLiteral("SELECT * FROM %1 WHERE port_no >= 240 AND port_no <= 431 ORDER BY port_no").arg(table));
+            for (; !rs->eof(); rs->moveNext())
+                rows << QStringLiteral("%1 %2: %3").arg(table, rs->field(0).toString(), rs->field(1).toString());
+        }
+        return rows;
+    }
     QString printedPdf()
     {
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
@@ -203,16 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Countries, VirtualCabinet, ::testing::Values(CabinetCas
 TEST_F(StatusLists, AnUnchangedVirtualCabinetKeepsEveryPortsDevice)
 {
     useFile();
-    const auto devices = [] {
-        QStringList rows;
-        for (const QString& table : {QStringLiteral("724"), QStringLiteral("8061")}) {
-            auto rs = gDbConfig->openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE port_no >= 240 AND port_no <= 431 ORDER BY port_no").arg(table));
-            for (; !rs->eof(); rs->moveNext())
-                rows << QStringLiteral("%1 %2: %3").arg(table, rs->field(0).toString(), rs->field(1).toString());
-        }
-        return rows;
-    };
     const QStringList before = devices();
     ASSERT_EQ(before.size(), 2 * 192);
     ASSERT_NE(open(857), nullptr);
@@ -225,17 +227,6 @@ TEST_F(StatusLists, AnUnchangedVirtualCabinetKeepsEveryPortsDevice)
 // another, and a port type chosen stays until its card is changed for another kind.
 class PortDevices : public StatusLists {
 protected:
-    static QStringList devices()
-    {
-        QStringList rows;
-        for (const QString& table : {QStringLiteral("724"), QStringLiteral("8061")}) {
-            auto rs = gDbConfig->openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE port_no >= 240 AND port_no <= 431 ORDER BY port_no").arg(table));
-            for (; !rs->eof(); rs->moveNext())
-                rows << QStringLiteral("%1 %2: %3").arg(table, rs->field(0).toString(), rs->field(1).toString());
-        }
-        return rows;
-    }
     static QVariant device(int port) { return stored(QStringLiteral("724"), 1, QStringLiteral("port_no = ?"), {port}); }
     void saveUnchanged(int mmc)
     {

@@ -3,9 +3,12 @@
 #include "common/program_db_copies.h"
 #include "core/globals.h"
 #include "mmc/common/bit_flags.h"
+#include "mmc/common/keyed_record.h"
 #include "mmc/common/list_rewrites.h"
+#include "mmc/common/port_sheet.h"
 #include "mmc/common/tenant_record.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "sheet/windowless_sheet.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -161,6 +164,42 @@ TEST_F(Engines, TenantRecordIsEditedOrAddedUnderItsKey)
     EXPECT_EQ(table(), (QStringList{"0/1/edited", "1//added"}));
     EXPECT_TRUE(FindTenantRecord(*rs, 1, QStringLiteral("key_no")));
     EXPECT_FALSE(FindTenantRecord(*rs, 2, QStringLiteral("key_no")));
+}
+
+TEST_F(Engines, KeyedRecordIsEditedInPlaceOrAddedWithItsKeys)
+{
+    record(1, 0, QStringLiteral("one"));
+    record(1, 1, QStringLiteral("one again"));
+    record(2, 0, QStringLiteral("two"));
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 990"));
+    const auto label = [](const QString& text) { return [text](db::Recordset& r) { r.setField(2, text); }; };
+
+    WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 1}, {QStringLiteral("entry_no"), 1}}, label(QStringLiteral("edited")));
+    WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 2}}, label(QStringLiteral("entry kept")));
+    WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 3}, {QStringLiteral("entry_no"), 4}}, label(QStringLiteral("added")));
+    WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 5}}, label(QStringLiteral("no entry")));
+    WritePortRecord(*rs, 6, label(QStringLiteral("port first")), QStringLiteral("key_no"));
+    EditOrAddRecord(*rs, FindKeyedRecord(*rs, {{QStringLiteral("key_no"), 6}}), [](db::Recordset&) { FAIL() << "keys set on a record that was found"; }, label(QStringLiteral("found")));
+
+    EXPECT_EQ(table(), (QStringList{"1/0/one", "1/1/edited", "2/0/entry kept", "3/4/added", "5//no entry",
+                                    "6//found"}));
+    EXPECT_FALSE(FindKeyedRecord(*rs, {{QStringLiteral("key_no"), 3}, {QStringLiteral("entry_no"), 0}}));
+}
+
+// The writer opens no transaction: what it wrote goes with the caller's rollback, and a value its
+// field cannot hold throws to the caller.
+TEST_F(Engines, KeyedRecordWritesAreTheCallersToRollBack)
+{
+    record(1, 0, QStringLiteral("kept"));
+    auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 990"));
+    {
+        db::Transaction save(*gDbConfig);
+        WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 1}}, [](db::Recordset& r) { r.setField(2, QStringLiteral("lost")); });
+        WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 2}}, [](db::Recordset& r) { r.setField(2, QStringLiteral("lost")); });
+        EXPECT_THROW(WriteKeyedRecord(*rs, {{QStringLiteral("key_no"), 3}}, [](db::Recordset& r) { r.setField(1, 300); }),
+                     db::DbError);
+    }
+    EXPECT_EQ(table(), (QStringList{"1/0/kept"}));
 }
 
 } // namespace

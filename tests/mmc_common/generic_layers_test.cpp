@@ -117,7 +117,7 @@ const DeclaredException kExceptions[] = {
     {"convert/version_layout.cpp", {410, 820}, kConversion},
     {"convert/virtual_cabinet.cpp",
      {102, 105, 118, 205, 209, 211, 212, 214, 217, 222, 224, 303, 306, 308, 309, 315, 316, 325, 406, 408, 426, 428,
-      514, 600, 601, 603, 604, 605, 607, 615, 616, 705, 712, 714, 718, 724, 732, 733, 743, 759, 763, 825, 848, 862,
+      514, 600, 601, 603, 604, 605, 607, 615, 616, 705, 709, 712, 714, 718, 724, 732, 733, 743, 759, 763, 825, 848, 862,
       8061},
      "the port-keyed tables the conversion renumbers into the virtual cabinet: a fact of the old files"},
     {"convert/port_mapping.cpp", {208, 320, 608, 703, 728, 743, 822, 844},
@@ -210,6 +210,11 @@ TEST(GenericLayers, AnMmcNumberIsToldFromOtherNumbers)
         {"if (run.deviceKinds(714).contains(station->device))", 1},
         {"keyed({606, 806}, range(2, 300));", 2},
         {"SetDeviceCodeOfPort(config(), 806, 9);", 1},
+        // As a subscript, not as the size of an array declared.
+        {"t[806] = {{2}, false, true};", 1},
+        {"return layouts[806];", 1},
+        {"char buffer[806];", 0},
+        {"const std::uint8_t* row[606];", 0},
         // In a name.
         {"constexpr int kPos806Card = F806::card_id;", 2},
         {"const QVariant device = rs->field(F724::Device);", 1},

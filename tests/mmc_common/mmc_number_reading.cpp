@@ -101,6 +101,11 @@ void readBareNumbers(const QString& code, const std::set<int>& mmcs, std::vector
     static const QRegularExpression compared(QStringLiteral(R"((==|!=|<=|>=|<|>)\s*$|\bcase\s+$)"));
     static const QRegularExpression version(QStringLiteral(R"(version\w*\s*(==|!=|<=|>=|<|>)\s*$)"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // A subscript (`t[709] = ...`), not the size of an array declared (`char buffer[1024]`).
+    static const QRegularExpression subscriptBefore(QStringLiteral(R"((\w|\]|\))\s*\[\s*$)"));
+    static const QRegularExpression subscriptAfter(QStringLiteral(R"(^\s*\])"));
+    static const QRegularExpression declaredSize(
+        QStringLiteral(R"((?<![\w.>:-])(?!return\b|case\b|else\b)[A-Za-z_][\w:<>]*[\s*&]+\w+\s*\[\s*$)"));
     static const QRegularExpression quantityBefore(QStringLiteral(R"([+*/%]\s*$)"));
     static const QRegularExpression quantityAfter(QStringLiteral(R"(^\s*[+*/%])"));
     qsizetype start = 0;
@@ -129,6 +134,10 @@ void readBareNumbers(const QString& code, const std::set<int>& mmcs, std::vector
                 how = "compared";
             else if (!call.name.isEmpty() && standsAsArgument(statement, m.capturedStart(), m.capturedEnd()))
                 how = "a call's argument";
+            else if (subscriptBefore.match(before).hasMatch()
+                     && subscriptAfter.match(QStringView(statement).mid(m.capturedEnd())).hasMatch()
+                     && !declaredSize.match(before).hasMatch())
+                how = "a subscript";
             if (how)
                 found.push_back({LineAt(code, start + m.capturedStart()), number, how});
         }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/mmc_list.h"
 #include "core/program_state.h"
+#include "mmcapi/mmc_registry.h"
 #include "shell/targets.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window.h"
@@ -14,19 +15,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
-#include <algorithm>
 #include <vector>
 
 namespace q40::test {
 
 namespace {
 
-// Sheets whose second selector sets one of the sheet's values instead of choosing a slice:
-// choosing another entry there is an edit, not another part of the sheet.
+// Sheets whose second selector sets one of the sheet's values, or a setting saved with it,
+// instead of choosing a slice (as their descriptions say): choosing another entry there is an
+// edit, not another part of the sheet.
 bool groupSelectorHoldsAValue(int mmc)
 {
-    static const int kValueSelectors[] = {512, 606, 816, 847};
-    return std::find(std::begin(kValueSelectors), std::end(kValueSelectors), mmc) != std::end(kValueSelectors);
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs && (procs->groupChoice == GroupChoice::Value || procs->groupChoice == GroupChoice::Setting);
 }
 
 // The entries of a selector to choose: every entry of a short list; of a long one (a station

@@ -33,15 +33,7 @@ bool savePasscodes(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         if (!grid.textMatrix(row, kPasscodeCol).trimmed().isEmpty())
             continue;
-        const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F101::port_no, port);
-        }
-        table.setField(kPasscodeField, passcode);
-        table.update();
+        WritePortRecord(table, PortOfRow(grid, row), [&](db::Recordset& record) { record.setField(kPasscodeField, passcode); });
     }
     return true;
 }

@@ -21,11 +21,9 @@ QVariant fieldOf(db::Recordset* record, int field)
 
 constexpr int kAlarmEntries = 3;
 
-bool findAlarm(db::Recordset& table, int port, int alarm)
+RecordKeys alarmKeys(int port, int alarm)
 {
-    table.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port)
-                    && db::Criteria::eq(QStringLiteral("alarm_no"), alarm));
-    return !table.noMatch();
+    return {{QStringLiteral("port_no"), port}, {QStringLiteral("alarm_no"), alarm}};
 }
 
 QString numberText(const QVariant& stored)
@@ -45,7 +43,7 @@ void fill112(MmcContext& c)
         GridModel& grid = c.grid();
         const int port = PortOfRow(grid, row);
         for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
-            db::Recordset* record = findAlarm(c.table(), port, alarm) ? &c.table() : nullptr;
+            db::Recordset* record = FindKeyedRecord(c.table(), alarmKeys(port, alarm)) ? &c.table() : nullptr;
             const int col = 2 + 4 * alarm;
             grid.setTextMatrix(row, col, OptionText(c, fieldOf(record, F112::alarm_type), 0));
             grid.setTextMatrix(row, col + 1, numberText(fieldOf(record, F112::hour)));
@@ -62,19 +60,13 @@ bool save112(MmcContext& c)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
         for (int alarm = 0; alarm < kAlarmEntries; ++alarm) {
-            if (findAlarm(table, port, alarm)) {
-                table.edit();
-            } else {
-                table.addNew();
-                table.setField(F112::port_no, port);
-                table.setField(F112::alarm_no, alarm);
-            }
-            const int col = 2 + 4 * alarm;
-            table.setField(F112::alarm_type, OptionCode(c, grid.textMatrix(row, col), 0, 0));
-            table.setField(F112::hour, numberOrNull(grid.textMatrix(row, col + 1)));
-            table.setField(F112::minute, numberOrNull(grid.textMatrix(row, col + 2)));
-            table.setField(F112::memo, TextCellValue(grid.textMatrix(row, col + 3)));
-            table.update();
+            WriteKeyedRecord(table, alarmKeys(port, alarm), [&](db::Recordset& record) {
+                const int col = 2 + 4 * alarm;
+                record.setField(F112::alarm_type, OptionCode(c, grid.textMatrix(row, col), 0, 0));
+                record.setField(F112::hour, numberOrNull(grid.textMatrix(row, col + 1)));
+                record.setField(F112::minute, numberOrNull(grid.textMatrix(row, col + 2)));
+                record.setField(F112::memo, TextCellValue(grid.textMatrix(row, col + 3)));
+            });
         }
     }
     return true;

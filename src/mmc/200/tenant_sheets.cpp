@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "data/field_positions.h"
 #include "mmc/200/group_200.h"
+#include "mmc/common/keyed_record.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
 #include "mmc/common/tenant_record.h"
@@ -142,11 +143,14 @@ constexpr int kItemCol = 0;
 constexpr int kDefaultCodeCol = 2;
 constexpr int kSettingCol = 3;
 
+RecordKeys itemKeys(MmcContext& context, int item)
+{
+    return {{kTenantKey, context.tenant}, {QStringLiteral("item_no"), item}};
+}
+
 bool findItemRecord(MmcContext& context, int item)
 {
-    db::Recordset& table = context.table();
-    table.findFirst(db::Criteria::eq(kTenantKey, context.tenant) && db::Criteria::eq(QStringLiteral("item_no"), item));
-    return !table.noMatch();
+    return FindKeyedRecord(context.table(), itemKeys(context, item));
 }
 
 int itemOfRow(const GridModel& grid, int row)
@@ -170,16 +174,9 @@ bool save210(MmcContext& context)
     const GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = 1; row < grid.rows(); ++row) {
-        const int item = itemOfRow(grid, row);
-        if (findItemRecord(context, item)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F210::tenant_no, context.tenant);
-            table.setField(F210::item_no, item);
-        }
-        table.setField(F210::setting, OptionCode(context, grid.textMatrix(row, kSettingCol), 0));
-        table.update();
+        WriteKeyedRecord(table, itemKeys(context, itemOfRow(grid, row)), [&](db::Recordset& record) {
+            record.setField(F210::setting, OptionCode(context, grid.textMatrix(row, kSettingCol), 0));
+        });
     }
     return true;
 }

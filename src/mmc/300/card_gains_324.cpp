@@ -11,6 +11,7 @@
 #include "mmc/common/card_list.h"
 #include "core/lang.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/keyed_record.h"
 #include "mmc/common/option_cells.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
@@ -34,11 +35,16 @@ int indexField(int port) { return F324::index0 + (F324::index1 - F324::index0) *
 int modeField(int port) { return F324::option0 + (F324::index1 - F324::index0) * port; }
 int valueField(int port) { return F324::value0 + (F324::index1 - F324::index0) * port; }
 
+// The card of a column: its cabinet and slot as stored.
+RecordKeys cardKeys(const GridModel& grid, int col)
+{
+    return {{QStringLiteral("lpno"), StoredCabinetOrSlot(grid.textMatrix(0, col))},
+            {QStringLiteral("slot"), StoredCabinetOrSlot(grid.textMatrix(1, col))}};
+}
+
 bool findCard(db::Recordset& table, const GridModel& grid, int col)
 {
-    table.findFirst(db::Criteria::eq(QStringLiteral("lpno"), StoredCabinetOrSlot(grid.textMatrix(0, col)))
-                    && db::Criteria::eq(QStringLiteral("slot"), StoredCabinetOrSlot(grid.textMatrix(1, col))));
-    return !table.noMatch();
+    return FindKeyedRecord(table, cardKeys(grid, col));
 }
 
 // The value of a port: 0 to 65535, read unsigned; -1 (65535) and Null show an empty cell.
@@ -81,22 +87,16 @@ bool save324(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        if (findCard(table, grid, col)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F324::lpno, StoredCabinetOrSlot(grid.textMatrix(0, col)));
-            table.setField(F324::slot, StoredCabinetOrSlot(grid.textMatrix(1, col)));
-        }
-        table.setField(F324::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
-        for (int k = 0; k < kPorts && modeRow(k) < grid.rows(); ++k) {
-            const QString value = vb::Trim(grid.textMatrix(valueRow(k), col));
-            table.setField(valueField(k),
-                           value.isEmpty() ? -1 : UnsignedWordOrRefuse(LeadingNumber(value), cellName(grid, valueRow(k), col)));
-            table.setField(modeField(k), OptionCode(context, grid.textMatrix(modeRow(k), col), kModeBase, 0));
-            table.setField(indexField(k), k);
-        }
-        table.update();
+        WriteKeyedRecord(table, cardKeys(grid, col), [&](db::Recordset& record) {
+            record.setField(F324::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
+            for (int k = 0; k < kPorts && modeRow(k) < grid.rows(); ++k) {
+                const QString value = vb::Trim(grid.textMatrix(valueRow(k), col));
+                record.setField(valueField(k),
+                                value.isEmpty() ? -1 : UnsignedWordOrRefuse(LeadingNumber(value), cellName(grid, valueRow(k), col)));
+                record.setField(modeField(k), OptionCode(context, grid.textMatrix(modeRow(k), col), kModeBase, 0));
+                record.setField(indexField(k), k);
+            }
+        });
     }
     return true;
 }

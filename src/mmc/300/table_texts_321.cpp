@@ -11,11 +11,9 @@ namespace q40 {
 
 namespace {
 
-bool findCell(db::Recordset& table, int port, int tableNo)
+RecordKeys cellKeys(int port, int tableNo)
 {
-    table.findFirst(db::Criteria::eq(QStringLiteral("port_no"), port)
-                    && db::Criteria::eq(QStringLiteral("table_no"), tableNo));
-    return !table.noMatch();
+    return {{QStringLiteral("port_no"), port}, {QStringLiteral("table_no"), tableNo}};
 }
 
 // A stored text shows as it is, blanks included; one of blanks only shows an empty cell.
@@ -28,7 +26,7 @@ void fill321(MmcContext& context)
         const int port = PortOfRow(grid, row);
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             QString text;
-            if (findCell(table, port, col - grid.fixedCols())) {
+            if (FindKeyedRecord(table, cellKeys(port, col - grid.fixedCols()))) {
                 const QVariant stored = table.field(F321::text);
                 if (!stored.isNull() && !vb::Trim(stored.toString()).isEmpty())
                     text = stored.toString();
@@ -47,15 +45,9 @@ bool save321(MmcContext& context)
         const int port = PortOfRow(grid, row);
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             const int tableNo = col - grid.fixedCols();
-            if (findCell(table, port, tableNo)) {
-                table.edit();
-            } else {
-                table.addNew();
-                table.setField(F321::port_no, port);
-                table.setField(F321::table_no, tableNo);
-            }
-            table.setField(F321::text, vb::Trim(grid.textMatrix(row, col)));
-            table.update();
+            WriteKeyedRecord(table, cellKeys(port, tableNo), [&](db::Recordset& record) {
+                record.setField(F321::text, vb::Trim(grid.textMatrix(row, col)));
+            });
         }
     }
     return true;

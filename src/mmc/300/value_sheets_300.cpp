@@ -76,15 +76,9 @@ bool saveValues(MmcContext& context, const ValueSheet& sheet)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port, sheet.key)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(0, port);
-        }
-        StoreRowCells(context, row, table, sheet.columns);
-        table.update();
+        WritePortRecord(
+            table, PortOfRow(grid, row), [&](db::Recordset& record) { StoreRowCells(context, row, record, sheet.columns); },
+            sheet.key);
     }
     return true;
 }

@@ -50,15 +50,8 @@ bool save423(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F423::port_no, port);
-        }
         const int code = CodeOfListText(context, vb::Trim(grid.textMatrix(row, kOptionColumn423)));
-        table.setField(F423::signalling, code);
-        table.update();
+        WritePortRecord(table, port, [code](db::Recordset& record) { record.setField(F423::signalling, code); });
         if (code >= 0 && code < int(kSignallingDevices.size()))
             setDevice(port, kSignallingDevices[size_t(code)]);
     }

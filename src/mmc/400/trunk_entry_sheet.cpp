@@ -157,16 +157,8 @@ bool save426(MmcContext& context)
     auto table = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 426"));
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (const int port : {PortOfRow(grid, row), SecondPortOfPairRow(grid, row)}) {
-            table->findFirst(QStringLiteral("port_no = ? and entry_no = ?"), {port, entry});
-            if (table->noMatch()) {
-                table->addNew();
-                table->setField(F426::port_no, port);
-                table->setField(F426::entry_no, entry);
-            } else {
-                table->edit();
-            }
-            writeRow(context, row, *table);
-            table->update();
+            WriteKeyedRecord(*table, {{QStringLiteral("port_no"), port}, {QStringLiteral("entry_no"), entry}},
+                             [&](db::Recordset& record) { writeRow(context, row, record); });
         }
     }
     return true;

@@ -84,17 +84,11 @@ bool save411(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F411::port_no, port);
-        }
-        const QString line = vb::Trim(grid.textMatrix(row, kLineColumn));
-        table.setField(F411::line, CodeOfListText(context, line));
-        table.setField(F411::sub_kind, subKindOfRow(context, line, vb::Trim(grid.textMatrix(row, kSubKindColumn))));
-        table.update();
+        WritePortRecord(table, PortOfRow(grid, row), [&](db::Recordset& record) {
+            const QString line = vb::Trim(grid.textMatrix(row, kLineColumn));
+            record.setField(F411::line, CodeOfListText(context, line));
+            record.setField(F411::sub_kind, subKindOfRow(context, line, vb::Trim(grid.textMatrix(row, kSubKindColumn))));
+        });
     }
     return true;
 }

@@ -48,15 +48,13 @@ bool save428(MmcContext& context)
     GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
-        if (FindPortRecord(*records, port)) {
-            records->edit();
-        } else {
-            records->addNew();
-            records->setField(F428::port_no, port);
-            records->setField(kTenantField, context.tenant);
-        }
-        StoreTrunkCell(context, *records, row, destination);
-        records->update();
+        EditOrAddRecord(
+            *records, FindPortRecord(*records, port),
+            [&](db::Recordset& record) {
+                record.setField(F428::port_no, port);
+                record.setField(kTenantField, context.tenant);
+            },
+            [&](db::Recordset& record) { StoreTrunkCell(context, record, row, destination); });
     }
     return true;
 }

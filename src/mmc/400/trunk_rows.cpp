@@ -27,16 +27,6 @@ bool isValueThatDoesNotFit(const db::DbError& e)
     }
 }
 
-void editOrAdd(db::Recordset& table, int port)
-{
-    if (FindPortRecord(table, port)) {
-        table.edit();
-    } else {
-        table.addNew();
-        table.setField(0, port);
-    }
-}
-
 } // namespace
 
 void StoreTrunkCell(MmcContext& context, db::Recordset& record, int row, const FieldCell& column)
@@ -91,11 +81,11 @@ void SaveTrunkColumns(MmcContext& context, const std::vector<FieldCell>& columns
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = firstRow < 0 ? grid.fixedRows() : firstRow; row < grid.rows(); ++row) {
-        editOrAdd(table, PortOfRow(grid, row));
-        StoreTrunkColumns(context, table, row, columns);
-        if (more)
-            more(row, table);
-        table.update();
+        WritePortRecord(table, PortOfRow(grid, row), [&](db::Recordset& record) {
+            StoreTrunkColumns(context, record, row, columns);
+            if (more)
+                more(row, record);
+        });
     }
 }
 
@@ -105,9 +95,7 @@ void SaveKeyedPairRows(MmcContext& context, const std::function<void(int row, db
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (const int port : {PortOfRow(grid, row), SecondPortOfPairRow(grid, row)}) {
-            editOrAdd(table, port);
-            writeRow(row, table);
-            table.update();
+            WritePortRecord(table, port, [&](db::Recordset& record) { writeRow(row, record); });
         }
     }
 }

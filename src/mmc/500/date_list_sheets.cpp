@@ -41,11 +41,11 @@ void fillHolidays(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindRecord(table, holidayKeys(context, row - 1));
+        const bool found = FindKeyedRecord(table, holidayKeys(context, row - 1));
         for (const int col : {1, 2})
             grid.setTextMatrix(row, col, found ? ByteCellText(table.field(F512::month + col - 1)) : QString());
     }
-    const bool hasGroup = FindRecord(table, holidayKeys(context, kGroupEntry)) && IsByteFieldSet(table.field(F512::month));
+    const bool hasGroup = FindKeyedRecord(table, holidayKeys(context, kGroupEntry)) && IsByteFieldSet(table.field(F512::month));
     context.sheet.cboGroup().setText(hasGroup ? QString::number(table.field(F512::month).toInt() + 1) : QStringLiteral("1"));
 }
 
@@ -98,7 +98,7 @@ void fillSpecialDates(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row - 1));
-        const bool found = FindRecord(table, {{QStringLiteral("entry"), row - grid.fixedRows()}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("entry"), row - grid.fixedRows()}});
         for (int col = kYearCol; col <= kLastCol; ++col) {
             const QVariant stored = found ? table.field(fieldOfColumn(col)) : QVariant();
             QString text;

@@ -76,8 +76,8 @@ void fillFeatureTimers(MmcContext& context)
     db::Recordset& table = context.table();
     forDataRows(context, [&](int row) {
         // A stored value shows as it stands, 255 included: the system keeps no "not set" here.
-        const QString text = FindRecord(table, timerKeys(context, row)) ? table.field(F501::value).toString()
-                                                                        : cellOf(context, row, kDefaultCol);
+        const QString text = FindKeyedRecord(table, timerKeys(context, row)) ? table.field(F501::value).toString()
+                                                                             : cellOf(context, row, kDefaultCol);
         context.grid().setTextMatrix(row, kValueCol, text);
     });
 }
@@ -144,7 +144,7 @@ void fillTones(MmcContext& context)
 {
     db::Recordset& table = context.table();
     forDataRows(context, [&](int row) {
-        const bool found = FindRecord(table, itemKey(context, QStringLiteral("tone_no"), row));
+        const bool found = FindKeyedRecord(table, itemKey(context, QStringLiteral("tone_no"), row));
         const QVariant mode = found ? table.field(F506::mode) : QVariant();
         const int code = IsByteFieldSet(mode) ? mode.toInt() : int(pieceOf(context, row, kToneModePiece));
         context.grid().setTextMatrix(row, kToneModeCol, GetItemText(*context.itemSelect, code));
@@ -176,7 +176,7 @@ void fillRingPatterns(MmcContext& context)
 {
     db::Recordset& table = context.table();
     forDataRows(context, [&](int row) {
-        fillNumbers(context, row, FindRecord(table, itemKey(context, QStringLiteral("ring_no"), row)), kRingNumbers);
+        fillNumbers(context, row, FindKeyedRecord(table, itemKey(context, QStringLiteral("ring_no"), row)), kRingNumbers);
     });
 }
 

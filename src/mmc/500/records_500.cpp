@@ -4,28 +4,6 @@
 
 namespace q40::mmc500 {
 
-bool FindRecord(db::Recordset& table, const RecordKeys& keys)
-{
-    db::Criteria criteria;
-    for (const auto& [field, value] : keys)
-        criteria = criteria.isEmpty() ? db::Criteria::eq(field, value) : (criteria && db::Criteria::eq(field, value));
-    table.findFirst(criteria);
-    return !table.noMatch();
-}
-
-void WriteKeyedRecord(db::Recordset& table, const RecordKeys& keys, const std::function<void(db::Recordset&)>& write)
-{
-    if (FindRecord(table, keys)) {
-        table.edit();
-    } else {
-        table.addNew();
-        for (const auto& [field, value] : keys)
-            table.setField(field, value);
-    }
-    write(table);
-    table.update();
-}
-
 void ReplaceWithOneRecord(MmcContext& context, const std::function<void(db::Recordset&)>& write,
                           std::optional<int> tenant)
 {

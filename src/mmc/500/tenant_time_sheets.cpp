@@ -65,8 +65,8 @@ void fillToneStations(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const bool found = FindRecord(table, {{QStringLiteral("tenant_no"), context.tenant},
-                                              {QStringLiteral("tone_no"), row - 1}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                   {QStringLiteral("tone_no"), row - 1}});
         const QVariant port = found ? table.field(F514::port) : QVariant();
         const bool set = port.isValid() && !port.isNull() && port.toInt() != kNoPort;
         grid.setTextMatrix(row, kStationCol, set ? StationCellText(port, context.tenant) : GetItemText(*context.itemDefault, kNoStationDefault));

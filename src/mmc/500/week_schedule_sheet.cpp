@@ -30,7 +30,7 @@ void fillWeekSchedule(MmcContext& context)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
-    const bool found = FindRecord(table, dayKeys(context));
+    const bool found = FindKeyedRecord(table, dayKeys(context));
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row - 1));
         for (int col = grid.fixedCols(); col < grid.cols(); ++col)

@@ -75,33 +75,4 @@ void HideRows(GridModel& grid, int first, int last)
         grid.setRowHeight(row, 0);
 }
 
-namespace {
-db::Criteria criteriaOf(const RecordKey& key)
-{
-    db::Criteria criteria = db::Criteria::eq(key.front().first, key.front().second);
-    for (std::size_t i = 1; i < key.size(); ++i)
-        criteria = criteria && db::Criteria::eq(key[i].first, key[i].second);
-    return criteria;
-}
-} // namespace
-
-bool FindRecord(db::Recordset& table, const RecordKey& key)
-{
-    table.findFirst(criteriaOf(key));
-    return !table.noMatch();
-}
-
-void WriteRecord(db::Recordset& table, const RecordKey& key, const std::function<void(db::Recordset& record)>& write)
-{
-    if (FindRecord(table, key)) {
-        table.edit();
-    } else {
-        table.addNew();
-        for (const auto& [field, value] : key)
-            table.setField(field, value);
-    }
-    write(table);
-    table.update();
-}
-
 } // namespace q40::g600

@@ -1,4 +1,5 @@
 #pragma once
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_description.h"
 #include "mmc/common/option_cells.h"
 #include <QString>
@@ -8,7 +9,8 @@
 #include <vector>
 
 // The cell rules the group and zone sheets share: option cells whose emptied text stores 0,
-// number cells read as the number a text begins with, and the 16-bit "not set" mark.
+// number cells read as the number a text begins with, and the 16-bit "not set" mark (keyed
+// edits: keyed_record.h).
 namespace q40::g600 {
 
 // Null or -1 in a 16-bit field, Null or 255 in a byte field.
@@ -43,14 +45,5 @@ void LayOutPorts(MmcContext& context, int key);
 
 // Hides rows first..last of the sheet (height 0); they are left out of the print as well.
 void HideRows(GridModel& grid, int first, int last);
-
-// The key fields of a record and their values, as the sheets find and add records.
-using RecordKey = std::vector<std::pair<QString, QVariant>>;
-
-// Moves the table to the first record with the key; false when there is none.
-bool FindRecord(db::Recordset& table, const RecordKey& key);
-// Edits the record of the key, or adds one with the key's fields set first, lets `write` set
-// its fields and writes it. A value that does not fit its field throws.
-void WriteRecord(db::Recordset& table, const RecordKey& key, const std::function<void(db::Recordset& record)>& write);
 
 } // namespace q40::g600

@@ -83,7 +83,7 @@ int fieldOfColumn(int col) { return F607::count_a + (col - FirstValueCol); }
 bool countsInWords() { return gDbVersion >= 246; }
 int countField(int col) { return countsInWords() ? F607::count_a16 + (col - CountACol) : fieldOfColumn(col); }
 
-g600::RecordKey keyOf(const MmcContext& context, int group)
+RecordKeys keyOf(const MmcContext& context, int group)
 {
     return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("grp_no"), group}};
 }
@@ -150,7 +150,7 @@ void fillGroupOptions(MmcContext& context)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, GroupCol, QString::number(group));
         grid.setTextMatrix(row, StationCol, GetNumberOfPort(group + gGroupPortBase1, context.tenant));
-        const bool found = g600::FindRecord(table, keyOf(context, group));
+        const bool found = FindKeyedRecord(table, keyOf(context, group));
         for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
             if (!found)
                 grid.setTextMatrix(row, col, g600::DefaultText(context, col));
@@ -225,7 +225,7 @@ bool saveGroupOptions(MmcContext& context)
     const GridModel& grid = context.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int group = g600::RoundedNumberOfCell(grid.textMatrix(row, GroupCol));
-        g600::WriteRecord(context.table(), keyOf(context, group), [&](db::Recordset& record) {
+        WriteKeyedRecord(context.table(), keyOf(context, group), [&](db::Recordset& record) {
             for (int col = std::max(grid.fixedCols(), int(FirstValueCol)); col < grid.cols() && col <= LastValueCol; ++col)
                 saveCell(context, row, col, record);
         });

@@ -42,7 +42,7 @@ enum Field { GroupField = F615::group_no,
 int placesOfRecord(int seq) { return seq == kLastRecord ? kPlacesOfLastRecord : kPlacesPerRecord; }
 int groupOfColumn(int col) { return col - 1; }
 
-g600::RecordKey keyOf(int group, int seq)
+RecordKeys keyOf(int group, int seq)
 {
     return {{QStringLiteral("group_no"), group}, {QStringLiteral("seq_no"), seq}};
 }
@@ -52,7 +52,7 @@ void fillGroup(MmcContext& context, db::Recordset& table, int col)
     GridModel& grid = context.grid();
     const int group = groupOfColumn(col);
     const QString firstOption = g600::ListText(context, 0);
-    if (!g600::FindRecord(table, keyOf(group, 0))) {
+    if (!FindKeyedRecord(table, keyOf(group, 0))) {
         grid.setTextMatrix(kOptionRow, col, firstOption);
         for (int row = kOptionRow + 1; row < grid.rows(); ++row)
             grid.setTextMatrix(row, col, QString());
@@ -61,7 +61,7 @@ void fillGroup(MmcContext& context, db::Recordset& table, int col)
     grid.setTextMatrix(kOptionRow, col, g600::OptionShown(context, table.field(OptionField), 0, firstOption));
     int row = kFirstPlaceRow;
     for (int seq = 0; seq <= kLastRecord && row < grid.rows(); ++seq) {
-        const bool found = g600::FindRecord(table, keyOf(group, seq));
+        const bool found = FindKeyedRecord(table, keyOf(group, seq));
         for (int i = 0; i < placesOfRecord(seq) && row < grid.rows(); ++i, ++row)
             grid.setTextMatrix(row, col, found ? StationCellText(table.field(FirstPlaceField + i), context.tenant) : QString());
     }

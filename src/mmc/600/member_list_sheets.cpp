@@ -27,7 +27,7 @@ const g600::MemberList kMembersOf605{2, F605::member1, 8};   // rows 2 to 9 hold
 QString tenantField() { return QStringLiteral("tenant_no"); }
 
 // ---- MMC 603: the record of a column is the member group of its port.
-g600::RecordKey keyOf603(const MmcContext& context, int col)
+RecordKeys keyOf603(const MmcContext& context, int col)
 {
     const int group = static_cast<int>(vb::Val(context.grid().textMatrix(kPortRow, col))) - gGroupPortBase2;
     return {{tenantField(), context.tenant}, {QStringLiteral("group_no"), group}};
@@ -41,7 +41,7 @@ void fillMemberGroups(MmcContext& context)
     db::Recordset& table = context.table();
     const QString firstType = g600::ListText(context, 0);
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        const bool found = g600::FindRecord(table, keyOf603(context, col));
+        const bool found = FindKeyedRecord(table, keyOf603(context, col));
         grid.setTextMatrix(kHuntTypeRow, col, found ? g600::OptionShown(context, table.field(kHuntTypeField), 0, firstType) : firstType);
         g600::FillMembers(grid, col, found ? &table : nullptr, kMembersOf603, context.tenant);
     }
@@ -52,7 +52,7 @@ bool saveMemberGroups(MmcContext& context)
 {
     const GridModel& grid = context.grid();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        g600::WriteRecord(context.table(), keyOf603(context, col), [&](db::Recordset& record) {
+        WriteKeyedRecord(context.table(), keyOf603(context, col), [&](db::Recordset& record) {
             record.setField(kHuntTypeField, g600::OptionStored(context, grid.textMatrix(kHuntTypeRow, col), 0));
             g600::SaveMembers(grid, col, record, kMembersOf603, context.tenant);
         });
@@ -61,7 +61,7 @@ bool saveMemberGroups(MmcContext& context)
 }
 
 // ---- MMC 604 and 605: the record of a column is a zone.
-g600::RecordKey zoneKey(const MmcContext& context, int zone)
+RecordKeys zoneKey(const MmcContext& context, int zone)
 {
     return {{tenantField(), context.tenant}, {QStringLiteral("zone_no"), zone}};
 }
@@ -71,7 +71,7 @@ void fillZones(MmcContext& context, int firstZone, const g600::MemberList& membe
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        const bool found = g600::FindRecord(table, zoneKey(context, col - grid.fixedCols() + firstZone));
+        const bool found = FindKeyedRecord(table, zoneKey(context, col - grid.fixedCols() + firstZone));
         g600::FillMembers(grid, col, found ? &table : nullptr, members, context.tenant);
     }
 }
@@ -81,7 +81,7 @@ bool saveZones(MmcContext& context, int firstZone, const g600::MemberList& membe
 {
     const GridModel& grid = context.grid();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        g600::WriteRecord(context.table(), zoneKey(context, col - 1 + firstZone), [&](db::Recordset& record) {
+        WriteKeyedRecord(context.table(), zoneKey(context, col - 1 + firstZone), [&](db::Recordset& record) {
             g600::SaveMembers(grid, col, record, members, context.tenant);
         });
     }

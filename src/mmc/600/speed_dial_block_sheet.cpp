@@ -44,7 +44,7 @@ void fillBlocks(MmcContext& context)
     GridModel& grid = context.grid();
     FillPortRows(context, [&](int row, db::Recordset* record) { grid.setTextMatrix(row, kBlocksCol, blocksText(record)); });
     db::Recordset& table = context.table();
-    const QString system = blocksText(g600::FindRecord(table, {{portField(), kSystemRecord}}) ? &table : nullptr);
+    const QString system = blocksText(FindKeyedRecord(table, {{portField(), kSystemRecord}}) ? &table : nullptr);
     context.sheet.cboGroup().setText(system);
     context.sheet.lblIndex2().setCaption(system);
 }
@@ -55,7 +55,7 @@ bool saveBlocks(MmcContext& context)
     SaveKeyedRows(context, [&](int row, db::Recordset& record) {
         record.setField(kBlocksField, blocksStored(grid.textMatrix(row, kBlocksCol)));
     });
-    g600::WriteRecord(context.table(), {{portField(), kSystemRecord}}, [&](db::Recordset& record) {
+    WriteKeyedRecord(context.table(), {{portField(), kSystemRecord}}, [&](db::Recordset& record) {
         record.setField(kBlocksField, g600::RoundedNumberOfCell(context.sheet.cboGroup().text()));
     });
     return true;

@@ -70,7 +70,7 @@ int fieldOfRow(int row)
     }
 }
 
-g600::RecordKey keyOf(const MmcContext& context, int col)
+RecordKeys keyOf(const MmcContext& context, int col)
 {
     const int group = static_cast<int>(vb::Val(context.grid().textMatrix(PortRow, col))) - gGroupPortBase1;
     return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("grp_no"), group}};
@@ -136,7 +136,7 @@ void fillStationGroups(MmcContext& context)
     g600::WriteMemberLabels(grid, kMemberList, g600::MemberLabel);
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        if (g600::FindRecord(table, keyOf(context, col)))
+        if (FindKeyedRecord(table, keyOf(context, col)))
             fillGroup(context, col, table);
         else
             fillDefaults(context, col);
@@ -169,7 +169,7 @@ bool saveStationGroups(MmcContext& context)
     const GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col)
-        g600::WriteRecord(table, keyOf(context, col), [&](db::Recordset& record) { saveGroup(context, col, record); });
+        WriteKeyedRecord(table, keyOf(context, col), [&](db::Recordset& record) { saveGroup(context, col, record); });
     return true;
 }
 

@@ -25,7 +25,7 @@ void fillEntries(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, NumberCol, QString::number(row));
-        const bool found = g600::FindRecord(
+        const bool found = FindKeyedRecord(
             table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), row - 1}});
         grid.setTextMatrix(row, TextCol, found ? TextCellText(table.field(TextField)) : QString());
         grid.setTextMatrix(row, ValueCol, found ? g600::NumberShown(table.field(ValueField), QString()) : QString());

@@ -13,7 +13,7 @@ namespace {
 enum Column { EntryCol = 0,
               StationCol = 1 };
 
-g600::RecordKey keyOf(const MmcContext& context)
+RecordKeys keyOf(const MmcContext& context)
 {
     return {{QStringLiteral("tenant_no"), context.tenant}};
 }
@@ -22,7 +22,7 @@ void fillTenantOperators(MmcContext& context)
 {
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
-    const bool found = g600::FindRecord(table, keyOf(context));
+    const bool found = FindKeyedRecord(table, keyOf(context));
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, EntryCol, QString::number(row));
         grid.setTextMatrix(row, StationCol, found ? StationCellText(table.field(F600::entry1 + row - 1), context.tenant) : QString());
@@ -32,7 +32,7 @@ void fillTenantOperators(MmcContext& context)
 bool saveTenantOperators(MmcContext& context)
 {
     GridModel& grid = context.grid();
-    g600::WriteRecord(context.table(), keyOf(context), [&](db::Recordset& record) {
+    WriteKeyedRecord(context.table(), keyOf(context), [&](db::Recordset& record) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
             record.setField(F600::entry1 + row - 1, StationCellPort(grid.textMatrix(row, StationCol), context.tenant));
     });

@@ -71,28 +71,6 @@ int PortOfCell(const QString& cell, int tenant)
     return IsBlank(cell) ? kNoPort : GetPortOfNumber(vb::Trim(cell), tenant);
 }
 
-bool FindKeyed(db::Recordset& table, const Keys& keys)
-{
-    db::Criteria criteria;
-    for (const auto& [field, value] : keys)
-        criteria = criteria.isEmpty() ? db::Criteria::eq(field, value) : (criteria && db::Criteria::eq(field, value));
-    table.findFirst(criteria);
-    return !table.noMatch();
-}
-
-void WriteKeyed(db::Recordset& table, const Keys& keys, const std::function<void(db::Recordset&)>& write)
-{
-    if (FindKeyed(table, keys)) {
-        table.edit();
-    } else {
-        table.addNew();
-        for (const auto& [field, value] : keys)
-            table.setField(field, value);
-    }
-    write(table);
-    table.update();
-}
-
 void DeleteRecords(MmcContext& context, const QString& field, const QVariant& value)
 {
     context.table();   // opened before the delete, so that it adds to the emptied table

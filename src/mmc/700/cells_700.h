@@ -1,4 +1,5 @@
 #pragma once
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_description.h"
 #include <QString>
 #include <QVariant>
@@ -6,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-// The cell conversions and record steps the class-of-service, code and routing sheets share.
+// The cell conversions and record steps the class-of-service, code and routing sheets share
+// (keyed edits: keyed_record.h).
 // Every write runs inside the save dispatcher's transaction: a value its field cannot hold
 // throws, and the whole save, deletes included, is rolled back.
 namespace q40::mmc700 {
@@ -43,13 +45,6 @@ QString TextOf(const QVariant& stored);
 QString PortText(const QVariant& stored, int tenant);
 int PortOfCell(const QString& cell, int tenant);
 
-// The key fields of a record and their values.
-using Keys = std::vector<std::pair<QString, QVariant>>;
-// Moves the record set to the first record with the keys; false when none.
-bool FindKeyed(db::Recordset& table, const Keys& keys);
-// Keyed edit: edits the record with the keys or adds one with its keys set, lets `write` set
-// the value fields and writes it.
-void WriteKeyed(db::Recordset& table, const Keys& keys, const std::function<void(db::Recordset&)>& write);
 // Deletes the MMC table's records, or those whose `field` holds `value` when a field is named.
 void DeleteRecords(MmcContext& context, const QString& field = {}, const QVariant& value = {});
 // Adds one record to the MMC's table, written by `write`.

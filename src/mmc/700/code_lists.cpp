@@ -31,7 +31,7 @@ using namespace mmc700;
 
 namespace {
 
-Keys tenantEntry(MmcContext& context, int entry)
+RecordKeys tenantEntry(MmcContext& context, int entry)
 {
     return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), entry}};
 }
@@ -44,7 +44,7 @@ void fillAuthCodes(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        const bool found = FindKeyedRecord(table, tenantEntry(context, row - 1));
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F707::auth_code)) : QString());
         const QString number = found ? PlusOneText(table.field(F707::cos)) : QString();
         grid.setTextMatrix(row, 2, number.isEmpty() ? QStringLiteral("1") : number);
@@ -88,7 +88,7 @@ void fillAccountCodes(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        const bool found = FindKeyedRecord(table, tenantEntry(context, row - 1));
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F708::code)) : QString());
     }
 }
@@ -98,17 +98,15 @@ bool saveAccountCodes(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const Keys keys = {{QStringLiteral("tenant_no"), context.tenant},
-                           {QStringLiteral("entry_no"), CellValue(grid.textMatrix(row, 0)) - 1}};
-        if (FindKeyed(table, tenantEntry(context, row - 1)))
-            table.edit();
-        else {
-            table.addNew();
-            for (const auto& [field, value] : keys)
-                table.setField(field, value);
-        }
-        table.setField(F708::code, vb::Trim(grid.textMatrix(row, 1)));
-        table.update();
+        const RecordKeys keys = {{QStringLiteral("tenant_no"), context.tenant},
+                                 {QStringLiteral("entry_no"), CellValue(grid.textMatrix(row, 0)) - 1}};
+        EditOrAddRecord(
+            table, FindKeyedRecord(table, tenantEntry(context, row - 1)),
+            [&keys](db::Recordset& record) {
+                for (const auto& [field, value] : keys)
+                    record.setField(field, value);
+            },
+            [&](db::Recordset& record) { record.setField(F708::code, vb::Trim(grid.textMatrix(row, 1))); });
     }
     return true;
 }
@@ -151,13 +149,13 @@ void fillRoutingCodes(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         if (isStationRow(context, row)) {
             grid.setTextMatrix(row, 0, stationLabel());
-            const bool found = FindKeyed(table, tenantEntry(context, kStationEntry));
+            const bool found = FindKeyedRecord(table, tenantEntry(context, kStationEntry));
             const QString port = found ? TextOf(table.field(F709::code)) : QString();
             grid.setTextMatrix(row, 1, port.isEmpty() ? QString() : GetNumberOfPort(int(CellValue(port)), context.tenant));
             continue;
         }
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        const bool found = FindKeyedRecord(table, tenantEntry(context, row - 1));
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F709::code)) : QString());
     }
 }
@@ -214,7 +212,7 @@ void fillCodeTable(MmcContext& context)
     const QString defaults[] = {DefaultText(context, 1), DefaultText(context, 2), DefaultText(context, 3)};
     for (int row = 1; row <= kCodeTableRows && row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        if (!FindKeyed(table, tenantEntry(context, row - 1))) {
+        if (!FindKeyedRecord(table, tenantEntry(context, row - 1))) {
             for (int col = 1; col <= 3; ++col)
                 grid.setTextMatrix(row, col, defaults[col - 1]);
             continue;

@@ -31,7 +31,7 @@ void fillCodeList(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row - 1));
-        const bool found = FindKeyed(table, {{QStringLiteral("entry_no"), row - 2}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("entry_no"), row - 2}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F702::code)) : QString());
         for (int col = kFirstSettingCol; col <= kLastSettingCol; ++col)
             grid.setTextMatrix(row, col, CodeText(context, found ? table.field(fieldOfSettingCol(col)) : QVariant(), 0));
@@ -90,7 +90,7 @@ void fillDialCodes(MmcContext& context)
     if (table.eof() && table.bof())
         return;
     for (int row = 1; row <= 3 && row < grid.rows(); ++row) {
-        const bool found = FindKeyed(table, {{QStringLiteral("char_no"), row - 1}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("char_no"), row - 1}});
         for (int col = 1; col <= characterLabels().size(); ++col)
             grid.setTextMatrix(row, col, CodeText(context, found ? table.field(fieldOfCharacterCol(col)) : QVariant(), 0));
     }

@@ -73,7 +73,7 @@ void fillFeatures(MmcContext& context)
         if (allClasses) {
             setting = GetItemText(*context.itemSelect, page.base == 0 ? 1 : page.base);
         } else {
-            const bool found = FindKeyed(*settings, {{QStringLiteral("feat_no"), id}});
+            const bool found = FindKeyedRecord(*settings, {{QStringLiteral("feat_no"), id}});
             setting = CodeText(context, found ? settings->field(F701::setting) : QVariant(), page.base);
         }
         grid.setTextMatrix(row, 2, setting);
@@ -99,8 +99,8 @@ bool saveFeatures(MmcContext& context)
     db::Recordset& table = context.table();
     for (const int cos : classes) {
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-            const Keys keys = {{QStringLiteral("tenant_no"), 0}, {QStringLiteral("cos_no"), cos}, {QStringLiteral("feat_no"), CellValue(grid.textMatrix(row, 0))}};
-            WriteKeyed(table, keys, [&](db::Recordset& record) {
+            const RecordKeys keys = {{QStringLiteral("tenant_no"), 0}, {QStringLiteral("cos_no"), cos}, {QStringLiteral("feat_no"), CellValue(grid.textMatrix(row, 0))}};
+            WriteKeyedRecord(table, keys, [&](db::Recordset& record) {
                 const QString cell = grid.textMatrix(row, 2);
                 record.setField(F701::setting, IsBlank(cell) ? 0 : CodeOfCell(context, cell, page.base));
             });

@@ -74,8 +74,8 @@ void fillIncomingCodes(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant},
-                                             {QStringLiteral("entry_no"), row - grid.fixedRows()}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                   {QStringLiteral("entry_no"), row - grid.fixedRows()}});
         if (!found || TextOf(table.field(F714::incom_digit)).isEmpty()) {
             for (int col = kCodeCol; col <= kLastCol; ++col)
                 grid.setTextMatrix(row, col, DefaultText(context, col));

@@ -59,7 +59,7 @@ void shapeGrid(GridModel& grid, const PageShape& shape)
         grid.setTextMatrix(t.row, t.col, LoadTitleString(t.text));
 }
 
-Keys tenantKey(MmcContext& context) { return {{QStringLiteral("tenant_no"), context.tenant}}; }
+RecordKeys tenantKey(MmcContext& context) { return {{QStringLiteral("tenant_no"), context.tenant}}; }
 
 void fillSettingsPage(MmcContext& context)
 {
@@ -75,7 +75,7 @@ void fillSettingsPage(MmcContext& context)
     db::Recordset& items = *context.itemSelect;
     switch (page) {
     case 0: {
-        const bool found = FindKeyed(*table, tenantKey(context));
+        const bool found = FindKeyedRecord(*table, tenantKey(context));
         grid.setTextMatrix(1, 1, CodeText(context, found ? table->field(F716::entry_data) : QVariant(), kOptionBase));
         break;
     }
@@ -83,8 +83,8 @@ void fillSettingsPage(MmcContext& context)
     case 2:
         for (int row = 1; row < grid.rows(); ++row) {
             grid.setTextMatrix(row, 0, QString::number(row));
-            const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
-                                                  {QStringLiteral("entry_data"), row - 1}});
+            const bool found = FindKeyedRecord(*table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                        {QStringLiteral("entry_data"), row - 1}});
             grid.setTextMatrix(row, 1, found ? TextOf(table->field(F716::text)) : QString());
             if (page == 1)
                 grid.setTextMatrix(row, 2, found ? CodeText(context, table->field(F716::option), kEntryOptionBase) : GetItemText(items, kEntryOptionBase));
@@ -93,8 +93,8 @@ void fillSettingsPage(MmcContext& context)
     case 3:
         CheckDeviceOfMmc(716, context.tenant);
         for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-            const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
-                                                  {QStringLiteral("port_no"), CellValue(grid.textMatrix(row, 0))}});
+            const bool found = FindKeyedRecord(*table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                        {QStringLiteral("port_no"), CellValue(grid.textMatrix(row, 0))}});
             grid.setTextMatrix(row, 2, found ? PlusOneText(table->field(F716::entry_data)) : QString());
         }
         if (grid.rows() > grid.fixedRows()) {

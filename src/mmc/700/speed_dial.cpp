@@ -64,7 +64,7 @@ void fillSpeedDial(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int number = row - 1 + gOptLimit25;
         grid.setTextMatrix(row, 0, QString::number(number));
-        const bool found = FindKeyed(table, {{QStringLiteral("spd_no"), number}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("spd_no"), number}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F705::name)) : QString());
         grid.setTextMatrix(row, 2, found ? PortText(table.field(F705::port), context.tenant) : QString());
         grid.setTextMatrix(row, 3, found ? TextOf(table.field(F705::dial_text)) : QString());

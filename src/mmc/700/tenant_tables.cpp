@@ -21,7 +21,7 @@ namespace {
 constexpr int kDays = 7;
 constexpr int kSlots = 4;
 
-Keys weekSlot(MmcContext& context, int week, int slot)
+RecordKeys weekSlot(MmcContext& context, int week, int slot)
 {
     return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("week_no"), week}, {QStringLiteral("time_no"), slot}};
 }
@@ -33,7 +33,7 @@ void fillWeekTable(MmcContext& context)
     for (int week = 0; week < kDays; ++week) {
         const int row = grid.fixedRows() + week;
         for (int slot = 0; slot < kSlots; ++slot) {
-            const bool found = FindKeyed(table, weekSlot(context, week, slot));
+            const bool found = FindKeyedRecord(table, weekSlot(context, week, slot));
             grid.setTextMatrix(row, 3 * slot + 1, found ? ByteText(table.field(F711::setting1)) : QString());
             grid.setTextMatrix(row, 3 * slot + 2, found ? ByteText(table.field(F711::setting2)) : QString());
             grid.setTextMatrix(row, 3 * slot + 3, found ? PlusOneText(table.field(F711::setting3)) : QString());
@@ -47,7 +47,7 @@ bool saveWeekTable(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (int slot = 0; slot < kSlots; ++slot) {
-            WriteKeyed(table, weekSlot(context, row - grid.fixedRows(), slot), [&](db::Recordset& record) {
+            WriteKeyedRecord(table, weekSlot(context, row - grid.fixedRows(), slot), [&](db::Recordset& record) {
                 for (int k = 1; k <= 3; ++k) {
                     const QString cell = grid.textMatrix(row, 3 * slot + k);
                     record.setField(F711::setting1 + k - 1, IsBlank(cell) ? kByteNotSet : CellValue(cell) - (k == 3 ? 1 : 0));
@@ -78,9 +78,9 @@ void fillRouteTable(MmcContext& context)
     for (int zone = 0; zone < kZones; ++zone) {
         const int row = grid.fixedRows() + zone;
         for (int lcr = 0; lcr < kClasses; ++lcr) {
-            const bool found = FindKeyed(*table, {{QStringLiteral("tenant_no"), context.tenant},
-                                                  {QStringLiteral("zone_no"), zone},
-                                                  {QStringLiteral("lcr_class"), lcr}});
+            const bool found = FindKeyedRecord(*table, {{QStringLiteral("tenant_no"), context.tenant},
+                                                        {QStringLiteral("zone_no"), zone},
+                                                        {QStringLiteral("lcr_class"), lcr}});
             grid.setTextMatrix(row, 2 * lcr + 1, found ? PortText(table->field(F712::port), context.tenant) : QString());
             grid.setTextMatrix(row, 2 * lcr + 2, found ? PlusOneText(table->field(F712::setting)) : QString());
         }
@@ -94,8 +94,8 @@ bool saveRouteTable(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         for (int lcr = 0; lcr < kClasses; ++lcr) {
-            const Keys keys = {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("route_no"), route}, {QStringLiteral("zone_no"), row - grid.fixedRows()}, {QStringLiteral("lcr_class"), lcr}};
-            WriteKeyed(table, keys, [&](db::Recordset& record) {
+            const RecordKeys keys = {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("route_no"), route}, {QStringLiteral("zone_no"), row - grid.fixedRows()}, {QStringLiteral("lcr_class"), lcr}};
+            WriteKeyedRecord(table, keys, [&](db::Recordset& record) {
                 record.setField(F712::port, PortOfCell(grid.textMatrix(row, 2 * lcr + 1), context.tenant));
                 const QString setting = grid.textMatrix(row, 2 * lcr + 2);
                 record.setField(F712::setting, IsBlank(setting) ? kByteNotSet : CellValue(setting) - 1);
@@ -107,7 +107,7 @@ bool saveRouteTable(MmcContext& context)
 
 // ---- MMC 713: grid row r is entry r - 1: a setting and two texts.
 
-Keys tenantEntry(MmcContext& context, int entry)
+RecordKeys tenantEntry(MmcContext& context, int entry)
 {
     return {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), entry}};
 }
@@ -118,7 +118,7 @@ void fillEntryTable(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
+        const bool found = FindKeyedRecord(table, tenantEntry(context, row - 1));
         grid.setTextMatrix(row, 1, found ? ByteText(table.field(F713::setting)) : QString());
         grid.setTextMatrix(row, 2, found ? TextOf(table.field(F713::text1)) : QString());
         grid.setTextMatrix(row, 3, found ? TextOf(table.field(F713::text2)) : QString());
@@ -130,19 +130,18 @@ bool saveEntryTable(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const bool found = FindKeyed(table, tenantEntry(context, row - 1));
-        if (found) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F713::entry_no, CellValue(grid.textMatrix(row, 0)) - 1);
-            table.setField(F713::tenant_no, context.tenant);
-        }
-        const QString setting = grid.textMatrix(row, 1);
-        table.setField(F713::setting, IsBlank(setting) ? kByteNotSet : CellValue(setting));
-        table.setField(F713::text1, vb::Trim(grid.textMatrix(row, 2)));
-        table.setField(F713::text2, vb::Trim(grid.textMatrix(row, 3)));
-        table.update();
+        EditOrAddRecord(
+            table, FindKeyedRecord(table, tenantEntry(context, row - 1)),
+            [&](db::Recordset& record) {
+                record.setField(F713::entry_no, CellValue(grid.textMatrix(row, 0)) - 1);
+                record.setField(F713::tenant_no, context.tenant);
+            },
+            [&](db::Recordset& record) {
+                const QString setting = grid.textMatrix(row, 1);
+                record.setField(F713::setting, IsBlank(setting) ? kByteNotSet : CellValue(setting));
+                record.setField(F713::text1, vb::Trim(grid.textMatrix(row, 2)));
+                record.setField(F713::text2, vb::Trim(grid.textMatrix(row, 3)));
+            });
     }
     return true;
 }
@@ -156,7 +155,7 @@ void fillMessages(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found =
-            FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("msg_no"), row - 1}});
+            FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("msg_no"), row - 1}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F715::msg_text)) : DefaultText(context, row));
     }
 }

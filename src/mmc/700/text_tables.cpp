@@ -55,7 +55,7 @@ void fillTextList(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const bool found =
-            FindKeyed(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), row - 1}});
+            FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("entry_no"), row - 1}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F718::text)) : QString());
         grid.setTextMatrix(row, 2, found ? PortText(table.field(F718::port), context.tenant) : QString());
     }
@@ -86,7 +86,7 @@ void fillTextTable(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int text = row - grid.fixedRows();
         grid.setTextMatrix(row, 0, QString::number(text + 1));
-        const bool found = FindKeyed(table, {{QStringLiteral("text_no"), text}});
+        const bool found = FindKeyedRecord(table, {{QStringLiteral("text_no"), text}});
         grid.setTextMatrix(row, 1, found ? TextOf(table.field(F719::text)) : QString());
     }
 }

@@ -7,6 +7,7 @@
 #include "data/field_positions.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
@@ -91,16 +92,13 @@ bool saveGroupValues(MmcContext& context)
             if (value < 0 || value > 255)
                 RefuseCell(CellName(grid, row, 2), text);
         }
-        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(QStringLiteral("port_no"), port));
-        if (table.noMatch()) {
-            table.addNew();
-            table.setField(F735::port_no, port);
-            table.setField(F735::tenant_no, context.tenant);
-        } else {
-            table.edit();
-        }
-        table.setField(F735::value, value);
-        table.update();
+        EditOrAddRecord(
+            table, FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("port_no"), port}}),
+            [&](db::Recordset& record) {
+                record.setField(F735::port_no, port);
+                record.setField(F735::tenant_no, context.tenant);
+            },
+            [value](db::Recordset& record) { record.setField(F735::value, value); });
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "mmc/720/after_edit_720.h"
 #include "mmc/720/group_720.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "platform/db/database.h"
@@ -91,17 +92,16 @@ bool saveEntryTable(MmcContext& context)
     db::Recordset& table = context.table();
     const QString entry = entryField(context.mmc);
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(entry, row - 2));
-        if (table.noMatch()) {
-            table.addNew();
-            table.setField(F729::tenant_no, context.tenant);
-            table.setField(F729::rate, row - 2);
-        } else {
-            table.edit();
-        }
-        for (int col = grid.fixedCols(); col < grid.cols() && fieldOfColumn(col) < table.fieldCount(); ++col)
-            table.setField(fieldOfColumn(col), storedValue(context, row, col));
-        table.update();
+        EditOrAddRecord(
+            table, FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant}, {entry, row - 2}}),
+            [&](db::Recordset& record) {
+                record.setField(F729::tenant_no, context.tenant);
+                record.setField(F729::rate, row - 2);
+            },
+            [&](db::Recordset& record) {
+                for (int col = grid.fixedCols(); col < grid.cols() && fieldOfColumn(col) < record.fieldCount(); ++col)
+                    record.setField(fieldOfColumn(col), storedValue(context, row, col));
+            });
     }
     return true;
 }

@@ -45,16 +45,13 @@ bool save741(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const int port = PortOfRow(grid, row);
-        table.findFirst(db::Criteria::eq(QStringLiteral("tenant_no"), context.tenant) && db::Criteria::eq(QStringLiteral("port_no"), port));
-        if (table.noMatch()) {
-            table.addNew();
-            table.setField(F741::port_no, port);
-            table.setField(F741::tenant_no, context.tenant);
-        } else {
-            table.edit();
-        }
-        table.setField(F741::option, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0));
-        table.update();
+        EditOrAddRecord(
+            table, FindKeyedRecord(table, {{QStringLiteral("tenant_no"), context.tenant}, {QStringLiteral("port_no"), port}}),
+            [&](db::Recordset& record) {
+                record.setField(F741::port_no, port);
+                record.setField(F741::tenant_no, context.tenant);
+            },
+            [&](db::Recordset& record) { record.setField(F741::option, OptionCode(context, Cell(grid, row, kOptionCol), 0, 0)); });
     }
     return true;
 }

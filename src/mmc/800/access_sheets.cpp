@@ -5,6 +5,7 @@
 #include "data/field_positions.h"
 #include "mmc/800/access_sheets.h"
 #include "mmc/800/group_800.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/single_value.h"
 #include "platform/db/db_error.h"
@@ -86,15 +87,9 @@ bool saveAccess(MmcContext& context)
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         const QString key = vb::Trim(grid.textMatrix(row, 0));
         const QString text = vb::Trim(grid.textMatrix(row, 1));
-        table.findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
-        if (table.noMatch()) {
-            table.addNew();
-            table.setField(F802::mmc_no, key);
-        } else {
-            table.edit();
-        }
-        table.setField(F802::tenant1 + context.tenant, text.isEmpty() ? 0 : GetItemValue(*context.itemSelect, text, false));
-        table.update();
+        WriteKeyedRecord(table, {{QStringLiteral("mmc_no"), key}}, [&](db::Recordset& record) {
+            record.setField(F802::tenant1 + context.tenant, text.isEmpty() ? 0 : GetItemValue(*context.itemSelect, text, false));
+        });
     }
     return true;
 }

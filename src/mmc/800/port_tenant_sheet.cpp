@@ -4,6 +4,7 @@
 #include "core/port_lookup.h"
 #include "data/field_positions.h"
 #include "mmc/800/group_800.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
 #include "rules/rule_text.h"
@@ -93,16 +94,14 @@ bool savePortTenants(MmcContext& context)
         const int port = first + position;
         const bool moved = first >= 0 && tenantBefore(tenants, context.group, slot, position, port) != tenant;
         tenants.findFirst(portOfSlot(context.group, slot, position));
-        if (tenants.noMatch()) {
-            tenants.addNew();
-            tenants.setField(F803::cabinet_no, context.group);
-            tenants.setField(F803::slot_no, slot);
-            tenants.setField(F803::port_no, position);
-        } else {
-            tenants.edit();
-        }
-        tenants.setField(F803::tenant_no, tenant);
-        tenants.update();
+        EditOrAddRecord(
+            tenants, !tenants.noMatch(),
+            [&](db::Recordset& record) {
+                record.setField(F803::cabinet_no, context.group);
+                record.setField(F803::slot_no, slot);
+                record.setField(F803::port_no, position);
+            },
+            [tenant](db::Recordset& record) { record.setField(F803::tenant_no, tenant); });
 
         if (first < 0)
             continue;   // a slot without a range has no port number

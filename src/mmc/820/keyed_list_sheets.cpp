@@ -7,6 +7,7 @@
 #include "mmc/820/group_820.h"
 #include "mmc/820/net_cells_830.h"
 #include "mmc/common/field_cells.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
@@ -65,15 +66,13 @@ bool saveNumberTables(MmcContext& context)
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         table.findFirst(tableKey(context.group, row - 1));
-        if (table.noMatch()) {
-            table.addNew();
-            table.setField(F832::table_no, net830::ByteOfCell(context, row, 0));
-            table.setField(F832::in_out, context.group);
-        } else {
-            table.edit();
-        }
-        StoreRowCells(context, row, table, tableCells());
-        table.update();
+        EditOrAddRecord(
+            table, !table.noMatch(),
+            [&](db::Recordset& record) {
+                record.setField(F832::table_no, net830::ByteOfCell(context, row, 0));
+                record.setField(F832::in_out, context.group);
+            },
+            [&](db::Recordset& record) { StoreRowCells(context, row, record, tableCells()); });
     }
     return true;
 }

@@ -18,17 +18,11 @@ bool SavePortRecords(MmcContext& context, const PortRecordSheet& sheet)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(0, port);
-        }
-        StoreRowCells(context, row, table, sheet.cells);
-        if (sheet.beforeStore)
-            sheet.beforeStore(context, row, table);
-        table.update();
+        WritePortRecord(table, PortOfRow(grid, row), [&](db::Recordset& record) {
+            StoreRowCells(context, row, record, sheet.cells);
+            if (sheet.beforeStore)
+                sheet.beforeStore(context, row, record);
+        });
         if (sheet.afterStore)
             sheet.afterStore(context, row);
     }

@@ -14,6 +14,7 @@
 #include "mmc/845/wireless_codecs.h"
 #include "mmc/845/wireless_mode.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/db/criteria.h"
 #include "sheet/exception_lists.h"
@@ -157,24 +158,20 @@ const PageCells& cells()
 }
 
 // ---- records
+RecordKeys recordKeys(int item, int wbs)
+{
+    return {{QStringLiteral("item"), item}, {QStringLiteral("wbs_no"), wbs}};
+}
+
 const db::Recordset* findRecord(db::Recordset& table, int item, int wbs)
 {
-    table.findFirst(db::Criteria::eq(QStringLiteral("item"), item) && db::Criteria::eq(QStringLiteral("wbs_no"), wbs));
-    return table.noMatch() ? nullptr : &table;
+    return FindKeyedRecord(table, recordKeys(item, wbs)) ? &table : nullptr;
 }
 
 // Edits the record of the key, adding it when missing; `write` sets its fields.
-void storeRecord(db::Recordset& table, int item, int wbs, const std::function<void(db::Recordset&)>& write)
+void storeRecord(db::Recordset& table, int item, int wbs, const RecordWrite& write)
 {
-    if (findRecord(table, item, wbs)) {
-        table.edit();
-    } else {
-        table.addNew();
-        table.setField(QStringLiteral("item"), item);
-        table.setField(QStringLiteral("wbs_no"), wbs);
-    }
-    write(table);
-    table.update();
+    WriteKeyedRecord(table, recordKeys(item, wbs), write);
 }
 
 void setCell(MmcContext& context, int row, const QString& text)

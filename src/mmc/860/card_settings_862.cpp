@@ -6,6 +6,7 @@
 #include "data/field_positions.h"
 #include "mmc/860/group_860.h"
 #include "mmc/common/card_list.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
@@ -27,11 +28,16 @@ int indexField(int k) { return 4 + 3 * k; }
 int optionField(int k) { return 5 + 3 * k; }
 int portField(int k) { return 6 + 3 * k; }
 
+// The card of a column: its cabinet and slot as stored.
+RecordKeys cardKeys(const GridModel& grid, int col)
+{
+    return {{QStringLiteral("lpno"), StoredCabinetOrSlot(grid.textMatrix(0, col))},
+            {QStringLiteral("slot"), StoredCabinetOrSlot(grid.textMatrix(1, col))}};
+}
+
 bool findCard(db::Recordset& table, const GridModel& grid, int col)
 {
-    table.findFirst(db::Criteria::eq(QStringLiteral("lpno"), StoredCabinetOrSlot(grid.textMatrix(0, col)))
-                    && db::Criteria::eq(QStringLiteral("slot"), StoredCabinetOrSlot(grid.textMatrix(1, col))));
-    return !table.noMatch();
+    return FindKeyedRecord(table, cardKeys(grid, col));
 }
 
 // A port field of 255 shows empty, as Null does: no station is kept at that port number.
@@ -81,20 +87,14 @@ bool save862(MmcContext& context)
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int col = grid.fixedCols(); col < grid.cols(); ++col) {
-        if (findCard(table, grid, col)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(F862::lpno, StoredCabinetOrSlot(grid.textMatrix(0, col)));
-            table.setField(F862::slot, StoredCabinetOrSlot(grid.textMatrix(1, col)));
-        }
-        table.setField(F862::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
-        for (int k = 0; k < kEntries && optionRow(k) < grid.rows(); ++k) {
-            table.setField(portField(k), StationCellPort(grid.textMatrix(stationRow(k), col), context.tenant));
-            table.setField(optionField(k), OptionCode(context, grid.textMatrix(optionRow(k), col), kEntryBase, 0));
-            table.setField(indexField(k), k);
-        }
-        table.update();
+        WriteKeyedRecord(table, cardKeys(grid, col), [&](db::Recordset& record) {
+            record.setField(F862::card_option, OptionCode(context, grid.textMatrix(kCardRow, col), 0, 0));
+            for (int k = 0; k < kEntries && optionRow(k) < grid.rows(); ++k) {
+                record.setField(portField(k), StationCellPort(grid.textMatrix(stationRow(k), col), context.tenant));
+                record.setField(optionField(k), OptionCode(context, grid.textMatrix(optionRow(k), col), kEntryBase, 0));
+                record.setField(indexField(k), k);
+            }
+        });
     }
     return true;
 }

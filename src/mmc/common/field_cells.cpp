@@ -8,6 +8,7 @@
 #include "core/rounding.h"
 #include "core/value_errors.h"
 #include "mmc/common/cell_refusal.h"
+#include "mmc/common/keyed_record.h"
 #include "mmc/common/leading_numbers.h"
 #include "mmc/common/option_cells.h"
 #include "mmc/common/sheet_cells.h"
@@ -505,22 +506,13 @@ const db::Recordset* FirstRecord(db::Recordset& table)
 
 const db::Recordset* KeyedRecord(db::Recordset& table, const QString& keyField, const QVariant& key)
 {
-    table.findFirst(db::Criteria::eq(keyField, key));
-    return table.noMatch() ? nullptr : &table;
+    return FindKeyedRecord(table, {{keyField, key}}) ? &table : nullptr;
 }
 
 void EditKeyedRecord(db::Recordset& table, const QString& keyField, const QVariant& key,
                      const std::function<void(db::Recordset& record)>& write)
 {
-    table.findFirst(db::Criteria::eq(keyField, key));
-    if (table.noMatch()) {
-        table.addNew();
-        table.setField(keyField, key);
-    } else {
-        table.edit();
-    }
-    write(table);
-    table.update();
+    WriteKeyedRecord(table, {{keyField, key}}, write);
 }
 
 void DeleteAllRecords(MmcContext& context)

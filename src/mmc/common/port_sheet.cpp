@@ -15,8 +15,12 @@ int PortOfRow(const GridModel& grid, int row)
 
 bool FindPortRecord(db::Recordset& table, int port, const QString& keyField)
 {
-    table.findFirst(db::Criteria::eq(keyField, port));
-    return !table.noMatch();
+    return FindKeyedRecord(table, {{keyField, port}});
+}
+
+void WritePortRecord(db::Recordset& table, int port, const RecordWrite& write, const QString& keyField)
+{
+    EditOrAddRecord(table, FindPortRecord(table, port, keyField), [port](db::Recordset& record) { record.setField(0, port); }, write);
 }
 
 void FillPortRows(MmcContext& context, const std::function<void(int row, db::Recordset* record)>& fillRow)
@@ -37,15 +41,7 @@ void SaveKeyedRows(MmcContext& context, const std::function<void(int row, db::Re
     GridModel& grid = context.grid();
     db::Recordset& table = context.table();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-        const int port = PortOfRow(grid, row);
-        if (FindPortRecord(table, port)) {
-            table.edit();
-        } else {
-            table.addNew();
-            table.setField(0, port);
-        }
-        writeRow(row, table);
-        table.update();
+        WritePortRecord(table, PortOfRow(grid, row), [&](db::Recordset& record) { writeRow(row, record); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "mmc/common/field_cells.h"
+#include "mmc/common/keyed_record.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/sheet_cells.h"
 #include <QString>
@@ -17,6 +18,10 @@ int PortOfRow(const GridModel& grid, int row);
 // Moves the table to the first record of the port; false (and the cursor where it was) when the
 // port has none.
 bool FindPortRecord(db::Recordset& table, int port, const QString& keyField = QStringLiteral("port_no"));
+// Keyed edit of one port: edits the port's record, or adds one with the port in its first field
+// (the key field of every port-keyed table); `write` sets the value fields.
+void WritePortRecord(db::Recordset& table, int port, const RecordWrite& write,
+                     const QString& keyField = QStringLiteral("port_no"));
 
 // Lays out the port rows (CheckDeviceOfMmc) and hands every row to `fillRow` with the port's
 // record current, or with null when the port has none.
