@@ -16,6 +16,9 @@ namespace q40 {
 
 class SheetWindow;
 class FileSheet;
+namespace db {
+class Database;
+}
 namespace reports {
 class ReportContext;
 }
@@ -167,6 +170,12 @@ struct MmcProcs {
 
     // The import from a workbook (IMPORT.md). Empty: the MMC is not offered there.
     std::optional<MmcImport> workbookImport;
+
+    // File > New: the rows of the MMC's tables a new file gets, written on the new file after
+    // the station plan and before the cards' ports, in the one transaction of its making
+    // (shell/new_file_tables.h). A database error reaches File > New, which abandons the file.
+    // Empty: the template's rows.
+    std::function<void(db::Database& file)> newFile;
 
     // The sheet window
     // The language text of the info line under the toolbar (how the sheet is filled in). 0: none.

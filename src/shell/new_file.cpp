@@ -6,6 +6,7 @@
 #include "platform/file_mode.h"
 #include "platform/real_path.h"
 #include "shell/config_file.h"
+#include "shell/new_file_tables.h"
 #include "shell/number_plan.h"
 #include "shell/targets.h"
 #include "sheet/card_config.h"
@@ -52,7 +53,7 @@ void fillNewFile(const header::FileHeader& fileHeader)
 {
     db::Transaction work(*gDbConfig);
     Init_NumberPlan();
-    Init_VirtualCabinet();
+    Init_DescribedTables();   // the virtual cabinet's places and the devices of their ports
     AddMissingCardPorts(*gDbConfig);
     header::WriteFileHeader(*gDbConfig, fileHeader);
     work.commit();

@@ -9,9 +9,4 @@ namespace q40 {
 // (item_info of MMC 724, ids 0 to 200) of the feature block (Device 208); no station numbers yet.
 void Init_NumberPlan();
 
-// Table 857: the default card of every virtual slot that has no row (gVcDefaultCard); table
-// 8061: every port of the applicable virtual-cabinet ranges that it lacks; then the ports of
-// every place, in 724 and 8061, the device of the place's card.
-void Init_VirtualCabinet();
-
 } // namespace q40

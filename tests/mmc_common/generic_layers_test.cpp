@@ -102,7 +102,7 @@ const DeclaredException kExceptions[] = {
     {"shell/config_file.cpp", {201, 860},
      "opening a file reads the passcode (201) and the system options (860) every sheet depends on"},
     {"shell/file_header.cpp", {727}, "the system version of a file is in table 727, read before any sheet"},
-    {"shell/number_plan.cpp", {724, 857, 8061}, kStationPlan},
+    {"shell/number_plan.cpp", {724}, kStationPlan},
     {"shell/ui/frm_pw.cpp", {802}, "the passcode window asks the permission table (802) whether a tenant may open "
                                    "any MMC"},
     {"shell/ui/mdi_konfo_commands.cpp", {806}, "the toolbar's card button opens the card map, MMC 806"},

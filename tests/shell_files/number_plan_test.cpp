@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 #include "core/applicability.h"
+#include "shell/new_file_tables.h"
 #include "shell/number_plan.h"
 
 #include <QFile>
@@ -216,7 +217,7 @@ TEST_F(PlanProcedures, PresentVirtualPortsStayButCountForTheIndex)
     range(255, 255, 500, 503, 13);  // no cabinet: not virtual
     gDbConfig->execute(QStringLiteral("INSERT INTO 8061 (port_no, device_id, cabinet, slot, port) VALUES (241, 9, 9, 9, 9)"));
     gDbConfig->execute(QStringLiteral("INSERT INTO 857 (lpno, slot, card, state) VALUES (1, 1, 77, 3)"));
-    Init_VirtualCabinet();
+    Init_DescribedTables();
     auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 8061 ORDER BY port_no"));
     ASSERT_EQ(rs->recordCount(), 4);
     const int expectedIndex[] = {0, 9, 2, 3};
@@ -234,7 +235,7 @@ TEST_F(PlanProcedures, PortsOutsideTheVirtualRangesKeepTheirDevices)
 {
     range(255, 255, 240, 247, 13);
     Init_NumberPlan();
-    Init_VirtualCabinet();
+    Init_DescribedTables();
     EXPECT_EQ(ports(QStringLiteral("SELECT * FROM 724 WHERE Device = 13 ORDER BY port_no")),
               (QList<int>{240, 241, 242, 243, 244, 245, 246, 247}));
 }

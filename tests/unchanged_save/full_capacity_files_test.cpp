@@ -48,6 +48,18 @@ TEST_F(FullCapacityFiles, HaveTheLayoutOfTheVersionTheyName)
     }
 }
 
+// The tool makes its file by File > New, so the file holds what the MMCs' descriptions give a new
+// file too: the places of the virtual cabinet and the records of their ports.
+TEST_F(FullCapacityFiles, TheNewestHoldsTheVirtualCabinetOfANewFile)
+{
+    const auto files = fullCapacityFiles();
+    ASSERT_TRUE(files.contains(kProgramVersion));
+    auto file = db::Database::open(files.at(kProgramVersion), true);
+    EXPECT_EQ(file->openRecordset(QStringLiteral("SELECT * FROM 857"))->recordCount(), 24) << "four cabinets of six places";
+    EXPECT_EQ(file->openRecordset(QStringLiteral("SELECT * FROM 8061 WHERE cabinet >= 2 and cabinet <> 255"))->recordCount(), 432 - 240)
+        << "eight ports a place";
+}
+
 // A printed port "(n ) DEVICE" of a card, or a port row of the sheet's port list.
 using CardPorts = QStringList;
 

@@ -6,6 +6,7 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "mmc/mmc_groups.h"
 #include "platform/command_options.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     q40::gDbSheetInfo = q40::db::Database::open(q40::paths::sheetInfoDbPath(), true);
     q40::ResetLanguageCache();
     q40::InitCodeTables();
+    q40::RegisterMmcGroups();   // a new file gets the rows the descriptions give it (the virtual cabinet)
     capacity::FullFileCounts counts;
     QString error;
     if (!capacity::WriteFullCapacityFile(target, &counts, &error, version)) {

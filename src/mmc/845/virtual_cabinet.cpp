@@ -105,7 +105,11 @@ bool save857(MmcContext& context)
 
 void RegisterVirtualCabinetSheet()
 {
-    RegisterMmc(857, {.fill = fill857, .save = save857, .printLayout = OwnPrint(PrintOf857()), .rules = RulesOf857()});
+    RegisterMmc(857, {.fill = fill857,
+                      .save = save857,
+                      .printLayout = OwnPrint(PrintOf857()),
+                      .newFile = Init_VirtualCabinet,
+                      .rules = RulesOf857()});
 }
 
 } // namespace q40
