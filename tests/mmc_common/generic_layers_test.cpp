@@ -66,8 +66,6 @@ const DeclaredException kExceptions[] = {
      "the permission table (802) hides MMCs from the tree; not moved yet: the MMCs it never hides (830, 831, 845, "
      "848) belong in their descriptions, once the tree's permission check sits above them"},
     {"core/ui/tree_view.cpp", {100}, "the tree's groups are the hundreds of the MMC numbers, 100 to 999"},
-    {"core/virtual_port_device.cpp", {822, 844, 857},
-     "not moved yet: the virtual and IP ports' device codes of 822, 844 and 857 belong in their groups' folders"},
     {"rules/line_type.cpp", {201, 202, 203, 204, 206, 207, 208, 209, 601, 724, 824},
      "device codes of the line types (not MMC numbers), read with the station plan (724), the groups' members "
      "(601) and the feature ports (824) every group's rules ask"},

@@ -1,20 +1,20 @@
 // MMC 822: the type of each virtual-extension port that has a station number in the sheet's
 // tenant, with the device code the type stands for. The save keeps the port's device code in
 // the port table and the number plan in step with its type, by the rule the virtual cabinet
-// follows too (core/virtual_port_device.h): the standard type leaves the device of the card at
-// the port's place.
+// follows too (mmc/common/virtual_port_device.h): the standard type leaves the device of the
+// card at the port's place.
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "core/port_device.h"
 #include "core/port_lookup.h"
-#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/820/group_820.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
+#include "mmc/common/virtual_port_device.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 

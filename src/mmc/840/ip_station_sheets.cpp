@@ -2,11 +2,11 @@
 // One row per port, one record per port keyed by port_no.
 #include "core/applicability.h"
 #include "core/port_device.h"
-#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/840/group_840.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/port_sheet.h"
+#include "mmc/common/virtual_port_device.h"
 #include "platform/db/database.h"
 #include "core/globals.h"
 
@@ -76,8 +76,8 @@ void stationNumberAsTexts(MmcContext& context, int row, const db::Recordset* rec
 }
 
 // ---- MMC 844: the phone type of column 2, and the port's device code that follows it by the
-// rule the virtual cabinet follows too (core/virtual_port_device.h): a type not set leaves the
-// device of the card at the port's place.
+// rule the virtual cabinet follows too (mmc/common/virtual_port_device.h): a type not set leaves
+// the device of the card at the port's place.
 constexpr int kTypeField = F844::ZEF_TYPE;
 constexpr int kTypeCol = 2;
 constexpr int kPhoneTypes = 3;

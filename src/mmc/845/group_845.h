@@ -46,7 +46,7 @@ void RegisterVirtualCabinetSheet();  // 857
 // MMC 857's rows in a new file (its newFile): table 857 gets the default card of every virtual
 // place that has no row (gVcDefaultCard), table 8061 every port of the applicable
 // virtual-cabinet ranges that it lacks; then the ports of every place, in 724 and 8061, take
-// their devices by the rule of the sheets (core/virtual_port_device.h).
+// their devices by the rule of the sheets (mmc/common/virtual_port_device.h).
 void Init_VirtualCabinet(db::Database& file);
 // The print layouts of 845, 848 and 849 in the frame of 830-849, for their descriptions.
 print830::NetPrint NetPrintOf845();

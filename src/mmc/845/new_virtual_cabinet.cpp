@@ -6,9 +6,9 @@
 #include "core/open_database.h"
 #include "core/port_device.h"
 #include "core/virtual_cabinet.h"
-#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
+#include "mmc/common/virtual_port_device.h"
 #include "platform/db/database.h"
 #include <set>
 

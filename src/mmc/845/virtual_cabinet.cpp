@@ -1,19 +1,19 @@
 // MMC 857: the virtual cabinet, one row per card place (logical cabinet shown from 3, slot from
 // 1) with its card and its second choice. A place owns eight ports (240 + 48 x cabinet + 8 x
-// slot on); the save gives them their devices by the rule of core/virtual_port_device.h (the
-// place's card, refined by a port type of the port's own) in the number plan (724) and the port
-// table (8061).
+// slot on); the save gives them their devices by the rule of mmc/common/virtual_port_device.h
+// (the place's card, refined by a port type of the port's own) in the number plan (724) and the
+// port table (8061).
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/port_device.h"
 #include "core/virtual_cabinet.h"
-#include "core/virtual_port_device.h"
 #include "data/field_positions.h"
 #include "mmc/845/group_845.h"
 #include "mmc/common/cell_refusal.h"
 #include "mmc/common/field_cells.h"
 #include "mmcapi/mmc_registry.h"
 #include "mmc/common/option_cells.h"
+#include "mmc/common/virtual_port_device.h"
 #include "platform/db/database.h"
 #include "platform/vb/runtime.h"
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The one rule that gives a virtual port its device code, read alike by the virtual cabinet's
-// sheet (857), the port types of the virtual extensions (822), the IP phone types (844) and a
-// new file:
+// sheet (857) and its rows in a new file, the port types of the virtual extensions (822) and the
+// IP phone types (844), three groups' sheets over the same ports:
 //   - a port of a place of the virtual cabinet takes the device of the card placed there;
 //   - a type of the port's own refines it where the card's device is one of the type's sheet
 //     (822: the devices of its port types, 5 and 55 among the cards; 844: 65, 69 and 92); a

@@ -1,4 +1,4 @@
-#include "core/virtual_port_device.h"
+#include "mmc/common/virtual_port_device.h"
 #include "core/applicability.h"
 #include "core/capacity.h"
 #include "core/globals.h"
