@@ -22,6 +22,13 @@ MmcListView& view()
     return v;
 }
 
+// The title keys of the MMCs shown to every tenant.
+QStringList& shownToEveryTenant()
+{
+    static QStringList keys;
+    return keys;
+}
+
 QString entryText(const db::Recordset& rs)
 {
     if (gLangIndex > 0 && gLangIndex < kLanguageCount) {
@@ -102,9 +109,7 @@ bool IsMmcPermitted(std::uint8_t kind, const QString& title)
 {
     const QString key = MmcTitleKey(title);
     if (kind == kMmcListTree) {
-        static const QStringList kAlwaysPermitted = {QStringLiteral("830"), QStringLiteral("831"),
-                                                     QStringLiteral("845"), QStringLiteral("848")};
-        if (kAlwaysPermitted.contains(key))
+        if (shownToEveryTenant().contains(key))
             return true;
         auto rs = ConfigDatabase().openRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1"));
         rs->findFirst(db::Criteria::eq(QStringLiteral("mmc_no"), key));
@@ -115,6 +120,14 @@ bool IsMmcPermitted(std::uint8_t kind, const QString& title)
             return true;
     }
     return false;
+}
+
+void SetShownToEveryTenant(int mmc, bool shown)
+{
+    const QString key = QString::number(mmc);
+    shownToEveryTenant().removeAll(key);
+    if (shown)
+        shownToEveryTenant().append(key);
 }
 
 void SetMmcListView(MmcListView v)

@@ -39,9 +39,15 @@ inline MmcList gMmcList;
 void LoadMmcList(std::uint8_t kind, MmcList& list);
 
 // User mode 1: whether the MMC whose title is `title` may be listed. Kind 1 asks table 802 of
-// the configuration (MMC 830, 831, 845 and 848 always pass); other kinds pass the MMCs that
+// the configuration (the MMCs shown to every tenant always pass); other kinds pass the MMCs that
 // the tree's list holds.
 bool IsMmcPermitted(std::uint8_t kind, const QString& title);
+
+// Marks an MMC as shown to every tenant, whatever table 802 grants, or takes the mark off. The
+// descriptions' registry calls it for each MMC it registers, from the description's
+// shownToEveryTenant (mmcapi/mmc_registry.h): the descriptions sit above this layer, so the mark
+// comes down to the tree's check as each description is registered.
+void SetShownToEveryTenant(int mmc, bool shown);
 
 // The index of the first entry of gMmcList with this MMC number; -1 when none.
 int FirstMmcListIndex(int mmcNo);

@@ -194,6 +194,11 @@ struct MmcProcs {
     bool partialSetting = false;
     std::optional<PartialSettingItems> partialItems;
 
+    // The tree
+    // In user mode 1 the tree lists the MMC whatever the permission table grants the tenant
+    // (IsMmcPermitted, core/mmc_list.h; the registry hands the mark down to it).
+    bool shownToEveryTenant = false;
+
     // Editing rules: what the rule tables cannot say about the MMC's cells (rules/mmc_rules.h).
     // Empty: the tables alone decide.
     MmcEditRules rules;

@@ -1,4 +1,5 @@
 #include "mmcapi/mmc_registry.h"
+#include "core/mmc_list.h"
 #include <map>
 #include <set>
 
@@ -27,6 +28,7 @@ void RegisterMmc(int mmc, MmcProcs procs)
         gPass->twice.push_back(mmc);
         return;
     }
+    SetShownToEveryTenant(mmc, procs.shownToEveryTenant);
     registry()[mmc] = std::move(procs);
 }
 

@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "shell/targets.h"
 #include "core/ui/tree_view.h"
+#include "mmc/mmc_groups.h"
+#include "mmcapi/mmc_registry.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -171,6 +173,27 @@ TEST_F(MmcTree, UserModeOneFollowsTheAccessTable)
     gUserMode = 0;
     LoadMmcList(kMmcListTree, gMmcList);
     EXPECT_EQ(gMmcList.size(), 4u);
+}
+
+// What the tree shows whatever the access table says is each MMC's description's to say: a
+// registration that replaces a description takes the mark on or off with it.
+TEST_F(MmcTree, UserModeOneShowsTheMmcsTheirDescriptionsMark)
+{
+    row(1, 101, 1, 15, QStringLiteral("101 Marked here"));
+    row(2, 830, 8, 15, QStringLiteral("830 Unmarked here"));
+    ASSERT_NE(FindMmc(101), nullptr);
+    ASSERT_NE(FindMmc(830), nullptr);
+    struct Restore {
+        ~Restore() { RegisterMmcGroups(); }
+    } restore;
+    RegisterMmc(101, With(*FindMmc(101), [](MmcProcs& procs) { procs.shownToEveryTenant = true; }));
+    RegisterMmc(830, With(*FindMmc(830), [](MmcProcs& procs) { procs.shownToEveryTenant = false; }));
+    gUserMode = 1;
+    LoadMmcList(kMmcListTree, gMmcList);
+    EXPECT_EQ(mmcNumbers(gMmcList), QStringList{"101"});
+    RegisterMmcGroups();
+    LoadMmcList(kMmcListTree, gMmcList);
+    EXPECT_EQ(mmcNumbers(gMmcList), QStringList{"830"});
 }
 
 TEST_F(MmcTree, BothLayouts)

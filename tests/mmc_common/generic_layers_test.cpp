@@ -62,9 +62,7 @@ const DeclaredException kExceptions[] = {
     {"core/virtual_cabinet.cpp", {199, 201, 202}, "card codes and the device codes they give, not MMC numbers"},
     {"core/program_state.cpp", {812}, "the country names of the status bar are the value list of the country "
                                       "item in the reference data, read below the sheets"},
-    {"core/mmc_list.cpp", {802, 830, 831, 845, 848},
-     "the permission table (802) hides MMCs from the tree; not moved yet: the MMCs it never hides (830, 831, 845, "
-     "848) belong in their descriptions, once the tree's permission check sits above them"},
+    {"core/mmc_list.cpp", {802}, "the permission table (802) hides MMCs from the tree"},
     {"core/ui/tree_view.cpp", {100}, "the tree's groups are the hundreds of the MMC numbers, 100 to 999"},
     {"rules/line_type.cpp", {201, 202, 203, 204, 206, 207, 208, 209, 601, 724, 824},
      "device codes of the line types (not MMC numbers), read with the station plan (724), the groups' members "

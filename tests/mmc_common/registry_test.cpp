@@ -80,6 +80,18 @@ TEST(MmcRegistry, AnMmcRegisteredTwiceInOneRunOfTheGroupsIsRefusedAndReported)
     EXPECT_TRUE(RunMmcRegistrationPass([] {}).empty());
 }
 
+// A description that lost its mark would hide its MMC from every tenant the permission table
+// does not name, and one marked by mistake would show it to all of them.
+TEST(MmcRegistry, TheMmcsShownToEveryTenantAre830831845And848)
+{
+    std::vector<int> shown;
+    for (const int mmc : DescribedMmcs()) {
+        if (FindMmc(mmc)->shownToEveryTenant)
+            shown.push_back(mmc);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{830, 831, 845, 848}));
+}
+
 TEST(MmcRegistry, TheGroupsRegisterEachMmcOnce)
 {
     // RegisterMmcGroups stops the program on a number registered twice, in every build.

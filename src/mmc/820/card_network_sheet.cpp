@@ -121,7 +121,12 @@ bool saveCardNetwork(MmcContext& context)
 
 void RegisterCardNetworkSheet()
 {
-    RegisterMmc(831, {.fill = fillCardNetwork, .save = saveCardNetwork, .printLayout = OwnPrint(NetPrintOf831()), .hint = 9409, .rules = RulesOf831()});
+    RegisterMmc(831, {.fill = fillCardNetwork,
+                      .save = saveCardNetwork,
+                      .printLayout = OwnPrint(NetPrintOf831()),
+                      .hint = 9409,
+                      .shownToEveryTenant = true,
+                      .rules = RulesOf831()});
 }
 
 } // namespace q40

@@ -129,6 +129,7 @@ void RegisterNetworkRecordSheet()
                       .printLayout = OwnPrint(NetPrintOf830()),
                       .sendEndsSession = [] { return gDisconnectAfter830; },
                       .hint = 9409,
+                      .shownToEveryTenant = true,
                       .rules = RulesOf830()});
 }
 

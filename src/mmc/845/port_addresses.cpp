@@ -155,6 +155,7 @@ void RegisterPortAddressSheet()
                       .printLayout = OwnPrint(NetPrintOf848()),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
+                      .shownToEveryTenant = true,
                       .rules = RulesOf848()});
 }
 

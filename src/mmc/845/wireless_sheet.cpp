@@ -453,6 +453,7 @@ void RegisterWirelessSheet()
                       .uploadSelection = UploadOrderedBy("item DESC,wbs_no DESC"),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
+                      .shownToEveryTenant = true,
                       .rules = RulesOf845()});
 }
 
