@@ -2,6 +2,7 @@
 #include "mmcapi/edit_rules.h"
 #include "mmcapi/mmc_context.h"
 #include "mmcapi/mmc_print_layout.h"
+#include "mmcapi/mmc_transfer.h"
 #include "mmcapi/sheet_surface.h"
 #include <QString>
 #include <functional>
@@ -167,6 +168,10 @@ struct MmcProcs {
     // (-1: none); nullopt when the upload cannot be made then. Empty: every record, in table
     // order.
     std::function<std::optional<QString>(int groupShown)> uploadSelection;
+    // What a whole-configuration transfer does differently with the MMC's item: whether it stays
+    // out, the items that follow it, how the item selection shows its row (mmcapi/mmc_transfer.h).
+    // Empty: it goes across when chosen, alone.
+    MmcTransfer transfer;
 
     // The import from a workbook (IMPORT.md). Empty: the MMC is not offered there.
     std::optional<MmcImport> workbookImport;

@@ -208,14 +208,7 @@ void LoadForm::UploadAndVerify()
 bool LoadForm::verifyOneRun()
 {
     list_.clear();
-    TransferConditions conditions;
-    conditions.dbVersion = gDbVersion;
-    conditions.countryId = gCountryId;
-    conditions.wirelessModeDiffers = gWirelessModeDiffers;
-    conditions.wirelessMode = gWirelessMode;
-    conditions.optOn5 = gOptOn5;
-    conditions.optOn33 = gOptOn33;
-    gTransferItems = BuildTransferList(Direction::Upload, gLoadItems, conditions);
+    gTransferItems = BuildTransferList(Direction::Upload, gLoadItems, CurrentTransferConditions());
     const int n = int(gTransferItems.size());
     results_.setRows(n + 1);
     for (int i = 0; i < n; ++i) {

@@ -2,7 +2,7 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "platform/db/db_error.h"
-#include "shell/config_file.h"
+#include "transfer/transfer_lists.h"
 #include "transfer/transfer_state.h"
 
 namespace q40::transfer {
@@ -16,7 +16,6 @@ constexpr int kTextCancel = 435;
 constexpr int kTextSelectColumn = 437;
 constexpr int kTextVerify = 438;
 constexpr int kTextTitleColumn = 8338;
-constexpr int kWirelessMmc = 845;
 constexpr int kTitleRowHeight = 350;
 constexpr int kAlignCentre = 4;
 constexpr int kAlignLeft = 1;
@@ -83,9 +82,11 @@ void SelectItemForm::Form_Load()
     emit changed();
 }
 
-bool SelectItemForm::hidesWirelessRow(int mmc) const
+bool SelectItemForm::hidesRow(int mmc) const
 {
-    return mmc == kWirelessMmc && gWirelessModeDiffers && uploading();
+    const MmcTransfer* transfer = TransferOfMmc(mmc);
+    return transfer && transfer->hiddenFromSelection
+           && transfer->hiddenFromSelection(uploading() ? Direction::Upload : Direction::Download, CurrentTransferConditions());
 }
 
 void SelectItemForm::DispItemListIntoGrid()
@@ -104,13 +105,13 @@ void SelectItemForm::DispItemListIntoGrid()
     for (size_t i = 0; i < gLoadItems.size(); ++i) {
         const MmcListEntry& entry = gLoadItems[i];
         const int mmc = MmcTitleKey(entry.text).toInt();
-        if (mmc < group || mmc >= group + 100 || hidesWirelessRow(mmc))
+        if (mmc < group || mmc >= group + 100 || hidesRow(mmc))
             continue;
         grid_.setTextMatrix(next, kIndexCol, QString::number(i));
         grid_.setTextMatrix(next, kMmcCol, QString::number(mmc));
         QString title = entry.text;
-        if (mmc == kWirelessMmc)
-            title += QStringLiteral("   (845 - 849)");
+        if (const MmcTransfer* transfer = TransferOfMmc(mmc); transfer && transfer->titleSuffix)
+            title += QString::fromUtf8(transfer->titleSuffix);
         grid_.setTextMatrix(next, kTitleCol, title);
         if (entry.chosen == 0)
             grid_.setCellChecked(next, kCheckCol, next, kCheckCol, CheckState::Unchecked);
@@ -124,7 +125,7 @@ void SelectItemForm::chkAll_Click(bool checked)
 {
     all_ = checked;
     for (MmcListEntry& entry : gLoadItems)
-        entry.chosen = checked && !hidesWirelessRow(entry.mmc_no) ? 255 : 0;
+        entry.chosen = checked && !hidesRow(entry.mmc_no) ? 255 : 0;
     DispItemListIntoGrid();
 }
 

@@ -51,7 +51,8 @@ signals:
     void closeRequested();
 
 private:
-    bool hidesWirelessRow(int mmc) const;
+    // The MMC's description hides its row from this transfer (MmcTransfer::hiddenFromSelection).
+    bool hidesRow(int mmc) const;
     QString caption_, kindsLabel_, allCaption_, uploadCaption_, goCaption_, cancelCaption_;
     ComboModel kinds_;
     GridModel grid_;

@@ -30,18 +30,6 @@ constexpr int kTitleUploadFailed = 2301;
 constexpr int kTextDownloadFailed = 2309;
 constexpr int kTitleDownloadFailed = 2308;
 
-TransferConditions currentConditions()
-{
-    TransferConditions c;
-    c.dbVersion = gDbVersion;
-    c.countryId = gCountryId;
-    c.wirelessModeDiffers = gWirelessModeDiffers;
-    c.wirelessMode = gWirelessMode;
-    c.optOn5 = gOptOn5;
-    c.optOn33 = gOptOn33;
-    return c;
-}
-
 // The end of a job that did not fail: on-line, the working copy is the configuration database
 // again and the link forgets the job.
 void endStep()
@@ -73,7 +61,7 @@ void runPlainTransfer(Direction direction)
     const bool upload = direction == Direction::Upload;
     LoadForm& form = LoadFormShown();
     form.lstLoad().clear();
-    gTransferItems = BuildTransferList(direction, gLoadItems, currentConditions());
+    gTransferItems = BuildTransferList(direction, gLoadItems, CurrentTransferConditions());
     for (int item : gTransferItems)
         form.lstLoad().addItem(GetTreeText(item));
     const qint64 start = TickCount();

@@ -1,4 +1,7 @@
 #include "transfer/transfer_lists.h"
+#include "core/globals.h"
+#include "mmcapi/mmc_registry.h"
+#include "shell/config_file.h"
 #include <algorithm>
 #include <array>
 #include <set>
@@ -13,10 +16,6 @@ constexpr int kItem249 = 249;
 constexpr int kItem235 = 235;
 constexpr int kItem154 = 154;
 constexpr int kHotelGroup = 7;
-constexpr int kWirelessMmc = 845;
-constexpr int kLastWirelessMmc = 849;
-constexpr int kNoBaseStationsMode = 2;
-constexpr int kBaseStationItem = 157;
 
 constexpr std::array kUploadBase = {144, 145, 118, 141, 18, 140, 206, 131};
 constexpr std::array kUploadBase410 = {144, 145, 235, 118, 141, 18, 140, 206, 131};
@@ -34,9 +33,25 @@ constexpr std::array<Companion, 3> kUploadCompanions = {{
     {{722, 0}, 117, 723},
 }};
 
-constexpr std::array kWirelessFollowers = {156, 157, 158, 159};
-
 } // namespace
+
+const MmcTransfer* TransferOfMmc(int mmc)
+{
+    const MmcProcs* procs = FindMmc(mmc);
+    return procs ? &procs->transfer : nullptr;
+}
+
+TransferConditions CurrentTransferConditions()
+{
+    TransferConditions c;
+    c.dbVersion = gDbVersion;
+    c.countryId = gCountryId;
+    c.wirelessModeDiffers = gWirelessModeDiffers;
+    c.wirelessMode = gWirelessMode;
+    c.optOn5 = gOptOn5;
+    c.optOn33 = gOptOn33;
+    return c;
+}
 
 bool InItem249CountrySet(int countryId)
 {
@@ -75,13 +90,10 @@ bool TakesEntry(Direction direction, const MmcListEntry& entry, const TransferCo
 {
     if (entry.chosen == 0)
         return false;
-    if (direction == Direction::Upload && entry.mmc_no == kWirelessMmc && conditions.wirelessModeDiffers)
-        return false;
     if (entry.mmc_group == kHotelGroup && !conditions.optOn5)
         return false;
-    if (entry.mmc_no >= kWirelessMmc && entry.mmc_no <= kLastWirelessMmc && !conditions.optOn33)
-        return false;
-    return true;
+    const MmcTransfer* transfer = TransferOfMmc(entry.mmc_no);
+    return !(transfer && transfer->leftOut && transfer->leftOut(direction, conditions));
 }
 
 std::vector<int> BuildTransferList(Direction direction, const MmcList& items, const TransferConditions& conditions)
@@ -104,10 +116,9 @@ std::vector<int> BuildTransferList(Direction direction, const MmcList& items, co
         }
         list.push_back(entry.msg_id);
         mmcsTaken.insert(entry.mmc_no);
-        if (entry.mmc_no == kWirelessMmc) {
-            for (int item : kWirelessFollowers)
-                if (item != kBaseStationItem || conditions.wirelessMode != kNoBaseStationsMode)
-                    list.push_back(item);
+        if (const MmcTransfer* transfer = TransferOfMmc(entry.mmc_no); transfer && transfer->followers) {
+            const std::vector<int> followers = transfer->followers(conditions);
+            list.insert(list.end(), followers.begin(), followers.end());
         }
     }
     return list;

@@ -81,12 +81,9 @@ const DeclaredException kExceptions[] = {
     {"link/record_layout.cpp", {219, 420, 726, 727}, "the fields of an item record that the wire carries apart"},
     {"link/online.cpp", {111, 118, 206}, kWireItems},
     {"link/item_store.cpp", {724, 8061}, kStationPlan},
-    {"transfer/transfer_lists.cpp", {105, 111, 117, 118, 121, 206, 410, 425, 427, 606, 705, 722, 723, 845, 849},
+    {"transfer/transfer_lists.cpp", {105, 111, 117, 118, 121, 206, 410, 425, 427, 606, 705, 722, 723},
      "the items each transfer sends or fetches and the companions they carry: facts of the wire (410: the "
-     "version of an upload's base items); not moved yet: the wireless items' rules (845 with its followers, "
-     "845-849 under option 33) belong in the descriptions of the 845 group"},
-    {"transfer/select_item_form.cpp", {845},
-     "not moved yet: the wireless row's title and its hiding belong in the 845 group's description"},
+     "version of an upload's base items)"},
     {"transfer/table_compare_form.cpp",
      {105, 112, 321, 501, 507, 512, 514, 601, 603, 604, 605, 610, 701, 707, 708, 709, 710, 711, 712, 713, 714, 715,
       718, 722, 723, 729, 732, 733, 734, 759, 763, 764, 803, 837, 853, 863, 889},

@@ -1,3 +1,4 @@
+#include "mmcapi/mmc_registry.h"
 #include "transfer/transfer_lists.h"
 #include <gtest/gtest.h>
 
@@ -95,6 +96,40 @@ TEST(TransferLists, ChosenItemsWithTheirCompanions)
         EXPECT_EQ(Items(list.begin(), list.begin() + long(base.size())), base) << c.what;
         EXPECT_EQ(tail(list, base.size()), c.chosenPart) << c.what;
     }
+}
+
+// The wireless rules are members of the wireless items' descriptions: over every described MMC,
+// only 845 to 849 stay out without the wireless option, only 845 stays out of an upload of a file
+// whose wireless mode differs, and only 845 brings items after its own.
+TEST(TransferLists, TheWirelessRulesHoldForTheWirelessItemsAlone)
+{
+    TransferConditions plain;
+    plain.countryId = 21;
+    TransferConditions noWireless = plain;
+    noWireless.optOn33 = false;
+    TransferConditions modeDiffers = plain;
+    modeDiffers.wirelessModeDiffers = true;
+    const size_t base = BaseTransferItems(Direction::Download, plain.dbVersion, plain.countryId).size();
+    std::vector<int> leftOutPlainly, withoutOption, uploadWhenModeDiffers, downloadWhenModeDiffers, followed;
+    for (const int mmc : DescribedMmcs()) {
+        const MmcListEntry e = entry(mmc, mmc);
+        if (!TakesEntry(Direction::Upload, e, plain) || !TakesEntry(Direction::Download, e, plain))
+            leftOutPlainly.push_back(mmc);
+        if (!TakesEntry(Direction::Upload, e, noWireless))
+            withoutOption.push_back(mmc);
+        if (!TakesEntry(Direction::Upload, e, modeDiffers))
+            uploadWhenModeDiffers.push_back(mmc);
+        if (!TakesEntry(Direction::Download, e, modeDiffers))
+            downloadWhenModeDiffers.push_back(mmc);
+        if (BuildTransferList(Direction::Download, {e}, plain).size() != base + 1)
+            followed.push_back(mmc);
+    }
+    ASSERT_GT(DescribedMmcs().size(), 200u);
+    EXPECT_EQ(leftOutPlainly, Items{});
+    EXPECT_EQ(withoutOption, (Items{845, 846, 847, 848, 849}));
+    EXPECT_EQ(uploadWhenModeDiffers, Items{845});
+    EXPECT_EQ(downloadWhenModeDiffers, Items{});
+    EXPECT_EQ(followed, Items{845});
 }
 
 TEST(TransferLists, UploadV409Country0EndsItsBaseWith154And249)

@@ -48,6 +48,10 @@ void RegisterVirtualCabinetSheet();  // 857
 // virtual-cabinet ranges that it lacks; then the ports of every place, in 724 and 8061, take
 // their devices by the rule of the sheets (mmc/common/virtual_port_device.h).
 void Init_VirtualCabinet(db::Database& file);
+// What a whole-configuration transfer does with the wireless items, for their descriptions
+// (wireless_transfer.cpp): 845 with the items that follow it, 846-849 under the wireless option.
+MmcTransfer TransferOf845();
+MmcTransfer TransferOfWirelessItem();
 // The print layouts of 845, 848 and 849 in the frame of 830-849, for their descriptions.
 print830::NetPrint NetPrintOf845();
 print830::NetPrint NetPrintOf848();

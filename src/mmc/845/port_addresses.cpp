@@ -153,6 +153,7 @@ void RegisterPortAddressSheet()
                       .layOut = TextEntries(8741, 8741),
                       .printKeyIndex = 0,
                       .printLayout = OwnPrint(NetPrintOf848()),
+                      .transfer = TransferOfWirelessItem(),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
                       .shownToEveryTenant = true,

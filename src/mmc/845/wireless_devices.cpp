@@ -139,6 +139,7 @@ void RegisterWirelessDeviceSheet()
                       .save = save847,
                       .layOut = [](SheetSurface&, int, int) {},
                       .groupChoice = GroupChoice::Setting,
+                      .transfer = TransferOfWirelessItem(),
                       .buttonsOff = {SheetButton::Print},
                       // Without base stations (wireless mode 2) there are no devices to set.
                       .closedNow = [] {

@@ -177,6 +177,7 @@ void RegisterWirelessPortSheets()
                       .save = save846,
                       .listPorts = listSelectedPorts,
                       .printLayout = OwnPrint(NetPrintOf846()),
+                      .transfer = TransferOfWirelessItem(),
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf846()});
     RegisterMmc(849, {.fill = fill849,
@@ -184,6 +185,7 @@ void RegisterWirelessPortSheets()
                       .layOut = TextEntries(8743, 8744),
                       .listPorts = listCardAndPorts,
                       .printLayout = OwnPrint(NetPrintOf849()),
+                      .transfer = TransferOfWirelessItem(),
                       .buttonsOff = {SheetButton::Print},
                       .closedNow = ClosedWithoutWirelessOption,
                       .rules = RulesOf849()});

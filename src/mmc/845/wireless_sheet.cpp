@@ -451,6 +451,7 @@ void RegisterWirelessSheet()
                       .sendEndsSession = [] { return gDisconnectAfter845; },
                       // The system takes the records in this order.
                       .uploadSelection = UploadOrderedBy("item DESC,wbs_no DESC"),
+                      .transfer = TransferOf845(),
                       .hint = 9409,
                       .closedNow = ClosedWithoutWirelessOption,
                       .shownToEveryTenant = true,
