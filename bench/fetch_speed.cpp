@@ -15,7 +15,6 @@
 #include "link/online.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
 #include "support/bench_session.h"
 #include "support/simulated_system.h"
 

@@ -21,7 +21,6 @@
 #include "platform/paths.h"
 #include "platform/timing.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
 #include "support/bench_session.h"
 #include "support/simulated_system.h"
 #include "transfer/select_item_form.h"

@@ -13,7 +13,6 @@
 #include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
-#include "shell/targets.h"
 
 #include <QThread>
 #include <algorithm>

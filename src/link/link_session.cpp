@@ -16,7 +16,6 @@
 #include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
-#include "shell/targets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -160,6 +159,15 @@ void OnSocketConnect()
     endAwaitedWait(true);
 }
 
+namespace {
+QList<int> (*gMmcsOfSheetsThatOwe)() = nullptr;
+} // namespace
+
+void SetOwedSheetsReader(QList<int> (*mmcsOfSheetsThatOwe)())
+{
+    gMmcsOfSheetsThatOwe = mmcsOfSheetsThatOwe;
+}
+
 void LinkLost(int promptText)
 {
     endAwaitedWait(false);
@@ -171,7 +179,7 @@ void LinkLost(int promptText)
     dialogs::dialogs().endOpenQuestions();
     // The sheets read and write the working copy, which goes with the link: they cannot stay
     // open. What they held that the system never took is lost, and the user is told which.
-    const QList<int> lost = MmcsOfSheetsThatOwe();
+    const QList<int> lost = gMmcsOfSheetsThatOwe ? gMmcsOfSheetsThatOwe() : QList<int>();
     gOnLine = false;
     SetProgramState(kStateClosed);
     gSelectedMmc.clear();

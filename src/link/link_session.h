@@ -1,6 +1,7 @@
 #pragma once
 #include "core/link_request.h"
 #include "link/link_socket.h"
+#include <QList>
 #include <QString>
 
 // The connection of the main link and the one way the program waits for the telephone
@@ -56,8 +57,13 @@ void OnSocketError(int code, const QString& description);
 void OnReplyTimer();
 
 // The link is lost or a peer was cut off: the request awaited fails; while on-line the
-// program goes off-line and tells the user with `promptText`.
+// program goes off-line and tells the user with `promptText`, naming the MMCs whose sheets
+// owed the system something (their edits are lost with the working copy).
 void LinkLost(int promptText);
+// What LinkLost asks of the sheets: the MMCs of the open sheet windows that owe an edit or a
+// send. The sheets lie above the link, so they install it when the program starts
+// (InstallSheets, sheet/install_sheets.h); until then no sheet owes anything.
+void SetOwedSheetsReader(QList<int> (*mmcsOfSheetsThatOwe)());
 
 // Before a frame that awaits an answer: after an answer given up, waits out the settle period
 // (what arrives meanwhile answers nothing and is dropped; Cancel ends it, and then true is

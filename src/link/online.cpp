@@ -1,7 +1,9 @@
 #include "link/online.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/port_lookup.h"
 #include "core/program_state.h"
+#include "core/system_options.h"
 #include "core/wait_message.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -137,23 +139,6 @@ bool FetchBaseItemsFromSystem()
     GetSystemOptions();
     GetPortTenant();
     return true;
-}
-
-void FetchMmcFromSystem()
-{
-    const QString selected = gSelectedMmc;
-    bool isIndex = false;
-    const int index = selected.trimmed().toInt(&isIndex);
-    const std::optional<MmcListEntryInfo> entry = isIndex ? GetMmcListEntry(index) : std::nullopt;
-    if (!entry || !FetchMmcItems(*entry)) {
-        gSelectedMmc.clear();
-        return;
-    }
-    // The new window reads gSelectedMmc while it is created and shown.
-    if (ShowNewMmcSheet())
-        ++gOpenSheetCount;
-    gSelectedMmc.clear();
-    HideWaitMessage();
 }
 
 } // namespace q40

@@ -7,7 +7,6 @@
 #include "platform/real_path.h"
 #include "shell/config_file.h"
 #include "shell/number_plan.h"
-#include "shell/targets.h"
 #include "sheet/card_config.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "link_fixture.h"
 #include "core/wait_message.h"
 #include "link/online.h"
+#include "sheet/open_mmc_sheet.h"
 
 #include <QTimer>
 

@@ -1,5 +1,4 @@
 #include "common/program_db_copies.h"
-#include "shell/targets.h"
 #include "transfer/load_form.h"
 #include "transfer/select_item_form.h"
 #include "transfer/table_compare_form.h"

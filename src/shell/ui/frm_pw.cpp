@@ -12,7 +12,11 @@
 #include "shell/config_file.h"
 #include "shell/program_end.h"
 #include "shell/menu_commands.h"
-#include "shell/targets.h"
+#include "core/system_options.h"
+#include "link/link_session.h"
+#include "link/online.h"
+#include "transfer/cabinet_compare_flow.h"
+#include "transfer/ui/frm_select_item.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/passcode_controls.h"
 
