@@ -134,7 +134,7 @@ int main(int argc, char** argv)
 
     sim.clearLog();
     clock.restart();
-    const bool base = FetchBaseItemsFromSystem();
+    const bool base = FetchBaseItemsFromSystem().replyOk;
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int baseFrames = framesFromSystem(sim);
 

@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     q40sim::Simulator sim;
     if (!bench::StartSimulatedSystem(sim, system) || !bench::ConnectToSimulatedSystem())
         return 1;
-    if (!FetchBaseItemsFromSystem()) {
+    if (!FetchBaseItemsFromSystem().replyOk) {
         std::fprintf(stderr, "the base items did not come\n");
         return 1;
     }

@@ -9,8 +9,7 @@
 // an inner exchange overwrites this state, as the callers expect.
 namespace q40 {
 
-// gLinkCancel (the user pressed Cancel; cleared by ResetLinkState) is in core/link_flags.h,
-// where the busy box's Cancel writes it too. What came of a request is the request's own
+// What came of a request, a Cancel of the user's included, is the request's own
 // (core/link_request.h), held by whoever started it.
 
 // Item id of the request or upload in progress; 255 when none.

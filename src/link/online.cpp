@@ -120,17 +120,20 @@ namespace q40 {
 
 using namespace link;
 
-bool FetchBaseItemsFromSystem()
+LinkRequest FetchBaseItemsFromSystem()
 {
     ShowWaitMessage(LoadTitleString(texts::FetchingBaseItems), LoadTitleString(texts::PleaseWait));
     gTransferItems = BaseItemList(gDbVersion, gCountryId);
     SetWaitCancelVisible(true);
+    LinkRequest request;
+    request.replyOk = true;
     for (int item : gTransferItems) {
-        const LinkRequest request = SendRequestAndWait(item, SubWholeItem, QString());
-        if (gLinkCancel || !request.replyOk) {
+        request = SendRequestAndWait(item, SubWholeItem, QString());
+        if (request.cancelled || !request.replyOk) {
+            request.replyOk = false;
             SetWaitCancelVisible(false);
             HideWaitMessage();
-            return false;
+            return request;
         }
     }
     SetWaitCancelVisible(false);
@@ -138,7 +141,7 @@ bool FetchBaseItemsFromSystem()
     SetProgramState(kStateOnLine);
     GetSystemOptions();
     GetPortTenant();
-    return true;
+    return request;
 }
 
 } // namespace q40

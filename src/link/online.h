@@ -1,4 +1,5 @@
 #pragma once
+#include "core/link_request.h"
 #include "core/mmc_list.h"
 #include <vector>
 
@@ -6,9 +7,9 @@
 namespace q40 {
 
 // Requests the base items one after the other into the working database; then program state
-// 4, the system options and the port tenants. False at the first failed item or on Cancel
-// (the items received so far stay stored).
-bool FetchBaseItemsFromSystem();
+// 4, the system options and the port tenants. Returns the last request made: replyOk when every
+// item came; else the first that failed or was cancelled (the items received so far stay stored).
+LinkRequest FetchBaseItemsFromSystem();
 
 } // namespace q40
 

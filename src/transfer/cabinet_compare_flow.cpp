@@ -31,7 +31,7 @@ void continueUpload()
 {
     if (const auto& selectItems = commandWindows().selectItemDialog)
         selectItems();
-    if (gOnLine && gUploadDone && !FetchBaseItemsFromSystem()) {
+    if (gOnLine && gUploadDone && !FetchBaseItemsFromSystem().replyOk) {
         gOnLine = false;
         DisconnectFromSystem();
         dialogs::dialogs().messageBox(LoadTitleString(kTextRefetchFailed), LoadTitleString(kTitleRefetchFailed),

@@ -157,13 +157,12 @@ void frmPW::continueAfterPasscode()
         unload(QDialog::Accepted);
         ShowSelectItemDialog();
         return;
-    } else if (!FetchBaseItemsFromSystem()) {
-        // A user who pressed Cancel asked for the end: it is no failure to report.
-        const bool cancelled = gLinkCancel;
+    } else if (const LinkRequest fetched = FetchBaseItemsFromSystem(); !fetched.replyOk) {
         gOnLine = false;
         unload(QDialog::Rejected);
         DisconnectFromSystem();
-        if (!cancelled)
+        // A user who pressed Cancel asked for the end: it is no failure to report.
+        if (!fetched.cancelled)
             message(2227, 2228, MsgIcon::Critical);
         return;
     }
