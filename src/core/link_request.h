@@ -24,6 +24,10 @@ struct LinkRequest {
     // to report.
     bool cancelled = false;
     SendFailure sendFailure = SendFailure::None;
+    // An item sent: whether it had records to send in frames (an empty table sends none, and
+    // nothing is refused), and whether the answer to the frame last sent came, accepted or not.
+    bool framesSent = false;
+    bool frameAnswered = false;
 };
 
 // While it lives, `request` is the one whose wait runs: the events that end a wait (the reply

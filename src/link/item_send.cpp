@@ -91,7 +91,7 @@ SendFailure whyUnanswered(const LinkRequest& request)
         return SendFailure::Cancelled;
     if (!Socket().canSend())
         return SendFailure::LinkLost;   // closed by the peer, cut off, or logged out meanwhile
-    return gUploadAnswered ? SendFailure::Refused : SendFailure::NoAnswer;
+    return request.frameAnswered ? SendFailure::Refused : SendFailure::NoAnswer;
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
     // first, or nothing is sent.
     if (!BringLinkInStep(request)) {
         request.replyOk = false;
-        gUploadAnswered = false;
+        request.frameAnswered = false;
         request.sendFailure = whyUnanswered(request);
         return;
     }
@@ -150,7 +150,7 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
             request.sendFailure = SendFailure::LinkLost;
             return;
         }
-        gUploadAnswered = false;
+        request.frameAnswered = false;
         // What is left of a message begun before this frame is not its answer.
         gRecvBuffer.clear();
         gReceiving = false;

@@ -139,7 +139,7 @@ LinkRequest UploadItemToSystem(int itemId, int op, int sheetGroupIndex)
         if (const auto entry = FindMmcListEntryByItem(itemId))
             ShowWaitMessage(entry->text, LoadTitleString(texts::SendingItem));
     }
-    gUploadSentFrames = false;
+    request.framesSent = false;
     int recordLength = 0;
     int rows = 0;
     if (!PackItemRecords(itemId, &recordLength, &rows, sheetGroupIndex)) {
@@ -148,7 +148,7 @@ LinkRequest UploadItemToSystem(int itemId, int op, int sheetGroupIndex)
     } else if (rows == 0) {
         request.replyOk = true;  // an empty table: nothing to send, nothing refused
     } else {
-        gUploadSentFrames = true;
+        request.framesSent = true;
         SendItemFrames(request, itemId, op, recordLength);
     }
     HideWaitMessage();

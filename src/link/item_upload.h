@@ -9,7 +9,7 @@ namespace q40 {
 // Sends item `itemId` of gDbConfig with op `op` (its low 8 bits: 0xF1 a sheet saved on-line,
 // 0xF2..0xF4 the first, middle and last item of a whole upload), and returns the request with
 // its outcome. replyOk is true when the system accepted every frame, or when the table is empty
-// (nothing to send, gUploadSentFrames false); false when the item cannot be packed (no layout or
+// (nothing to send, framesSent false); false when the item cannot be packed (no layout or
 // table, a value that does not fit its field, too many rows, MMC 997 without a sheet window) or a
 // frame was refused, unanswered or could not be sent, and sendFailure says why.
 // `sheetGroupIndex` is the group selector's index of the sheet being sent (its description's

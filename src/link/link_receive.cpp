@@ -198,7 +198,7 @@ void OnDataArrival(qsizetype)
                     sendAck();
                 ParseReceivedFrames(request, int(total));
             } else {
-                gUploadAnswered = true;  // the answer to an upload frame
+                request.frameAnswered = true;  // the answer to an upload frame
                 request.replyOk = first.kind == FrameKindAck;
             }
             request.replyReceived = true;

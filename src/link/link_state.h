@@ -15,18 +15,13 @@ namespace q40 {
 // Item id of the request or upload in progress; 255 when none.
 extern int gCurrentItemId;
 
-// Receiving (6.103): the bytes of the reply being received, and whether a reply has begun.
+// Receiving: the bytes of the reply being received, and whether a reply has begun.
 // gRecvBuffer.size() is the received length.
 extern bool gReceiving;
 extern QByteArray gRecvBuffer;
 
-// Sending (6.104): cleared at the start of an item, set once its first frame is built.
+// Sending: cleared at the start of an item, set once its first frame is built.
 extern bool gFirstFrameSent;
-// Set when the system's answer to the upload frame last sent has arrived (accepted or not).
-extern bool gUploadAnswered;
-// False when the last UploadItemToSystem sent no frame (empty table); its request's replyOk is
-// then true, as there was nothing to refuse.
-extern bool gUploadSentFrames;
 
 // The wire item ids of the fetch or transfer in progress, in order.
 extern std::vector<int> gTransferItems;
