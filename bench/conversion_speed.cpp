@@ -9,7 +9,7 @@
 #include "convert/old_version_file.h"
 #include "core/globals.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
+#include "convert/convert_database.h"
 #include "support/bench_session.h"
 #include "support/raw_database.h"
 

@@ -15,7 +15,6 @@
 #include "link/online.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
 #include "support/bench_session.h"
 #include "support/simulated_system.h"
 
@@ -135,7 +134,7 @@ int main(int argc, char** argv)
 
     sim.clearLog();
     clock.restart();
-    const bool base = FetchBaseItemsFromSystem();
+    const bool base = FetchBaseItemsFromSystem().replyOk;
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int baseFrames = framesFromSystem(sim);
 

@@ -14,7 +14,7 @@
 #include "sheet/group_registry.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/sheet_area.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "support/bench_session.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/grid/grid_model.h"
 #include "sheet/sheet_window_host.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "support/full_file_session.h"
 
 #include <QApplication>

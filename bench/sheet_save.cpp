@@ -13,7 +13,7 @@
 #include "sheet/group_registry.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "support/full_file_session.h"
 #include "support/raw_database.h"
 

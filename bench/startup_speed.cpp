@@ -7,7 +7,7 @@
 // Median and worst of the starts, the bare window's median, and the ratio.
 #include "core/startup.h"
 #include "core/ui/frm_start.h"
-#include "mmc/ui/install_mmc_groups.h"
+#include "app/install_program.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/instance_lock.h"
 #include "shell/ui/mdi_konfo.h"
@@ -40,7 +40,7 @@ int startProgram(int argc, char** argv)
     QApplication app(argc, argv);
     q40::dialogs::ScriptedDialogs answers;
     q40::dialogs::ScopedDialogs scope(answers);
-    q40::InstallMmcGroups();
+    q40::InstallProgram();
     static q40::InstanceLock instance;
     if (!q40::Main(instance) || !q40::ShowStartForm())
         return 1;

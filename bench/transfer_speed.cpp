@@ -21,7 +21,6 @@
 #include "platform/paths.h"
 #include "platform/timing.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
 #include "support/bench_session.h"
 #include "support/simulated_system.h"
 #include "transfer/select_item_form.h"
@@ -245,7 +244,7 @@ int main(int argc, char** argv)
     q40sim::Simulator sim;
     if (!bench::StartSimulatedSystem(sim, system) || !bench::ConnectToSimulatedSystem())
         return 1;
-    if (!FetchBaseItemsFromSystem()) {
+    if (!FetchBaseItemsFromSystem().replyOk) {
         std::fprintf(stderr, "the base items did not come\n");
         return 1;
     }

@@ -4,7 +4,7 @@
 #include "core/code_tables.h"
 #include "core/globals.h"
 #include "core/lang.h"
-#include "mmc/ui/install_mmc_groups.h"
+#include "app/install_program.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -35,7 +35,7 @@ BenchSession::BenchSession() : answers_(std::make_unique<Answers>())
     }
     ResetLanguageCache();
     InitCodeTables();
-    InstallMmcGroups();   // as the program does when it starts
+    InstallProgram();   // as the program does when it starts
     ready_ = true;
 }
 

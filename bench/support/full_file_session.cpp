@@ -4,7 +4,7 @@
 #include "core/mmc_list.h"
 #include "mmc/mmc_groups.h"
 #include "sheet/ui/sheet_area.h"
-#include "shell/targets.h"
+#include "core/system_options.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "link/link_socket.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
+#include "shell/config_file.h"
 
 #include <cstdio>
 

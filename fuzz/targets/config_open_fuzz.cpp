@@ -6,7 +6,8 @@
 #include "platform/db/text_compare.h"
 #include "platform/paths.h"
 #include "shell/config_file.h"
-#include "shell/targets.h"
+#include "core/system_options.h"
+#include "sheet/card_config.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/startup.h"
 #include "core/ui/frm_start.h"
-#include "mmc/ui/install_mmc_groups.h"
+#include "app/install_program.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/instance_lock.h"
 #include "platform/ui/qt_dialog_service.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     q40::QtDialogService dialogService;
     q40::dialogs::ScopedDialogs useQtDialogs(dialogService);
-    q40::InstallMmcGroups();
+    q40::InstallProgram();
 
     // Static, so that it is released on every way out, std::exit included.
     static q40::InstanceLock instance;

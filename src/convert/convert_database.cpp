@@ -12,7 +12,6 @@
 #include "platform/db/durability.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
 
 #include <QFileInfo>
 

@@ -2,10 +2,17 @@
 #include "convert/conversion_context.h"
 #include <QString>
 
-// The conversion of an old configuration file (ConvertDatabase itself is declared in
-// shell/targets.h, where the file check reaches it). The file is converted as a copy beside it,
-// which replaces it only when every step has succeeded: a failed conversion leaves the file as
-// it was, byte for byte, says what failed in the conversion log and tells the user.
+// The conversion of an old configuration file, which the file check runs (ConvertDatabase). The
+// file is converted as a copy beside it, which replaces it only when every step has succeeded: a
+// failed conversion leaves the file as it was, byte for byte, says what failed in the conversion
+// log and tells the user.
+namespace q40 {
+
+// Converts the file gFilePath from `fromVersion` to `toVersion` (versions x 100), step by step.
+bool ConvertDatabase(int fromVersion, int toVersion);
+
+} // namespace q40
+
 namespace q40::convert {
 
 struct ConversionStep;

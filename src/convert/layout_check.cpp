@@ -5,7 +5,6 @@
 #include "core/version_text.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
 
 namespace q40 {
 

@@ -20,3 +20,12 @@ namespace q40::convert {
 QString LayoutMismatch(db::Database& file, db::Database& templateDb, int version);
 
 } // namespace q40::convert
+
+namespace q40 {
+
+// What keeps the configuration in hand (gDbConfig) from being the file of `version` its header
+// names: the first table that does not have that version's layout, as a sentence for the user.
+// Empty when none. Throws db::DbError when the file or the template cannot be read.
+QString ConfigLayoutMismatch(int version);
+
+} // namespace q40

@@ -3,7 +3,6 @@
 #include "platform/file_lock.h"
 #include "platform/file_mode.h"
 #include "platform/real_path.h"
-#include "shell/targets.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -40,3 +40,10 @@ private:
 void RemoveAbandonedScratchCopies(const QString& file);
 
 } // namespace q40::convert
+
+namespace q40 {
+
+// Removes beside `file` what conversions of it that did not finish left there.
+void RemoveAbandonedConversionCopies(const QString& file);
+
+} // namespace q40

@@ -25,7 +25,7 @@ inline QString gPasscode;
 inline uint8_t gWirelessMode = 0;      // 0, 1 or 2
 inline uint8_t gRingPlan[2] = {0, 0};
 
-// System options read from MMC 860 by GetSystemOptions.
+// System options read from MMC 860 by GetSystemOptions (core/system_options.h).
 inline bool gOptOn5 = false;
 inline bool gOptOn33 = true;
 inline bool gOptOn34 = false;

@@ -28,4 +28,16 @@ LinkRequest* CurrentAwaitedRequest()
     return awaited();
 }
 
+void CancelAwaitedRequest(bool endWait)
+{
+    LinkRequest* request = awaited();
+    if (!request)
+        return;
+    request->cancelled = true;
+    if (endWait) {
+        request->replyOk = false;
+        request->replyReceived = true;
+    }
+}
+
 } // namespace q40

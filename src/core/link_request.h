@@ -19,7 +19,15 @@ enum class SendFailure {
 struct LinkRequest {
     bool replyOk = false;        // the awaited reply came and was good
     bool replyReceived = false;  // its wait is over: a reply, a time-out, the link lost or a cancel
+    // The user asked to stop it (the busy box's Cancel, or the transfer window's), or the program
+    // is closing. A caller that runs several requests goes no further; one cancelled is no failure
+    // to report.
+    bool cancelled = false;
     SendFailure sendFailure = SendFailure::None;
+    // An item sent: whether it had records to send in frames (an empty table sends none, and
+    // nothing is refused), and whether the answer to the frame last sent came, accepted or not.
+    bool framesSent = false;
+    bool frameAnswered = false;
 };
 
 // While it lives, `request` is the one whose wait runs: the events that end a wait (the reply
@@ -39,5 +47,11 @@ private:
 
 // The request whose wait runs now, the innermost; null when no wait runs.
 LinkRequest* CurrentAwaitedRequest();
+
+// The user asks to stop the request awaited now, if any: it is marked cancelled. With `endWait`
+// its wait ends at once, as failed (the busy box's Cancel); without, the wait runs to its end and
+// only what would follow it is not done (the transfer window's Cancel: the item under way is
+// finished).
+void CancelAwaitedRequest(bool endWait);
 
 } // namespace q40

@@ -6,7 +6,6 @@
 #include "core/main_window_port.h"
 #include "core/open_database.h"
 #include "platform/db/db_error.h"
-#include "shell/targets.h"
 
 namespace q40 {
 

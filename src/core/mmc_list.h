@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The in-memory MMC lists built from the reference table TREE_TEXT for the configuration in
@@ -51,7 +52,15 @@ void SetShownToEveryTenant(int mmc, bool shown);
 
 // The index of the first entry of gMmcList with this MMC number; -1 when none.
 int FirstMmcListIndex(int mmcNo);
-// GetMmcListEntry and FindMmcListEntryByItem (shell/targets.h) read gMmcList for the link.
+
+// What the link reads of an entry of gMmcList.
+struct MmcListEntryInfo {
+    int msgId = 0;                         // wire item id
+    int mmcNo = 0;
+    QString text;                          // the MMC's title in the current language
+};
+std::optional<MmcListEntryInfo> GetMmcListEntry(int index);
+std::optional<MmcListEntryInfo> FindMmcListEntryByItem(int msgId);  // the first entry carrying it
 
 // The first three characters of a title: the MMC number as the tree and the access table
 // read it (four-digit MMCs read as their first three digits).

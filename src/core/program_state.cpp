@@ -6,7 +6,6 @@
 #include "core/main_window_port.h"
 #include "core/settings.h"
 #include "core/version_text.h"
-#include "shell/targets.h"
 #include <QFileInfo>
 #include <exception>
 
@@ -170,13 +169,22 @@ std::array<QString, 4> StatusPanelTexts(uint8_t state)
     }
 }
 
+namespace {
+void (*gCloseAllSheets)() = nullptr;
+} // namespace
+
+void SetSheetsClosing(void (*closeAllSheets)())
+{
+    gCloseAllSheets = closeAllSheets;
+}
+
 void SetProgramState(uint8_t state)
 {
     if (state < kStateStarted || state > kStateOnLine)
         return;
     try {
-        if (gOpenSheetCount > 0)
-            CloseAllSheets();
+        if (gOpenSheetCount > 0 && gCloseAllSheets)
+            gCloseAllSheets();
 
         const ProgramStateLayout layout = ProgramStateLayoutFor(state);
         MainWindowPort* window = CurrentMainWindow();

@@ -62,4 +62,9 @@ std::array<QString, 4> StatusPanelTexts(uint8_t state);
 // was set so far.
 void SetProgramState(uint8_t state);
 
+// How a state change closes the open sheet windows. The sheets lie above the core, so they
+// install it when the program starts (InstallSheets, sheet/install_sheets.h); until then a
+// state change has no sheets to close.
+void SetSheetsClosing(void (*closeAllSheets)());
+
 } // namespace q40

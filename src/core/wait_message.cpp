@@ -101,13 +101,10 @@ void SetWaitCancelVisible(bool visible)
 
 void CancelWait()
 {
-    gLinkCancel = true;
+    state().cancelPressed = true;
     state().cancelEnabled = false;
     tmrMsgWait().stop();
-    if (LinkRequest* request = CurrentAwaitedRequest()) {
-        request->replyOk = false;
-        request->replyReceived = true;
-    }
+    CancelAwaitedRequest(true);
     changed();
 }
 

@@ -17,6 +17,7 @@ struct WaitMessage {
     QString progressText;      // lblProgress: what has come so far and for how long, so a stall shows
     bool cancelVisible = false;  // cmdCancel, hidden until a waiting loop shows it
     bool cancelEnabled = true;   // off once pressed, until the box is unloaded
+    bool cancelPressed = false;  // the user pressed Cancel (or the program is closing), until the box is unloaded
 };
 
 const WaitMessage& CurrentWaitMessage();
@@ -39,8 +40,9 @@ void SetWaitTitle(const QString& title);
 void SetWaitProgressText(const QString& text);
 void SetWaitCancelVisible(bool visible);
 
-// The Cancel button: asks the operation to stop (gLinkCancel), ends the wait of the request
-// awaited as failed (core/link_request.h), stops the reply timer and disables itself.
+// The Cancel button: ends the wait of the request awaited as cancelled (CancelAwaitedRequest,
+// core/link_request.h), stops the reply timer, marks the box pressed (what waits without a request,
+// the workbook reader, reads that) and disables itself.
 void CancelWait();
 
 // The program is closing: every wait in progress ends as Cancel would end it, and a wait that

@@ -1,6 +1,5 @@
 #include "import/workbook_read_wait.h"
 #include "core/lang.h"
-#include "core/link_flags.h"
 #include "core/wait_message.h"
 
 namespace q40::import {
@@ -16,15 +15,13 @@ constexpr int kTextRowsRead = 31723;         // "%1 of %2 rows, %3 s"
 
 WorkbookReadWait::WorkbookReadWait(int firstLineText, std::function<bool()> stop)
 {
-    // The flag the box's Cancel sets, cleared as the link clears it before each of its operations.
-    gLinkCancel = false;
     // The box is captioned with what it is about, not with the program's name.
     SetWaitTitle(LoadTitleString(kTextImportCaption));
     ShowWaitMessage(LoadTitleString(firstLineText), LoadTitleString(kTextPleaseWait));
     // No end is known until the workbook is open and the rows come.
     SetWaitProgressMax(0);
     SetWaitCancelVisible(true);
-    watch_.cancelled = [stop = std::move(stop)] { return gLinkCancel || (stop && stop()); };
+    watch_.cancelled = [stop = std::move(stop)] { return CurrentWaitMessage().cancelPressed || (stop && stop()); };
     watch_.progress = [](const spreadsheet::ReadProgress& progress) {
         const qint64 seconds = progress.elapsedMs / 1000;
         if (progress.rows <= 0 || progress.rowsRead == 0) {
@@ -40,7 +37,6 @@ WorkbookReadWait::WorkbookReadWait(int firstLineText, std::function<bool()> stop
 WorkbookReadWait::~WorkbookReadWait()
 {
     HideWaitMessage();
-    gLinkCancel = false;
 }
 
 } // namespace q40::import

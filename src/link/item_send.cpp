@@ -85,13 +85,13 @@ using namespace link;
 namespace {
 
 // Why the wait for the answer to an upload frame ended without its acceptance.
-SendFailure whyUnanswered()
+SendFailure whyUnanswered(const LinkRequest& request)
 {
-    if (gLinkCancel)
+    if (request.cancelled)
         return SendFailure::Cancelled;
     if (!Socket().canSend())
         return SendFailure::LinkLost;   // closed by the peer, cut off, or logged out meanwhile
-    return gUploadAnswered ? SendFailure::Refused : SendFailure::NoAnswer;
+    return request.frameAnswered ? SendFailure::Refused : SendFailure::NoAnswer;
 }
 
 } // namespace
@@ -100,15 +100,18 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
 {
     ResetLinkState();
     request.replyOk = true;
+    request.cancelled = false;
     // An answer given up may still come and be taken for a frame's: the link is brought in step
     // first, or nothing is sent.
     if (!BringLinkInStep(request)) {
         request.replyOk = false;
-        gUploadAnswered = false;
-        request.sendFailure = whyUnanswered();
+        request.frameAnswered = false;
+        request.sendFailure = whyUnanswered(request);
         return;
     }
+    // The frames are this request's own: what became of the step's request is not theirs.
     ResetLinkState();
+    request.cancelled = false;
     gCurrentItemId = itemId;
     const qsizetype total = gUploadBuffer.size();
     const std::vector<UploadFramePlan> plan = PlanUploadFrames(total, recordLength);
@@ -137,7 +140,7 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
 
         SetProgress(bar, f.kind == FrameKindLast ? ProgressMax(bar) : sent / divisor * 100);
         ++sent;
-        const bool cancelled = SettleBeforeSending();
+        const bool cancelled = SettleBeforeSending(request);
         request.replyOk = false;
         if (cancelled) {
             request.sendFailure = SendFailure::Cancelled;
@@ -147,7 +150,7 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
             request.sendFailure = SendFailure::LinkLost;
             return;
         }
-        gUploadAnswered = false;
+        request.frameAnswered = false;
         // What is left of a message begun before this frame is not its answer.
         gRecvBuffer.clear();
         gReceiving = false;
@@ -157,7 +160,7 @@ void SendItemFrames(LinkRequest& request, int itemId, int op, int recordLength)
         WaitForReply(request, timing::scaledMs(kReplyTimeoutMs));
         DisableReplyTimer();
         if (!request.replyOk) {
-            request.sendFailure = whyUnanswered();
+            request.sendFailure = whyUnanswered(request);
             return;  // a refused or unanswered frame fails the item; the rest is not sent
         }
     }

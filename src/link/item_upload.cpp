@@ -12,7 +12,7 @@
 #include "link/record_layout.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
-#include "shell/targets.h"
+#include "core/mmc_list.h"
 
 namespace q40::link {
 
@@ -83,7 +83,7 @@ std::optional<QString> UploadQuerySuffix(int table, int groupIndex)
     return procs->uploadSelection(groupIndex);
 }
 
-bool PackItemRecords(int itemId, int* recordLength, int* rowCount)
+bool PackItemRecords(int itemId, int* recordLength, int* rowCount, int sheetGroupIndex)
 {
     gUploadBuffer.clear();
     *rowCount = 0;
@@ -94,7 +94,7 @@ bool PackItemRecords(int itemId, int* recordLength, int* rowCount)
     *recordLength = length;
     if (length < 1 || length > kMaxUploadRecordLength || int(layout->widths.size()) < layout->fieldCount)
         return false;
-    const std::optional<QString> suffix = UploadQuerySuffix(layout->table, ActiveSheetGroupIndex());
+    const std::optional<QString> suffix = UploadQuerySuffix(layout->table, sheetGroupIndex);
     if (!suffix)
         return false;
 
@@ -130,7 +130,7 @@ namespace q40 {
 
 using namespace link;
 
-LinkRequest UploadItemToSystem(int itemId, int op)
+LinkRequest UploadItemToSystem(int itemId, int op, int sheetGroupIndex)
 {
     LinkRequest request;
     op &= 0xFF;
@@ -139,16 +139,16 @@ LinkRequest UploadItemToSystem(int itemId, int op)
         if (const auto entry = FindMmcListEntryByItem(itemId))
             ShowWaitMessage(entry->text, LoadTitleString(texts::SendingItem));
     }
-    gUploadSentFrames = false;
+    request.framesSent = false;
     int recordLength = 0;
     int rows = 0;
-    if (!PackItemRecords(itemId, &recordLength, &rows)) {
+    if (!PackItemRecords(itemId, &recordLength, &rows, sheetGroupIndex)) {
         request.replyOk = false;
         request.sendFailure = SendFailure::NotPacked;
     } else if (rows == 0) {
         request.replyOk = true;  // an empty table: nothing to send, nothing refused
     } else {
-        gUploadSentFrames = true;
+        request.framesSent = true;
         SendItemFrames(request, itemId, op, recordLength);
     }
     HideWaitMessage();

@@ -13,7 +13,6 @@
 #include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
-#include "shell/targets.h"
 
 #include <QThread>
 #include <algorithm>
@@ -61,7 +60,8 @@ SystemMessage handleForcedLogout(std::uint8_t sub, bool itemEnded, LinkRequest& 
     return SystemMessage::Answered;
 }
 
-// The session start waiting for this notice goes on with the outcome of the new one.
+// The session start waiting for this notice goes on with the outcome of the new one, a Cancel
+// of the user's included.
 void offerRelogin(const char* frame, LinkRequest& request)
 {
     const auto part = [frame](int i) { return QString::number(static_cast<std::uint8_t>(frame[kHeaderSize + i])); };
@@ -72,8 +72,11 @@ void offerRelogin(const char* frame, LinkRequest& request)
                            + LoadTitleString(texts::ReloginQuestion) + crlf;
     const auto answer = dialogs::dialogs().messageBox(prompt, LoadTitleString(texts::ReloginTitle), MsgIcon::Question,
                                                       dialogs::MsgButtons::YesNo);
-    if (answer == dialogs::MsgResult::Yes)
-        request.replyOk = ConnectToSystem(kReloginPort);
+    if (answer == dialogs::MsgResult::Yes) {
+        const LinkRequest relogin = StartSession(kReloginPort);
+        request.replyOk = relogin.replyOk;
+        request.cancelled = relogin.cancelled;
+    }
 }
 
 SystemMessage handleSystemMessage(const char* frame, bool itemEnded, LinkRequest& request)
@@ -195,7 +198,7 @@ void OnDataArrival(qsizetype)
                     sendAck();
                 ParseReceivedFrames(request, int(total));
             } else {
-                gUploadAnswered = true;  // the answer to an upload frame
+                request.frameAnswered = true;  // the answer to an upload frame
                 request.replyOk = first.kind == FrameKindAck;
             }
             request.replyReceived = true;

@@ -16,7 +16,6 @@
 #include "link/receive_progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/timing.h"
-#include "shell/targets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -75,16 +74,16 @@ void showFailure(int firstText, int secondText)
                                   LoadTitleString(texts::LinkTitle), dialogs::MsgIcon::Exclamation);
 }
 
-// ConnectToSystem's way out on failure: the busy box goes, the socket closes, the user is told.
+// The session start's way out on failure: the busy box goes, the socket closes, the user is told.
 // A user who pressed Cancel (or closed the program) is not told that the connection failed.
-bool failConnect(int firstText, int secondText)
+LinkRequest failConnect(const LinkRequest& request, int firstText, int secondText)
 {
     HideWaitMessage();
     if (Socket().state() != LinkSocket::StateClosed)
         Socket().close();
-    if (!gLinkCancel)
+    if (!request.cancelled)
         showFailure(firstText, secondText);
-    return false;
+    return request;
 }
 
 } // namespace
@@ -127,7 +126,7 @@ void WaitForReply(LinkRequest& request, int limitMs)
     if (!ended) {
         // The program is closing: the wait ends as Cancel would end it.
         DisableReplyTimer();
-        gLinkCancel = true;
+        request.cancelled = true;
         request.replyOk = false;
         request.replyReceived = true;
     }
@@ -160,6 +159,15 @@ void OnSocketConnect()
     endAwaitedWait(true);
 }
 
+namespace {
+QList<int> (*gMmcsOfSheetsThatOwe)() = nullptr;
+} // namespace
+
+void SetOwedSheetsReader(QList<int> (*mmcsOfSheetsThatOwe)())
+{
+    gMmcsOfSheetsThatOwe = mmcsOfSheetsThatOwe;
+}
+
 void LinkLost(int promptText)
 {
     endAwaitedWait(false);
@@ -171,7 +179,7 @@ void LinkLost(int promptText)
     dialogs::dialogs().endOpenQuestions();
     // The sheets read and write the working copy, which goes with the link: they cannot stay
     // open. What they held that the system never took is lost, and the user is told which.
-    const QList<int> lost = MmcsOfSheetsThatOwe();
+    const QList<int> lost = gMmcsOfSheetsThatOwe ? gMmcsOfSheetsThatOwe() : QList<int>();
     gOnLine = false;
     SetProgramState(kStateClosed);
     gSelectedMmc.clear();
@@ -212,13 +220,15 @@ void OnReplyTimer()
     endAwaitedWait(false);
 }
 
-bool SettleBeforeSending()
+bool SettleBeforeSending(LinkRequest& request)
 {
     bool cancelled = false;
     if (const int left = SettleTimeLeft(); left > 0 && Socket().canSend()) {
-        gLinkCancel = false;
-        timing::waitUntil([] { return gLinkCancel; }, left);
-        cancelled = gLinkCancel;
+        // The request is the one a Cancel reaches while it settles.
+        request.cancelled = false;
+        const AwaitedRequest awaited(request);
+        timing::waitUntil([&request] { return request.cancelled; }, left);
+        cancelled = request.cancelled;
     }
     EndSettle();
     // Bytes read but not yet handed over came before the frame: none of them answers it. The
@@ -250,7 +260,6 @@ void ResetLinkState()
     gRecvBuffer.clear();
     gReceiving = false;
     gFirstFrameSent = false;
-    gLinkCancel = false;
 }
 
 namespace {
@@ -260,12 +269,12 @@ void sendRequestAndWait(LinkRequest& request, int itemId, int sub, const QString
 {
     const QByteArray frame = BuildRequestFrame(itemId, static_cast<std::uint8_t>(sub), text);
     const bool awaitsReply = !(itemId == SystemItemId && sub == SubSessionEnd);
-    const bool cancelled = awaitsReply && SettleBeforeSending();
+    const bool cancelled = awaitsReply && SettleBeforeSending(request);
     ResetLinkState();
     request.replyOk = true;
     request.replyReceived = false;
+    request.cancelled = cancelled;
     gCurrentItemId = itemId;
-    gLinkCancel = cancelled;
     LinkSocket& socket = Socket();
     if (cancelled || !socket.canSend()) {
         request.replyOk = false;
@@ -287,6 +296,11 @@ void sendRequestAndWait(LinkRequest& request, int itemId, int sub, const QString
 
 bool ConnectToSystem(int port)
 {
+    return link::StartSession(port).replyOk;
+}
+
+LinkRequest link::StartSession(int port)
+{
     if (port != kReloginPort) {
         ShowWaitMessage(LoadTitleString(texts::Connecting), LoadTitleString(texts::PleaseWait));
         SetWaitCancelVisible(true);
@@ -301,28 +315,27 @@ bool ConnectToSystem(int port)
     LinkRequest request;
     socket.connectTo(gIpAddr, port);
     request.replyOk = true;
-    gLinkCancel = false;
     // Each step of the session start has the reply time as its whole limit: a peer that
     // trickles bytes cannot hold the program in "Connecting" (a fetched item has longer).
     const int limit = timing::scaledMs(kReplyTimeoutMs);
     WaitForReply(request, limit);
     DisableReplyTimer();
     if (!request.replyOk)
-        return failConnect(texts::LinkFailed, texts::NoConnection);
+        return failConnect(request, texts::LinkFailed, texts::NoConnection);
 
     sendRequestAndWait(request, SystemItemId, SubSession, QString(), limit);
     if (port == kReloginPort)
-        return request.replyOk;  // the outer session start goes on with this outcome
+        return request;  // the outer session start goes on with this outcome
     if (!request.replyOk)
-        return failConnect(texts::LinkFailed, 0);
+        return failConnect(request, texts::LinkFailed, 0);
 
     if (gUserMode == 1) {
         sendRequestAndWait(request, UserModeItemId, SubWholeItem, QString(), limit);
         if (!request.replyOk)
-            return failConnect(texts::LinkFailed, 0);
+            return failConnect(request, texts::LinkFailed, 0);
     }
     HideWaitMessage();
-    return true;
+    return request;
 }
 
 LinkRequest SendRequestAndWait(int itemId, int sub, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/link_request.h"
 #include "link/link_socket.h"
+#include <QList>
 #include <QString>
 
 // The connection of the main link and the one way the program waits for the telephone
@@ -56,22 +57,31 @@ void OnSocketError(int code, const QString& description);
 void OnReplyTimer();
 
 // The link is lost or a peer was cut off: the request awaited fails; while on-line the
-// program goes off-line and tells the user with `promptText`.
+// program goes off-line and tells the user with `promptText`, naming the MMCs whose sheets
+// owed the system something (their edits are lost with the working copy).
 void LinkLost(int promptText);
+// What LinkLost asks of the sheets: the MMCs of the open sheet windows that owe an edit or a
+// send. The sheets lie above the link, so they install it when the program starts
+// (InstallSheets, sheet/install_sheets.h); until then no sheet owes anything.
+void SetOwedSheetsReader(QList<int> (*mmcsOfSheetsThatOwe)());
 
-// Before a frame that awaits an answer: after an answer given up, waits out the settle period
-// (what arrives meanwhile answers nothing and is dropped; Cancel ends it, and then true is
-// returned and the frame must not go out); then takes in the bytes already read, so that none of
+// Before a frame of `request` that awaits an answer: after an answer given up, waits out the
+// settle period (what arrives meanwhile answers nothing and is dropped; a Cancel ends it, marks
+// `request` cancelled, and then true is returned and the frame must not go out); then takes in the bytes already read, so that none of
 // them is taken for the answer to the frame.
-bool SettleBeforeSending();
+bool SettleBeforeSending(LinkRequest& request);
 
 // Before an upload frame: when an answer was given up since the link was last in step (one that
 // may still come, and could be taken for the frame's), asks the system for a base item whose reply
 // was not given up, without storing it, and waits for that reply: the system answers in order, so
 // once it is in, nothing given up can come any more. True when the link is in step; false when the
-// request failed or was cancelled (`request` holds its outcome, gLinkCancel as Cancel left it),
-// and the frame must not go out.
+// request failed or was cancelled (`request` holds its outcome), and the frame must not go out.
 bool BringLinkInStep(LinkRequest& request);
+
+// ConnectToSystem with the request of the session start, its outcome and whether the user
+// cancelled it: a re-login (port 5200) inside the wait of a session start hands both to the outer
+// one, and reports no failure itself but that of its connection.
+LinkRequest StartSession(int port);
 
 // Closes the socket and stops the timer without a session end, and clears the link state
 // (program exit and tests).

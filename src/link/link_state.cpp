@@ -7,8 +7,6 @@ int gCurrentItemId = link::NoItemId;
 bool gReceiving = false;
 QByteArray gRecvBuffer;
 bool gFirstFrameSent = false;
-bool gUploadAnswered = false;
-bool gUploadSentFrames = false;
 std::vector<int> gTransferItems;
 bool gUploadDone = false;
 

@@ -9,25 +9,19 @@
 // an inner exchange overwrites this state, as the callers expect.
 namespace q40 {
 
-// gLinkCancel (the user pressed Cancel; cleared by ResetLinkState) is in core/link_flags.h,
-// where the busy box's Cancel writes it too. What came of a request is the request's own
+// What came of a request, a Cancel of the user's included, is the request's own
 // (core/link_request.h), held by whoever started it.
 
 // Item id of the request or upload in progress; 255 when none.
 extern int gCurrentItemId;
 
-// Receiving (6.103): the bytes of the reply being received, and whether a reply has begun.
+// Receiving: the bytes of the reply being received, and whether a reply has begun.
 // gRecvBuffer.size() is the received length.
 extern bool gReceiving;
 extern QByteArray gRecvBuffer;
 
-// Sending (6.104): cleared at the start of an item, set once its first frame is built.
+// Sending: cleared at the start of an item, set once its first frame is built.
 extern bool gFirstFrameSent;
-// Set when the system's answer to the upload frame last sent has arrived (accepted or not).
-extern bool gUploadAnswered;
-// False when the last UploadItemToSystem sent no frame (empty table); its request's replyOk is
-// then true, as there was nothing to refuse.
-extern bool gUploadSentFrames;
 
 // The wire item ids of the fetch or transfer in progress, in order.
 extern std::vector<int> gTransferItems;

@@ -1,7 +1,9 @@
 #include "link/online.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/port_lookup.h"
 #include "core/program_state.h"
+#include "core/system_options.h"
 #include "core/wait_message.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -118,17 +120,20 @@ namespace q40 {
 
 using namespace link;
 
-bool FetchBaseItemsFromSystem()
+LinkRequest FetchBaseItemsFromSystem()
 {
     ShowWaitMessage(LoadTitleString(texts::FetchingBaseItems), LoadTitleString(texts::PleaseWait));
     gTransferItems = BaseItemList(gDbVersion, gCountryId);
     SetWaitCancelVisible(true);
+    LinkRequest request;
+    request.replyOk = true;
     for (int item : gTransferItems) {
-        const LinkRequest request = SendRequestAndWait(item, SubWholeItem, QString());
-        if (gLinkCancel || !request.replyOk) {
+        request = SendRequestAndWait(item, SubWholeItem, QString());
+        if (request.cancelled || !request.replyOk) {
+            request.replyOk = false;
             SetWaitCancelVisible(false);
             HideWaitMessage();
-            return false;
+            return request;
         }
     }
     SetWaitCancelVisible(false);
@@ -136,24 +141,7 @@ bool FetchBaseItemsFromSystem()
     SetProgramState(kStateOnLine);
     GetSystemOptions();
     GetPortTenant();
-    return true;
-}
-
-void FetchMmcFromSystem()
-{
-    const QString selected = gSelectedMmc;
-    bool isIndex = false;
-    const int index = selected.trimmed().toInt(&isIndex);
-    const std::optional<MmcListEntryInfo> entry = isIndex ? GetMmcListEntry(index) : std::nullopt;
-    if (!entry || !FetchMmcItems(*entry)) {
-        gSelectedMmc.clear();
-        return;
-    }
-    // The new window reads gSelectedMmc while it is created and shown.
-    if (ShowNewMmcSheet())
-        ++gOpenSheetCount;
-    gSelectedMmc.clear();
-    HideWaitMessage();
+    return request;
 }
 
 } // namespace q40

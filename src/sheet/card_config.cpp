@@ -5,7 +5,6 @@
 #include "core/value_errors.h"
 #include "platform/db/database.h"
 #include "platform/db/read_only.h"
-#include "shell/targets.h"
 #include <QDebug>
 #include <algorithm>
 #include <exception>

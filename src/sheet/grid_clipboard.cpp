@@ -8,7 +8,6 @@
 #include "rules/edit_state.h"
 #include "mmcapi/mmc_registry.h"
 #include "rules/key_press.h"
-#include "shell/targets.h"
 #include "sheet/clipboard_text.h"
 #include "sheet/grid_commands.h"
 #include "sheet/sheet_messages.h"

@@ -1,7 +1,6 @@
 #include "sheet/mmc_entries.h"
 #include "core/globals.h"
 #include "mmcapi/mmc_registry.h"
-#include "shell/targets.h"
 
 namespace q40 {
 

@@ -1,10 +1,14 @@
-// The one road from a chosen MMC to its sheet window (OpenMmcSheet), the window that the link's
-// FetchMmcFromSystem asks for at the end of it (ShowNewMmcSheet), and closing every sheet window.
+// The one road from a chosen MMC to its sheet window (OpenMmcSheet): the items fetched from the
+// system first (FetchMmcFromSystem), then the window (ShowNewMmcSheet); and closing every sheet
+// window.
+#include "sheet/open_mmc_sheet.h"
 #include "core/globals.h"
 #include "core/lang.h"
+#include "core/mmc_list.h"
 #include "core/request_list.h"
+#include "core/wait_message.h"
+#include "link/online.h"
 #include "mmcapi/mmc_registry.h"
-#include "shell/targets.h"
 #include "sheet/card_config.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/partial_setting_lists.h"
@@ -133,6 +137,23 @@ void OpenMmcSheet()
         return;
     }
     FetchMmcFromSystem();
+}
+
+void FetchMmcFromSystem()
+{
+    const QString selected = gSelectedMmc;
+    bool isIndex = false;
+    const int index = selected.trimmed().toInt(&isIndex);
+    const std::optional<MmcListEntryInfo> entry = isIndex ? GetMmcListEntry(index) : std::nullopt;
+    if (!entry || !link::FetchMmcItems(*entry)) {
+        gSelectedMmc.clear();
+        return;
+    }
+    // The new window reads gSelectedMmc while it is created and shown.
+    if (ShowNewMmcSheet())
+        ++gOpenSheetCount;
+    gSelectedMmc.clear();
+    HideWaitMessage();
 }
 
 bool ShowNewMmcSheet()

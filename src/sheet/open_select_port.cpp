@@ -2,7 +2,7 @@
 // items to work on before the sheet is fetched and opened.
 #include "core/globals.h"
 #include "core/lang.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/select_port_window.h"
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window_host.h"

@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/vb/runtime.h"
-#include "shell/targets.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/save_origin.h"

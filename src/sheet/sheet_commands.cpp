@@ -4,7 +4,10 @@
 #include "core/link_flags.h"
 #include "core/lang.h"
 #include "mmcapi/mmc_registry.h"
-#include "shell/targets.h"
+#include "core/mmc_list.h"
+#include "link/item_upload.h"
+#include "link/link_session.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_messages.h"
@@ -79,7 +82,7 @@ bool sendSavedSheet(int mmc)
     const MmcProcs* procs = FindMmc(mmc);
     const std::vector<int> numbers = procs && !procs->sentItems.empty() ? procs->sentItems : std::vector<int>{mmc};
     const auto sent = [mmc](int itemId) {
-        const LinkRequest request = UploadItemToSystem(itemId, kOpUploadSingle);
+        const LinkRequest request = UploadItemToSystem(itemId, kOpUploadSingle, ActiveSheetGroupIndex());
         if (!request.replyOk)
             reportNotSent(mmc, request.sendFailure);
         return request.replyOk;

@@ -17,7 +17,9 @@
 #include "platform/vb/runtime.h"
 #include "sheet/card_config.h"
 #include "shell/file_header.h"
-#include "shell/targets.h"
+#include "convert/convert_database.h"
+#include "convert/layout_check.h"
+#include "convert/scratch_copy.h"
 
 #include <QDebug>
 #include <QDir>
@@ -364,9 +366,6 @@ int checkSystemForm()
     return finalStep(gSystemVersion, gDbVersion);
 }
 
-// A field of table 860 is set when it is not Null, not 255 and not 0.
-bool isSet(const QVariant& v) { return !v.isNull() && v.toInt() != 255 && v.toInt() != 0; }
-
 } // namespace
 
 QString ApplyExtensionRule(const QString& chosen)
@@ -454,31 +453,6 @@ int SystemValidCheck()
         return fileForm ? checkFileForm(gOnLine) : checkSystemForm();
     } catch (const db::DbError&) {
         return kCheckUnreadable;
-    }
-}
-
-void GetSystemOptions()
-{
-    try {
-        if (!gDbConfig)
-            return;
-        auto rs = gDbConfig->openRecordset(QStringLiteral("SELECT * FROM 860"));
-        if (rs->eof()) {
-            gOptOn5 = false;
-            gOptOn33 = gDbVersion >= 240;
-            gOptOn34 = gDbVersion < 260;
-            gOptOn39 = false;
-            gOptLimit25 = 500;
-            return;
-        }
-        gOptOn5 = isSet(rs->field(F860::option5));
-        gOptOn33 = gDbVersion < 240 ? isSet(rs->field(F860::option33)) : true;
-        gOptOn34 = gDbVersion > 259 ? isSet(rs->field(F860::option34)) : true;
-        const QVariant option39 = rs->field(F860::option39);
-        gOptOn39 = !option39.isNull() && option39.toInt() != 255 && option39.toInt() != 0 && option39.toInt() != 1;
-        gOptLimit25 = isSet(rs->field(F860::option25)) ? 50 : 500;
-    } catch (const db::DbError&) {
-        // flags set before the error keep their new values
     }
 }
 

@@ -2,8 +2,9 @@
 #include <QString>
 
 // Bringing a configuration database into use: the template copy, the check of a file (or of the
-// system's identity record) against the model, country and database version, and the option
-// flags of table 860. The file dialog that leads here is FileNewOrOpen (shell/ui).
+// system's identity record) against the model, country and database version. The option flags
+// of table 860 are read by GetSystemOptions (core/system_options.h). The file dialog that leads
+// here is FileNewOrOpen (shell/ui/file_open.h).
 namespace q40 {
 
 // Results of SystemValidCheck.
@@ -23,7 +24,7 @@ QString ApplyExtensionRule(const QString& chosen);
 // A copy of the template at `path` (an existing file is replaced whole, never left half
 // written), opened as gDbConfig. False, silently, when it could not be made or opened; `error`
 // then gets the error number the system gave for the write that failed (0 when none did).
-// CreateWorkDatabase (shell/targets.h) is this with a message on failure, naming that cause.
+// CreateWorkDatabase is this with a message on failure, naming that cause.
 bool MakeTemplateCopy(const QString& path, int* error = nullptr);
 
 // Closes the configuration database and opens the working copy in its place, making the copy
@@ -43,6 +44,12 @@ int LastCheckedFileVersion();
 // Shows the message of a failed check (results 1, 2, 4 and -1).
 void ShowCheckFailure(int result);
 
-// SystemValidCheck and GetSystemOptions are declared in shell/targets.h.
+// A fresh copy of the template at `path`, opened as gDbConfig. False when it could not be
+// made: the user has been told, and the caller goes no further.
+bool CreateWorkDatabase(const QString& path);
+
+// Checks the configuration in hand (a file, or the system's identity record on-line) against
+// the model, the country and the database version: kCheckPassed or one of the results above.
+int SystemValidCheck();
 
 } // namespace q40

@@ -6,12 +6,15 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/wait_message.h"
+#include "fileupload/file_upload_commands.h"
+#include "link/link_session.h"
 #include "link/link_state.h"
 #include "mmcapi/mmc_registry.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
-#include "shell/transfer_commands.h"
+#include "shell/command_windows.h"
+#include "shell/config_file.h"
+#include "sheet/open_mmc_sheet.h"
 #include <algorithm>
 
 namespace q40 {
@@ -37,6 +40,14 @@ constexpr int kTextSystemRefused = 9334;
 constexpr int kLinkPort = 5000;
 constexpr int kTitleImport = 280;
 constexpr int kTextNoConfiguration = 31710;
+
+// Opens one of the windows the windows layer installed; nothing without it.
+template <typename Window, typename... Args>
+void openWindow(const Window& window, Args... args)
+{
+    if (window)
+        window(args...);
+}
 
 MsgResult message(int prompt, int title, MsgIcon icon, MsgButtons buttons = MsgButtons::OK)
 {
@@ -64,7 +75,7 @@ void linkOnLine()
     gOnLine = true;
     const int check = SystemValidCheck();
     if (check == 0) {
-        ShowPasscodeDialog();
+        openWindow(commandWindows().passcodeDialog);
         return;
     }
     DisconnectFromSystem();
@@ -102,7 +113,7 @@ void FileNewOrOpenCommand(int index)
     if (!SaveChangedSheetsFirst())
         return;
     SetMainWindowEnabled(false);
-    FileNewOrOpen(index);
+    openWindow(commandWindows().fileNewOrOpen, index);
     // The file code enables the window once its dialog closes; a road that ends early (a
     // refusal, a command not in this build) must not leave it locked.
     if (!CurrentWaitMessage().shown)
@@ -153,8 +164,8 @@ void LinkMenuCommand(int index)
         gUploadDone = false;
         FileNewOrOpenCommand(1);
         break;
-    case 5: ShowSiteListDialog(); break;
-    case 6: CompareVirtualCabinetCommand(); break;
+    case 5: openWindow(commandWindows().siteListDialog); break;
+    case 6: openWindow(commandWindows().compareVirtualCabinet); break;
     default: break;
     }
 }
@@ -173,7 +184,7 @@ void FileUploadCommand()
         DisconnectFromSystem();
         ShowWaitMessage(LoadTitleString(kTextFileUploadWait), LoadTitleString(kTextPleaseWait));
         if (RequestFileUploadConnect())
-            ShowFileUploadDialog();
+            openWindow(commandWindows().fileUploadDialog);
         else
             UnloadFileUploadDialog();
     } else {
@@ -223,7 +234,7 @@ std::optional<ReportMenuEntry> ReportMenuEntryFor(int menu, int index)
 void ReportMenuCommand(int menu, int index)
 {
     if (const auto entry = ReportMenuEntryFor(menu, index))
-        ReportForEachMMC(entry->mmcNo, entry->group, entry->report);
+        openWindow(commandWindows().report, entry->mmcNo, entry->group, entry->report);
 }
 
 QString VersionPairText(int systemVersion, int programVersion)

@@ -8,7 +8,6 @@
 #include "shell/config_file.h"
 #include "shell/new_file_tables.h"
 #include "shell/number_plan.h"
-#include "shell/targets.h"
 #include "sheet/card_config.h"
 
 #include <QFile>

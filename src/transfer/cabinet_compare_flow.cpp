@@ -1,5 +1,6 @@
 // What opens and closes the comparison windows: before an upload (StartUploadComparison, called by
 // the passcode dialog) and the virtual-cabinet comparison of the Link menu.
+#include "transfer/cabinet_compare_flow.h"
 #include "core/globals.h"
 #include "core/lang.h"
 #include "link/link_session.h"
@@ -7,8 +8,8 @@
 #include "link/online.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
+#include "shell/command_windows.h"
 #include "shell/config_file.h"
-#include "shell/targets.h"
 #include "transfer/cabinet_compare_form.h"
 #include "transfer/transfer_windows.h"
 
@@ -28,8 +29,9 @@ CabinetCompareForm* gCabinetForm = nullptr;
 // The item selection, and after a plain upload that ran to its end the base items again.
 void continueUpload()
 {
-    ShowSelectItemDialog();
-    if (gOnLine && gUploadDone && !FetchBaseItemsFromSystem()) {
+    if (const auto& selectItems = commandWindows().selectItemDialog)
+        selectItems();
+    if (gOnLine && gUploadDone && !FetchBaseItemsFromSystem().replyOk) {
         gOnLine = false;
         DisconnectFromSystem();
         dialogs::dialogs().messageBox(LoadTitleString(kTextRefetchFailed), LoadTitleString(kTitleRefetchFailed),

@@ -2,6 +2,8 @@
 #include "core/globals.h"
 #include "core/lang.h"
 #include "core/main_window_port.h"
+#include "core/port_lookup.h"
+#include "core/system_options.h"
 #include "link/frame.h"
 #include "link/item_upload.h"
 #include "link/link_session.h"
@@ -11,7 +13,6 @@
 #include "platform/dialogs/dialog_service.h"
 #include "platform/paths.h"
 #include "shell/config_file.h"
-#include "shell/targets.h"
 #include "transfer/table_query.h"
 #include "transfer/transfer_lists.h"
 #include "transfer/transfer_state.h"
@@ -166,7 +167,8 @@ void LoadForm::showItem(int index, int count)
 void LoadForm::cmdCancel_Click()
 {
     if (cancelCaption_ != text(kTextClose)) {
-        gLinkCancel = true;
+        // The item under way is finished; what follows is not sent.
+        CancelAwaitedRequest(false);
         cancelRequested_ = true;
         cancelEnabled_ = false;
         emit changed();
@@ -252,7 +254,7 @@ LoadForm::Outcome LoadForm::uploadStep(std::vector<bool>& hasData)
         const int op = j == 0 ? link::OpUploadFirst : j == n - 1 ? link::OpUploadLast
                                                                  : link::OpUploadMiddle;
         const LinkRequest request = UploadItemToSystem(item, op);
-        if (gLinkCancel || cancelRequested_)
+        if (request.cancelled || cancelRequested_)
             return Outcome::Cancelled;
         if (!request.replyOk) {
             linkFailure(j, kTextUploadFailed, kTitleUploadFailed);
@@ -279,7 +281,7 @@ LoadForm::Outcome LoadForm::readBackStep(const std::vector<bool>& hasData)
         if (!hasData[size_t(l)])
             continue;
         const LinkRequest request = SendRequestAndWait(gTransferItems[size_t(l)], link::SubWholeItem, QString());
-        if (gLinkCancel || cancelRequested_)
+        if (request.cancelled || cancelRequested_)
             return Outcome::Cancelled;
         if (!request.replyOk) {
             linkFailure(l, kTextReadBackFailed, kTitleReadBackFailed);

@@ -77,7 +77,7 @@ void runPlainTransfer(Direction direction)
         const LinkRequest request = upload ? UploadItemToSystem(item, op)
                                            : SendRequestAndWait(item, link::SubWholeItem, QString());
         shown = CurrentLoadForm();
-        if (gLinkCancel || !shown || shown->cancelRequested()) {
+        if (request.cancelled || !shown || shown->cancelRequested()) {
             CloseLoadForm();
             endStep();
             return;

@@ -1,8 +1,8 @@
 #include "transfer/transfer_windows.h"
 #include "core/globals.h"
 #include "core/main_window_port.h"
+#include "link/link_progress.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
 #include "transfer/load_form.h"
 #include "transfer/table_compare_form.h"
 
@@ -13,8 +13,6 @@ namespace {
 TransferWindowViews gViews;
 LoadForm* gLoadForm = nullptr;
 TableCompareForm* gTableCompareForm = nullptr;
-// The item bar while no transfer window is open (the link still writes it).
-double gLooseItemProgress = 0;
 
 } // namespace
 
@@ -32,6 +30,7 @@ LoadForm& OpenLoadForm()
 {
     CloseLoadForm();
     gLoadForm = new LoadForm;
+    link::SetTransferItemBar(&gLoadForm->prgMmc());   // the link moves it as items come and go
     gLoadForm->Form_Load();
     if (gViews.showLoad)
         gViews.showLoad(*gLoadForm);
@@ -50,6 +49,7 @@ void CloseLoadForm()
     CloseTableCompareForm();
     LoadForm* form = gLoadForm;
     gLoadForm = nullptr;
+    link::SetTransferItemBar(nullptr);
     if (gViews.closeLoad)
         gViews.closeLoad(*form);
     // A handler of the form may be what closes it.
@@ -100,27 +100,3 @@ void CloseCabinetCompareWindow(CabinetCompareForm& form)
 }
 
 } // namespace q40::transfer
-
-namespace q40 {
-
-double TransferItemProgressValue()
-{
-    transfer::LoadForm* form = transfer::CurrentLoadForm();
-    return form ? form->prgMmc().value() : transfer::gLooseItemProgress;
-}
-
-double TransferItemProgressMax()
-{
-    transfer::LoadForm* form = transfer::CurrentLoadForm();
-    return form ? form->prgMmc().max() : 100;
-}
-
-void SetTransferItemProgressValue(double value)
-{
-    if (transfer::LoadForm* form = transfer::CurrentLoadForm())
-        form->prgMmc().setValue(value);
-    else
-        transfer::gLooseItemProgress = value;
-}
-
-} // namespace q40

@@ -43,7 +43,6 @@ void ResetProgramGlobals()
     gPickedText.clear();
     gIpAddr.clear();
     gSiteName.clear();
-    gLinkCancel = false;
 }
 
 } // namespace q40::test

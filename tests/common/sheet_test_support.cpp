@@ -2,7 +2,7 @@
 #include "common/program_db_copies.h"
 #include "core/globals.h"
 #include "core/mmc_list.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/sheet_globals.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"

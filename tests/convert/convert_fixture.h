@@ -2,6 +2,7 @@
 #include "common/program_db_copies.h"
 #include "convert/conversion_context.h"
 #include "convert/conversion_log.h"
+#include "convert/convert_database.h"
 #include "convert/old_version_file.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -10,7 +11,6 @@
 #include "platform/db/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
-#include "shell/targets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "lookup_fixture.h"
 #include "core/main_window_port.h"
 #include "core/settings.h"
-#include "shell/targets.h"
+#include "core/mmc_list.h"
 #include "core/ui/tree_view.h"
 #include "mmc/mmc_groups.h"
 #include "mmcapi/mmc_registry.h"

@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "platform/db/database.h"
 #include "shell/config_file.h"
-#include "shell/targets.h"
 
 #include <QDir>
 #include <QFile>

@@ -53,7 +53,7 @@ TEST_F(EndToEnd, AChangeSavedOnLineIsInTheSystemsConfigurationAfterwards)
     // On-line, as the Link menu and the passcode dialog do it.
     ASSERT_TRUE(ConnectToSystem(link::kLinkPort));
     gOnLine = true;
-    ASSERT_TRUE(FetchBaseItemsFromSystem());
+    ASSERT_TRUE(FetchBaseItemsFromSystem().replyOk);
     EXPECT_TRUE(gOnLine);
 
     // MMC 104 opens with the system's values.

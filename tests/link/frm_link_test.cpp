@@ -1,7 +1,6 @@
 // The site list window over its form: captions, button states, and the modal road in.
 #include "link/ui/frm_link.h"
 #include "link_fixture.h"
-#include "shell/targets.h"
 
 #include <QImage>
 #include <QPushButton>

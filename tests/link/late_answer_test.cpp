@@ -3,6 +3,7 @@
 // the late answer comes before the answer to the next frame; it must not be taken for it.
 #include "link_fixture.h"
 #include "link/awaited_answer.h"
+#include "core/wait_message.h"
 #include "core/wire_pack.h"
 #include "link/item_upload.h"
 
@@ -208,6 +209,35 @@ TEST_F(LateAnswer, HeldPastTheLimitsItIsNotTakenAsAcceptanceOfTheNextSend)
         EXPECT_TRUE(request.replyOk);
         EXPECT_EQ(sim.uploadedItem(kSentItem), gUploadBuffer) << "the system lacks the records sent";
         EXPECT_EQ(working(), untouched) << "a reply asked for to bring the link in step was stored";
+    }
+}
+
+// A Cancel while the link settles after an answer given up reaches the request about to go out,
+// whichever Cancel it is: the settle ends, the request is cancelled and never sent.
+TEST_F(LateAnswer, ACancelDuringTheSettleStopsTheRequestBeforeItGoesOut)
+{
+    const struct {
+        const char* name;
+        void (*cancel)();
+    } cases[] = {
+        {"the busy box's Cancel", [] { CancelWait(); }},
+        {"the transfer window's Cancel", [] { CancelAwaitedRequest(false); }},
+    };
+    const auto requestsOfNextItem = [this] {
+        return countFromProgram([](const link::FrameHeader& h) { return h.itemId == kNextItem && h.op == link::OpRequest; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        giveUp(Exchange::Request);
+        const int sentBefore = requestsOfNextItem();
+        QTimer::singleShot(settle() / 4, c.cancel);
+        const LinkRequest request = SendRequestAndWait(kNextItem, 255, QString());
+        EXPECT_TRUE(request.cancelled);
+        EXPECT_FALSE(request.replyOk);
+        letTheProgramRead();
+        EXPECT_EQ(requestsOfNextItem(), sentBefore) << "a request cancelled while it settled went out";
+        sim.releaseLateAnswers();
+        letTheProgramRead();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "link_fixture.h"
 #include "core/wait_message.h"
 #include "link/online.h"
+#include "sheet/open_mmc_sheet.h"
 
 #include <QTimer>
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(OnLine, TheBaseItemsAreRequestedInOrderAndTheProgramIsOnLine)
 {
     goOnLine();
-    ASSERT_TRUE(FetchBaseItemsFromSystem());
+    ASSERT_TRUE(FetchBaseItemsFromSystem().replyOk);
     EXPECT_EQ(requested(), link::BaseItemList(411, 1));
     EXPECT_EQ(gTransferItems, link::BaseItemList(411, 1));
     EXPECT_TRUE(gOnLine);
@@ -79,7 +80,7 @@ TEST_F(OnLine, ARefusedBaseItemStopsTheFetch)
 {
     goOnLine();
     sim.script(118, Reaction::Refuse);
-    EXPECT_FALSE(FetchBaseItemsFromSystem());
+    EXPECT_FALSE(FetchBaseItemsFromSystem().replyOk);
     EXPECT_EQ(requested(), std::vector<int>({144, 145, 118}));
 }
 
@@ -96,8 +97,9 @@ TEST_F(OnLine, CancelWhileTheThirdBaseItemIsAwaitedStopsBeforeTheFourth)
         }
     });
     poll.start(1);
-    EXPECT_FALSE(FetchBaseItemsFromSystem());
-    EXPECT_TRUE(gLinkCancel);
+    const LinkRequest fetched = FetchBaseItemsFromSystem();
+    EXPECT_FALSE(fetched.replyOk);
+    EXPECT_TRUE(fetched.cancelled);
     EXPECT_EQ(requested(), std::vector<int>({144, 145, 118}));
 }
 

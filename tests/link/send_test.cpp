@@ -46,7 +46,7 @@ TEST_F(Send, TheFramesOfAnItemAreCutByRecordsAndFilledWith0xFF)
     stations(6);   // 6 records of 14 bytes: 70 + 14
     LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
     EXPECT_TRUE(request.replyOk);
-    EXPECT_TRUE(gUploadSentFrames);
+    EXPECT_TRUE(request.framesSent);
     const auto frames = uploadFrames();
     ASSERT_EQ(frames.size(), 2);
     QByteArray first = QByteArray::fromHex("0105fff1000146ff");
@@ -143,7 +143,7 @@ TEST_F(Send, AnEmptyTableSendsNothingAndRefusesNothing)
     stations(0);
     LinkRequest request = UploadItemToSystem(5, link::OpUploadSingle);
     EXPECT_TRUE(request.replyOk);
-    EXPECT_FALSE(gUploadSentFrames);
+    EXPECT_FALSE(request.framesSent);
     EXPECT_TRUE(uploadFrames().isEmpty());
 }
 

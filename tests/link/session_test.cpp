@@ -215,7 +215,7 @@ TEST_F(Session, ARequestWithoutAnswerFailsByTheTimeOut)
     sim.script(5, Reaction::Silence);
     LinkRequest request = SendRequestAndWait(5, 255, QString());
     EXPECT_FALSE(request.replyOk);
-    EXPECT_FALSE(gLinkCancel);
+    EXPECT_FALSE(request.cancelled);
     EXPECT_TRUE(gOnLine);   // a time-out alone does not take the program off-line
 }
 
@@ -243,11 +243,11 @@ TEST_F(Session, CancelEndsTheWaitAtOnceAndCountsOnlyForThatWait)
     QTimer::singleShot(timing::scaledMs(link::kReplyTimeoutMs) / 10, [] { CancelWait(); });
     LinkRequest request = SendRequestAndWait(5, 255, QString());
     EXPECT_FALSE(request.replyOk);
-    EXPECT_TRUE(gLinkCancel);
+    EXPECT_TRUE(request.cancelled);
     EXPECT_FALSE(link::ReplyTimerActive());
     request = SendRequestAndWait(5, 255, QString());
     EXPECT_TRUE(request.replyOk);
-    EXPECT_FALSE(gLinkCancel);
+    EXPECT_FALSE(request.cancelled);
 }
 
 TEST_F(Session, ASocketCloseWhileOffLineChangesNothing)

@@ -16,7 +16,7 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/paths.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
+#include "fileupload/file_upload_commands.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include <QAction>

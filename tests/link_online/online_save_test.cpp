@@ -12,7 +12,6 @@
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"
-#include "shell/targets.h"
 #include "shell/ui/mdi_konfo.h"
 
 #include <QTest>

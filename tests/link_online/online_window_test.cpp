@@ -22,7 +22,7 @@
 #include "platform/paths.h"
 #include "platform/ui/grid_view.h"
 #include "q40sim/simulator.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "shell/ui/frm_pw.h"
 #include "shell/ui/mdi_konfo.h"
 #include "mmcapi/mmc_registry.h"

@@ -9,7 +9,6 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"
-#include "shell/targets.h"
 
 namespace q40::test {
 

@@ -3,7 +3,7 @@
 #include "common/online/online_sheet_fixture.h"
 #include "core/globals.h"
 #include "core/link_flags.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "shell/ui/mdi_konfo.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"

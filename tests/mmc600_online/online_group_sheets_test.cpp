@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "core/settings.h"
-#include "shell/targets.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/frm_pw.h"
 #include "sheet/sheet_commands.h"

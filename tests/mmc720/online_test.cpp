@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "platform/ui/grid_view.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/ui/frm_child.h"

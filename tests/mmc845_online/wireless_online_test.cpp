@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/link_flags.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "shell/targets.h"
 #include "shell/ui/mdi_konfo.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_globals.h"

@@ -60,6 +60,9 @@ const DeclaredException kExceptions[] = {
     {"core/capacity.h", {763, 822, 824, 844}, "the port landmarks, as in capacity.cpp"},
     {"core/code_tables.cpp", {199, 201, 202}, kValuesNotMmcs},
     {"core/virtual_cabinet.cpp", {199, 201, 202}, "card codes and the device codes they give, not MMC numbers"},
+    {"core/system_options.cpp", {860},
+     "the system options (860) every sheet, the link and the transfers depend on, read when a file opens or the "
+     "system comes on-line"},
     {"core/program_state.cpp", {812}, "the country names of the status bar are the value list of the country "
                                       "item in the reference data, read below the sheets"},
     {"core/mmc_list.cpp", {802}, "the permission table (802) hides MMCs from the tree"},
@@ -92,8 +95,7 @@ const DeclaredException kExceptions[] = {
     {"transfer/cabinet_compare_form.cpp", {806, 857, 8061}, kCardMap},
 
     // The program's own windows and files.
-    {"shell/config_file.cpp", {201, 860},
-     "opening a file reads the passcode (201) and the system options (860) every sheet depends on"},
+    {"shell/config_file.cpp", {201}, "opening a file reads the passcode (201) every sheet depends on"},
     {"shell/file_header.cpp", {727}, "the system version of a file is in table 727, read before any sheet"},
     {"shell/number_plan.cpp", {724}, kStationPlan},
     {"shell/ui/frm_pw.cpp", {802}, "the passcode window asks the permission table (802) whether a tenant may open "

@@ -4,7 +4,6 @@
 #include "core/lang.h"
 #include "core/main_window_port.h"
 #include "mmc/860/mmc990_export.h"
-#include "shell/targets.h"
 #include <QFile>
 #include <QRegularExpression>
 

@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "print/preview_document.h"
 #include "print/ui/frm_report.h"
-#include "shell/targets.h"
 
 namespace q40::test {
 namespace {

@@ -10,7 +10,6 @@
 #include "print/preview_document.h"
 #include "print/reports/report_builder.h"
 #include "print/ui/frm_report.h"
-#include "shell/targets.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "rules/edit_state.h"
 #include "rules/pick_list.h"
 #include "rules/ui/install_rules.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "core/mmc_list.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_window_host.h"

@@ -6,7 +6,6 @@
 #include "core/lang.h"
 #include "core/settings.h"
 #include "shell/command_line.h"
-#include "shell/targets.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_edit_hooks.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/program_db_copies.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "shell/targets.h"
 #include "sheet/group_registry.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/ui/frm_child.h"
 #include <QApplication>
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 #include "core/globals.h"
 #include "core/value_errors.h"
 #include "select_fixture.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/card_config.h"
 #include <QFile>
 

@@ -10,7 +10,6 @@
 #include "link/link_socket.h"
 #include "q40sim/simulator.h"
 #include "select_fixture.h"
-#include "shell/targets.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_messages.h"
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "core/request_list.h"
 #include "platform/grid/list_box_model.h"
 #include "select_fixture.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/partial_setting_lists.h"
 #include "sheet/select_port_window.h"
 #include "sheet/sheet_messages.h"

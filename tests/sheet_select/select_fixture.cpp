@@ -6,7 +6,6 @@
 #include "core/mmc_list.h"
 #include "core/request_list.h"
 #include "core/settings.h"
-#include "shell/targets.h"
 #include "sheet/card_config.h"
 #include "sheet/layout_exceptions.h"
 #include "sheet/port_rows.h"

@@ -87,14 +87,13 @@ TEST_F(BusyBoxTest, CancelEndsTheWaitAsFailed)
     LinkRequest request;
     request.replyOk = true;
     const AwaitedRequest awaited(request);
-    gLinkCancel = false;
     tmrMsgWait().start();
     QTimer::singleShot(0, box->cmdCancel(), [box] { QTest::mouseClick(box->cmdCancel(), Qt::LeftButton); });
     const bool ended = timing::waitUntil([&request] { return request.replyReceived; }, 5000);
 
     EXPECT_TRUE(ended);
     EXPECT_FALSE(request.replyOk);
-    EXPECT_TRUE(gLinkCancel);
+    EXPECT_TRUE(request.cancelled);
     EXPECT_FALSE(tmrMsgWait().isActive());
     EXPECT_FALSE(box->cmdCancel()->isEnabled());   // until the box is unloaded
 
@@ -119,10 +118,9 @@ TEST_F(BusyBoxTest, CancelTakesAClickOverAModalWindow)
     ShowWaitMessage(QStringLiteral("Reading"), QStringLiteral("Please wait"));
     SetWaitCancelVisible(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-    gLinkCancel = false;
     QPushButton* cancel = box->cmdCancel();
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(box, cancel->rect().center()));
-    EXPECT_TRUE(gLinkCancel);
+    EXPECT_TRUE(CurrentWaitMessage().cancelPressed);
     HideWaitMessage();
 }
 
@@ -141,10 +139,11 @@ TEST_F(BusyBoxTest, WithoutAWindowTheStateIsKept)
     EXPECT_TRUE(CurrentWaitMessage().shown);
     EXPECT_EQ(CurrentWaitMessage().firstLine, QStringLiteral("a  "));
     CancelWait();
-    EXPECT_TRUE(gLinkCancel);
+    EXPECT_TRUE(CurrentWaitMessage().cancelPressed);
     HideWaitMessage();
     EXPECT_FALSE(CurrentWaitMessage().shown);
     EXPECT_TRUE(CurrentWaitMessage().cancelEnabled);
+    EXPECT_FALSE(CurrentWaitMessage().cancelPressed);
 }
 
 } // namespace

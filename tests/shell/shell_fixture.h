@@ -74,7 +74,6 @@ protected:
         gColorAlternate = SystemColor::Window;
         gAlternateRows = false;
         gWheelDisabled = false;
-        gLinkCancel = false;
         tmrMsgWait().stop();
     }
 

@@ -8,7 +8,7 @@
 #include "core/program_state.h"
 #include "link/link_session.h"
 #include "link/link_texts.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/group_registry.h"
 #include "sheet/mmc_entries.h"
 #include "sheet/sheet_commands.h"

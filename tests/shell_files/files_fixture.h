@@ -16,7 +16,7 @@
 #include "platform/paths.h"
 #include "shell/config_file.h"
 #include "shell/program_end.h"
-#include "shell/targets.h"
+#include "shell/ui/file_open.h"
 #include "shell/ui/frm_new_pw.h"
 #include "shell/ui/frm_pw.h"
 

@@ -1,4 +1,5 @@
 #include "files_fixture.h"
+#include "core/system_options.h"
 #include "common/damaged_file.h"
 #include "convert/old_version_file.h"
 #include "shell/file_header.h"

@@ -1,4 +1,4 @@
-#include "shell/targets.h"
+#include "transfer/cabinet_compare_flow.h"
 #include "transfer/cabinet_compare_form.h"
 #include "transfer/select_item_form.h"
 #include "transfer/ui/frm_select_item.h"

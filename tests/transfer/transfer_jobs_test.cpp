@@ -1,5 +1,4 @@
 #include "common/program_db_copies.h"
-#include "shell/targets.h"
 #include "transfer/load_form.h"
 #include "transfer/select_item_form.h"
 #include "transfer/table_compare_form.h"
@@ -24,8 +23,8 @@ void chooseOnly(std::initializer_list<int> mmcs)
 }
 
 // Presses Cancel of the transfer window once the job has reached item `index`. With
-// `flagLost` the link's cancel flag is cleared at once, as the next exchange clears it when the
-// press falls between two items: the window must remember the press itself.
+// `flagLost` the cancel of the request awaited is taken back at once, as when the press falls
+// between two items and reaches no request: the window must remember the press itself.
 class CancelAt {
 public:
     explicit CancelAt(int index, bool flagLost = false)
@@ -35,8 +34,8 @@ public:
             if (!form || pressed_ || form->lstLoad().listIndex() < index)
                 return;
             form->cmdCancel_Click();
-            if (flagLost)
-                gLinkCancel = false;
+            if (LinkRequest* request = CurrentAwaitedRequest(); flagLost && request)
+                request->cancelled = false;
             pressed_ = true;
             greyed_ = !form->cancelEnabled();
         });

@@ -113,7 +113,7 @@ protected:
     {
         ASSERT_TRUE(ConnectToSystem(link::kLinkPort));
         gOnLine = true;
-        ASSERT_TRUE(FetchBaseItemsFromSystem());
+        ASSERT_TRUE(FetchBaseItemsFromSystem().replyOk);
         sim.clearLog();
         scripted.clear();
     }

@@ -135,6 +135,7 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
 {
     bool arrived = false;
     bool cancelWasVisible = false;
+    bool requestCancelled = false;   // the Cancel reached the request awaited
     QElapsedTimer sinceArrival;
     const auto arrival = [&] {
         arrived = true;
@@ -153,6 +154,7 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
         } else {
             CancelWait();   // what the box's Cancel does; the box does not offer it here
         }
+        requestCancelled = CurrentAwaitedRequest() && CurrentAwaitedRequest()->cancelled;
     };
     const QStringList failures = textsOf({kLinkFailedText, kFetchFailedText, kOnLineFailedText});
     startTheWait(arrival);
@@ -183,8 +185,8 @@ TEST_P(CloseOrCancelDuringAWait, EndsTheWaitAtOnce)
             EXPECT_FALSE(shownAny(failures)) << "a user who cancelled is told of no failure: "
                                              << messagePrompts().join(QStringLiteral(" | ")).toStdString();
         } else {
-            // The user's Cancel is still known after the cancelled request.
-            EXPECT_TRUE(gLinkCancel);
+            // The user's Cancel is known to the request it ended.
+            EXPECT_TRUE(requestCancelled);
             EXPECT_TRUE(gOnLine) << "a cancelled request leaves the program on-line";
         }
     }
@@ -210,16 +212,18 @@ TEST_F(WaitsWindow, ClosingTheBusyBoxWhileConnectingIsCancel)
 {
     sim_.script(254, Reaction::Silence);
     bool closed = false;
+    bool cancelled = false;
     whenWaitingFor(254, [&] {
         closed = true;
         window()->busyBox()->close();
+        cancelled = CurrentAwaitedRequest() && CurrentAwaitedRequest()->cancelled;
     });
     QElapsedTimer clock;
     clock.start();
     window()->mnuLink(0)->trigger();
     ASSERT_TRUE(closed);
     EXPECT_LT(clock.elapsed(), kPrompt + 1000);
-    EXPECT_TRUE(gLinkCancel);
+    EXPECT_TRUE(cancelled);
     EXPECT_FALSE(gOnLine);
     EXPECT_FALSE(CurrentWaitMessage().shown);
     EXPECT_TRUE(window()->isVisible());
@@ -231,7 +235,7 @@ TEST_F(WaitsWindow, TheBusyBoxStaysWhenItOffersNoCancel)
     window()->busyBox()->close();
     EXPECT_TRUE(CurrentWaitMessage().shown);
     EXPECT_TRUE(window()->busyBox()->isVisible());
-    EXPECT_FALSE(gLinkCancel);
+    EXPECT_FALSE(CurrentWaitMessage().cancelPressed);
     HideWaitMessage();
 }
 

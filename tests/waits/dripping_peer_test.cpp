@@ -44,6 +44,7 @@ TEST_P(DrippingPeer, TheBusyBoxShowsTheStallAndTheFetchFailsAtItsLimit)
 
     QStringList lines;
     int barValue = 0;
+    bool cancelPressed = false;
     QElapsedTimer clock;
     whenWaitingFor(c.item, [&] { clock.start(); });
     QTimer watch;
@@ -55,6 +56,7 @@ TEST_P(DrippingPeer, TheBusyBoxShowsTheStallAndTheFetchFailsAtItsLimit)
         if (!line.isEmpty() && (lines.isEmpty() || lines.last() != line))
             lines.append(line);
         barValue = std::max(barValue, box->prgLoad()->value());
+        cancelPressed = cancelPressed || CurrentWaitMessage().cancelPressed;
     });
     watch.start(5);
     if (c.duringOnLine)
@@ -68,7 +70,7 @@ TEST_P(DrippingPeer, TheBusyBoxShowsTheStallAndTheFetchFailsAtItsLimit)
 
     EXPECT_LT(took, limit + limit / 2) << "the item has its limit in all";
     EXPECT_EQ(barValue, 0) << "single bytes do not move the bar";
-    EXPECT_FALSE(gLinkCancel) << "the limit ended the wait, not the user";
+    EXPECT_FALSE(cancelPressed) << "the limit ended the wait, not the user";
     EXPECT_TRUE(FollowsADrippingReply(lines, 10, 1));
     EXPECT_FALSE(CurrentWaitMessage().shown);
     EXPECT_TRUE(window()->isEnabled());

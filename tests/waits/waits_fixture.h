@@ -14,8 +14,8 @@
 #include "link/link_session.h"
 #include "link/link_socket.h"
 #include "platform/timing.h"
+#include "sheet/open_mmc_sheet.h"
 #include "sheet/sheet_window_host.h"
-#include "shell/targets.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/show_main_window.h"
 

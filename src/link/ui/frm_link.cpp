@@ -5,7 +5,6 @@
 #include "platform/grid/grid_events.h"
 #include "platform/ui/control_views.h"
 #include "platform/ui/grid_view.h"
-#include "shell/targets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

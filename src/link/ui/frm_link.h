@@ -37,4 +37,7 @@ private:
     QPushButton* cmdAdd_ = nullptr;
 };
 
+// The site list window (frmLink), modal: the systems the link may reach.
+void ShowSiteListDialog();
+
 } // namespace q40

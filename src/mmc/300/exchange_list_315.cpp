@@ -6,7 +6,7 @@
 #include "mmcapi/mmc_registry.h"
 #include "platform/db/database.h"
 #include "sheet/sheet_window.h"
-#include "shell/targets.h"
+#include "link/link_session.h"
 #include "sheet/sheet_messages.h"
 
 namespace q40 {

@@ -21,7 +21,7 @@
 #include "sheet/sheet_messages.h"
 #include "sheet/sheet_window_host.h"
 #include "sheet/sheet_window.h"
-#include "shell/targets.h"
+#include "link/link_session.h"
 #include "mmc/700/import_700.h"
 #include <array>
 

@@ -3,7 +3,6 @@
 #include "platform/grid/grid_types.h"
 #include "platform/ui/combo_view.h"
 #include "platform/ui/grid_view.h"
-#include "shell/targets.h"
 #include "shell/ui/mdi_konfo.h"
 #include <QApplication>
 #include <algorithm>

@@ -36,4 +36,7 @@ private:
     QProgressBar* prgTotal_ = nullptr;
 };
 
+// The print-to-file window (frmPrintFile), modal.
+void ShowPrintFileDialog();
+
 } // namespace q40

@@ -2,7 +2,6 @@
 #include "core/lang.h"
 #include "platform/dialogs/dialog_service.h"
 #include "print/reports/report_builder.h"
-#include "shell/targets.h"
 #include <QPointer>
 
 namespace q40 {

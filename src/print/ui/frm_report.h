@@ -36,5 +36,7 @@ private:
 
 // The report window open now, if any.
 FrmReport* CurrentReportWindow();
+// A Report menu item: the report of the MMC in the report window, made when none is open.
+void ReportForEachMMC(int mmcNo, int group, int report);
 
 } // namespace q40

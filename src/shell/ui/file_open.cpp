@@ -1,4 +1,5 @@
 // File > New, File > Open and File > Save As: the file dialog and what follows it.
+#include "shell/ui/file_open.h"
 #include "core/config_file_lock.h"
 #include "core/globals.h"
 #include "core/lang.h"
@@ -7,7 +8,8 @@
 #include "platform/paths.h"
 #include "platform/write_cause.h"
 #include "shell/config_file.h"
-#include "shell/targets.h"
+#include "shell/ui/frm_new_pw.h"
+#include "shell/ui/frm_pw.h"
 
 #include <QDir>
 #include <QFileInfo>

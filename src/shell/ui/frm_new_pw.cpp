@@ -13,7 +13,8 @@
 #include "platform/vb/runtime.h"
 #include "shell/config_file.h"
 #include "shell/new_file.h"
-#include "shell/targets.h"
+#include "core/system_options.h"
+#include "transfer/ui/frm_select_item.h"
 #include "shell/ui/passcode_controls.h"
 
 #include <QComboBox>

@@ -52,4 +52,7 @@ private:
     QPushButton* m_cmdCancel = nullptr;
 };
 
+// The new-file window (frmNewPW), modal.
+void ShowNewFileDialog();
+
 } // namespace q40

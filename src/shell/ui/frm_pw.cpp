@@ -12,7 +12,11 @@
 #include "shell/config_file.h"
 #include "shell/program_end.h"
 #include "shell/menu_commands.h"
-#include "shell/targets.h"
+#include "core/system_options.h"
+#include "link/link_session.h"
+#include "link/online.h"
+#include "transfer/cabinet_compare_flow.h"
+#include "transfer/ui/frm_select_item.h"
 #include "shell/ui/mdi_konfo.h"
 #include "shell/ui/passcode_controls.h"
 
@@ -153,13 +157,12 @@ void frmPW::continueAfterPasscode()
         unload(QDialog::Accepted);
         ShowSelectItemDialog();
         return;
-    } else if (!FetchBaseItemsFromSystem()) {
-        // A user who pressed Cancel asked for the end: it is no failure to report.
-        const bool cancelled = gLinkCancel;
+    } else if (const LinkRequest fetched = FetchBaseItemsFromSystem(); !fetched.replyOk) {
         gOnLine = false;
         unload(QDialog::Rejected);
         DisconnectFromSystem();
-        if (!cancelled)
+        // A user who pressed Cancel asked for the end: it is no failure to report.
+        if (!fetched.cancelled)
             message(2227, 2228, MsgIcon::Critical);
         return;
     }

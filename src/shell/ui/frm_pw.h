@@ -43,4 +43,7 @@ private:
     std::uint8_t m_wrongEntries = 0;
 };
 
+// The passcode window (frmPW), modal.
+void ShowPasscodeDialog();
+
 } // namespace q40

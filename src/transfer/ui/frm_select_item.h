@@ -23,4 +23,7 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
+// The item selection of a transfer (frmSelectItem), modal.
+void ShowSelectItemDialog();
+
 } // namespace q40

@@ -1,5 +1,4 @@
 #include "transfer/ui/transfer_views.h"
-#include "shell/transfer_commands.h"
 #include "shell/ui/mdi_konfo.h"
 #include "transfer/load_form.h"
 #include "transfer/table_compare_form.h"

@@ -7,3 +7,11 @@ namespace q40::transfer {
 void InstallTransferWindowViews();
 
 } // namespace q40::transfer
+
+namespace q40 {
+
+// Link > Compare Virtual Cabinet: the working copy's virtual cabinet against the cards of a new
+// configuration, on-line only, shown in its window.
+void CompareVirtualCabinetCommand();
+
+} // namespace q40

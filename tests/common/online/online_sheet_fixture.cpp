@@ -7,7 +7,7 @@
 #include "link/frame.h"
 #include "link/ui/frm_link.h"
 #include "mmc/mmc_groups.h"
-#include "shell/targets.h"
+#include "sheet/open_mmc_sheet.h"
 #include "shell/ui/mdi_konfo.h"
 #include "sheet/sheet_commands.h"
 #include "sheet/sheet_window_host.h"

@@ -1,8 +1,8 @@
-// The entry point the main window's Option menu calls: the import window, modal.
+// The import window, modal, that the main window's Option menu opens.
+#include "import/ui/import_window.h"
 #include "import/import_form.h"
 #include "import/ui/frm_import.h"
 #include "platform/dialogs/dialog_service.h"
-#include "shell/targets.h"
 #include <QApplication>
 
 namespace q40 {

@@ -1,16 +1,12 @@
-// The entry points of the program-file upload that the main window's Option menu calls.
+// The program-file upload window that the main window's Option menu opens.
+#include "fileupload/ui/file_upload_window.h"
+#include "fileupload/file_upload_commands.h"
 #include "fileupload/ui/frm_file_upload.h"
 #include "fileupload/upload_form.h"
 #include "platform/dialogs/dialog_service.h"
-#include "shell/targets.h"
 #include <QApplication>
 
 namespace q40 {
-
-bool RequestFileUploadConnect()
-{
-    return fileupload::LoadUploadForm().RequestFileUploadConnect();
-}
 
 void ShowFileUploadDialog()
 {
@@ -36,16 +32,6 @@ void ShowFileUploadDialog()
         still->onUnload = nullptr;
         still->onWaitPointer = nullptr;
     }
-}
-
-void UnloadFileUploadDialog()
-{
-    if (fileupload::UploadForm* form = fileupload::LoadedUploadForm()) {
-        form->onHide = nullptr;
-        form->onUnload = nullptr;
-        form->onWaitPointer = nullptr;
-    }
-    fileupload::UnloadUploadForm();
 }
 
 } // namespace q40
